@@ -238,6 +238,11 @@ TEST(NewsReplies, CommentsAreTrimmedAndSubmissionsReadTheirErrorNumber) {
   EXPECT_EQ(comments->dataListArray()[0]->content(), "好文");
   EXPECT_EQ(comments->dataListArray()[0]->commentCount(), "2");
   EXPECT_EQ(comments->nextPageStr(), "3");
+  // Ideographic and no-break spaces and the Unicode line ends count as white space as well.
+  auto wide = reply<YRKInterface101SubType1>(R"({"service":101,"type":1,"prev":"","next":""})",
+                                             R"([{"id":"w","content":"\u3000\u3000好\u3000文\u00a0\u2028\r\n"}])");
+  ASSERT_EQ(wide->dataListArray().size(), 1u);
+  EXPECT_EQ(wide->dataListArray()[0]->content(), "好\u3000文");
   EXPECT_EQ(reply<YRKInterface101SubType3>(R"({"service":101,"type":3,"error":"1"})", "{}")->errorNum(), 1);
 }
 

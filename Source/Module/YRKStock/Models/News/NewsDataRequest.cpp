@@ -64,6 +64,15 @@ fnd::Value menuFromConfig(const fnd::Value& config, bool trade) {
   return result.nodelist();
 }
 
+// The favourites host writes its error number as a number or as its text; only a present 0 is
+// success (an answer without one is not).
+bool isZeroError(const fnd::Value& err) {
+  if (err.isNumber()) return err.intValue() == 0;
+  if (!err.isString()) return false;
+  const std::string text = err.str();
+  return !text.empty() && text.find_first_not_of('0') == std::string::npos;
+}
+
 std::vector<std::shared_ptr<NewsMenuEntity>> entities(const fnd::Value& list) {
   std::vector<std::shared_ptr<NewsMenuEntity>> out;
   for (const fnd::Value& v : list.items())
@@ -241,9 +250,11 @@ fnd::Value NewsDataRequest::unarchive(const std::string& key) const {
 
 void NewsDataRequest::updateCache(size_t index, const fnd::Value& items, const fnd::Value& header) {
   std::lock_guard cache(cacheLock_);
+  // Copies: the channel keeps changing its own list and header (a feed's next page folds its
+  // header into the channel's in place), and the kept first page must not follow.
   NewsHeader::arrySaveReplaceObjectAtIndex(newsCacheDataList_, index, NDRD::arrayCopy(items), fnd::Value::array());
   NewsHeader::arrySaveReplaceObjectAtIndex(newsCacheDataHeaderList_, index,
-                                           header.isDictionary() ? header : fnd::Value::dictionary(),
+                                           header.isDictionary() ? header.copy() : fnd::Value::dictionary(),
                                            fnd::Value::dictionary());
   archive(kCacheKey, newsCacheDataList_);
   archive(kCacheHeaderKey, newsCacheDataHeaderList_);
@@ -567,7 +578,7 @@ void NewsDataRequest::favouriteChange(const std::string& path, const std::string
     const fnd::Value reply = url.empty() ? fnd::Value() : JSONFormatFunc::jsonObjectFromUrl(url);
     fnd::DispatchQueue::mainQueue().async([reply, success, failure, completion] {
       NDRD::call(completion);
-      if (reply.isDictionary() && reply.count() > 0 && reply["Err"].isNumber() && reply["Err"].intValue() == 0)
+      if (reply.isDictionary() && reply.count() > 0 && NDRD::isZeroError(reply["Err"]))
         NDRD::call(success, "");
       else
         NDRD::call(failure, "error");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "DLError.h"
 #include "DLUserManagementTestSupport.h"
 #include "DetailNewsDataItem.h"
+#include "HttpServer.h"
 #include "IndividuationDetailNews.h"
 #include "MRDWebNewsCollectionList.h"
 #include "NewsDataRequest.h"
@@ -168,6 +170,7 @@ TEST_F(NewsDataRequestTest, FirstPagesSurviveARestartAndSpareTheirRequests) {
   make();
   ASSERT_EQ(first(kHeadlines).successes.size(), 1u);
   ASSERT_EQ(first(kExpress).successes.size(), 1u);
+  ASSERT_EQ(first(kSelfStock).successes.size(), 1u);
   ASSERT_EQ(more(kHeadlines).successes.size(), 1u);
   EXPECT_FALSE(request->isNeedToUpdateByIndex(kHeadlines));
   EXPECT_TRUE(request->isNeedToUpdateByIndex(kSelfStock));
@@ -181,9 +184,36 @@ TEST_F(NewsDataRequestTest, FirstPagesSurviveARestartAndSpareTheirRequests) {
   ASSERT_TRUE(item);
   EXPECT_FALSE(item->title().stringValue().empty());
   EXPECT_EQ(request->channelAt(kExpress)->count(), 10u);
+  // The self-stock records come back whole, with their stock and type.
+  auto stockNews = request->channelAt(kSelfStock)->newsYRKStockFromArryAtIndex(0);
+  ASSERT_TRUE(stockNews);
+  EXPECT_FALSE(stockNews->title().empty());
+  EXPECT_FALSE(stockNews->stockCode().empty());
+  EXPECT_FALSE(stockNews->url().empty());
+  EXPECT_TRUE(request->isNeedToUpdateByIndex(kSelfStock)) << "the self-stock news is always asked again";
   EXPECT_FALSE(request->isNeedToUpdateByIndex(kHeadlines));
   EXPECT_FALSE(request->isNeedToUpdateByIndex(kExpress));
   EXPECT_TRUE(request->isNeedToUpdateByIndex(kFeed));
+}
+
+// A feed's next page folds its header into the channel's; the kept first page keeps its own, so
+// after a restart the channel pages on from its first page instead of calling itself complete.
+TEST_F(NewsDataRequestTest, NextFeedPagesLeaveTheKeptFirstPageHeader) {
+  make();
+  ASSERT_EQ(first(kFeed).successes.size(), 1u);
+  const Value firstHeader = request->channelAt(kFeed)->header().copy();
+  ASSERT_FALSE(request->channelAt(kFeed)->isAllLoadWithNavigationIndex(8)) << firstHeader.description();
+  ASSERT_EQ(more(kFeed).successes.size(), 1u);
+  ASSERT_TRUE(request->channelAt(kFeed)->isAllLoadWithNavigationIndex(8));
+  EXPECT_EQ(request->newsCacheDataHeaderList().at(kFeed), firstHeader);
+  ASSERT_EQ(first(kHeadlines).successes.size(), 1u);  // rewrites the archives
+  request.reset();
+
+  make();
+  auto feed = request->channelAt(kFeed);
+  EXPECT_EQ(feed->count(), 10u);
+  EXPECT_FALSE(feed->isAllLoadWithNavigationIndex(8)) << feed->header().description();
+  EXPECT_EQ(feed->getMoreDataUrlWithNavigationIndex(8), firstHeader["next"].stringValue());
 }
 
 TEST_F(NewsDataRequestTest, StartUpKeepsAtLeastSixSlots) {
@@ -197,6 +227,33 @@ TEST_F(NewsDataRequestTest, StartUpKeepsAtLeastSixSlots) {
   EXPECT_EQ(request->channelCount(), 6u);
   EXPECT_EQ(request->newsCacheDataList().count(), 6u);
   EXPECT_EQ(request->newsCacheDataHeaderList().count(), 6u);
+}
+
+// The trade-news menu comes from "transIndex" with its own name key; an empty or broken entry
+// leaves the menu as it was, and so does a broken news menu on reload.
+TEST_F(NewsDataRequestTest, MenusReloadOnlyFromUsableConfigurations) {
+  Value trade = Value::array({Value::dictionary({{"id", 3}, {"fname", "交易资讯"}, {"name", "x"}, {"type", 4},
+                                                 {"urlPath", "/wap/trade/news.html"}})});
+  Value news = menu();
+  auto s = services();
+  s.menuConfig = [&](const std::string& key) { return key == "transIndex" ? trade : news; };
+  request = NewsDataRequest::create(s);
+  const size_t columns = request->menuDataList().size();
+  ASSERT_GT(columns, 0u);
+  request->requestTradeMenu();
+  ASSERT_EQ(request->tradeNewsMenuArray().size(), 1u);
+  EXPECT_EQ(request->tradeNewsMenuArray()[0]->navigationname().stringValue(), "交易资讯");
+  EXPECT_EQ(request->tradeNewsMenuArray()[0]->navigationtype(), 4);
+  EXPECT_EQ(request->tradeNewsMenuArray()[0]->linkurl().stringValue(), "/wap/trade/news.html");
+
+  ASSERT_EQ(first(kHeadlines).successes.size(), 1u);
+  trade = Value::array();
+  news = Value::array({Value::dictionary({{"subnames", "broken"}})});
+  request->requestTradeMenu();
+  request->requestNavigationMenuWithSuccess();
+  EXPECT_EQ(request->tradeNewsMenuArray().size(), 1u);
+  EXPECT_EQ(request->menuDataList().size(), columns);
+  EXPECT_EQ(request->channelAt(kHeadlines)->count(), 10u) << "a reload keeps the channel lists";
 }
 
 TEST_F(NewsDataRequestTest, MissingDataEndsWithItsFailureValues) {
@@ -285,6 +342,52 @@ TEST_F(NewsDataRequestTest, FavouritesTravelWithTheSessionTokenAndEscapedValues)
   const auto refused = run([&](auto s, auto f, auto c) { request->colloectWithClickUrlWithTitle(title, link, s, f, c); });
   EXPECT_EQ(refused.failures.at(0).stringValue(), "error");
   EXPECT_TRUE(web.favourites("ann").empty());
+}
+
+// A change is taken only on an answer whose "Err" reads as the integer 0, a number or its text;
+// anything else, an empty answer too, is refused - the completion always first.
+TEST_F(NewsDataRequestTest, FavouriteChangesReadTheAnswersErrorNumber) {
+  struct Case {
+    std::string body;
+    bool taken;
+  };
+  const Case cases[] = {{R"({"Err":0})", true},   {R"({"Err":"0"})", true},  {R"({"Err":1})", false},
+                        {R"({"Err":"1"})", false}, {R"({"Msg":"ok"})", false}, {"{}", false},
+                        {"", false},               {R"({"Err":"x"})", false}};
+  std::string body;
+  std::mutex bodyLock;
+  quillon::peers::HttpServer host([&](const quillon::peers::HttpRequest&) {
+    quillon::peers::HttpResponse response;
+    std::lock_guard lock(bodyLock);
+    response.body.assign(body.begin(), body.end());
+    return response;
+  });
+  ASSERT_TRUE(host.start());
+  auto s = services();
+  s.newsHost = host.baseUrl();
+  request = NewsDataRequest::create(s);
+  user.logIn("ann");
+  user.user->saveServerToken("tok-ann");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body);
+    {
+      std::lock_guard lock(bodyLock);
+      body = c.body;
+    }
+    for (bool add : {true, false}) {
+      auto out = std::make_shared<std::vector<std::string>>();
+      const auto success = [out](const Value& v) { out->push_back("success:" + v.stringValue()); };
+      const auto failure = [out](const Value& v) { out->push_back("failure:" + v.stringValue()); };
+      const auto completion = [out](const Value&) { out->push_back("completion"); };
+      if (add)
+        request->colloectWithClickUrlWithTitle("t", "http://n/1", success, failure, completion);
+      else
+        request->deleteNewColloectionWithTitle("t", "http://n/1", success, failure, completion);
+      ASSERT_TRUE(test::waitUntil([&] { return out->size() >= 2; }, 10));
+      EXPECT_EQ(*out, (std::vector<std::string>{"completion", c.taken ? "success:" : "failure:error"}));
+    }
+  }
+  host.stop();
 }
 
 TEST_F(NewsDataRequestTest, FunctionIdsAndTheReadListKeepOneEntryEach) {

@@ -1,6 +1,7 @@
 #include "YRKMarketSubInter3005Model.h"
 
 #include "CMLogMessage.h"
+#include "Foundation/Text.h"
 #include "MRDWebJPZXResult.h"
 #include "WebReplyParsers.h"
 
@@ -26,12 +27,20 @@ void readAttr(T& record, const fnd::Value& element) {
   record.setBarType(static_cast<int32_t>(integer(attr, "BZ")));
 }
 
+// Unicode white space (the space separators and tab) and line ends: comments typed on phones
+// often open with ideographic spaces or carry no-break spaces and line separators.
+bool isSpaceOrLineEnd(char16_t c) {
+  return c == u' ' || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
 // Without leading and trailing white space and line ends.
 std::string trimmed(const std::string& s) {
-  const char* kSpace = " \t\r\n\v\f";
-  const size_t first = s.find_first_not_of(kSpace);
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(kSpace) - first + 1);
+  const std::u16string text = fnd::text::toUtf16(s);
+  size_t first = 0, end = text.size();
+  while (first < end && isSpaceOrLineEnd(text[first])) ++first;
+  while (end > first && isSpaceOrLineEnd(text[end - 1])) --end;
+  return fnd::text::fromUtf16(std::u16string_view(text).substr(first, end - first));
 }
 
 bool isFirstPage(const fnd::Value& header) { return text(header, "prev").empty(); }

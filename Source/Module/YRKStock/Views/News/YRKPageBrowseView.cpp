@@ -30,11 +30,17 @@ double screenWidth() { return ui::Screen::main().bounds().width(); }
 
 namespace LF = UIScrollView_LoadingFunc;
 
-void styleStrip(const std::shared_ptr<ui::View>& strip) {
+void styleStrip(const std::shared_ptr<CMLoadingViewBase>& strip) {
   if (!strip) return;
-  // The titles of a style-2 strip take the lists' text colour, its indicator grey.
+  // The titles of a page's strips take the lists' text colour (black in the light theme, and
+  // still readable in the dark one), the busy indicator the grey style.
   for (const auto& view : strip->subviews())
     if (auto label = std::dynamic_pointer_cast<ui::Label>(view)) label->setTextColor(NewsCellMetrics::textColor());
+  if (strip->busyIndicator()) strip->busyIndicator()->setStyle(ui::ActivityIndicatorStyle::Gray);
+}
+
+void removeStrip(const std::shared_ptr<ui::View>& strip) {
+  if (strip) strip->removeFromSuperview();
 }
 
 }  // namespace YRKPageBrowseView_detail
@@ -346,9 +352,9 @@ void YRKPageBrowseView::attachStrips(YRKPageBrowseColView& colView, int64_t page
   namespace LF = PBD::LF;
   ui::ScrollView* scroll = scrollOfPage(colView);
   auto delegate = delegate_.lock();
-  if (!scroll || !delegate) return;
+  if (!scroll) return;
   std::weak_ptr<YRKPageBrowseView> weak = sharedAs<YRKPageBrowseView>();
-  if (delegateResponse_.funcRefresh && delegateResponse_.funcIsRefresh &&
+  if (delegate && delegateResponse_.funcRefresh && delegateResponse_.funcIsRefresh &&
       delegate->pageBrowseViewIsNeedRefreshHeaderInPage(*this, page)) {
     LF::addPullToRefreshWithActionHandler(
         *scroll,
@@ -358,9 +364,17 @@ void YRKPageBrowseView::attachStrips(YRKPageBrowseColView& colView, int64_t page
           if (d) d->pageBrowseViewRefreshHeaderInPage(*self, page);
         },
         2);
+    // A page whose refresh answer never comes must not keep its strip open.
+    if (auto strip = LF::yrkPullToRefreshView(*scroll)) strip->setAutoHide(true);
     PBD::styleStrip(LF::yrkPullToRefreshView(*scroll));
+  } else {
+    // A page made by the delegate may come with strips of its own; a page without refresh
+    // keeps none (the scroll view only references its strips, so leaving it drops them).
+    PBD::removeStrip(LF::pullToRefreshView(*scroll));
+    PBD::removeStrip(LF::pullToAnimatieView(*scroll));
+    PBD::removeStrip(LF::yrkPullToRefreshView(*scroll));
   }
-  if (delegateResponse_.funcLoading && delegateResponse_.funcIsLoading &&
+  if (delegate && delegateResponse_.funcLoading && delegateResponse_.funcIsLoading &&
       delegate->pageBrowseViewIsNeedLoadFooterInPage(*this, page)) {
     LF::addUpToLoadingWithActionHandler(*scroll, [weak, page] {
       auto self = weak.lock();
@@ -368,6 +382,8 @@ void YRKPageBrowseView::attachStrips(YRKPageBrowseColView& colView, int64_t page
       if (d) d->pageBrowseViewLoadFooterInPage(*self, page);
     });
     PBD::styleStrip(LF::upToLoadingView(*scroll));
+  } else {
+    PBD::removeStrip(LF::upToLoadingView(*scroll));
   }
 }
 
@@ -421,7 +437,10 @@ void YRKPageBrowseView::reloadRow(int64_t row, int64_t section, int64_t page) {
 }
 
 void YRKPageBrowseView::scrollToPage(int64_t page, bool animated) {
-  setContentOffset({static_cast<double>(page) * widthForView_, 0}, animated);
+  // The least scroll that shows the page, so that with several pages on screen the last ones
+  // leave no blank beyond the content.
+  scrollRectToVisible({static_cast<double>(page) * widthForView_, frame().minY(), widthForView_, browserHeight()},
+                      animated);
   updateCurrentPage();
   auto delegate = delegate_.lock();
   if (delegate && delegateResponse_.funcDidChangePage) delegate->pageBrowseViewDidChangePage(*this, page, false);
@@ -538,7 +557,55 @@ void YRKPageBrowseView::scrollViewDidEndDecelerating(ui::ScrollView& view) {
   if (delegate && delegateResponse_.funcDidChangePage) delegate->pageBrowseViewDidChangePage(*this, curPageNo_, true);
 }
 
+void YRKPageBrowseView::scrollViewWillBeginDragging(ui::ScrollView& view) {
+  auto delegate = delegate_.lock();
+  if (delegate && delegateResponse_.funcScrollEvents) delegate->pageBrowseScrollViewWillBeginDragging(view);
+}
+
+void YRKPageBrowseView::scrollViewWillEndDragging(ui::ScrollView& view, gfx::Point velocity,
+                                                  gfx::Point* targetContentOffset) {
+  auto delegate = delegate_.lock();
+  if (delegate && delegateResponse_.funcScrollEvents)
+    delegate->pageBrowseScrollViewWillEndDragging(view, velocity, targetContentOffset);
+}
+
+void YRKPageBrowseView::scrollViewWillBeginDecelerating(ui::ScrollView& view) {
+  auto delegate = delegate_.lock();
+  if (delegate && delegateResponse_.funcScrollEvents) delegate->pageBrowseScrollViewWillBeginDecelerating(view);
+}
+
+void YRKPageBrowseView::scrollViewDidEndScrollingAnimation(ui::ScrollView& view) {
+  auto delegate = delegate_.lock();
+  if (delegate && delegateResponse_.funcScrollEvents) delegate->pageBrowseScrollViewDidEndScrollingAnimation(view);
+}
+
+ui::ViewPtr YRKPageBrowseView::viewForZoomingInScrollView(ui::ScrollView& view) {
+  auto delegate = delegate_.lock();
+  return delegate && delegateResponse_.funcScrollEvents ? delegate->pageBrowseViewForZoomingInScrollView(view)
+                                                        : nullptr;
+}
+
+void YRKPageBrowseView::scrollViewDidZoom(ui::ScrollView& view) {
+  auto delegate = delegate_.lock();
+  if (delegate && delegateResponse_.funcScrollEvents) delegate->pageBrowseScrollViewDidZoom(view);
+}
+
+bool YRKPageBrowseView::scrollViewShouldScrollToTop(ui::ScrollView& view) {
+  auto delegate = delegate_.lock();
+  return !(delegate && delegateResponse_.funcScrollEvents) || delegate->pageBrowseScrollViewShouldScrollToTop(view);
+}
+
+void YRKPageBrowseView::scrollViewDidScrollToTop(ui::ScrollView& view) {
+  auto delegate = delegate_.lock();
+  if (delegate && delegateResponse_.funcScrollEvents) delegate->pageBrowseScrollViewDidScrollToTop(view);
+}
+
 // ---- web pages ----
+
+void YRKPageBrowseView::webViewDidStartLoad(ui::WebView& view) {
+  auto delegate = delegate_.lock();
+  if (delegate && delegateResponse_.funcScrollEvents) delegate->pageBrowseWebViewDidStartLoad(view);
+}
 
 void YRKPageBrowseView::webViewDidFinishLoad(ui::WebView& view) {
   PBD::LF::endRefresh(*view.scrollView());

@@ -375,6 +375,24 @@ TEST_F(NewsCollectionPageTest, ASwipeDeletesAFavouriteAndARefusedDeletionBringsT
   ui::ToastCenter::shared().clear();
 }
 
+TEST_F(NewsCollectionPageTest, DeletingTheLastFavouriteLeavesOneBlankRowWithoutTheNotice) {
+  addFavourites(1);
+  auto page = open();
+  ASSERT_TRUE(page && page->dataList().size() == 1);
+  auto& table = *page->tableView();
+  ASSERT_TRUE(table.commitEditingForRowAtIndexPath({0, 0}));
+  ASSERT_TRUE(settle([&] { return page->pendingRequests() == 0; }));
+  driver.runUntilIdle();
+  EXPECT_TRUE(page->dataList().empty());
+  ASSERT_EQ(table.numberOfRowsInSection(0), 1);
+  EXPECT_DOUBLE_EQ(table.rectForRowAtIndexPath({0, 0}).height(), 95);
+  auto blank = std::dynamic_pointer_cast<CMNewsCollectionTableViewCell>(table.cellForRowAtIndexPath({0, 0}));
+  ASSERT_TRUE(blank) << "the blank row, not the loading row";
+  EXPECT_EQ(blank->titleLabel()->text(), "");
+  EXPECT_DOUBLE_EQ(blank->frame().height(), 95);
+  EXPECT_TRUE(page->emptyView()->isHidden());
+}
+
 TEST_F(NewsCollectionPageTest, NoFavouritesShowTheEmptyNotice) {
   std::shared_ptr<NewsCollectionViewController> page;
   goldens("Favourites_empty", [&] { page = open(); });
@@ -383,6 +401,13 @@ TEST_F(NewsCollectionPageTest, NoFavouritesShowTheEmptyNotice) {
   EXPECT_FALSE(page->emptyView()->isHidden());
   EXPECT_EQ(page->tableView()->numberOfRowsInSection(0), 1) << "one blank row";
   EXPECT_DOUBLE_EQ(page->tableView()->rectForRowAtIndexPath({0, 0}).height(), 95);
+  // At 375 points: the list fills the screen under the bars, the notice the list.
+  EXPECT_EQ(page->tableView()->frame(), (gfx::Rect{0, 0, 375, 667 - 20 - 44}));
+  EXPECT_EQ(page->tableView()->convertRectToView(page->tableView()->bounds(), nullptr).minY(), 64);
+  EXPECT_EQ(page->emptyView()->frame(), page->tableView()->bounds());
+  ASSERT_EQ(page->emptyView()->subviews().size(), 2u);
+  EXPECT_EQ(page->emptyView()->subviews()[0]->frame(), (gfx::Rect{375 / 2.0 - 52, 125, 104, 104}));
+  EXPECT_EQ(page->emptyView()->subviews()[1]->frame(), (gfx::Rect{0, 125 + 104 + 12, 375, 20}));
 }
 
 TEST(NewsCollectionPaging, PagingFollowsTheHeader) {

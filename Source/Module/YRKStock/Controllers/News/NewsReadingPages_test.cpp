@@ -17,6 +17,7 @@
 #include "NewsCollectionItem.h"
 #include "NewsCollectionViewController.h"
 #include "NewsNewStocksDetailViewController.h"
+#include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "NewsTopicViewController.h"
 #include "UIKit/Toast.h"
 #include "YRKMarketSubInter3005Model.h"
@@ -450,6 +451,37 @@ TEST_F(NewsReadingPagesTest, TheNewStockDetailListsTheLabelledValuesItHas) {
   page->receiveLowMemoryWarning();
   EXPECT_EQ(page->newsStockDic().count(), 0u);
   EXPECT_FALSE(page->myTableView());
+}
+
+// At 375 points the list fills the application frame under the bar; a memory warning while
+// another page covers it drops the view, the detail and the bar items, and the page built again
+// shows no rows under one back button.
+TEST_F(NewsReadingPagesTest, TheNewStockDetailDroppedOffScreenComesBackEmptyWithItsBarOnce) {
+  back();
+  auto page = CMViewController::create<NewsNewStocksDetailViewController>();
+  page->applyJumpArguments(Value::dictionary({{"newsStockDic", Value::dictionary({{"gpmc", "华新科技"}})}}));
+  shell->nav->pushViewController(page, false);
+  driver.runUntilIdle();
+  ASSERT_TRUE(page->myTableView());
+  EXPECT_EQ(page->myTableView()->frame(), (gfx::Rect{0, 0, 375, 667 - 20 - 44}));
+  EXPECT_EQ(page->myTableView()->convertRectToView(page->myTableView()->bounds(), nullptr).minY(), 64);
+  EXPECT_EQ(page->myTableView()->numberOfRowsInSection(0), 1);
+  const size_t leftItems = YRKStockBaseViewController_CustomNavigationItem::leftBarButtonItems(*page).size();
+  ASSERT_GT(leftItems, 0u);
+
+  shell->nav->pushViewController(CMViewController::create<CMViewController>(), false);
+  driver.runUntilIdle();
+  driver.memoryWarning();
+  ASSERT_FALSE(page->isViewLoaded());
+  EXPECT_FALSE(page->myTableView());
+  EXPECT_EQ(page->newsStockDic().count(), 0u);
+  EXPECT_TRUE(YRKStockBaseViewController_CustomNavigationItem::leftBarButtonItems(*page).empty());
+
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+  ASSERT_TRUE(page->myTableView());
+  EXPECT_EQ(page->myTableView()->numberOfRowsInSection(0), 0);
+  EXPECT_EQ(YRKStockBaseViewController_CustomNavigationItem::leftBarButtonItems(*page).size(), leftItems);
 }
 
 TEST(CMNewsTableViewCellColours, AReadRowTurnsGreyAndBack) {

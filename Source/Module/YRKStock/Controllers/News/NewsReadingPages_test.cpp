@@ -351,6 +351,7 @@ TEST_F(NewsCollectionPageTest, ASwipeDeletesAFavouriteAndARefusedDeletionBringsT
   addFavourites(3);
   auto page = open();
   ASSERT_TRUE(page && page->dataList().size() == 3);
+  EXPECT_TRUE(page->isLoadingAll()) << "a single page is complete at once";
   auto& table = *page->tableView();
   EXPECT_FALSE(table.dataSource()->canEditRowAtIndexPath(table, {0, 3})) << "the loading row stays";
   ASSERT_TRUE(table.commitEditingForRowAtIndexPath({0, 0}));

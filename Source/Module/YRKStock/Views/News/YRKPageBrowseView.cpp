@@ -26,6 +26,16 @@ YRKPageBrowseColView::WebViewMaker& webViewMaker() {
   return maker;
 }
 
+YRKPageBrowseColView::WebViewDelegateSetter& webViewDelegateSetter() {
+  static YRKPageBrowseColView::WebViewDelegateSetter setter;
+  return setter;
+}
+
+YRKPageBrowseColView::WebViewLoader& webViewLoader() {
+  static YRKPageBrowseColView::WebViewLoader loader;
+  return loader;
+}
+
 double screenWidth() { return ui::Screen::main().bounds().width(); }
 
 namespace LF = UIScrollView_LoadingFunc;
@@ -71,6 +81,25 @@ namespace Tag = UIView_pageBrowseView;
 // ---- one page ----
 
 void YRKPageBrowseColView::setWebViewMaker(WebViewMaker maker) { PBD::webViewMaker() = std::move(maker); }
+
+void YRKPageBrowseColView::setWebViewBinding(WebViewDelegateSetter setDelegate, WebViewLoader load) {
+  PBD::webViewDelegateSetter() = std::move(setDelegate);
+  PBD::webViewLoader() = std::move(load);
+}
+
+void YRKPageBrowseColView::setWebViewDelegate(ui::WebView& view, const std::shared_ptr<ui::WebViewDelegate>& delegate) {
+  if (PBD::webViewDelegateSetter())
+    PBD::webViewDelegateSetter()(view, delegate);
+  else
+    view.setDelegate(delegate);
+}
+
+void YRKPageBrowseColView::loadWebView(ui::WebView& view, const std::string& url) {
+  if (PBD::webViewLoader())
+    PBD::webViewLoader()(view, url);
+  else
+    view.loadRequest(url);
+}
 
 uint64_t YRKPageBrowseColView::advertSlotOfPage(int64_t index) {
   static const uint64_t kSlots[] = {120, 131, 132, 133};
@@ -125,7 +154,7 @@ void YRKPageBrowseColView::setWebView(std::shared_ptr<ui::WebView> webView) {
 void YRKPageBrowseColView::loadWebPage(const std::string& url) {
   if (type_ != 1) return;
   if (PBD::webViewMaker()) setWebView(PBD::webViewMaker()(url, bounds()));
-  if (webView_ && !url.empty()) webView_->loadRequest(url);
+  if (webView_ && !url.empty()) loadWebView(*webView_, url);
 }
 
 void YRKPageBrowseColView::makeEmptyView() {
@@ -182,7 +211,7 @@ void YRKPageBrowseColView::reloadData() {
 void YRKPageBrowseColView::reloadDataWithRequset(const std::optional<std::string>& url) {
   if (!webView_) return;
   if (url)
-    webView_->loadRequest(*url);
+    loadWebView(*webView_, *url);
   else
     webView_->reload();
 }
@@ -416,7 +445,7 @@ void YRKPageBrowseView::reloadDataWithPage(int64_t page) {
   colView->setTableviewDataSource(self);
   colView->setTableviewDelegate(self);
   if (colView->webView()) {
-    colView->webView()->setDelegate(self);
+    YRKPageBrowseColView::setWebViewDelegate(*colView->webView(), self);
     colView->webView()->scrollView()->setDelegate(std::static_pointer_cast<ui::TableViewDelegate>(self));
   }
   addSubview(colView);

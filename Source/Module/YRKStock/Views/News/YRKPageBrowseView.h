@@ -80,10 +80,22 @@ class YRKPageBrowseColView : public CMView, public AdvertisementViewDelegate {
   // The web view a page gets for an address (its frame given).
   using WebViewMaker = std::function<std::shared_ptr<ui::WebView>(const std::string& url, const gfx::Rect& frame)>;
 
+  // How a page's web view takes its delegate and loads an address. A web view of the
+  // application may hide the plain view's setDelegate and loadRequest with its own (keeping its
+  // own handling of the page's links and calling the given delegate from there); whoever
+  // installs such web views installs these too.
+  using WebViewDelegateSetter =
+      std::function<void(ui::WebView& view, const std::shared_ptr<ui::WebViewDelegate>& delegate)>;
+  using WebViewLoader = std::function<void(ui::WebView& view, const std::string& url)>;
+
   static std::shared_ptr<YRKPageBrowseColView> viewWithType(int64_t type, ui::TableViewStyle style);
   // How type-1 pages make their web view for an address (default: a plain web view; the
   // pages that know the application's web views install theirs).
   static void setWebViewMaker(WebViewMaker maker);
+  // Empty setters give the plain web view's own.
+  static void setWebViewBinding(WebViewDelegateSetter setDelegate, WebViewLoader load);
+  static void setWebViewDelegate(ui::WebView& view, const std::shared_ptr<ui::WebViewDelegate>& delegate);
+  static void loadWebView(ui::WebView& view, const std::string& url);
   // The slot of an advertised page index (0-3), 0 for others.
   static uint64_t advertSlotOfPage(int64_t index);
 

@@ -154,6 +154,36 @@ TEST_F(NewsAreaPagesTest, WebPanelsSendTheBrowsedCodesOnlyToTheSystemsOwnHttpsHo
   YRKPageBrowseColView::setWebViewMaker({});
 }
 
+// A panel page holding the application's web view keeps that view's own handling of its page
+// (it stays its own delegate and loads through its own loader) and the browser hears its loads
+// through it.
+TEST_F(NewsAreaPagesTest, AWebPanelKeepsTheApplicationWebViewsOwnHandling) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  themes.changeThemeWithIndex(1);
+  std::shared_ptr<YRKCommonWebView> made;
+  YRKPageBrowseColView::setWebViewMaker([&](const std::string&, const gfx::Rect& frame) -> std::shared_ptr<ui::WebView> {
+    made = YRKCommonWebView::create(frame);
+    return made;
+  });
+  YRKPageBrowseColView::setWebViewBinding(NewsWebViews::setDelegate, NewsWebViews::load);  // as registered
+  auto panel = MarketExtendNewsView::create({0, 0, 375, 600}, 6, onServer(FundWebViewController::kFundPath));
+  window->addSubview(panel);
+  panel->requestMarketExtendNews();
+  auto page = panel->pageBrowseView()->colViewWithPage(0);
+  ASSERT_TRUE(page && made && page->webView() == made);
+  EXPECT_EQ(made->delegate().get(), static_cast<ui::WebViewDelegate*>(made.get()));
+  EXPECT_EQ(made->commonWebViewDelegate().get(), static_cast<ui::WebViewDelegate*>(panel->pageBrowseView().get()));
+  ASSERT_TRUE(settle([&] { return !made->isLoading() && !made->committedRequest().url.empty(); }));
+  // In the light theme the application's loader marks the address with the theme.
+  EXPECT_EQ(made->committedRequest().url.rfind(loop.web.base(), 0), 0u);
+  EXPECT_NE(made->committedRequest().url.find("themeStyleVs="), std::string::npos) << made->committedRequest().url;
+  themes.changeThemeWithIndex(start);
+  panel->removeFromSuperview();
+  YRKPageBrowseColView::setWebViewMaker({});
+  YRKPageBrowseColView::setWebViewBinding({}, {});
+}
+
 TEST_F(NewsAreaPagesTest, TheFundPageShowsTheFundSiteWithTheTabBar) {
   test::ScopedDefault fundSite("ProductMobileWebsite", fnd::Value(loop.web.base()));
   shell->nav->pushViewController(CMViewController::create<FundWebViewController>(), false);
@@ -246,9 +276,17 @@ TEST_F(NewsAreaPagesTest, TheRegistrationPutsThePagesAndTheirServicesInPlace) {
   for (const char* plain : {"http://news.quillon.test/a", "https://elsewhere.test/a", ""})
     EXPECT_FALSE(std::dynamic_pointer_cast<YRKCommonWebView>(NewsWebViews::webViewFor(plain, {}))) << plain;
 
+  // A page web view of the application's kind takes the browser through its own setter.
+  auto common = YRKCommonWebView::create({});
+  auto outer = std::make_shared<ui::WebViewDelegate>();
+  YRKPageBrowseColView::setWebViewDelegate(*common, outer);
+  EXPECT_EQ(common->commonWebViewDelegate(), outer);
+  EXPECT_EQ(common->delegate().get(), static_cast<ui::WebViewDelegate*>(common.get()));
+
   YrkMarketPagesView::setNewsPageMaker({});
   NewsViewServices::setShared({});
   YRKPageBrowseColView::setWebViewMaker({});
+  YRKPageBrowseColView::setWebViewBinding({}, {});
   NewsDataRequest::setDefaultServices({});
 }
 

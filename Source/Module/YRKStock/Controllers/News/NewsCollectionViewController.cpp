@@ -246,6 +246,8 @@ void NewsCollectionViewController::commitEditingStyle(ui::TableView& table, ui::
   const auto entry = dataList_[row];
   dataList_.erase(dataList_.begin() + std::ptrdiff_t(row));
   table.deleteRowsAtIndexPaths({indexPath});
+  // The row left after the last favourite is the blank row, not the loading row it was.
+  if (dataList_.empty()) table.reloadRowsAtIndexPaths({ui::IndexPath(0, 0)});
   std::weak_ptr<NewsCollectionViewController> weak = sharedAs<NewsCollectionViewController>();
   ++pending_;
   NewsDataRequest::sharedInstance().deleteNewColloectionWithTitle(

@@ -61,6 +61,7 @@ void NewsNewStocksDetailViewController::loadUIData() {
 }
 
 void NewsNewStocksDetailViewController::receiveLowMemoryWarning() {
+  YRKStockBaseViewController::receiveLowMemoryWarning();
   newsTitleDic_ = fnd::Value::dictionary();
   newsStockDic_ = fnd::Value::dictionary();
   myTableView_.reset();

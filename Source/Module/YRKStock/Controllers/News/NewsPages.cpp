@@ -86,6 +86,7 @@ void registerNewsPages(fnd::ClassRegistry& registry) {
   NewsDataRequest::setDefaultServices(std::move(services));
   YRKPageBrowseColView::setWebViewMaker(
       [](const std::string& url, const gfx::Rect& frame) { return NewsWebViews::webViewFor(url, frame); });
+  YRKPageBrowseColView::setWebViewBinding(NewsWebViews::setDelegate, NewsWebViews::load);
 
   NewsViewServices views;
   views.openUrl = [](const std::string& url) { YRKCommonWebViewController::redirectWithUrl(url); };

@@ -17,6 +17,7 @@
 #include "NewsCollectionItem.h"
 #include "NewsCollectionViewController.h"
 #include "NewsNewStocksDetailViewController.h"
+#include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "NewsTopicViewController.h"
 #include "UIKit/Toast.h"
 #include "YRKMarketSubInter3005Model.h"
@@ -350,6 +351,7 @@ TEST_F(NewsCollectionPageTest, ASwipeDeletesAFavouriteAndARefusedDeletionBringsT
   addFavourites(3);
   auto page = open();
   ASSERT_TRUE(page && page->dataList().size() == 3);
+  EXPECT_TRUE(page->isLoadingAll()) << "a single page is complete at once";
   auto& table = *page->tableView();
   EXPECT_FALSE(table.dataSource()->canEditRowAtIndexPath(table, {0, 3})) << "the loading row stays";
   ASSERT_TRUE(table.commitEditingForRowAtIndexPath({0, 0}));
@@ -375,6 +377,24 @@ TEST_F(NewsCollectionPageTest, ASwipeDeletesAFavouriteAndARefusedDeletionBringsT
   ui::ToastCenter::shared().clear();
 }
 
+TEST_F(NewsCollectionPageTest, DeletingTheLastFavouriteLeavesOneBlankRowWithoutTheNotice) {
+  addFavourites(1);
+  auto page = open();
+  ASSERT_TRUE(page && page->dataList().size() == 1);
+  auto& table = *page->tableView();
+  ASSERT_TRUE(table.commitEditingForRowAtIndexPath({0, 0}));
+  ASSERT_TRUE(settle([&] { return page->pendingRequests() == 0; }));
+  driver.runUntilIdle();
+  EXPECT_TRUE(page->dataList().empty());
+  ASSERT_EQ(table.numberOfRowsInSection(0), 1);
+  EXPECT_DOUBLE_EQ(table.rectForRowAtIndexPath({0, 0}).height(), 95);
+  auto blank = std::dynamic_pointer_cast<CMNewsCollectionTableViewCell>(table.cellForRowAtIndexPath({0, 0}));
+  ASSERT_TRUE(blank) << "the blank row, not the loading row";
+  EXPECT_EQ(blank->titleLabel()->text(), "");
+  EXPECT_DOUBLE_EQ(blank->frame().height(), 95);
+  EXPECT_TRUE(page->emptyView()->isHidden());
+}
+
 TEST_F(NewsCollectionPageTest, NoFavouritesShowTheEmptyNotice) {
   std::shared_ptr<NewsCollectionViewController> page;
   goldens("Favourites_empty", [&] { page = open(); });
@@ -383,6 +403,13 @@ TEST_F(NewsCollectionPageTest, NoFavouritesShowTheEmptyNotice) {
   EXPECT_FALSE(page->emptyView()->isHidden());
   EXPECT_EQ(page->tableView()->numberOfRowsInSection(0), 1) << "one blank row";
   EXPECT_DOUBLE_EQ(page->tableView()->rectForRowAtIndexPath({0, 0}).height(), 95);
+  // At 375 points: the list fills the screen under the bars, the notice the list.
+  EXPECT_EQ(page->tableView()->frame(), (gfx::Rect{0, 0, 375, 667 - 20 - 44}));
+  EXPECT_EQ(page->tableView()->convertRectToView(page->tableView()->bounds(), nullptr).minY(), 64);
+  EXPECT_EQ(page->emptyView()->frame(), page->tableView()->bounds());
+  ASSERT_EQ(page->emptyView()->subviews().size(), 2u);
+  EXPECT_EQ(page->emptyView()->subviews()[0]->frame(), (gfx::Rect{375 / 2.0 - 52, 125, 104, 104}));
+  EXPECT_EQ(page->emptyView()->subviews()[1]->frame(), (gfx::Rect{0, 125 + 104 + 12, 375, 20}));
 }
 
 TEST(NewsCollectionPaging, PagingFollowsTheHeader) {
@@ -425,6 +452,37 @@ TEST_F(NewsReadingPagesTest, TheNewStockDetailListsTheLabelledValuesItHas) {
   page->receiveLowMemoryWarning();
   EXPECT_EQ(page->newsStockDic().count(), 0u);
   EXPECT_FALSE(page->myTableView());
+}
+
+// At 375 points the list fills the application frame under the bar; a memory warning while
+// another page covers it drops the view, the detail and the bar items, and the page built again
+// shows no rows under one back button.
+TEST_F(NewsReadingPagesTest, TheNewStockDetailDroppedOffScreenComesBackEmptyWithItsBarOnce) {
+  back();
+  auto page = CMViewController::create<NewsNewStocksDetailViewController>();
+  page->applyJumpArguments(Value::dictionary({{"newsStockDic", Value::dictionary({{"gpmc", "华新科技"}})}}));
+  shell->nav->pushViewController(page, false);
+  driver.runUntilIdle();
+  ASSERT_TRUE(page->myTableView());
+  EXPECT_EQ(page->myTableView()->frame(), (gfx::Rect{0, 0, 375, 667 - 20 - 44}));
+  EXPECT_EQ(page->myTableView()->convertRectToView(page->myTableView()->bounds(), nullptr).minY(), 64);
+  EXPECT_EQ(page->myTableView()->numberOfRowsInSection(0), 1);
+  const size_t leftItems = YRKStockBaseViewController_CustomNavigationItem::leftBarButtonItems(*page).size();
+  ASSERT_GT(leftItems, 0u);
+
+  shell->nav->pushViewController(CMViewController::create<CMViewController>(), false);
+  driver.runUntilIdle();
+  driver.memoryWarning();
+  ASSERT_FALSE(page->isViewLoaded());
+  EXPECT_FALSE(page->myTableView());
+  EXPECT_EQ(page->newsStockDic().count(), 0u);
+  EXPECT_TRUE(YRKStockBaseViewController_CustomNavigationItem::leftBarButtonItems(*page).empty());
+
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+  ASSERT_TRUE(page->myTableView());
+  EXPECT_EQ(page->myTableView()->numberOfRowsInSection(0), 0);
+  EXPECT_EQ(YRKStockBaseViewController_CustomNavigationItem::leftBarButtonItems(*page).size(), leftItems);
 }
 
 TEST(CMNewsTableViewCellColours, AReadRowTurnsGreyAndBack) {

@@ -26,15 +26,31 @@ YRKPageBrowseColView::WebViewMaker& webViewMaker() {
   return maker;
 }
 
+YRKPageBrowseColView::WebViewDelegateSetter& webViewDelegateSetter() {
+  static YRKPageBrowseColView::WebViewDelegateSetter setter;
+  return setter;
+}
+
+YRKPageBrowseColView::WebViewLoader& webViewLoader() {
+  static YRKPageBrowseColView::WebViewLoader loader;
+  return loader;
+}
+
 double screenWidth() { return ui::Screen::main().bounds().width(); }
 
 namespace LF = UIScrollView_LoadingFunc;
 
-void styleStrip(const std::shared_ptr<ui::View>& strip) {
+void styleStrip(const std::shared_ptr<CMLoadingViewBase>& strip) {
   if (!strip) return;
-  // The titles of a style-2 strip take the lists' text colour, its indicator grey.
+  // The titles of a page's strips take the lists' text colour (black in the light theme, and
+  // still readable in the dark one), the busy indicator the grey style.
   for (const auto& view : strip->subviews())
     if (auto label = std::dynamic_pointer_cast<ui::Label>(view)) label->setTextColor(NewsCellMetrics::textColor());
+  if (strip->busyIndicator()) strip->busyIndicator()->setStyle(ui::ActivityIndicatorStyle::Gray);
+}
+
+void removeStrip(const std::shared_ptr<ui::View>& strip) {
+  if (strip) strip->removeFromSuperview();
 }
 
 }  // namespace YRKPageBrowseView_detail
@@ -65,6 +81,25 @@ namespace Tag = UIView_pageBrowseView;
 // ---- one page ----
 
 void YRKPageBrowseColView::setWebViewMaker(WebViewMaker maker) { PBD::webViewMaker() = std::move(maker); }
+
+void YRKPageBrowseColView::setWebViewBinding(WebViewDelegateSetter setDelegate, WebViewLoader load) {
+  PBD::webViewDelegateSetter() = std::move(setDelegate);
+  PBD::webViewLoader() = std::move(load);
+}
+
+void YRKPageBrowseColView::setWebViewDelegate(ui::WebView& view, const std::shared_ptr<ui::WebViewDelegate>& delegate) {
+  if (PBD::webViewDelegateSetter())
+    PBD::webViewDelegateSetter()(view, delegate);
+  else
+    view.setDelegate(delegate);
+}
+
+void YRKPageBrowseColView::loadWebView(ui::WebView& view, const std::string& url) {
+  if (PBD::webViewLoader())
+    PBD::webViewLoader()(view, url);
+  else
+    view.loadRequest(url);
+}
 
 uint64_t YRKPageBrowseColView::advertSlotOfPage(int64_t index) {
   static const uint64_t kSlots[] = {120, 131, 132, 133};
@@ -119,7 +154,7 @@ void YRKPageBrowseColView::setWebView(std::shared_ptr<ui::WebView> webView) {
 void YRKPageBrowseColView::loadWebPage(const std::string& url) {
   if (type_ != 1) return;
   if (PBD::webViewMaker()) setWebView(PBD::webViewMaker()(url, bounds()));
-  if (webView_ && !url.empty()) webView_->loadRequest(url);
+  if (webView_ && !url.empty()) loadWebView(*webView_, url);
 }
 
 void YRKPageBrowseColView::makeEmptyView() {
@@ -176,7 +211,7 @@ void YRKPageBrowseColView::reloadData() {
 void YRKPageBrowseColView::reloadDataWithRequset(const std::optional<std::string>& url) {
   if (!webView_) return;
   if (url)
-    webView_->loadRequest(*url);
+    loadWebView(*webView_, *url);
   else
     webView_->reload();
 }
@@ -346,9 +381,9 @@ void YRKPageBrowseView::attachStrips(YRKPageBrowseColView& colView, int64_t page
   namespace LF = PBD::LF;
   ui::ScrollView* scroll = scrollOfPage(colView);
   auto delegate = delegate_.lock();
-  if (!scroll || !delegate) return;
+  if (!scroll) return;
   std::weak_ptr<YRKPageBrowseView> weak = sharedAs<YRKPageBrowseView>();
-  if (delegateResponse_.funcRefresh && delegateResponse_.funcIsRefresh &&
+  if (delegate && delegateResponse_.funcRefresh && delegateResponse_.funcIsRefresh &&
       delegate->pageBrowseViewIsNeedRefreshHeaderInPage(*this, page)) {
     LF::addPullToRefreshWithActionHandler(
         *scroll,
@@ -358,9 +393,17 @@ void YRKPageBrowseView::attachStrips(YRKPageBrowseColView& colView, int64_t page
           if (d) d->pageBrowseViewRefreshHeaderInPage(*self, page);
         },
         2);
+    // A page whose refresh answer never comes must not keep its strip open.
+    if (auto strip = LF::yrkPullToRefreshView(*scroll)) strip->setAutoHide(true);
     PBD::styleStrip(LF::yrkPullToRefreshView(*scroll));
+  } else {
+    // A page made by the delegate may come with strips of its own; a page without refresh
+    // keeps none (the scroll view only references its strips, so leaving it drops them).
+    PBD::removeStrip(LF::pullToRefreshView(*scroll));
+    PBD::removeStrip(LF::pullToAnimatieView(*scroll));
+    PBD::removeStrip(LF::yrkPullToRefreshView(*scroll));
   }
-  if (delegateResponse_.funcLoading && delegateResponse_.funcIsLoading &&
+  if (delegate && delegateResponse_.funcLoading && delegateResponse_.funcIsLoading &&
       delegate->pageBrowseViewIsNeedLoadFooterInPage(*this, page)) {
     LF::addUpToLoadingWithActionHandler(*scroll, [weak, page] {
       auto self = weak.lock();
@@ -368,6 +411,8 @@ void YRKPageBrowseView::attachStrips(YRKPageBrowseColView& colView, int64_t page
       if (d) d->pageBrowseViewLoadFooterInPage(*self, page);
     });
     PBD::styleStrip(LF::upToLoadingView(*scroll));
+  } else {
+    PBD::removeStrip(LF::upToLoadingView(*scroll));
   }
 }
 
@@ -400,7 +445,7 @@ void YRKPageBrowseView::reloadDataWithPage(int64_t page) {
   colView->setTableviewDataSource(self);
   colView->setTableviewDelegate(self);
   if (colView->webView()) {
-    colView->webView()->setDelegate(self);
+    YRKPageBrowseColView::setWebViewDelegate(*colView->webView(), self);
     colView->webView()->scrollView()->setDelegate(std::static_pointer_cast<ui::TableViewDelegate>(self));
   }
   addSubview(colView);
@@ -421,7 +466,10 @@ void YRKPageBrowseView::reloadRow(int64_t row, int64_t section, int64_t page) {
 }
 
 void YRKPageBrowseView::scrollToPage(int64_t page, bool animated) {
-  setContentOffset({static_cast<double>(page) * widthForView_, 0}, animated);
+  // The least scroll that shows the page, so that with several pages on screen the last ones
+  // leave no blank beyond the content.
+  scrollRectToVisible({static_cast<double>(page) * widthForView_, frame().minY(), widthForView_, browserHeight()},
+                      animated);
   updateCurrentPage();
   auto delegate = delegate_.lock();
   if (delegate && delegateResponse_.funcDidChangePage) delegate->pageBrowseViewDidChangePage(*this, page, false);
@@ -538,7 +586,55 @@ void YRKPageBrowseView::scrollViewDidEndDecelerating(ui::ScrollView& view) {
   if (delegate && delegateResponse_.funcDidChangePage) delegate->pageBrowseViewDidChangePage(*this, curPageNo_, true);
 }
 
+void YRKPageBrowseView::scrollViewWillBeginDragging(ui::ScrollView& view) {
+  auto delegate = delegate_.lock();
+  if (delegate && delegateResponse_.funcScrollEvents) delegate->pageBrowseScrollViewWillBeginDragging(view);
+}
+
+void YRKPageBrowseView::scrollViewWillEndDragging(ui::ScrollView& view, gfx::Point velocity,
+                                                  gfx::Point* targetContentOffset) {
+  auto delegate = delegate_.lock();
+  if (delegate && delegateResponse_.funcScrollEvents)
+    delegate->pageBrowseScrollViewWillEndDragging(view, velocity, targetContentOffset);
+}
+
+void YRKPageBrowseView::scrollViewWillBeginDecelerating(ui::ScrollView& view) {
+  auto delegate = delegate_.lock();
+  if (delegate && delegateResponse_.funcScrollEvents) delegate->pageBrowseScrollViewWillBeginDecelerating(view);
+}
+
+void YRKPageBrowseView::scrollViewDidEndScrollingAnimation(ui::ScrollView& view) {
+  auto delegate = delegate_.lock();
+  if (delegate && delegateResponse_.funcScrollEvents) delegate->pageBrowseScrollViewDidEndScrollingAnimation(view);
+}
+
+ui::ViewPtr YRKPageBrowseView::viewForZoomingInScrollView(ui::ScrollView& view) {
+  auto delegate = delegate_.lock();
+  return delegate && delegateResponse_.funcScrollEvents ? delegate->pageBrowseViewForZoomingInScrollView(view)
+                                                        : nullptr;
+}
+
+void YRKPageBrowseView::scrollViewDidZoom(ui::ScrollView& view) {
+  auto delegate = delegate_.lock();
+  if (delegate && delegateResponse_.funcScrollEvents) delegate->pageBrowseScrollViewDidZoom(view);
+}
+
+bool YRKPageBrowseView::scrollViewShouldScrollToTop(ui::ScrollView& view) {
+  auto delegate = delegate_.lock();
+  return !(delegate && delegateResponse_.funcScrollEvents) || delegate->pageBrowseScrollViewShouldScrollToTop(view);
+}
+
+void YRKPageBrowseView::scrollViewDidScrollToTop(ui::ScrollView& view) {
+  auto delegate = delegate_.lock();
+  if (delegate && delegateResponse_.funcScrollEvents) delegate->pageBrowseScrollViewDidScrollToTop(view);
+}
+
 // ---- web pages ----
+
+void YRKPageBrowseView::webViewDidStartLoad(ui::WebView& view) {
+  auto delegate = delegate_.lock();
+  if (delegate && delegateResponse_.funcScrollEvents) delegate->pageBrowseWebViewDidStartLoad(view);
+}
 
 void YRKPageBrowseView::webViewDidFinishLoad(ui::WebView& view) {
   PBD::LF::endRefresh(*view.scrollView());

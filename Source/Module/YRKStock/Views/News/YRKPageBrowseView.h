@@ -27,13 +27,14 @@
 //   - a page view exists only after reloadDataWithPage (made then: the delegate's page view, or
 //     a plain table page, at page × width; never reused, removed or preloaded); a reload of an
 //     existing page reloads its table or its web page (the delegate's urlRequestAtPage);
-//   - pull-to-refresh (style 2) and load-more footers on the pages the delegate asks for;
+//   - pull-to-refresh (style 2, closing itself when no answer ends it) and load-more footers on
+//     the pages the delegate asks for; other pages keep no strips;
 //   - table calls forwarded with the table's page number (defaults: 1 section, row height 44,
 //     no headers or footers); a tapped row is passed on and deselected;
 //   - scrolling: the browser's own scrolling moves the segment indicator and is passed on; a
 //     page table's scrolling drives its strips; the end of the browser's deceleration selects
-//     the segment (without its event) and tells didChangePage(page, YES); scrollToPage tells
-//     it with NO.
+//     the segment (without its event) and tells didChangePage(page, YES); scrollToPage (the
+//     least scroll that shows the page) tells it with NO.
 // Which optional operations the delegate and data source answer is asked once, when they are
 // set (responds()).
 //
@@ -79,10 +80,22 @@ class YRKPageBrowseColView : public CMView, public AdvertisementViewDelegate {
   // The web view a page gets for an address (its frame given).
   using WebViewMaker = std::function<std::shared_ptr<ui::WebView>(const std::string& url, const gfx::Rect& frame)>;
 
+  // How a page's web view takes its delegate and loads an address. A web view of the
+  // application may hide the plain view's setDelegate and loadRequest with its own (keeping its
+  // own handling of the page's links and calling the given delegate from there); whoever
+  // installs such web views installs these too.
+  using WebViewDelegateSetter =
+      std::function<void(ui::WebView& view, const std::shared_ptr<ui::WebViewDelegate>& delegate)>;
+  using WebViewLoader = std::function<void(ui::WebView& view, const std::string& url)>;
+
   static std::shared_ptr<YRKPageBrowseColView> viewWithType(int64_t type, ui::TableViewStyle style);
   // How type-1 pages make their web view for an address (default: a plain web view; the
   // pages that know the application's web views install theirs).
   static void setWebViewMaker(WebViewMaker maker);
+  // Empty setters give the plain web view's own.
+  static void setWebViewBinding(WebViewDelegateSetter setDelegate, WebViewLoader load);
+  static void setWebViewDelegate(ui::WebView& view, const std::shared_ptr<ui::WebViewDelegate>& delegate);
+  static void loadWebView(ui::WebView& view, const std::string& url);
   // The slot of an advertised page index (0-3), 0 for others.
   static uint64_t advertSlotOfPage(int64_t index);
 
@@ -204,10 +217,20 @@ class YRKPageBrowseViewDelegate {
   virtual bool pageBrowseViewIsNeedRefreshHeaderInPage(YRKPageBrowseView&, int64_t) { return false; }
   virtual bool pageBrowseViewIsNeedLoadFooterInPage(YRKPageBrowseView&, int64_t) { return false; }
   virtual std::optional<std::string> urlRequestAtPage(YRKPageBrowseView&, int64_t) { return std::nullopt; }
-  // Scroll and web events of the browser (and the drag ends of its pages).
+  // Scroll and web events of the browser (didScroll of the browser only; the others of the
+  // browser and of its pages' scroll views).
   virtual void pageBrowseScrollViewDidScroll(ui::ScrollView&) {}
   virtual void pageBrowseScrollViewDidEndDragging(ui::ScrollView&, bool) {}
   virtual void pageBrowseScrollViewDidEndDecelerating(ui::ScrollView&) {}
+  virtual void pageBrowseScrollViewWillBeginDragging(ui::ScrollView&) {}
+  virtual void pageBrowseScrollViewWillEndDragging(ui::ScrollView&, gfx::Point, gfx::Point*) {}
+  virtual void pageBrowseScrollViewWillBeginDecelerating(ui::ScrollView&) {}
+  virtual void pageBrowseScrollViewDidEndScrollingAnimation(ui::ScrollView&) {}
+  virtual ui::ViewPtr pageBrowseViewForZoomingInScrollView(ui::ScrollView&) { return nullptr; }
+  virtual void pageBrowseScrollViewDidZoom(ui::ScrollView&) {}
+  virtual bool pageBrowseScrollViewShouldScrollToTop(ui::ScrollView&) { return true; }
+  virtual void pageBrowseScrollViewDidScrollToTop(ui::ScrollView&) {}
+  virtual void pageBrowseWebViewDidStartLoad(ui::WebView&) {}
   virtual void pageBrowseWebViewDidFinishLoad(ui::WebView&) {}
   virtual void pageBrowseWebViewDidFailLoad(ui::WebView&) {}
 };
@@ -269,8 +292,17 @@ class YRKPageBrowseView : public ui::ScrollView,
   void scrollViewDidScroll(ui::ScrollView& view) override;
   void scrollViewDidEndDragging(ui::ScrollView& view, bool willDecelerate) override;
   void scrollViewDidEndDecelerating(ui::ScrollView& view) override;
+  void scrollViewWillBeginDragging(ui::ScrollView& view) override;
+  void scrollViewWillEndDragging(ui::ScrollView& view, gfx::Point velocity, gfx::Point* targetContentOffset) override;
+  void scrollViewWillBeginDecelerating(ui::ScrollView& view) override;
+  void scrollViewDidEndScrollingAnimation(ui::ScrollView& view) override;
+  ui::ViewPtr viewForZoomingInScrollView(ui::ScrollView& view) override;
+  void scrollViewDidZoom(ui::ScrollView& view) override;
+  bool scrollViewShouldScrollToTop(ui::ScrollView& view) override;
+  void scrollViewDidScrollToTop(ui::ScrollView& view) override;
 
   // ---- ui::WebViewDelegate of the page web views ----
+  void webViewDidStartLoad(ui::WebView& view) override;
   void webViewDidFinishLoad(ui::WebView& view) override;
   void webViewDidFailLoadWithError(ui::WebView& view, const ui::WebError& error) override;
 

@@ -35,6 +35,8 @@ TEST_F(NewsTabRoadTest, AWebApplicationLinkOpensTheNewsTabOnItsColumn) {
     driver.runUntilIdle();
     EXPECT_EQ(root->selectedTabBarIndex(), 2);
     EXPECT_EQ(news->newsSegmentSelectIndex(), kind - 1);
+    EXPECT_EQ(news->pageBrowseView()->currentPage(), kind - 1) << "the pages follow the tabs";
+    EXPECT_EQ(news->newsNavigationindex(), kind - 1);
   }
 }
 

@@ -194,13 +194,15 @@ void NewsViewController::_requestCommonNavigationNews(std::function<void()> succ
   NVD::HUD::showHudWithAnimation(*this, true);
   const int64_t column = newsNavigationindex_;
   std::weak_ptr<NewsViewController> weak = sharedAs<NewsViewController>();
+  // The answer redraws the page of the column it answers, and that column's list decides its
+  // empty notice: by the time it comes the user may be on another column, whose page keeps its
+  // own rows and notice.
   const auto reloadPage = [weak, column] {
     auto self = weak.lock();
     if (!self || !self->pageBrowseView_) return;
     const int64_t page = self->pageOfColumn(column);
     self->pageBrowseView_->reloadDataWithPage(page);
-    if (auto colView = self->pageBrowseView_->colViewWithPage(page))
-      colView->setIsEmpty(self->countOf(self->newsNavigationindex_) == 0);
+    if (auto colView = self->pageBrowseView_->colViewWithPage(page)) colView->setIsEmpty(self->countOf(column) == 0);
   };
   NVD::news().requestNavigationNewsWithIndex(
       column,

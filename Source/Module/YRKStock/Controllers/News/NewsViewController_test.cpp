@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -255,6 +256,22 @@ TEST_F(NewsHomeTest, ASwipeMovesTheTabsAndATabMovesThePages) {
   EXPECT_EQ(browser->contentOffset().x, 375.0 * static_cast<int>(kExpress));
   EXPECT_EQ(home->newsNavigationindex(), kExpress);
   EXPECT_FALSE(page(kFeed)) << "no page is made before it shows";
+}
+
+// An answer that comes after the user has moved to another column decides the empty notice of
+// the column it answers, not of the column shown by then.
+TEST_F(NewsHomeTest, AnAnswerAfterTheUserMovedOnMarksItsOwnColumnEmpty) {
+  showHome();
+  std::filesystem::remove(loop.folder + "/site/wap/data/news/kx/page_1.json");
+  auto tabs = home->segmentControl();
+  tabs->setSelectedSegmentIndex(kFlash, false, true);  // its request is on its way
+  tabs->setSelectedSegmentIndex(kHeadlines, false, true);
+  ASSERT_TRUE(settle([&] { return page(kFlash) != nullptr; })) << "the flash column's answer never came";
+  EXPECT_EQ(home->newsNavigationindex(), kHeadlines);
+  EXPECT_TRUE(page(kFlash)->isEmpty()) << "the flash column has nothing";
+  ASSERT_TRUE(page(kFlash)->emptyView());
+  EXPECT_FALSE(page(kFlash)->emptyView()->isHidden());
+  EXPECT_FALSE(page(kHeadlines)->isEmpty());
 }
 
 TEST_F(NewsHomeTest, TheMenuButtonOpensTheThemesAndTheFundPages) {

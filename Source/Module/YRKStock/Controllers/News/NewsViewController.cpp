@@ -351,6 +351,7 @@ ui::TableViewCellPtr NewsViewController::pageBrowseViewCellForRowAtIndexPath(YRK
     if (indexPath.section == 1 && row >= countOf(column)) {
       auto cell = CMNewsTableViewCellBase::reusableCellWithIdentifier<CMLoadingMoreTableViewCell>(
           "CMLoadingMoreTableViewCell" + page, table, ui::TableViewCellStyle::Default);
+      // A row drawn again while its load runs keeps turning; the load's end stops it.
       if (list && list->isAllLoadWithNavigationIndex(kind))
         cell->endLoading();
       else if (!cell->isLoading())
@@ -653,7 +654,7 @@ void NewsViewController::openStockNewsItem(int64_t column, size_t row) {
   if (!item) return;
   NVD::news().markRead(item->newsId());
   auto& services = NewsViewServices::shared();
-  if (services.openArticle) services.openArticle(item->newsId(), item->summary(), item->url(), item->stockCode(), "");
+  if (services.openArticle) services.openArticle("", item->summary(), item->url(), item->stockCode(), "");
 }
 
 // ---- the more page ----

@@ -176,8 +176,8 @@ TEST_F(NewsHomeTest, RowsOpenWhatTheirJumpTypeNamesAndReadRowsDim) {
   openings->lines.clear();
   tapRow(kSelfStock, 0, 0);
   auto stockNews = news().channelAt(kSelfStock)->newsYRKStockFromArryAtIndex(0);
-  EXPECT_EQ(openings->opened(),
-            (std::vector<std::string>{"article " + stockNews->newsId() + " " + stockNews->url() + " " + stockNews->stockCode()}));
+  EXPECT_EQ(openings->opened(), (std::vector<std::string>{"article  " + stockNews->url() + " " + stockNews->stockCode()}))
+      << "the article page gets the summary, the address and the stock's code, no news id";
   EXPECT_TRUE(news().isRead(stockNews->newsId()));
 }
 

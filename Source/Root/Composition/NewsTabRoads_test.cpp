@@ -2,9 +2,16 @@
 // link of type 4 opens it on the column its "kind" names.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "Foundation/ClassRegistry.h"
+#include "Foundation/FileSystem.h"
+#include "Foundation/Sandbox.h"
+#include "Foundation/Uuid.h"
+#include "NewsDataRequest.h"
+#include "NewsFixtureTree.h"
 #include "NewsViewController.h"
 #include "YRKProjectContext.h"
 #include "YRKStockBaseViewController.h"
@@ -17,12 +24,27 @@ class NewsTabRoadTest : public roottabbar_test::RootTabBarTest {
  protected:
   void SetUp() override {
     RootTabBarTest::SetUp();
+    // The news columns of the loopback menu, whatever menu an earlier test left behind.
+    NewsDataRequest::Services services;
+    services.menuConfig = [](const std::string& key) {
+      return key == "newsIndex" ? quillon::peers::NewsFixtureTree::newsMenu() : fnd::Value();
+    };
+    services.feed = [](bool, int64_t, const NewsDataRequest::FeedAnswer&) {};
+    services.archiveFolder = archives;
+    NewsDataRequest::setShared(NewsDataRequest::create(services));
     fnd::ClassInfo info;
     info.name = NewsViewController::staticClassName();
     info.superclass = YRKStockBaseViewController::staticClassName();
     info.factory = [] { return std::static_pointer_cast<fnd::Object>(CMViewController::create<NewsViewController>()); };
     fnd::ClassRegistry::shared().add(std::move(info));
   }
+  void TearDown() override {
+    RootTabBarTest::TearDown();
+    NewsDataRequest::setShared(nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(archives, ec);
+  }
+  std::string archives = fnd::fs::joinPath(fnd::Sandbox::tmp(), "news-road-" + fnd::uuidString());
 };
 
 TEST_F(NewsTabRoadTest, AWebApplicationLinkOpensTheNewsTabOnItsColumn) {

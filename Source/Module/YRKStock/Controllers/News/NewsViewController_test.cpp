@@ -20,6 +20,8 @@
 #include "NewsMenuEntity.h"
 #include "NewsPages.h"
 #include "NewsViewController.h"
+#include "SystemInfoFunc.h"
+#include "UIKit/Layer.h"
 #include "testing/PageGallery.h"
 #include "YRKKuaiXunColView.h"
 #include "YRKMarketSubInter3005Model.h"
@@ -320,6 +322,31 @@ TEST_F(NewsHomeTest, TheMorePageShowsOneColumnUnderItsName) {
     quillon::gallery::checkWindowGolden(*window, __FILE__, "NewsHome", std::string("NewsMore_express_") + themeName);
   }
   themes.changeThemeWithIndex(start);
+}
+
+// The frames at 375 points: the browser over the page's view less the status and tab bars, each
+// page below the 44-point tab strip's height; the tabs in a rounded box in the navigation bar;
+// the more page's one page at the browser's origin, full height without the tab bar.
+TEST_F(NewsHomeTest, TheFramesAt375Points) {
+  showHome();
+  EXPECT_EQ(home->pageBrowseView()->frame(), (gfx::Rect{0, 0, 375, 667 - 69}));
+  EXPECT_EQ(page(kHeadlines)->frame(), (gfx::Rect{0, 0, 375, 667 - 49 - 20 - 44}));
+  auto box = home->navigationItem().titleView();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->frame().width(), 305);
+  EXPECT_EQ(box->frame().height(), 28);
+  EXPECT_EQ(box->layer()->cornerRadius(), 14);
+  EXPECT_TRUE(box->clipsToBounds());
+  EXPECT_EQ(home->segmentControl()->superview().get(), box.get());
+  const bool wide = SystemInfoFunc::deviceName() == "iPhone7,2" || SystemInfoFunc::deviceName() == "iPhone7,1";
+  EXPECT_EQ(home->segmentControl()->frame(), wide ? (gfx::Rect{-10, 0, 325, 28}) : (gfx::Rect{0, 0, 305, 28}));
+
+  auto more = NewsViewMoreController::initWithNewsNavigationindex(kExpress);
+  showInNavigation(more);
+  ASSERT_TRUE(settle([&] { return more->pageBrowseView()->colViewWithPage(0) != nullptr; }));
+  EXPECT_EQ(more->pageBrowseView()->frame(), (gfx::Rect{0, 0, 375, 667 - 64}));
+  EXPECT_EQ(more->pageBrowseView()->colViewWithPage(0)->frame(), (gfx::Rect{0, 0, 375, 667 - 64}));
+  EXPECT_FALSE(more->navigationItem().titleView());
 }
 
 // Goldens: the news tab on each column kind, in both themes (the page made again after a theme

@@ -1,5 +1,6 @@
 // The real news tab inside the root tab bar as the application builds it: a web application's
-// link of type 4 opens it on the column its "kind" names.
+// link of type 4 opens it on the column its "kind" names, and a second tap on its tab brings a
+// scrolled column back to the top and asks for it again.
 #include <gtest/gtest.h>
 
 #include <filesystem>

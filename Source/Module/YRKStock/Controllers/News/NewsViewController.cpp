@@ -194,13 +194,15 @@ void NewsViewController::_requestCommonNavigationNews(std::function<void()> succ
   NVD::HUD::showHudWithAnimation(*this, true);
   const int64_t column = newsNavigationindex_;
   std::weak_ptr<NewsViewController> weak = sharedAs<NewsViewController>();
+  // The answer redraws the page of the column it answers, and that column's list decides its
+  // empty notice: by the time it comes the user may be on another column, whose page keeps its
+  // own rows and notice.
   const auto reloadPage = [weak, column] {
     auto self = weak.lock();
     if (!self || !self->pageBrowseView_) return;
     const int64_t page = self->pageOfColumn(column);
     self->pageBrowseView_->reloadDataWithPage(page);
-    if (auto colView = self->pageBrowseView_->colViewWithPage(page))
-      colView->setIsEmpty(self->countOf(self->newsNavigationindex_) == 0);
+    if (auto colView = self->pageBrowseView_->colViewWithPage(page)) colView->setIsEmpty(self->countOf(column) == 0);
   };
   NVD::news().requestNavigationNewsWithIndex(
       column,
@@ -349,6 +351,7 @@ ui::TableViewCellPtr NewsViewController::pageBrowseViewCellForRowAtIndexPath(YRK
     if (indexPath.section == 1 && row >= countOf(column)) {
       auto cell = CMNewsTableViewCellBase::reusableCellWithIdentifier<CMLoadingMoreTableViewCell>(
           "CMLoadingMoreTableViewCell" + page, table, ui::TableViewCellStyle::Default);
+      // A row drawn again while its load runs keeps turning; the load's end stops it.
       if (list && list->isAllLoadWithNavigationIndex(kind))
         cell->endLoading();
       else if (!cell->isLoading())
@@ -651,7 +654,7 @@ void NewsViewController::openStockNewsItem(int64_t column, size_t row) {
   if (!item) return;
   NVD::news().markRead(item->newsId());
   auto& services = NewsViewServices::shared();
-  if (services.openArticle) services.openArticle(item->newsId(), item->summary(), item->url(), item->stockCode(), "");
+  if (services.openArticle) services.openArticle("", item->summary(), item->url(), item->stockCode(), "");
 }
 
 // ---- the more page ----

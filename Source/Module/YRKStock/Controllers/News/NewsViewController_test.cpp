@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "NewsMenuEntity.h"
 #include "NewsPages.h"
 #include "NewsViewController.h"
+#include "SystemInfoFunc.h"
+#include "UIKit/Layer.h"
 #include "testing/PageGallery.h"
 #include "YRKKuaiXunColView.h"
 #include "YRKMarketSubInter3005Model.h"
@@ -175,8 +178,8 @@ TEST_F(NewsHomeTest, RowsOpenWhatTheirJumpTypeNamesAndReadRowsDim) {
   openings->lines.clear();
   tapRow(kSelfStock, 0, 0);
   auto stockNews = news().channelAt(kSelfStock)->newsYRKStockFromArryAtIndex(0);
-  EXPECT_EQ(openings->opened(),
-            (std::vector<std::string>{"article " + stockNews->newsId() + " " + stockNews->url() + " " + stockNews->stockCode()}));
+  EXPECT_EQ(openings->opened(), (std::vector<std::string>{"article  " + stockNews->url() + " " + stockNews->stockCode()}))
+      << "the article page gets the summary, the address and the stock's code, no news id";
   EXPECT_TRUE(news().isRead(stockNews->newsId()));
 }
 
@@ -257,6 +260,22 @@ TEST_F(NewsHomeTest, ASwipeMovesTheTabsAndATabMovesThePages) {
   EXPECT_FALSE(page(kFeed)) << "no page is made before it shows";
 }
 
+// An answer that comes after the user has moved to another column decides the empty notice of
+// the column it answers, not of the column shown by then.
+TEST_F(NewsHomeTest, AnAnswerAfterTheUserMovedOnMarksItsOwnColumnEmpty) {
+  showHome();
+  std::filesystem::remove(loop.folder + "/site/wap/data/news/kx/page_1.json");
+  auto tabs = home->segmentControl();
+  tabs->setSelectedSegmentIndex(kFlash, false, true);  // its request is on its way
+  tabs->setSelectedSegmentIndex(kHeadlines, false, true);
+  ASSERT_TRUE(settle([&] { return page(kFlash) != nullptr; })) << "the flash column's answer never came";
+  EXPECT_EQ(home->newsNavigationindex(), kHeadlines);
+  EXPECT_TRUE(page(kFlash)->isEmpty()) << "the flash column has nothing";
+  ASSERT_TRUE(page(kFlash)->emptyView());
+  EXPECT_FALSE(page(kFlash)->emptyView()->isHidden());
+  EXPECT_FALSE(page(kHeadlines)->isEmpty());
+}
+
 TEST_F(NewsHomeTest, TheMenuButtonOpensTheThemesAndTheFundPages) {
   showHome();
   for (const auto& [index, pageClass] : {std::pair<int, const char*>{0, "YRKYDZTViewController"}, {1, "FundWebViewController"}}) {
@@ -303,6 +322,31 @@ TEST_F(NewsHomeTest, TheMorePageShowsOneColumnUnderItsName) {
     quillon::gallery::checkWindowGolden(*window, __FILE__, "NewsHome", std::string("NewsMore_express_") + themeName);
   }
   themes.changeThemeWithIndex(start);
+}
+
+// The frames at 375 points: the browser over the page's view less the status and tab bars, each
+// page below the 44-point tab strip's height; the tabs in a rounded box in the navigation bar;
+// the more page's one page at the browser's origin, full height without the tab bar.
+TEST_F(NewsHomeTest, TheFramesAt375Points) {
+  showHome();
+  EXPECT_EQ(home->pageBrowseView()->frame(), (gfx::Rect{0, 0, 375, 667 - 69}));
+  EXPECT_EQ(page(kHeadlines)->frame(), (gfx::Rect{0, 0, 375, 667 - 49 - 20 - 44}));
+  auto box = home->navigationItem().titleView();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->frame().width(), 305);
+  EXPECT_EQ(box->frame().height(), 28);
+  EXPECT_EQ(box->layer()->cornerRadius(), 14);
+  EXPECT_TRUE(box->clipsToBounds());
+  EXPECT_EQ(home->segmentControl()->superview().get(), box.get());
+  const bool wide = SystemInfoFunc::deviceName() == "iPhone7,2" || SystemInfoFunc::deviceName() == "iPhone7,1";
+  EXPECT_EQ(home->segmentControl()->frame(), wide ? (gfx::Rect{-10, 0, 325, 28}) : (gfx::Rect{0, 0, 305, 28}));
+
+  auto more = NewsViewMoreController::initWithNewsNavigationindex(kExpress);
+  showInNavigation(more);
+  ASSERT_TRUE(settle([&] { return more->pageBrowseView()->colViewWithPage(0) != nullptr; }));
+  EXPECT_EQ(more->pageBrowseView()->frame(), (gfx::Rect{0, 0, 375, 667 - 64}));
+  EXPECT_EQ(more->pageBrowseView()->colViewWithPage(0)->frame(), (gfx::Rect{0, 0, 375, 667 - 64}));
+  EXPECT_FALSE(more->navigationItem().titleView());
 }
 
 // Goldens: the news tab on each column kind, in both themes (the page made again after a theme

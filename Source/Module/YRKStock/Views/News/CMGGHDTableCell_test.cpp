@@ -80,6 +80,26 @@ TEST_F(CMGGHDTableCellTest, EachLayoutPutsTheCountersUnderTheBody) {
   EXPECT_FALSE(cell.iconView()->isHidden());
   const double m = static_cast<float>((w - 20) / 4);
   EXPECT_EQ(cell.dateLabel()->frame().x(), 3 * m + 10);
+
+  // The counters spread from the middle: g = W/2, h = (g + 60) x 0.35; the user line takes
+  // f - 3 but is measured in f.
+  cell.setLabelFrameDefaultWithFont(18);
+  u = userHeight(18, w - 20);
+  const double body = cell.contentHeight(), g = w / 2, h = static_cast<float>((g + 60) * 0.35);
+  EXPECT_EQ(cell.userLabel()->font().pointSize(), 15);
+  EXPECT_EQ(cell.contentLabel()->font().pointSize(), 16);
+  EXPECT_EQ(cell.userLabel()->frame(), (gfx::Rect{10, 6, w - 20, u}));
+  EXPECT_EQ(cell.contentLabel()->frame(), (gfx::Rect{10, u + 11, w - 20, body}));
+  const double yd = std::trunc(u + 5 + body);
+  EXPECT_EQ(cell.replyLabel()->frame(), (gfx::Rect{g - 50, yd, h - 5, 20}));
+  EXPECT_EQ(cell.scanLabel()->frame(), (gfx::Rect{g - 65 + h, yd, h, 20}));
+  EXPECT_EQ(cell.dateLabel()->frame(), (gfx::Rect{g - 100 + 2 * h, yd, g + 90 - 2 * h, 20}));
+  EXPECT_EQ(cell.praiseLabel()->frame(), (gfx::Rect{20, yd, h, 20}));
+  EXPECT_EQ(cell.replyLabel()->font().pointSize(), 14);
+
+  // The marks at 375 points: "更多" centred, the reply button at the right edge.
+  EXPECT_EQ(cell.moreLabel()->frame(), (gfx::Rect{167.5, 5, 40, 20}));
+  EXPECT_EQ(cell.replyBtn()->frame(), (gfx::Rect{340, 5, 20, 20}));
 }
 
 TEST_F(CMGGHDTableCellTest, TheReplyButtonShowsOnlyWhenAskedAndReportsItsRow) {
@@ -179,6 +199,17 @@ TEST_F(CMGGHDTableCellTest, ATapOnAnAddressInTheShownRowReachesTheLinkDelegate) 
   EXPECT_TRUE(links->tapped.empty());
   ASSERT_TRUE(driver.tapAt(body, *onLink));
   EXPECT_EQ(links->tapped, (std::vector<std::string>{"https://news.example/a/1"}));
+
+  // A finger on the reply button reports the row the owner gave the cell.
+  auto owner = std::make_shared<CMGGHDTableCellDelegate>();
+  std::vector<ui::IndexPath> replies;
+  owner->replyAtIndexPath = [&](const ui::IndexPath& ip) { replies.push_back(ip); };
+  row->setDelegate(owner);
+  row->setIndexPath({0, 3});
+  row->setIsCanReply(true);
+  driver.runUntilIdle();
+  ASSERT_TRUE(driver.tap(*row->replyBtn()));
+  EXPECT_EQ(replies, (std::vector<ui::IndexPath>{{0, 3}}));
   row->removeFromSuperview();
 }
 

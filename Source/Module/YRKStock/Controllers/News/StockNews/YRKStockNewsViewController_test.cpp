@@ -122,7 +122,9 @@ TEST_F(StockNewsPageTest, TheCachedFirstPageShowsAtOnceAndATapOpensTheArticle) {
 
   registerPageJumpStandIn(fnd::ClassRegistry::shared(), "NewsDetailViewController", "资讯详情", "");
   const size_t pages = shell->nav->viewControllers().size();
-  again->didSelectRowAtIndexPath(*again->tableView(), {0, 2});
+  driver.runUntilIdle();
+  auto row = again->tableView()->cellForRowAtIndexPath({0, 2});
+  ASSERT_TRUE(row && driver.tap(*row));
   driver.advance(1);
   ASSERT_EQ(shell->nav->viewControllers().size(), pages + 1);
   auto article = std::dynamic_pointer_cast<YRKPageJumpStandInPage>(shell->nav->topViewController());

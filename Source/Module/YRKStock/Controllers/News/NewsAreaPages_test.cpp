@@ -116,6 +116,28 @@ TEST_F(NewsAreaPagesTest, TheMarketNewsPageListsItsNewsWithTheCarouselAndPagesTo
   EXPECT_TRUE(news().isRead(item->Id().stringValue()));
 }
 
+// A drag's end and a tap on the loading row while the next page is on its way ask for it once:
+// its items show once.
+TEST_F(NewsAreaPagesTest, TheNextPageIsAskedOnceWhileItIsOnItsWay) {
+  auto page = MarketExtendNewsViewController::jumpVCWithFunctionId(4, onServer("/wap/data/news/txs/page_1.json"));
+  driver.advance(1);
+  auto panel = page->contentView();
+  ASSERT_TRUE(settle([&] { return panel->marketNewsList()->count() == 10; }));
+  auto table = panel->pageBrowseView()->colViewWithPage(0)->tableview();
+  table->scrollToRowAtIndexPath({1, 10}, ui::TableViewScrollPosition::Bottom, false);
+  driver.runUntilIdle();
+  auto loading = std::dynamic_pointer_cast<CMLoadingMoreTableViewCell>(table->cellForRowAtIndexPath({1, 10}));
+  ASSERT_TRUE(loading);
+  panel->loadMore();
+  EXPECT_TRUE(loading->isLoading());
+  panel->loadMore();
+  ASSERT_TRUE(settle([&] { return panel->marketNewsList()->count() >= 20; }));
+  quiesce();
+  const auto served = loop.web.served();
+  EXPECT_EQ(std::count(served.begin(), served.end(), "/wap/data/news/txs/page_2.json"), 1);
+  EXPECT_EQ(panel->marketNewsList()->count(), 20u);
+}
+
 // Web panels: function 5 adds the browsed stocks' codes only to an https address of the system's
 // own hosts, once however often it loads; function 6 loads the address as given.
 TEST_F(NewsAreaPagesTest, WebPanelsSendTheBrowsedCodesOnlyToTheSystemsOwnHttpsHosts) {

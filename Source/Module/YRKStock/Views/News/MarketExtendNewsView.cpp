@@ -292,6 +292,7 @@ void MarketExtendNewsView::openNewsItem(const std::shared_ptr<DetailNewsDataItem
   auto& services = NewsViewServices::shared();
   const int64_t countId = YRKWebMarketResponseDataBase::integerOf(item->countId());
   const std::string id = M::textOf(item->Id());
+  // An item without a count id names no feature to count (operation 0 would be recorded).
   if (countId > 0 && services.countOperation) services.countOperation(countId, id);
   const std::string url = M::textOf(item->url());
   if (MEND::endsWithJson(url)) {

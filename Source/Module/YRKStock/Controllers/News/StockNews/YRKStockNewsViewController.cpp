@@ -176,19 +176,22 @@ void YRKStockNewsViewController::loadStockNewsList() {
       listArray_.clear();
     }
   }
-  request(currentPage_);
+  request(currentPage_, false);
 }
 
 void YRKStockNewsViewController::loadMoreStockNewsList() {
+  // The page holds whether a page is on its way: the row's own flag stays set on a row that was
+  // off screen when the answer came, and paging would stop there.
+  if (!canLoadMore_ || loadingMore_) return;
+  loadingMore_ = true;
   auto more = moreCell();
-  if (!canLoadMore_ || (more && more->loadingMoreFlag())) return;
   if (more) {
     more->setMoreText("正在加载");
     more->startActivityView();
     more->setLoadingMoreFlag(true);
   }
   currentPage_ = nextPage_;
-  request(currentPage_);
+  request(currentPage_, true);
 }
 
 std::shared_ptr<CMPullMoreCell> YRKStockNewsViewController::moreCell() const {
@@ -198,7 +201,7 @@ std::shared_ptr<CMPullMoreCell> YRKStockNewsViewController::moreCell() const {
   return nullptr;
 }
 
-void YRKStockNewsViewController::request(const std::string& address) {
+void YRKStockNewsViewController::request(const std::string& address, bool nextPage) {
   std::string url = address;
   // A page the server names without its host lies on the news server.
   if (!url.empty() && url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0)
@@ -212,9 +215,10 @@ void YRKStockNewsViewController::request(const std::string& address) {
   std::weak_ptr<YRKStockNewsViewController> weak = sharedAs<YRKStockNewsViewController>();
   httpRequest_->sendRequestCompletionSuccessFailure(
       descriptor,
-      [weak](const fnd::Value&) {
+      [weak, nextPage](const fnd::Value&) {
         auto self = weak.lock();
         if (!self) return;
+        if (nextPage) self->loadingMore_ = false;
         if (auto more = self->moreCell()) {
           more->setMoreText("全部加载完了!");
           more->endActivityView();
@@ -293,7 +297,11 @@ ui::TableViewCellPtr YRKStockNewsViewController::cellForRowAtIndexPath(ui::Table
     if (!cell) cell = std::make_shared<CMPullMoreCell>(ui::TableViewCellStyle::Default, "loadmorenewsstockdataidentifier");
     cell->setTag(kMoreTag);
     cell->setMoreLabelFrame({0, 10, width, 20});
-    if (!cell->loadingMoreFlag()) {
+    cell->setLoadingMoreFlag(loadingMore_);
+    if (loadingMore_) {
+      cell->setMoreText("正在加载");
+      cell->startActivityView();
+    } else {
       cell->setMoreText(canLoadMore_ ? "更多..." : "全部加载完了!");
       cell->endActivityView();
     }

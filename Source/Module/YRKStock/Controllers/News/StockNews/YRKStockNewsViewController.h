@@ -96,7 +96,7 @@ class YRKStockNewsViewController : public YRKStockBaseViewController,
   void scrollViewDidScroll(ui::ScrollView& scrollView) override;
 
  private:
-  void request(const std::string& url);
+  void request(const std::string& url, bool nextPage);
   void answered(const fnd::Value& response, const std::string& asked);
   std::string base() const;
   std::shared_ptr<CMPullMoreCell> moreCell() const;
@@ -108,6 +108,7 @@ class YRKStockNewsViewController : public YRKStockBaseViewController,
   std::string currentPage_, lastPage_, nextPage_;
   std::vector<std::shared_ptr<StockNewsData>> listArray_;
   bool canLoadMore_ = false;
+  bool loadingMore_ = false;  // a next page is on its way
   std::shared_ptr<ui::TableView> tableView_;
   std::shared_ptr<ui::Button> refreshBtn_;
   std::shared_ptr<ui::View> progress_;

@@ -133,6 +133,33 @@ TEST_F(StockNewsPageTest, TheCachedFirstPageShowsAtOnceAndATapOpensTheArticle) {
   EXPECT_EQ(article->arguments()["currentUrl"].stringValue(), again->listArray()[2]->url().stringValue());
 }
 
+// The paging row scrolled away while its page is on its way: back on screen it offers the next
+// page again (it does not stay "正在加载" with paging stopped).
+TEST_F(StockNewsPageTest, ThePagingRowScrolledAwayWhileLoadingPagesOnAfterwards) {
+  auto page = open("SH600100", 2, content->base());
+  ASSERT_TRUE(waitFor([&] { return page->listArray().size() == 10; }));
+  auto& table = *page->tableView();
+  auto toBottom = [&] {
+    table.setContentOffset({0, std::max(0.0, table.contentSize().height - table.bounds().height())});
+    table.layoutIfNeeded();
+  };
+  toBottom();
+  auto more = std::dynamic_pointer_cast<CMPullMoreCell>(table.cellForRowAtIndexPath({0, 10}));
+  ASSERT_TRUE(more);
+  // Selected as a tap selects it, without running the loop: the answer cannot overtake the scroll.
+  page->didSelectRowAtIndexPath(table, {0, 10});
+  EXPECT_EQ(more->getMoreLabelText(), "正在加载");
+  table.setContentOffset({0, 0});
+  table.layoutIfNeeded();
+  ASSERT_TRUE(waitFor([&] { return page->listArray().size() == 20; }));
+  toBottom();
+  more = std::dynamic_pointer_cast<CMPullMoreCell>(table.cellForRowAtIndexPath({0, 20}));
+  ASSERT_TRUE(more);
+  EXPECT_EQ(more->getMoreLabelText(), "更多...");
+  ASSERT_TRUE(driver.tap(*more));
+  ASSERT_TRUE(waitFor([&] { return page->listArray().size() == 30; }));
+}
+
 TEST_F(StockNewsPageTest, AFailedLoadOffersAReloadAndKeepsTheList) {
   // Nothing listens on port 1 of the loopback address.
   auto page = open("SH600102", 2, "http://127.0.0.1:1");

@@ -140,6 +140,32 @@ TEST_F(NewsAreaPagesTest, TheNextPageIsAskedOnceWhileItIsOnItsWay) {
   EXPECT_EQ(panel->marketNewsList()->count(), 20u);
 }
 
+// Dragging past the list's end loads its next page; pulling it down loads its first page again in
+// place of the list, and the refresh ends.
+TEST_F(NewsAreaPagesTest, DragsPageTheListAndPullingItDownLoadsItAgain) {
+  auto page = MarketExtendNewsViewController::jumpVCWithFunctionId(4, onServer("/wap/data/news/txs/page_1.json"));
+  driver.advance(1);
+  auto panel = page->contentView();
+  ASSERT_TRUE(settle([&] { return panel->marketNewsList()->count() == 10; }));
+  auto table = panel->pageBrowseView()->colViewWithPage(0)->tableview();
+  table->setContentOffset({0, table->contentSize().height - table->frame().height()});
+  driver.runUntilIdle();
+  ASSERT_TRUE(driver.drag(*table, 0, -300));
+  ASSERT_TRUE(settle([&] { return panel->marketNewsList()->count() == 20; }));
+  const auto firstPages = [&] {
+    const auto served = loop.web.served();
+    return std::count(served.begin(), served.end(), "/wap/data/news/txs/page_1.json");
+  };
+  table->setContentOffset({0, 0});
+  driver.runUntilIdle();
+  const auto before = firstPages();
+  ASSERT_TRUE(driver.drag(*table, 0, 200, 100));
+  ASSERT_TRUE(settle([&] { return firstPages() == before + 1 && panel->marketNewsList()->count() == 10; }));
+  driver.advance(1);
+  EXPECT_EQ(table->contentOffset().y, 0) << "the refresh ended";
+  EXPECT_EQ(table->contentInset().top, 0);
+}
+
 // Section 0 of a news list: the picture news when its header has some, else the advertisement of
 // slot 999 when it shows (the screen's width, its picture's height fitted), else nothing; an
 // empty list has no loading row.

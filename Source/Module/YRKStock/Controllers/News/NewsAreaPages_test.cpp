@@ -15,6 +15,7 @@
 #include "CMNewsTableViewCells.h"
 #include "DetailNewsDataItem.h"
 #include "Foundation/ClassRegistry.h"
+#include "Foundation/FileSystem.h"
 #include "MarketExtendNewsViewController.h"
 #include "NewsPages.h"
 #include "NewsViewController.h"
@@ -27,6 +28,7 @@
 #include "YRKYDZTDetailViewController.h"
 #include "YRKYDZTViewController.h"
 #include "YrkMarketPagesView.h"
+#include "testing/AdvertisementTestSupport.h"
 #include "testing/NewsPagesTestSupport.h"
 #include "testing/PageGallery.h"
 
@@ -114,6 +116,105 @@ TEST_F(NewsAreaPagesTest, TheMarketNewsPageListsItsNewsWithTheCarouselAndPagesTo
   auto item = panel->marketNewsList()->newsDetailFromArryAtIndex(0);
   EXPECT_EQ(openings->opened(), std::vector<std::string>{"article " + item->Id().stringValue() + " " + item->url().stringValue() + " "});
   EXPECT_TRUE(news().isRead(item->Id().stringValue()));
+}
+
+// A drag's end and a tap on the loading row while the next page is on its way ask for it once:
+// its items show once.
+TEST_F(NewsAreaPagesTest, TheNextPageIsAskedOnceWhileItIsOnItsWay) {
+  auto page = MarketExtendNewsViewController::jumpVCWithFunctionId(4, onServer("/wap/data/news/txs/page_1.json"));
+  driver.advance(1);
+  auto panel = page->contentView();
+  ASSERT_TRUE(settle([&] { return panel->marketNewsList()->count() == 10; }));
+  auto table = panel->pageBrowseView()->colViewWithPage(0)->tableview();
+  table->scrollToRowAtIndexPath({1, 10}, ui::TableViewScrollPosition::Bottom, false);
+  driver.runUntilIdle();
+  auto loading = std::dynamic_pointer_cast<CMLoadingMoreTableViewCell>(table->cellForRowAtIndexPath({1, 10}));
+  ASSERT_TRUE(loading);
+  panel->loadMore();
+  EXPECT_TRUE(loading->isLoading());
+  panel->loadMore();
+  ASSERT_TRUE(settle([&] { return panel->marketNewsList()->count() >= 20; }));
+  quiesce();
+  const auto served = loop.web.served();
+  EXPECT_EQ(std::count(served.begin(), served.end(), "/wap/data/news/txs/page_2.json"), 1);
+  EXPECT_EQ(panel->marketNewsList()->count(), 20u);
+}
+
+// Dragging past the list's end loads its next page; pulling it down loads its first page again in
+// place of the list, and the refresh ends.
+TEST_F(NewsAreaPagesTest, DragsPageTheListAndPullingItDownLoadsItAgain) {
+  auto page = MarketExtendNewsViewController::jumpVCWithFunctionId(4, onServer("/wap/data/news/txs/page_1.json"));
+  driver.advance(1);
+  auto panel = page->contentView();
+  ASSERT_TRUE(settle([&] { return panel->marketNewsList()->count() == 10; }));
+  auto table = panel->pageBrowseView()->colViewWithPage(0)->tableview();
+  table->setContentOffset({0, table->contentSize().height - table->frame().height()});
+  driver.runUntilIdle();
+  ASSERT_TRUE(driver.drag(*table, 0, -300));
+  ASSERT_TRUE(settle([&] { return panel->marketNewsList()->count() == 20; }));
+  const auto firstPages = [&] {
+    const auto served = loop.web.served();
+    return std::count(served.begin(), served.end(), "/wap/data/news/txs/page_1.json");
+  };
+  table->setContentOffset({0, 0});
+  driver.runUntilIdle();
+  const auto before = firstPages();
+  ASSERT_TRUE(driver.drag(*table, 0, 200, 100));
+  ASSERT_TRUE(settle([&] { return firstPages() == before + 1 && panel->marketNewsList()->count() == 10; }));
+  driver.advance(1);
+  EXPECT_EQ(table->contentOffset().y, 0) << "the refresh ended";
+  EXPECT_EQ(table->contentInset().top, 0);
+}
+
+// Section 0 of a news list: the picture news when its header has some, else the advertisement of
+// slot 999 when it shows (the screen's width, its picture's height fitted), else nothing; an
+// empty list has no loading row.
+TEST_F(NewsAreaPagesTest, TheListOpensWithItsPicturesElseTheAdvertisementElseNothing) {
+  const std::string site = loop.folder + "/site/wap/data/news/txs/";
+  std::string plain = fnd::fs::readText(site + "page_1.json").value_or("");
+  const size_t pictures = plain.find("\"bigImgNews\"");
+  ASSERT_NE(pictures, std::string::npos);
+  plain.replace(pictures, 12, "\"noPictures\"");
+  ASSERT_TRUE(fnd::fs::writeAtomically(site + "plain_1.json", std::string_view(plain)));
+  ASSERT_TRUE(fnd::fs::writeAtomically(
+      site + "empty_1.json", std::string_view("[{\"header\": {\"next\": \"page_2.json\", \"totalpage\": 1}, \"data\": []}]")));
+  struct Case {
+    const char* file;
+    bool advertised;
+    int64_t firstRows;
+    double firstHeight;  // 0: the advertisement's
+    int64_t items;
+  };
+  const Case cases[] = {
+      {"page_1.json", true, 1, MarketExtendNewsView::kPictureRowHeight, 11},
+      {"plain_1.json", true, 1, 0, 11},
+      {"plain_1.json", false, 0, 0, 11},
+      {"empty_1.json", false, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + (c.advertised ? " advertised" : ""));
+    test::ScopedAdvertisements ads;
+    if (c.advertised) ads.putSlot(ads.pictureSlot(999, 1), {ads.banner(0, {750, 200})});
+    auto panel = MarketExtendNewsView::create({0, 0, 375, 603}, 4, onServer("/wap/data/news/txs/") + c.file);
+    window->addSubview(panel);
+    panel->requestMarketExtendNews();
+    ASSERT_TRUE(settle([&] { return panel->marketNewsList()->requestUrl() == panel->requestUrl(); }));
+    auto table = panel->pageBrowseView()->colViewWithPage(0)->tableview();
+    EXPECT_EQ(table->numberOfRowsInSection(0), c.firstRows);
+    EXPECT_EQ(table->numberOfRowsInSection(1), c.items);
+    if (c.firstRows == 1 && c.firstHeight == 0) {
+      ASSERT_EQ(panel->advHeight(), 100) << "a 750 x 200 picture across 375 points";
+      EXPECT_EQ(table->rectForRowAtIndexPath({0, 0}), (gfx::Rect{0, 0, 375, 100}));
+      auto cell = table->cellForRowAtIndexPath({0, 0});
+      ASSERT_TRUE(cell);
+      auto advert = ui::test::find(*cell, ui::test::Query::ofClass("AdvertisementView"));
+      ASSERT_TRUE(advert);
+      EXPECT_EQ(advert->frame(), (gfx::Rect{0, 0, 375, 100}));
+    } else if (c.firstRows == 1) {
+      EXPECT_EQ(table->rectForRowAtIndexPath({0, 0}).height(), c.firstHeight);
+    }
+    panel->removeFromSuperview();
+  }
 }
 
 // Web panels: function 5 adds the browsed stocks' codes only to an https address of the system's

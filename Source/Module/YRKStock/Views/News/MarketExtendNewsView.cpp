@@ -156,6 +156,9 @@ void MarketExtendNewsView::loadMore() {
     cell->endLoading();
     return;
   }
+  // A second drag or tap while the page is on its way would add its items twice.
+  if (loadingMore_) return;
+  loadingMore_ = true;
   cell->beginLoading();
   std::weak_ptr<MarketExtendNewsView> weak = sharedAs<MarketExtendNewsView>();
   _requestMoreComm(
@@ -166,6 +169,7 @@ void MarketExtendNewsView::loadMore() {
       [weak](const fnd::Value&) {
         auto self = weak.lock();
         if (!self) return;
+        self->loadingMore_ = false;
         auto page = self->pageBrowseView_->colViewWithPage(0);
         auto shown = page && page->tableview()
                          ? std::dynamic_pointer_cast<CMLoadingMoreTableViewCell>(page->tableview()->cellForRowAtIndexPath(
@@ -225,8 +229,14 @@ ui::TableViewCellPtr MarketExtendNewsView::pageBrowseViewCellForRowAtIndexPath(Y
   if (row >= marketNewsList_->count()) {
     auto loading = CMNewsTableViewCellBase::reusableCellWithIdentifier<CMLoadingMoreTableViewCell>(
         "CMLoadingMoreTableViewCell" + page, table, ui::TableViewCellStyle::Default);
-    // A complete list says so on its loading row, however the row came back on screen.
-    if (marketNewsList_->isAllLoadWithNavigationIndex(1)) loading->endLoading();
+    // A complete list says so on its loading row, however the row came back on screen; a row
+    // drawn again (or a reused one) shows whether a page is on its way.
+    if (marketNewsList_->isAllLoadWithNavigationIndex(1))
+      loading->endLoading();
+    else if (loadingMore_)
+      loading->beginLoading();
+    else
+      loading->stopLoading();
     return loading;
   }
   auto cell = CMNewsTableViewCellBase::reusableCellWithIdentifier<CMNewsCommonTableViewCell>(
@@ -282,6 +292,7 @@ void MarketExtendNewsView::openNewsItem(const std::shared_ptr<DetailNewsDataItem
   auto& services = NewsViewServices::shared();
   const int64_t countId = YRKWebMarketResponseDataBase::integerOf(item->countId());
   const std::string id = M::textOf(item->Id());
+  // An item without a count id names no feature to count (operation 0 would be recorded).
   if (countId > 0 && services.countOperation) services.countOperation(countId, id);
   const std::string url = M::textOf(item->url());
   if (MEND::endsWithJson(url)) {

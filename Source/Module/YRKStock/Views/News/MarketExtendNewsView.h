@@ -10,10 +10,10 @@
 //   6  a web page
 //   other  an empty panel
 // Background, table and web view: RGB (238, 239, 239). Pull-to-refresh loads the first page
-// again; a drag past the end or a tap on the loading row loads the next one ("全部加载完了!"
-// when all are there). A tap on an item counts its "countid" with its id, marks it read and
-// opens the article (a "json" address) or the in-app browser (any other address); a picture of
-// the carousel opens the same way, without marking it read.
+// again; a drag past the end or a tap on the loading row loads the next one, asked once while it
+// is on its way ("全部加载完了!" when all are there). A tap on an item counts its "countid" with
+// its id, marks it read and opens the article (a "json" address) or the in-app browser (any
+// other address); a picture of the carousel opens the same way, without marking it read.
 // Mended: a function-5 panel builds its address from the one it was given at every load, so a
 // refresh adds the codes once (not once more each time); the loading row of a complete list
 // shows "全部加载完了!" whenever it is drawn (not only right after the last page came).
@@ -98,6 +98,7 @@ class MarketExtendNewsView : public CMView, public YRKPageBrowseViewDataSource, 
   std::shared_ptr<YRKHTTPDataRequest> httpRequest_;
   std::shared_ptr<AdvertisementConfig> adConfig_;
   double advHeight_ = 0;
+  bool loadingMore_ = false;  // the next page is on its way
 };
 
 }  // namespace yrk

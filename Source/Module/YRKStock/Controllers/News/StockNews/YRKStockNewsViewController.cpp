@@ -36,6 +36,14 @@ std::vector<std::shared_ptr<StockNewsData>> itemsOf(const MRDWebStockNewsParse& 
 
 double screenHeight() { return ui::Screen::main().bounds().height(); }
 
+// A list's first page is the file "1.json" of its folder; a mere "contains 1.json" would also take
+// page 11, 21, ... for a first page, empty the list and cache that page in its place.
+bool isFirstPage(const std::string& url) {
+  const std::string path = url.substr(0, url.find('?'));
+  const size_t slash = path.rfind('/');
+  return path.substr(slash == std::string::npos ? 0 : slash + 1) == "1.json";
+}
+
 }  // namespace YRKStockNewsViewController_cpp
 
 namespace SNV = YRKStockNewsViewController_cpp;
@@ -84,6 +92,8 @@ void YRKStockNewsViewController::loadUIData() {
 
   refreshBtn_ = ui::Button::buttonWithType(ui::ButtonType::Custom);
   refreshBtn_->setFrame({0, 0, b.width(), std::max(0.0, b.height() - 100)});
+  // The page is built at the screen's height and then fitted under the navigation bar.
+  refreshBtn_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
   refreshBtn_->setTitle(kReload);
   refreshBtn_->setTitleColor(gfx::Color::darkGray());
   refreshBtn_->setBackgroundColor(gfx::Color::clear());
@@ -156,6 +166,8 @@ void YRKStockNewsViewController::loadStockNewsList() {
         lastPage_ = SNV::text(items.front()->lastPage());
         nextPage_ = SNV::text(items.front()->nextPage());
         canLoadMore_ = currentPage_ != lastPage_;
+        // In place of the list, not after it: the reload button loads the first page again
+        // over a list that may already hold this cached page.
         listArray_ = items;
         if (tableView_) tableView_->setHidden(false);
       }
@@ -164,19 +176,22 @@ void YRKStockNewsViewController::loadStockNewsList() {
       listArray_.clear();
     }
   }
-  request(currentPage_);
+  request(currentPage_, false);
 }
 
 void YRKStockNewsViewController::loadMoreStockNewsList() {
+  // The page holds whether a page is on its way: the row's own flag stays set on a row that was
+  // off screen when the answer came, and paging would stop there.
+  if (!canLoadMore_ || loadingMore_) return;
+  loadingMore_ = true;
   auto more = moreCell();
-  if (!canLoadMore_ || (more && more->loadingMoreFlag())) return;
   if (more) {
     more->setMoreText("正在加载");
     more->startActivityView();
     more->setLoadingMoreFlag(true);
   }
   currentPage_ = nextPage_;
-  request(currentPage_);
+  request(currentPage_, true);
 }
 
 std::shared_ptr<CMPullMoreCell> YRKStockNewsViewController::moreCell() const {
@@ -186,7 +201,7 @@ std::shared_ptr<CMPullMoreCell> YRKStockNewsViewController::moreCell() const {
   return nullptr;
 }
 
-void YRKStockNewsViewController::request(const std::string& address) {
+void YRKStockNewsViewController::request(const std::string& address, bool nextPage) {
   std::string url = address;
   // A page the server names without its host lies on the news server.
   if (!url.empty() && url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0)
@@ -200,9 +215,10 @@ void YRKStockNewsViewController::request(const std::string& address) {
   std::weak_ptr<YRKStockNewsViewController> weak = sharedAs<YRKStockNewsViewController>();
   httpRequest_->sendRequestCompletionSuccessFailure(
       descriptor,
-      [weak](const fnd::Value&) {
+      [weak, nextPage](const fnd::Value&) {
         auto self = weak.lock();
         if (!self) return;
+        if (nextPage) self->loadingMore_ = false;
         if (auto more = self->moreCell()) {
           more->setMoreText("全部加载完了!");
           more->endActivityView();
@@ -210,8 +226,10 @@ void YRKStockNewsViewController::request(const std::string& address) {
         }
         if (self->listArray_.empty() && self->progress_) self->progress_->setHidden(true);
       },
-      [weak](const fnd::Value& response) {
-        if (auto self = weak.lock()) self->answered(response);
+      // Judged by the page it answers, not by the page asked last: a tap on the paging row of the
+      // cached first page may go out before the fresh first page is in.
+      [weak, asked = address](const fnd::Value& response) {
+        if (auto self = weak.lock()) self->answered(response, asked);
       },
       [weak](const fnd::Value&) {
         auto self = weak.lock();
@@ -219,7 +237,7 @@ void YRKStockNewsViewController::request(const std::string& address) {
       });
 }
 
-void YRKStockNewsViewController::answered(const fnd::Value& response) {
+void YRKStockNewsViewController::answered(const fnd::Value& response, const std::string& asked) {
   auto page = response.objectAs<MRDWebStockNewsParse>();
   if (!page) {
     // Not a news list: as a failed load.
@@ -227,16 +245,16 @@ void YRKStockNewsViewController::answered(const fnd::Value& response) {
     return;
   }
   const auto items = SNV::itemsOf(*page);
-  if (currentPage_.find("1.json") != std::string::npos) {
+  if (SNV::isFirstPage(asked)) {
     if (type_ == 2 && !code_.empty()) CMNewsExtendObject::storeFirstPage(code_, response);
     listArray_.clear();
   }
   if (!items.empty()) {
     lastPage_ = SNV::text(items.front()->lastPage());
     nextPage_ = SNV::text(items.front()->nextPage());
-    canLoadMore_ = currentPage_ != lastPage_ && !nextPage_.empty();
+    canLoadMore_ = asked != lastPage_ && !nextPage_.empty();
     listArray_.insert(listArray_.end(), items.begin(), items.end());
-  } else if (currentPage_.find("1.json") != std::string::npos) {
+  } else if (SNV::isFirstPage(asked)) {
     canLoadMore_ = false;
   }
   if (progress_) progress_->setHidden(true);
@@ -279,7 +297,11 @@ ui::TableViewCellPtr YRKStockNewsViewController::cellForRowAtIndexPath(ui::Table
     if (!cell) cell = std::make_shared<CMPullMoreCell>(ui::TableViewCellStyle::Default, "loadmorenewsstockdataidentifier");
     cell->setTag(kMoreTag);
     cell->setMoreLabelFrame({0, 10, width, 20});
-    if (!cell->loadingMoreFlag()) {
+    cell->setLoadingMoreFlag(loadingMore_);
+    if (loadingMore_) {
+      cell->setMoreText("正在加载");
+      cell->startActivityView();
+    } else {
       cell->setMoreText(canLoadMore_ ? "更多..." : "全部加载完了!");
       cell->endActivityView();
     }

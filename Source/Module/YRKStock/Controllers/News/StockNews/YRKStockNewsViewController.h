@@ -15,7 +15,8 @@
 //   0, type 0 elsewhere (an index)     /wap/data/ipad/stock/Plist/1.json
 //   2                                  /wap/data/ipad/stock/Plist/1.json
 // then the address each reply names in "nextPage", until the page asked is the reply's
-// "lastPage" or no next page is named. Mended: the kind-0 list of an index outside market 8
+// "lastPage" or no next page is named; an answer counts as the page it answers (the file "1.json"
+// of the folder is the first page, which replaces the list). Mended: the kind-0 list of an index outside market 8
 // lists that index's own news; it once listed "SH000001" for every index.
 //
 // Cache (kind 2 only): the first page of the last 30 securities, shared with the stock page's
@@ -95,8 +96,8 @@ class YRKStockNewsViewController : public YRKStockBaseViewController,
   void scrollViewDidScroll(ui::ScrollView& scrollView) override;
 
  private:
-  void request(const std::string& url);
-  void answered(const fnd::Value& response);
+  void request(const std::string& url, bool nextPage);
+  void answered(const fnd::Value& response, const std::string& asked);
   std::string base() const;
   std::shared_ptr<CMPullMoreCell> moreCell() const;
 
@@ -107,6 +108,7 @@ class YRKStockNewsViewController : public YRKStockBaseViewController,
   std::string currentPage_, lastPage_, nextPage_;
   std::vector<std::shared_ptr<StockNewsData>> listArray_;
   bool canLoadMore_ = false;
+  bool loadingMore_ = false;  // a next page is on its way
   std::shared_ptr<ui::TableView> tableView_;
   std::shared_ptr<ui::Button> refreshBtn_;
   std::shared_ptr<ui::View> progress_;

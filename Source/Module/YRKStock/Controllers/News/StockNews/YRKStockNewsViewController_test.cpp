@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "CMLoadingStatusViews.h"
 #include "CMNewsExtendObject.h"
 #include "CMTransactionNewsCell.h"
 #include "KeyedArchiver.h"
+#include "MRDWebStockNewsParse.h"
 #include "StockExtendTestSupport.h"
 #include "YRKPageJumpServices.h"
 #include "YRKPageJumpStandIns.h"
@@ -119,13 +122,42 @@ TEST_F(StockNewsPageTest, TheCachedFirstPageShowsAtOnceAndATapOpensTheArticle) {
 
   registerPageJumpStandIn(fnd::ClassRegistry::shared(), "NewsDetailViewController", "资讯详情", "");
   const size_t pages = shell->nav->viewControllers().size();
-  again->didSelectRowAtIndexPath(*again->tableView(), {0, 2});
+  driver.runUntilIdle();
+  auto row = again->tableView()->cellForRowAtIndexPath({0, 2});
+  ASSERT_TRUE(row && driver.tap(*row));
   driver.advance(1);
   ASSERT_EQ(shell->nav->viewControllers().size(), pages + 1);
   auto article = std::dynamic_pointer_cast<YRKPageJumpStandInPage>(shell->nav->topViewController());
   ASSERT_TRUE(article);
   EXPECT_EQ(article->arguments()["navigatonName"].stringValue(), "SH600101");
   EXPECT_EQ(article->arguments()["currentUrl"].stringValue(), again->listArray()[2]->url().stringValue());
+}
+
+// The paging row scrolled away while its page is on its way: back on screen it offers the next
+// page again (it does not stay "正在加载" with paging stopped).
+TEST_F(StockNewsPageTest, ThePagingRowScrolledAwayWhileLoadingPagesOnAfterwards) {
+  auto page = open("SH600100", 2, content->base());
+  ASSERT_TRUE(waitFor([&] { return page->listArray().size() == 10; }));
+  auto& table = *page->tableView();
+  auto toBottom = [&] {
+    table.setContentOffset({0, std::max(0.0, table.contentSize().height - table.bounds().height())});
+    table.layoutIfNeeded();
+  };
+  toBottom();
+  auto more = std::dynamic_pointer_cast<CMPullMoreCell>(table.cellForRowAtIndexPath({0, 10}));
+  ASSERT_TRUE(more);
+  // Selected as a tap selects it, without running the loop: the answer cannot overtake the scroll.
+  page->didSelectRowAtIndexPath(table, {0, 10});
+  EXPECT_EQ(more->getMoreLabelText(), "正在加载");
+  table.setContentOffset({0, 0});
+  table.layoutIfNeeded();
+  ASSERT_TRUE(waitFor([&] { return page->listArray().size() == 20; }));
+  toBottom();
+  more = std::dynamic_pointer_cast<CMPullMoreCell>(table.cellForRowAtIndexPath({0, 20}));
+  ASSERT_TRUE(more);
+  EXPECT_EQ(more->getMoreLabelText(), "更多...");
+  ASSERT_TRUE(driver.tap(*more));
+  ASSERT_TRUE(waitFor([&] { return page->listArray().size() == 30; }));
 }
 
 TEST_F(StockNewsPageTest, AFailedLoadOffersAReloadAndKeepsTheList) {
@@ -138,6 +170,61 @@ TEST_F(StockNewsPageTest, AFailedLoadOffersAReloadAndKeepsTheList) {
   page->refreshBtn()->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
   ASSERT_TRUE(waitFor([&] { return page->listArray().size() == 10; }));
   EXPECT_TRUE(page->refreshBtn()->isHidden());
+}
+
+// At the phone's width the reload button covers the page (below the navigation bar) down to 100
+// points above its bottom, whatever height the page had when it was built.
+TEST_F(StockNewsPageTest, TheReloadButtonEndsAHundredPointsAboveThePagesBottom) {
+  auto page = open("SH600102", 2, "http://127.0.0.1:1");
+  ASSERT_TRUE(waitFor([&] { return !page->refreshBtn()->isHidden(); }));
+  const gfx::Rect view = page->view()->bounds();
+  ASSERT_EQ(view.width(), 375);
+  EXPECT_EQ(page->refreshBtn()->frame(), (gfx::Rect{0, 0, 375, view.height() - 100}));
+  EXPECT_EQ(page->tableView()->frame(), (gfx::Rect{0, 0, 375, view.height()}));
+}
+
+// Each answer is taken as the page it answers: page 11 of a list is a further page (the list
+// grows and the cached first page stays), and a first page answered after the paging row was
+// tapped on the cached list replaces the list instead of adding its items once more.
+TEST_F(StockNewsPageTest, EachAnswerIsTakenAsThePageItAnswers) {
+  const std::string folder = "/wap/data/ipad/stock/SH/04/600104/";
+  auto body = [&](const std::string& title, const std::string& next) {
+    return "[{\"header\": {\"nextPage\": \"" + news.urlFor(folder + next) + "\", \"lastPage\": \"" +
+           news.urlFor(folder + "12.json") + "\", \"columns\": []}, \"data\": [{\"title\": \"" + title +
+           "\", \"otime\": \"2016-06-25 10:30:45\", \"type\": 0, \"url\": \"http://news.test/a.html\"}]}]";
+  };
+  news.setBody(folder + "list/1.json", body("one", "11.json"));
+  news.setBody(folder + "11.json", body("eleven", "12.json"));
+  auto eleven = open("SH600104", 2, news.urlFor(""));
+  ASSERT_TRUE(waitFor([&] { return eleven->listArray().size() == 1; }));
+  eleven->didSelectRowAtIndexPath(*eleven->tableView(), {0, 1});
+  ASSERT_TRUE(waitFor([&] { return news.requestCount(folder + "11.json") == 1; }));
+  settle();
+  ASSERT_EQ(eleven->listArray().size(), 2u);
+  EXPECT_EQ(rowText(*eleven, 0), "one");
+  EXPECT_EQ(rowText(*eleven, 1), "eleven");
+  EXPECT_TRUE(eleven->canLoadMore());
+  auto cached = CMNewsExtendObject::cachedPages()["SH600104"].objectAs<MRDWebStockNewsParse>();
+  ASSERT_TRUE(cached && cached->stockNewsArray().count() == 1);
+  EXPECT_EQ(cached->stockNewsArray()[0].objectAs<StockNewsData>()->title().stringValue(), "one");
+
+  auto first = open("SH600100", 2, content->base());
+  ASSERT_TRUE(waitFor([&] { return first->listArray().size() == 10; }));
+  // The page again, its paging row tapped on the cached list before the fresh first page is in.
+  auto again = std::dynamic_pointer_cast<YRKStockNewsViewController>(YRKPageJumpServices::shared().makePage(
+      "YRKStockNewsViewController", fnd::Value::dictionary({{"code", "SH600100"}, {"type", int64_t(2)}})));
+  again->setNewsServer(content->base());
+  shell->nav->pushViewController(again, false);
+  ASSERT_EQ(again->listArray().size(), 10u);
+  again->didSelectRowAtIndexPath(*again->tableView(), {0, 10});
+  ASSERT_TRUE(waitFor([&] {
+    return content->requestCount("/wap/data/ipad/stock/SH/00/600100/list/1.json") == 2 &&
+           content->requestCount("/wap/data/ipad/stock/SH/00/600100/list/2.json") == 1;
+  }));
+  settle();
+  std::set<std::string> titles;
+  for (const auto& item : again->listArray()) EXPECT_TRUE(titles.insert(item->title().stringValue()).second);
+  EXPECT_GE(again->listArray().size(), 10u);
 }
 
 TEST_F(StockNewsPageTest, ThePageInBothThemes) {

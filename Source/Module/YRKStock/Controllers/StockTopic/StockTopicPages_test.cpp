@@ -386,5 +386,84 @@ TEST_F(WritingPageTest, ExtendedPageBarSlidesAwayOnScrollAndPostsTopics) {
   EXPECT_TRUE(shown) << "the topic shows before the server lists it";
 }
 
+// The bar as a reader meets it at 375 points: at the table's foot, back there one line high
+// after the page was left with several lines typed; the length limit, the server's refusal and
+// the second accepted topic.
+TEST_F(WritingPageTest, ExtendedPageBarFrameLimitRefusalAndTheSecondTopic) {
+  for (int i = 0; i < 5; ++i) community.addStockFloor(kCode, "第" + std::to_string(i) + "楼", "");
+  auto page = push<YRKExtendContentViewController>(
+      fnd::Value::dictionary({{"code", kCode}, {"name", "浦发银行"}, {"extendType", 3}}));
+  ASSERT_TRUE(page);
+  driver.advance(0.5);
+  auto table = page->tableView();
+  auto bar = page->inputView();
+  const double h = table->frame().height();
+  EXPECT_EQ(table->frame(), (gfx::Rect{0, 0, 375, page->view()->bounds().height()}));
+  EXPECT_EQ(bar->frame(), (gfx::Rect{0, h - 45, 375, 45}));
+
+  ASSERT_TRUE(bar->textView()->becomeFirstResponder());
+  ASSERT_TRUE(ui::Keyboard::shared().type(chars(90)));
+  driver.advance(0.5);
+  ASSERT_GT(bar->frame().height(), 45) << "several lines grow the bar";
+  auto other = CMViewController::create<YRKStockBaseViewController>();
+  shell->nav->pushViewController(other, false);
+  driver.advance(0.5);
+  shell->nav->popViewController(false);
+  driver.advance(0.5);
+  EXPECT_EQ(bar->textView()->text(), "");
+  EXPECT_EQ(bar->frame(), (gfx::Rect{0, h - 45, 375, 45})) << "back at the foot, one line high";
+
+  logIn();
+  const auto send = [&](const std::string& text) {
+    ASSERT_TRUE(bar->textView()->becomeFirstResponder());
+    bar->textView()->setText(text);
+    bar->textViewDidChange(*bar->textView());
+    ASSERT_TRUE(driver.tap(*bar->commitButton()));
+  };
+  send(chars(141));
+  ASSERT_TRUE(page->lastAlert());
+  EXPECT_EQ(page->lastAlert()->message(), "内容不超过140字");
+  page->lastAlert()->clickButton(0);
+  EXPECT_TRUE(writes("113", "2").empty());
+
+  community.setBlockedWords({"敏感"});
+  send("敏感" + chars(138));
+  ASSERT_TRUE(waitFor([&] { return page->lastAlert() && page->lastAlert()->tag() == 1003; }));
+  EXPECT_EQ(page->lastAlert()->message(), "内容含有敏感词");
+  EXPECT_EQ(page->lastAlert()->title(), "提示信息");
+  ASSERT_TRUE(driver.answerAlert("关闭"));
+  EXPECT_EQ(writes("113", "2").size(), 1u) << "140 characters are sent";
+  EXPECT_EQ(bar->textView()->text(), "") << "the answer resets the bar";
+  EXPECT_EQ(bar->frame(), (gfx::Rect{0, h - 45, 375, 45}));
+
+  community.setBlockedWords({});
+  YRKArchivedFlag::set(YRKExtendContentViewController::kCommitSuccessKey, true);
+  send("第二条");
+  ASSERT_TRUE(waitFor([&] { return toastShown("评论成功"); }));
+  EXPECT_FALSE(driver.isAlertShown()) << "the notice only before the flag";
+  EXPECT_EQ(bar->frame(), (gfx::Rect{0, h - 45, 375, 45}));
+}
+
+// Memory short while another page covers it: the page lets its table go (the block keeps its
+// security and page), and builds it anew with the block's rows when it shows again.
+TEST_F(WritingPageTest, ExtendedPageLetsItsTableGoOnAMemoryWarning) {
+  for (int i = 0; i < 5; ++i) community.addStockFloor(kCode, "第" + std::to_string(i) + "楼", "");
+  auto page = push<YRKExtendContentViewController>(
+      fnd::Value::dictionary({{"code", kCode}, {"name", "浦发银行"}, {"extendType", 3}}));
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(waitFor([&] { return page->tableView()->numberOfRowsInSection(0) > 3; }));
+  std::weak_ptr<ui::TableView> old = page->tableView();
+  shell->nav->pushViewController(CMViewController::create<YRKStockBaseViewController>(), false);
+  driver.advance(0.5);
+  page->didReceiveMemoryWarning();
+  EXPECT_FALSE(page->tableView());
+  EXPECT_FALSE(page->marketTableView());
+  shell->nav->popViewController(false);
+  ASSERT_TRUE(waitFor([&] { return page->tableView() && page->tableView()->numberOfRowsInSection(0) > 3; }));
+  EXPECT_TRUE(page->tableView()->window());
+  EXPECT_TRUE(old.expired()) << "the dropped table is not kept";
+  EXPECT_EQ(page->inputView()->frame(), (gfx::Rect{0, page->tableView()->frame().height() - 45, 375, 45}));
+}
+
 }  // namespace StockTopicPages_test
 }  // namespace yrk

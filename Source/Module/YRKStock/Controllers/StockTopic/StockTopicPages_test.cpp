@@ -198,6 +198,27 @@ TEST_F(WritingPageTest, TopicPanelStates) {
   EXPECT_LT(overKeyboard, viewH);
 }
 
+// The panel rides on the keyboard: its move takes the keyboard's duration and curve (the
+// keyboard's curve number read as the animation's curve), so at a quarter of the way in time it
+// is a quarter of the way there.
+TEST_F(WritingPageTest, TopicPanelMovesWithTheKeyboardsCurve) {
+  auto page = push<YRKSubmitTopicViewController>(fnd::Value::dictionary({{"code", kCode}}));
+  ASSERT_TRUE(page);
+  driver.advance(0.5);
+  ASSERT_TRUE(driver.tap(*page->quickButton()));
+  driver.advance(0.5);
+  ASSERT_EQ(page->state(), YRKSubmitTopicViewController::QuickReplies);
+  const double from = page->quickView()->frame().y();
+  const double duration = ui::Keyboard::shared().animationDuration();
+  ASSERT_TRUE(driver.tap(*page->quickButton()));
+  const double to = page->quickView()->frame().y();
+  ASSERT_NE(from, to);
+  clock->clock().advance(duration / 4);
+  EXPECT_NEAR(page->quickView()->presentationFrame().y(), from + (to - from) / 4, 0.5);
+  driver.advance(duration);
+  EXPECT_EQ(page->quickView()->presentationFrame().y(), to);
+}
+
 TEST_F(WritingPageTest, TopicAnswersAndTheReviewNoticeOnce) {
   logIn();
   std::vector<std::string> bound;
@@ -463,6 +484,28 @@ TEST_F(WritingPageTest, ExtendedPageLetsItsTableGoOnAMemoryWarning) {
   EXPECT_TRUE(page->tableView()->window());
   EXPECT_TRUE(old.expired()) << "the dropped table is not kept";
   EXPECT_EQ(page->inputView()->frame(), (gfx::Rect{0, page->tableView()->frame().height() - 45, 375, 45}));
+}
+
+// A tap on the paging row at the list's end goes to the block, which asks for the next page; the
+// row does not stay selected.
+TEST_F(WritingPageTest, ExtendedPageHandsARowTapToTheBlock) {
+  for (int i = 0; i < 30; ++i) community.addStockFloor(kCode, "第" + std::to_string(i) + "楼", "");
+  auto page = push<YRKExtendContentViewController>(
+      fnd::Value::dictionary({{"code", kCode}, {"name", "浦发银行"}, {"extendType", 3}}));
+  ASSERT_TRUE(page);
+  auto table = page->tableView();
+  ASSERT_TRUE(waitFor([&] { return table->numberOfRowsInSection(0) > 10; }));
+  const int64_t last = table->numberOfRowsInSection(0) - 1;
+  table->scrollToRowAtIndexPath({0, last}, ui::TableViewScrollPosition::Bottom, false);
+  driver.advance(0.5);
+  auto cell = table->cellForRowAtIndexPath({0, last});
+  ASSERT_TRUE(cell);
+  const size_t pagesAsked = writes("113", "0").size();
+  ASSERT_TRUE(driver.tap(*cell));
+  ASSERT_TRUE(waitFor([&] { return writes("113", "0").size() > pagesAsked; }));
+  EXPECT_EQ(writes("113", "0").back()["data"].stringFor("page"), "2");
+  driver.advance(0.5);
+  EXPECT_FALSE(table->indexPathForSelectedRow());
 }
 
 }  // namespace StockTopicPages_test

@@ -24,6 +24,8 @@
 #include "YRKAppContext.h"
 #include "YRKArchivedFlag.h"
 #include "YRKExtendContentViewController.h"
+#include "YRKLoginCallbackPage.h"
+#include "YRKProjectContext.h"
 #include "YRKMarketSubInter3005Model.h"
 #include "YRKStockTransactionCommentViewController.h"
 #include "YRKSubmitTopicViewController.h"
@@ -243,6 +245,8 @@ TEST_F(WritingPageTest, TopicAnswersAndTheReviewNoticeOnce) {
   EXPECT_EQ(sent[0]["data"].stringFor("content"), "看好后市");
   EXPECT_EQ(sent[0]["data"].stringFor("token"), kToken);
   EXPECT_EQ(page->lastAlert()->message(), YRKSubmitTopicViewController::kReviewNotice);
+  EXPECT_FALSE(ui::Keyboard::shared().isVisible());
+  EXPECT_EQ(page->quickView()->frame().y(), page->view()->bounds().height() - 45) << "the panel drops to the foot";
   EXPECT_EQ(shell->nav->topViewController(), page) << "the page waits for the notice";
   ASSERT_TRUE(driver.answerAlert("我知道了"));
   driver.advance(1.5);
@@ -286,6 +290,54 @@ TEST_F(WritingPageTest, TopicRefusals) {
   EXPECT_EQ(page->lastAlert()->tag(), YRKSubmitTopicViewController::kServerAlertTag);
   EXPECT_EQ(page->lastAlert()->message(), "内容含有敏感词");
   page->lastAlert()->clickButton(0);
+}
+
+// A login page that keeps both of its callbacks.
+class TopicLoginPage : public CMViewController, public YRKLoginCallbackPage {
+  FND_CLASS(TopicLoginPage)
+
+ public:
+  void bindLoginSucessCallback(Callback callback) override { success = std::move(callback); }
+  void bindBackNaviPressedCallback(Callback callback) override { back = std::move(callback); }
+  Callback success, back;
+};
+
+class TopicLoginShell : public test::QuoteListNavigationShell {
+ public:
+  std::shared_ptr<ui::ViewController> newLoginViewController() const override { return login; }
+  std::shared_ptr<TopicLoginPage> login;
+};
+
+// "快速登录" on the prompt pushes the login page; its success and its back both bring the user
+// back to the topic with the text kept, to send it again.
+TEST_F(WritingPageTest, TopicQuickLoginComesBackToTheKeptText) {
+  auto loginShell = std::make_shared<TopicLoginShell>();
+  loginShell->nav = shell->nav;
+  YRKProjectContext::sharedInstance().setShell(loginShell);
+  auto page = push<YRKSubmitTopicViewController>(fnd::Value::dictionary({{"code", kCode}}));
+  ASSERT_TRUE(page);
+  driver.advance(0.5);
+  ASSERT_TRUE(ui::Keyboard::shared().type("一句话"));
+  for (const bool succeeded : {true, false}) {
+    SCOPED_TRACE(succeeded ? "success" : "back");
+    loginShell->login = CMViewController::create<TopicLoginPage>();
+    ASSERT_TRUE(driver.tap(*page->submitButton()));
+    ASSERT_TRUE(loginPromptShown());
+    ASSERT_TRUE(driver.tapText(CMLogTentionView::kLoginTitle));
+    driver.advance(1);
+    ASSERT_EQ(shell->nav->topViewController(), loginShell->login);
+    auto& callback = succeeded ? loginShell->login->success : loginShell->login->back;
+    ASSERT_TRUE(callback);
+    callback(loginShell->login);
+    driver.advance(1);
+    EXPECT_EQ(shell->nav->topViewController(), page);
+    EXPECT_EQ(page->topicTextView()->text(), "一句话");
+  }
+  logIn();
+  ASSERT_TRUE(driver.tap(*page->submitButton()));
+  ASSERT_TRUE(waitFor([&] { return writes("113", "2").size() == 1; }));
+  EXPECT_EQ(writes("113", "2")[0]["data"].stringFor("content"), "一句话");
+  YRKProjectContext::sharedInstance().setShell(shell);
 }
 
 // ---- comment page

@@ -246,6 +246,50 @@ TEST_F(NewsDetailPageTest, APictureGrowsIntoTheViewerAndThePdfGoesToTheDownloade
   ASSERT_TRUE(settle([&] { return shell->nav->topViewController()->className() == "PDFViewerPage"; }));
 }
 
+// The open viewer as a reader handles it: two fingers zoom it up to twice (centred while
+// smaller than the screen), a long press offers the album over the black viewer, a tap on the
+// picture itself closes it.
+TEST_F(NewsDetailPageTest, TheOpenViewerZoomsByPinchSavesOnALongPressAndClosesOnATapOnThePicture) {
+  auto page = open(articleUrl());
+  ASSERT_TRUE(drawn(*page));
+  auto web = page->newsWebView();
+  auto picture = linkPoint(*page, [](const std::string& url) { return url.rfind("imgfunction:", 0) == 0; });
+  ASSERT_TRUE(picture);
+  ASSERT_TRUE(driver.tapAt(*web, *picture));
+  auto viewer = UIWebView_ImageScale::openViewer(*web);
+  ASSERT_TRUE(viewer);
+  driver.advance(0.6);
+  auto image = UIWebView_ImageScale::imgView(*web);
+  ASSERT_TRUE(image);
+  ASSERT_TRUE(settle([&] { return !image->getImage().isNull(); }));
+  const gfx::Size grown = image->frame().size;
+
+  ASSERT_TRUE(driver.pinch(*viewer, 3));
+  driver.advance(0.5);
+  EXPECT_DOUBLE_EQ(viewer->zoomScale(), 2) << "zoomed by two fingers, no further than twice";
+  EXPECT_NEAR(image->frame().width(), grown.width * 2, 0.5);
+  EXPECT_NEAR(image->center().y, 667.0 / 2, 0.5) << "still centred while lower than the screen";
+  ASSERT_TRUE(driver.pinch(*viewer, 0.2));
+  driver.advance(0.5);
+  EXPECT_DOUBLE_EQ(viewer->zoomScale(), 1);
+  EXPECT_NEAR(image->center().x, 375.0 / 2, 0.5);
+  ASSERT_TRUE(UIWebView_ImageScale::openViewer(*web)) << "a pinch does not close it";
+
+  fnd::fs::remove(UIWebView_ImageScale::albumFolder());
+  ASSERT_TRUE(driver.longPress(*image));
+  driver.advance(0.6);
+  ASSERT_TRUE(driver.tapText("保存到相册")) << "the sheet shows over the viewer";
+  driver.advance(0.6);
+  EXPECT_EQ(ui::ToastCenter::shared().currentText(), "保存成功");
+  EXPECT_EQ(fnd::fs::list(UIWebView_ImageScale::albumFolder()).size(), 1u);
+  fnd::fs::remove(UIWebView_ImageScale::albumFolder());
+
+  ASSERT_TRUE(driver.tap(*image));
+  driver.advance(1.2);
+  EXPECT_FALSE(viewer->superview()) << "a tap on the picture closes it too";
+  EXPECT_FALSE(UIWebView_ImageScale::imgView(*web));
+}
+
 TEST_F(NewsDetailPageTest, AGuestsFavouriteFollowsTheLoginAndAUsersGoesAtOnce) {
   test::ScopedUserManagement user;
   user.logIn("ann");

@@ -24,6 +24,8 @@
 #include "YRKAppContext.h"
 #include "YRKArchivedFlag.h"
 #include "YRKExtendContentViewController.h"
+#include "YRKLoginCallbackPage.h"
+#include "YRKProjectContext.h"
 #include "YRKMarketSubInter3005Model.h"
 #include "YRKStockTransactionCommentViewController.h"
 #include "YRKSubmitTopicViewController.h"
@@ -198,6 +200,27 @@ TEST_F(WritingPageTest, TopicPanelStates) {
   EXPECT_LT(overKeyboard, viewH);
 }
 
+// The panel rides on the keyboard: its move takes the keyboard's duration and curve (the
+// keyboard's curve number read as the animation's curve), so at a quarter of the way in time it
+// is a quarter of the way there.
+TEST_F(WritingPageTest, TopicPanelMovesWithTheKeyboardsCurve) {
+  auto page = push<YRKSubmitTopicViewController>(fnd::Value::dictionary({{"code", kCode}}));
+  ASSERT_TRUE(page);
+  driver.advance(0.5);
+  ASSERT_TRUE(driver.tap(*page->quickButton()));
+  driver.advance(0.5);
+  ASSERT_EQ(page->state(), YRKSubmitTopicViewController::QuickReplies);
+  const double from = page->quickView()->frame().y();
+  const double duration = ui::Keyboard::shared().animationDuration();
+  ASSERT_TRUE(driver.tap(*page->quickButton()));
+  const double to = page->quickView()->frame().y();
+  ASSERT_NE(from, to);
+  clock->clock().advance(duration / 4);
+  EXPECT_NEAR(page->quickView()->presentationFrame().y(), from + (to - from) / 4, 0.5);
+  driver.advance(duration);
+  EXPECT_EQ(page->quickView()->presentationFrame().y(), to);
+}
+
 TEST_F(WritingPageTest, TopicAnswersAndTheReviewNoticeOnce) {
   logIn();
   std::vector<std::string> bound;
@@ -222,6 +245,8 @@ TEST_F(WritingPageTest, TopicAnswersAndTheReviewNoticeOnce) {
   EXPECT_EQ(sent[0]["data"].stringFor("content"), "看好后市");
   EXPECT_EQ(sent[0]["data"].stringFor("token"), kToken);
   EXPECT_EQ(page->lastAlert()->message(), YRKSubmitTopicViewController::kReviewNotice);
+  EXPECT_FALSE(ui::Keyboard::shared().isVisible());
+  EXPECT_EQ(page->quickView()->frame().y(), page->view()->bounds().height() - 45) << "the panel drops to the foot";
   EXPECT_EQ(shell->nav->topViewController(), page) << "the page waits for the notice";
   ASSERT_TRUE(driver.answerAlert("我知道了"));
   driver.advance(1.5);
@@ -265,6 +290,54 @@ TEST_F(WritingPageTest, TopicRefusals) {
   EXPECT_EQ(page->lastAlert()->tag(), YRKSubmitTopicViewController::kServerAlertTag);
   EXPECT_EQ(page->lastAlert()->message(), "内容含有敏感词");
   page->lastAlert()->clickButton(0);
+}
+
+// A login page that keeps both of its callbacks.
+class TopicLoginPage : public CMViewController, public YRKLoginCallbackPage {
+  FND_CLASS(TopicLoginPage)
+
+ public:
+  void bindLoginSucessCallback(Callback callback) override { success = std::move(callback); }
+  void bindBackNaviPressedCallback(Callback callback) override { back = std::move(callback); }
+  Callback success, back;
+};
+
+class TopicLoginShell : public test::QuoteListNavigationShell {
+ public:
+  std::shared_ptr<ui::ViewController> newLoginViewController() const override { return login; }
+  std::shared_ptr<TopicLoginPage> login;
+};
+
+// "快速登录" on the prompt pushes the login page; its success and its back both bring the user
+// back to the topic with the text kept, to send it again.
+TEST_F(WritingPageTest, TopicQuickLoginComesBackToTheKeptText) {
+  auto loginShell = std::make_shared<TopicLoginShell>();
+  loginShell->nav = shell->nav;
+  YRKProjectContext::sharedInstance().setShell(loginShell);
+  auto page = push<YRKSubmitTopicViewController>(fnd::Value::dictionary({{"code", kCode}}));
+  ASSERT_TRUE(page);
+  driver.advance(0.5);
+  ASSERT_TRUE(ui::Keyboard::shared().type("一句话"));
+  for (const bool succeeded : {true, false}) {
+    SCOPED_TRACE(succeeded ? "success" : "back");
+    loginShell->login = CMViewController::create<TopicLoginPage>();
+    ASSERT_TRUE(driver.tap(*page->submitButton()));
+    ASSERT_TRUE(loginPromptShown());
+    ASSERT_TRUE(driver.tapText(CMLogTentionView::kLoginTitle));
+    driver.advance(1);
+    ASSERT_EQ(shell->nav->topViewController(), loginShell->login);
+    auto& callback = succeeded ? loginShell->login->success : loginShell->login->back;
+    ASSERT_TRUE(callback);
+    callback(loginShell->login);
+    driver.advance(1);
+    EXPECT_EQ(shell->nav->topViewController(), page);
+    EXPECT_EQ(page->topicTextView()->text(), "一句话");
+  }
+  logIn();
+  ASSERT_TRUE(driver.tap(*page->submitButton()));
+  ASSERT_TRUE(waitFor([&] { return writes("113", "2").size() == 1; }));
+  EXPECT_EQ(writes("113", "2")[0]["data"].stringFor("content"), "一句话");
+  YRKProjectContext::sharedInstance().setShell(shell);
 }
 
 // ---- comment page
@@ -384,6 +457,107 @@ TEST_F(WritingPageTest, ExtendedPageBarSlidesAwayOnScrollAndPostsTopics) {
   for (size_t i = 0; i < block->listArray().size(); ++i)
     if (auto post = block->postAt(int64_t(i)); post && post->content() == "新话题") shown = post->optionID() == "-1";
   EXPECT_TRUE(shown) << "the topic shows before the server lists it";
+}
+
+// The bar as a reader meets it at 375 points: at the table's foot, back there one line high
+// after the page was left with several lines typed; the length limit, the server's refusal and
+// the second accepted topic.
+TEST_F(WritingPageTest, ExtendedPageBarFrameLimitRefusalAndTheSecondTopic) {
+  for (int i = 0; i < 5; ++i) community.addStockFloor(kCode, "第" + std::to_string(i) + "楼", "");
+  auto page = push<YRKExtendContentViewController>(
+      fnd::Value::dictionary({{"code", kCode}, {"name", "浦发银行"}, {"extendType", 3}}));
+  ASSERT_TRUE(page);
+  driver.advance(0.5);
+  auto table = page->tableView();
+  auto bar = page->inputView();
+  const double h = table->frame().height();
+  EXPECT_EQ(table->frame(), (gfx::Rect{0, 0, 375, page->view()->bounds().height()}));
+  EXPECT_EQ(bar->frame(), (gfx::Rect{0, h - 45, 375, 45}));
+
+  ASSERT_TRUE(bar->textView()->becomeFirstResponder());
+  ASSERT_TRUE(ui::Keyboard::shared().type(chars(90)));
+  driver.advance(0.5);
+  ASSERT_GT(bar->frame().height(), 45) << "several lines grow the bar";
+  auto other = CMViewController::create<YRKStockBaseViewController>();
+  shell->nav->pushViewController(other, false);
+  driver.advance(0.5);
+  shell->nav->popViewController(false);
+  driver.advance(0.5);
+  EXPECT_EQ(bar->textView()->text(), "");
+  EXPECT_EQ(bar->frame(), (gfx::Rect{0, h - 45, 375, 45})) << "back at the foot, one line high";
+
+  logIn();
+  const auto send = [&](const std::string& text) {
+    ASSERT_TRUE(bar->textView()->becomeFirstResponder());
+    bar->textView()->setText(text);
+    bar->textViewDidChange(*bar->textView());
+    ASSERT_TRUE(driver.tap(*bar->commitButton()));
+  };
+  send(chars(141));
+  ASSERT_TRUE(page->lastAlert());
+  EXPECT_EQ(page->lastAlert()->message(), "内容不超过140字");
+  page->lastAlert()->clickButton(0);
+  EXPECT_TRUE(writes("113", "2").empty());
+
+  community.setBlockedWords({"敏感"});
+  send("敏感" + chars(138));
+  ASSERT_TRUE(waitFor([&] { return page->lastAlert() && page->lastAlert()->tag() == 1003; }));
+  EXPECT_EQ(page->lastAlert()->message(), "内容含有敏感词");
+  EXPECT_EQ(page->lastAlert()->title(), "提示信息");
+  ASSERT_TRUE(driver.answerAlert("关闭"));
+  EXPECT_EQ(writes("113", "2").size(), 1u) << "140 characters are sent";
+  EXPECT_EQ(bar->textView()->text(), "") << "the answer resets the bar";
+  EXPECT_EQ(bar->frame(), (gfx::Rect{0, h - 45, 375, 45}));
+
+  community.setBlockedWords({});
+  YRKArchivedFlag::set(YRKExtendContentViewController::kCommitSuccessKey, true);
+  send("第二条");
+  ASSERT_TRUE(waitFor([&] { return toastShown("评论成功"); }));
+  EXPECT_FALSE(driver.isAlertShown()) << "the notice only before the flag";
+  EXPECT_EQ(bar->frame(), (gfx::Rect{0, h - 45, 375, 45}));
+}
+
+// Memory short while another page covers it: the page lets its table go (the block keeps its
+// security and page), and builds it anew with the block's rows when it shows again.
+TEST_F(WritingPageTest, ExtendedPageLetsItsTableGoOnAMemoryWarning) {
+  for (int i = 0; i < 5; ++i) community.addStockFloor(kCode, "第" + std::to_string(i) + "楼", "");
+  auto page = push<YRKExtendContentViewController>(
+      fnd::Value::dictionary({{"code", kCode}, {"name", "浦发银行"}, {"extendType", 3}}));
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(waitFor([&] { return page->tableView()->numberOfRowsInSection(0) > 3; }));
+  std::weak_ptr<ui::TableView> old = page->tableView();
+  shell->nav->pushViewController(CMViewController::create<YRKStockBaseViewController>(), false);
+  driver.advance(0.5);
+  page->didReceiveMemoryWarning();
+  EXPECT_FALSE(page->tableView());
+  EXPECT_FALSE(page->marketTableView());
+  shell->nav->popViewController(false);
+  ASSERT_TRUE(waitFor([&] { return page->tableView() && page->tableView()->numberOfRowsInSection(0) > 3; }));
+  EXPECT_TRUE(page->tableView()->window());
+  EXPECT_TRUE(old.expired()) << "the dropped table is not kept";
+  EXPECT_EQ(page->inputView()->frame(), (gfx::Rect{0, page->tableView()->frame().height() - 45, 375, 45}));
+}
+
+// A tap on the paging row at the list's end goes to the block, which asks for the next page; the
+// row does not stay selected.
+TEST_F(WritingPageTest, ExtendedPageHandsARowTapToTheBlock) {
+  for (int i = 0; i < 30; ++i) community.addStockFloor(kCode, "第" + std::to_string(i) + "楼", "");
+  auto page = push<YRKExtendContentViewController>(
+      fnd::Value::dictionary({{"code", kCode}, {"name", "浦发银行"}, {"extendType", 3}}));
+  ASSERT_TRUE(page);
+  auto table = page->tableView();
+  ASSERT_TRUE(waitFor([&] { return table->numberOfRowsInSection(0) > 10; }));
+  const int64_t last = table->numberOfRowsInSection(0) - 1;
+  table->scrollToRowAtIndexPath({0, last}, ui::TableViewScrollPosition::Bottom, false);
+  driver.advance(0.5);
+  auto cell = table->cellForRowAtIndexPath({0, last});
+  ASSERT_TRUE(cell);
+  const size_t pagesAsked = writes("113", "0").size();
+  ASSERT_TRUE(driver.tap(*cell));
+  ASSERT_TRUE(waitFor([&] { return writes("113", "0").size() > pagesAsked; }));
+  EXPECT_EQ(writes("113", "0").back()["data"].stringFor("page"), "2");
+  driver.advance(0.5);
+  EXPECT_FALSE(table->indexPathForSelectedRow());
 }
 
 }  // namespace StockTopicPages_test

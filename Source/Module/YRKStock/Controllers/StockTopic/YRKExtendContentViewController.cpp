@@ -78,6 +78,8 @@ void YRKExtendContentViewController::loadUIData() {
   setTitle(name_.empty() ? code_ : name_);
   YRKStockBaseViewController_CustomNavigationItem::setBackBtn(*this);
   logtentionView_->setAdelegate(sharedAs<YRKExtendContentViewController>());
+  // The view ends below the navigation bar: a table of the screen's height would put the bar
+  // 64 points below the screen, so the table (and the "more" reach in scrolling) is the view's.
   const gfx::Rect b = view()->bounds();
   tableView_ = std::make_shared<ui::TableView>(gfx::Rect{0, 0, b.width(), b.height()});
   tableView_->setIdentifier("extend-content-table");
@@ -110,7 +112,9 @@ void YRKExtendContentViewController::viewWillDisappear(bool animated) {
 
 void YRKExtendContentViewController::receiveLowMemoryWarning() {
   YRKStockBaseViewController::receiveLowMemoryWarning();
-  if (provider_) provider_->onMemoryWarning();
+  // The view goes and is built again; the block is kept whole (its own memory warning would
+  // forget the security and this page, and the page would come back empty).
+  tableView_.reset();
 }
 
 void YRKExtendContentViewController::resetBar() {

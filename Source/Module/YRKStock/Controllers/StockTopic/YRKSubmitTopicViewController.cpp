@@ -149,8 +149,11 @@ void YRKSubmitTopicViewController::viewDidAppear(bool animated) {
           const gfx::Rect end = ui::rectFromValue(note.userInfo["UIKeyboardFrameEndUserInfoKey"]);
           if (end.isNull()) return;
           const double top = page->view()->convertPointFromView({0, end.y()}, nullptr).y - 45;
+          // The keyboard's curve number sits in the options' curve bits.
+          const int64_t curve = note.userInfo["UIKeyboardAnimationCurveUserInfoKey"].intValue();
           page->setPanelTop(top, page->quickView_->frame().height(),
-                            note.userInfo["UIKeyboardAnimationDurationUserInfoKey"].doubleValue());
+                            note.userInfo["UIKeyboardAnimationDurationUserInfoKey"].doubleValue(),
+                            ui::ViewAnimationOptions(uint64_t(std::clamp<int64_t>(curve, 0, 3)) << 16));
         }));
     // The keyboard's hide moves nothing: the panel stays where the keyboard left it.
   }
@@ -164,9 +167,10 @@ void YRKSubmitTopicViewController::viewWillDisappear(bool animated) {
   if (topicTextView_) topicTextView_->resignFirstResponder();
 }
 
-void YRKSubmitTopicViewController::setPanelTop(double top, double height, double duration) {
+void YRKSubmitTopicViewController::setPanelTop(double top, double height, double duration,
+                                               ui::ViewAnimationOptions curve) {
   std::weak_ptr<ui::View> panel = quickView_;
-  ui::View::animate(duration, 0, ui::ViewAnimationOptions::CurveEaseInOut, [panel, top, height] {
+  ui::View::animate(duration, 0, curve, [panel, top, height] {
     if (auto p = panel.lock()) {
       const gfx::Rect f = p->frame();
       p->setFrame({f.x(), top, f.width(), height});

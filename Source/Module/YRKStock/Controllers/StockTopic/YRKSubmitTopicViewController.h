@@ -132,7 +132,8 @@ class YRKSubmitTopicViewController : public YRKStockBaseViewController,
   void finish();
   void finishLater();
   void showAlert(const std::string& title, const std::string& message, const std::string& button, int64_t tag);
-  void setPanelTop(double top, double height, double duration);
+  void setPanelTop(double top, double height, double duration,
+                   ui::ViewAnimationOptions curve = ui::ViewAnimationOptions::CurveEaseInOut);
 
   std::string code_;
   std::weak_ptr<CommentSuccessDelegate> delegate_;

@@ -13,6 +13,7 @@
 #include "UIKit/AlertController.h"
 #include "UIKit/GestureRecognizer.h"
 #include "UIKit/LongPressGestureRecognizer.h"
+#include "UIKit/PinchGestureRecognizer.h"
 #include "UIKit/Screen.h"
 #include "UIKit/TapGestureRecognizer.h"
 #include "UIKit/Toast.h"
@@ -186,8 +187,22 @@ void showScaleImgWithUrl(ui::WebView& view, const std::string& url, const gfx::R
       [weakView, scroll, image](bool) {
         image->setUserInteractionEnabled(true);
         scroll->setContentSize(image->frame().size);
-        ui::addGestureRecognizer(*scroll, std::make_shared<ui::TapGestureRecognizer>([weakView](ui::GestureRecognizer&) {
+        const auto close = [weakView](ui::GestureRecognizer&) {
           if (auto v = weakView.lock()) closeViewer(*v);
+        };
+        ui::addGestureRecognizer(*scroll, std::make_shared<ui::TapGestureRecognizer>(close));
+        // The picture is a control, which keeps single taps from the viewer's recogniser: it
+        // closes the viewer on its own tap.
+        ui::addGestureRecognizer(*image, std::make_shared<ui::TapGestureRecognizer>(close));
+        // The scroll view zooms only when told: two fingers tell it, from the scale they began at.
+        auto startScale = std::make_shared<double>(1);
+        std::weak_ptr<ui::ScrollView> weakScroll = scroll;
+        ui::addGestureRecognizer(*scroll, std::make_shared<ui::PinchGestureRecognizer>([weakScroll, startScale](ui::GestureRecognizer& r) {
+          auto viewer = weakScroll.lock();
+          if (!viewer) return;
+          if (r.state() == ui::GestureRecognizerState::Began) *startScale = viewer->zoomScale();
+          if (r.state() == ui::GestureRecognizerState::Began || r.state() == ui::GestureRecognizerState::Changed)
+            viewer->setZoomScale(*startScale * static_cast<ui::PinchGestureRecognizer&>(r).scale());
         }));
         ui::addGestureRecognizer(*image, std::make_shared<ui::LongPressGestureRecognizer>([weakView](ui::GestureRecognizer& r) {
           if (r.state() != ui::GestureRecognizerState::Began) return;

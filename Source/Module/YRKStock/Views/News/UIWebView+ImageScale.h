@@ -25,8 +25,9 @@
 //
 // Viewer: a black scroll view over the window (zoom 1..2) fades in while the picture grows in
 // 0.5 s by (screen width − 20) / its width and moves to the centre; the picture comes from the
-// kept copy (CMURLProtocol) or is loaded. While zoomed smaller than the viewer it stays centred.
-// Closing: zoom back to 1, 0.5 s back to its rectangle, then the viewer goes.
+// kept copy (CMURLProtocol) or is loaded. Once open, two fingers zoom it (the scroll view has no
+// pinch of its own); while zoomed smaller than the viewer it stays centred. A tap on the viewer or
+// on the picture closes it: zoom back to 1, 0.5 s back to its rectangle, then the viewer goes.
 // Saving (long press began): a sheet "保存到相册" / "取消"; saving writes the picture as PNG into
 // the album folder (albumFolder(): "Album" in Documents; never elsewhere) and shows "保存成功",
 // or "保存失败" when it cannot be written, for 1 s.

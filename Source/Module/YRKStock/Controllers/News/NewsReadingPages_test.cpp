@@ -278,6 +278,32 @@ TEST_F(NewsReadingPagesTest, WithoutSelfStocksTheInvitationShowsAndNothingIsSent
   EXPECT_TRUE(page->stockAddView()->isHidden());
 }
 
+// At 375 points the list fills the page under the bar, and the invitation's button and line sit
+// in the middle of that area, not of the whole screen.
+TEST_F(NewsReadingPagesTest, TheInvitationSitsInTheMiddleOfTheListAtThreeSeventyFive) {
+  const gfx::Rect screen = ui::Screen::main().bounds();
+  ASSERT_EQ(screen.width(), 375);
+  const double h = screen.height() - 64;
+  auto page = CMViewController::create<YRKNewsSelfStockViewController>();
+  page->setSelfStockCodes([] { return std::vector<std::string>{}; });
+  shell->nav->pushViewController(page, false);
+  ASSERT_EQ(top<YRKNewsSelfStockViewController>(), page);
+  quiesce();
+  EXPECT_EQ(page->tableView()->frame(), (gfx::Rect{0, 0, 375, h}));
+  const auto& invitation = *page->stockAddView();
+  EXPECT_EQ(invitation.frame(), (gfx::Rect{0, 0, 375, h}));
+  ASSERT_EQ(invitation.subviews().size(), 2u);
+  EXPECT_EQ(invitation.subviews()[0]->frame(), (gfx::Rect{375.0 / 2 - 50, h / 2 - 150, 100, 100}));
+  EXPECT_EQ(invitation.subviews()[1]->frame(), (gfx::Rect{0, h / 2 - 150 + 120, 375, 30}));
+
+  // The topic page's table takes the same area.
+  back();
+  NewsTopicViewController::rediirectWithUrl("");
+  auto topic = top<NewsTopicViewController>();
+  ASSERT_TRUE(topic);
+  EXPECT_EQ(topic->tableView()->frame(), (gfx::Rect{0, 0, 375, h}));
+}
+
 // ---- favourites ----
 
 class NewsCollectionPageTest : public NewsReadingPagesTest {

@@ -273,6 +273,7 @@ TEST_F(NewsReadingPagesTest, WithoutSelfStocksTheInvitationShowsAndNothingIsSent
   // A stock added, the page shows again with its empty list: it asks.
   codes = {"SH600100"};
   page->viewWillAppear(false);
+  EXPECT_FALSE(page->stockAddView()->isHidden()) << "the invitation stays until a reply has records";
   ASSERT_TRUE(settle([&] { return !page->dataArray().empty() && !page->isRequesting(); }));
   EXPECT_EQ(page->sentPages(), std::vector<std::string>{"1"});
   EXPECT_TRUE(page->stockAddView()->isHidden());

@@ -120,7 +120,6 @@ void YRKNewsSelfStockViewController::requestData(const std::string& page) {
     endIndicator(page);
     return;
   }
-  if (stockAddView_ && dataArray_.empty()) stockAddView_->setHidden(true);
   if (tableView_) tableView_->setUserInteractionEnabled(false);
   requesting_ = true;
   sentPages_.push_back(page);

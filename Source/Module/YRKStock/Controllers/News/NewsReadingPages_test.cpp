@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CMLoadingView.h"
 #include "CMNewTopicTableViewCells.h"
 #include "CMNewsTableViewCells.h"
 #include "DLUserManagementTestSupport.h"
@@ -19,6 +20,7 @@
 #include "NewsNewStocksDetailViewController.h"
 #include "NewsTopicViewController.h"
 #include "UIKit/Toast.h"
+#include "UIScrollView+LoadingFunc.h"
 #include "YRKMarketSubInter3005Model.h"
 #include "YRKNewsSelfStockViewController.h"
 #include "YRKUIThemeManger.h"
@@ -229,10 +231,16 @@ TEST_F(NewsReadingPagesTest, TheSelfStockNewsPagesThroughItsStocksNewsAndOpensAn
   ASSERT_TRUE(settle([&] { return page->dataArray().size() == 15 && !page->isRequesting(); }));
   EXPECT_EQ(page->sentPages().back(), "2");
   EXPECT_TRUE(page->header().stringFor("next").empty());
+  auto strip = UIScrollView_LoadingFunc::upToLoadingView(*page->tableView());
+  ASSERT_TRUE(strip && strip->labelSubTitle());
+  EXPECT_TRUE(settle([&] { return strip->labelSubTitle()->text() == YRKNewsSelfStockViewController::kAllLoaded; }))
+      << strip->labelSubTitle()->text();
+  strip->labelSubTitle()->setText("");
   const size_t sent = page->sentPages().size();
   page->requestMoreData();
   quiesce();
   EXPECT_EQ(page->sentPages().size(), sent);
+  EXPECT_TRUE(settle([&] { return strip->labelSubTitle()->text() == YRKNewsSelfStockViewController::kAllLoaded; }));
   // A first page again replaces the list.
   page->requestData();
   EXPECT_EQ(page->sentPages().size(), sent + 1);

@@ -19,6 +19,7 @@
 #include "NewsCollectionViewController.h"
 #include "NewsNewStocksDetailViewController.h"
 #include "NewsTopicViewController.h"
+#include "ShellStandInPages.h"
 #include "UIKit/Toast.h"
 #include "UIScrollView+LoadingFunc.h"
 #include "YRKMarketSubInter3005Model.h"
@@ -278,6 +279,18 @@ TEST_F(NewsReadingPagesTest, WithoutSelfStocksTheInvitationShowsAndNothingIsSent
   EXPECT_TRUE(page->sentPages().empty());
   EXPECT_FALSE(page->stockAddView()->isHidden());
   EXPECT_TRUE(ui::test::find(*page->view(), ui::test::Query::withText(YRKNewsSelfStockViewController::kInvitation)));
+  // The invitation's button presents the stock-code keypad in a navigation of its own (this
+  // program links no keypad page: a stand-in takes its name).
+  registerShellStandInPage(fnd::ClassRegistry::shared(), "YRKkeyPadViewController", "股票查询", "", false);
+  ASSERT_TRUE(driver.tap(*page->stockAddView()->subviews()[0]));
+  driver.advance(1);
+  auto presented = std::dynamic_pointer_cast<ui::NavigationController>(shell->nav->presentedViewController());
+  ASSERT_TRUE(presented && presented->topViewController());
+  auto keypad = std::dynamic_pointer_cast<ShellStandInPage>(presented->topViewController());
+  ASSERT_TRUE(keypad);
+  EXPECT_EQ(keypad->title(), "股票查询");
+  shell->nav->dismissViewController(false);
+  driver.runUntilIdle();
   // A stock added, the page shows again with its empty list: it asks.
   codes = {"SH600100"};
   page->viewWillAppear(false);

@@ -223,7 +223,8 @@ TEST_F(NewsAreaPagesTest, TheThemesPageListsTheDaysThemesAndOpensATheme) {
 
   // The refresh button redraws what is there without asking again.
   const size_t served = loop.web.served().size();
-  page->handleRefreshBtnPressed(nullptr);
+  ASSERT_TRUE(page->refreshBtn());
+  ASSERT_TRUE(driver.tap(*page->refreshBtn()));
   quiesce();
   EXPECT_EQ(loop.web.served().size(), served);
 

@@ -242,9 +242,11 @@ TEST_F(NewsReadingPagesTest, TheSelfStockNewsPagesThroughItsStocksNewsAndOpensAn
   quiesce();
   EXPECT_EQ(page->sentPages().size(), sent);
   EXPECT_TRUE(settle([&] { return strip->labelSubTitle()->text() == YRKNewsSelfStockViewController::kAllLoaded; }));
-  // A first page again replaces the list.
-  page->requestData();
-  EXPECT_EQ(page->sentPages().size(), sent + 1);
+  // A first page again, from the bar's refresh button, replaces the list.
+  ASSERT_TRUE(page->refreshBtn());
+  ASSERT_TRUE(driver.tap(*page->refreshBtn()));
+  ASSERT_EQ(page->sentPages().size(), sent + 1);
+  EXPECT_EQ(page->sentPages().back(), "1");
   EXPECT_TRUE(settle([&] { return page->dataArray().size() == 10 && !page->isRequesting(); }))
       << page->dataArray().size();
 

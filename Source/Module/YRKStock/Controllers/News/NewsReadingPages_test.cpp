@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -227,8 +228,13 @@ TEST_F(NewsReadingPagesTest, TheSelfStockNewsPagesThroughItsStocksNewsAndOpensAn
   EXPECT_TRUE(page->stockAddView()->isHidden());
   EXPECT_EQ(page->sentPages().back(), "1");
   EXPECT_EQ(page->header().stringFor("next"), "2");
-  // Fifteen items over two pages, then nothing more is asked.
-  page->requestMoreData();
+  // Fifteen items over two pages (a finger pushing the list's foot up asks for the next one),
+  // then nothing more is asked.
+  auto& list = *page->tableView();
+  list.layoutIfNeeded();
+  list.setContentOffset({0, std::max(0.0, list.contentSize().height - list.bounds().height())});
+  driver.runUntilIdle();
+  ASSERT_TRUE(driver.dragFrom(list, {180, list.bounds().maxY() - 40}, 0, -320, 120));
   ASSERT_TRUE(settle([&] { return page->dataArray().size() == 15 && !page->isRequesting(); }));
   EXPECT_EQ(page->sentPages().back(), "2");
   EXPECT_TRUE(page->header().stringFor("next").empty());
@@ -251,7 +257,20 @@ TEST_F(NewsReadingPagesTest, TheSelfStockNewsPagesThroughItsStocksNewsAndOpensAn
       << page->dataArray().size();
 
   auto& table = *page->tableView();
+  table.setContentOffset({0, 0});
+  table.layoutIfNeeded();
+  // Pulling the list down from its top asks for the first page too.
+  ASSERT_TRUE(driver.dragFrom(table, {180, 100}, 0, 240, 120));
+  ASSERT_TRUE(settle([&] { return page->sentPages().size() == sent + 2; }));
+  EXPECT_EQ(page->sentPages().back(), "1");
+  EXPECT_TRUE(settle([&] { return page->dataArray().size() == 10 && !page->isRequesting(); }));
+  auto pull = UIScrollView_LoadingFunc::yrkPullToRefreshView(table);
+  ASSERT_TRUE(pull);
+  EXPECT_TRUE(settle([&] { return pull->currentState() == CMLoadingViewBase::kStateNormal; })) << "the strip closes";
+  table.setContentOffset({0, 0});
+  table.layoutIfNeeded();
   EXPECT_DOUBLE_EQ(table.rectForRowAtIndexPath({0, 0}).height(), 75);
+  ASSERT_TRUE(table.cellForRowAtIndexPath({0, 0}));
   const gfx::Color unread =
       std::dynamic_pointer_cast<CMNewsSelfStockTableViewCell>(table.cellForRowAtIndexPath({0, 0}))->titleLabel()->textColor();
   ASSERT_TRUE(driver.tap(*table.cellForRowAtIndexPath({0, 0})));

@@ -293,6 +293,19 @@ TEST_F(NewsAreaPagesTest, TheFundPageShowsTheFundSiteWithTheTabBar) {
   EXPECT_EQ(fund->title(), "基金");
   EXPECT_TRUE(fund->showTabBar());
   EXPECT_EQ(fund->contentView()->functionId(), 6);
+  // At 375 points the site takes the screen less the bars above and the tab bar below; the bar
+  // has no back button.
+  const gfx::Rect screen = ui::Screen::main().bounds();
+  ASSERT_EQ(screen.width(), 375);
+  EXPECT_EQ(fund->contentView()->frame(), (gfx::Rect{0, 0, 375, screen.height() - 113}));
+  // The bar's left side holds only the index marquee (no back button).
+  const auto left = YRKStockBaseViewController_CustomNavigationItem::leftBarButtonItems(*fund);
+  ASSERT_EQ(left.size(), 1u);
+  ASSERT_TRUE(left[0]->customView() && fund->topTitleView());
+  bool holdsMarquee = false;
+  for (auto v = fund->topTitleView()->superview(); v && !holdsMarquee; v = v->superview())
+    holdsMarquee = v == left[0]->customView();
+  EXPECT_TRUE(holdsMarquee);
   auto web = fund->contentView()->pageBrowseView()->colViewWithPage(0);
   ASSERT_TRUE(settle([&] { return web && web->webView() && !web->webView()->committedRequest().url.empty(); }));
   EXPECT_EQ(web->webView()->committedRequest().url, onServer(FundWebViewController::kFundPath));
@@ -324,6 +337,15 @@ TEST_F(NewsAreaPagesTest, TheThemesPageListsTheDaysThemesAndOpensATheme) {
   EXPECT_EQ(YDZTCell::ydLabelTitle(*cell)->text(), first.stringFor("title"));
   EXPECT_EQ(YDZTCell::ydLabelXgzt(*cell)->text(), "相关主题：" + first.stringFor("topical"));
   EXPECT_EQ(YDZTCell::ydLabelDate(*cell)->text(), "01-01") << "today, whatever the theme";
+  // At 375 points: picture, title, rating, topic and date at their places, the arrow at the
+  // right edge.
+  ASSERT_EQ(ui::Screen::main().bounds().width(), 375);
+  EXPECT_EQ(YDZTCell::ydImageView(*cell)->frame(), (gfx::Rect{10, 10, 50, 50}));
+  EXPECT_EQ(YDZTCell::ydLabelTitle(*cell)->frame(), (gfx::Rect{70, 10, 295, 17}));
+  EXPECT_EQ(YDZTCell::ydLabelXgzt(*cell)->frame(), (gfx::Rect{70, 50, 125, 17}));
+  EXPECT_EQ(YDZTCell::ydLabelDate(*cell)->frame(), (gfx::Rect{325, 50, 40, 17}));
+  EXPECT_EQ(cell->contentView()->viewWithTag(42121)->frame(), (gfx::Rect{70, 30, 80, 17}));
+  EXPECT_EQ(cell->contentView()->viewWithTag(21112)->frame(), (gfx::Rect{345, 27, 12, 15}));
   // Filling a row again keeps one of each of its views.
   const size_t views = cell->contentView()->subviews().size();
   page->cellForRowAtIndexPath(*table, {0, 0});
@@ -332,7 +354,8 @@ TEST_F(NewsAreaPagesTest, TheThemesPageListsTheDaysThemesAndOpensATheme) {
 
   // The refresh button redraws what is there without asking again.
   const size_t served = loop.web.served().size();
-  page->handleRefreshBtnPressed(nullptr);
+  ASSERT_TRUE(page->refreshBtn());
+  ASSERT_TRUE(driver.tap(*page->refreshBtn()));
   quiesce();
   EXPECT_EQ(loop.web.served().size(), served);
 

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "CMLoadingView.h"
 #include "CMNewTopicTableViewCells.h"
 #include "CMNewsTableViewCells.h"
 #include "DLUserManagementTestSupport.h"
@@ -19,7 +21,9 @@
 #include "NewsNewStocksDetailViewController.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "NewsTopicViewController.h"
+#include "ShellStandInPages.h"
 #include "UIKit/Toast.h"
+#include "UIScrollView+LoadingFunc.h"
 #include "YRKMarketSubInter3005Model.h"
 #include "YRKNewsSelfStockViewController.h"
 #include "YRKUIThemeManger.h"
@@ -225,23 +229,49 @@ TEST_F(NewsReadingPagesTest, TheSelfStockNewsPagesThroughItsStocksNewsAndOpensAn
   EXPECT_TRUE(page->stockAddView()->isHidden());
   EXPECT_EQ(page->sentPages().back(), "1");
   EXPECT_EQ(page->header().stringFor("next"), "2");
-  // Fifteen items over two pages, then nothing more is asked.
-  page->requestMoreData();
+  // Fifteen items over two pages (a finger pushing the list's foot up asks for the next one),
+  // then nothing more is asked.
+  auto& list = *page->tableView();
+  list.layoutIfNeeded();
+  list.setContentOffset({0, std::max(0.0, list.contentSize().height - list.bounds().height())});
+  driver.runUntilIdle();
+  ASSERT_TRUE(driver.dragFrom(list, {180, list.bounds().maxY() - 40}, 0, -320, 120));
   ASSERT_TRUE(settle([&] { return page->dataArray().size() == 15 && !page->isRequesting(); }));
   EXPECT_EQ(page->sentPages().back(), "2");
   EXPECT_TRUE(page->header().stringFor("next").empty());
+  auto strip = UIScrollView_LoadingFunc::upToLoadingView(*page->tableView());
+  ASSERT_TRUE(strip && strip->labelSubTitle());
+  EXPECT_TRUE(settle([&] { return strip->labelSubTitle()->text() == YRKNewsSelfStockViewController::kAllLoaded; }))
+      << strip->labelSubTitle()->text();
+  strip->labelSubTitle()->setText("");
   const size_t sent = page->sentPages().size();
   page->requestMoreData();
   quiesce();
   EXPECT_EQ(page->sentPages().size(), sent);
-  // A first page again replaces the list.
-  page->requestData();
-  EXPECT_EQ(page->sentPages().size(), sent + 1);
+  EXPECT_TRUE(settle([&] { return strip->labelSubTitle()->text() == YRKNewsSelfStockViewController::kAllLoaded; }));
+  // A first page again, from the bar's refresh button, replaces the list.
+  ASSERT_TRUE(page->refreshBtn());
+  ASSERT_TRUE(driver.tap(*page->refreshBtn()));
+  ASSERT_EQ(page->sentPages().size(), sent + 1);
+  EXPECT_EQ(page->sentPages().back(), "1");
   EXPECT_TRUE(settle([&] { return page->dataArray().size() == 10 && !page->isRequesting(); }))
       << page->dataArray().size();
 
   auto& table = *page->tableView();
+  table.setContentOffset({0, 0});
+  table.layoutIfNeeded();
+  // Pulling the list down from its top asks for the first page too.
+  ASSERT_TRUE(driver.dragFrom(table, {180, 100}, 0, 240, 120));
+  ASSERT_TRUE(settle([&] { return page->sentPages().size() == sent + 2; }));
+  EXPECT_EQ(page->sentPages().back(), "1");
+  EXPECT_TRUE(settle([&] { return page->dataArray().size() == 10 && !page->isRequesting(); }));
+  auto pull = UIScrollView_LoadingFunc::yrkPullToRefreshView(table);
+  ASSERT_TRUE(pull);
+  EXPECT_TRUE(settle([&] { return pull->currentState() == CMLoadingViewBase::kStateNormal; })) << "the strip closes";
+  table.setContentOffset({0, 0});
+  table.layoutIfNeeded();
   EXPECT_DOUBLE_EQ(table.rectForRowAtIndexPath({0, 0}).height(), 75);
+  ASSERT_TRUE(table.cellForRowAtIndexPath({0, 0}));
   const gfx::Color unread =
       std::dynamic_pointer_cast<CMNewsSelfStockTableViewCell>(table.cellForRowAtIndexPath({0, 0}))->titleLabel()->textColor();
   ASSERT_TRUE(driver.tap(*table.cellForRowAtIndexPath({0, 0})));
@@ -271,12 +301,51 @@ TEST_F(NewsReadingPagesTest, WithoutSelfStocksTheInvitationShowsAndNothingIsSent
   EXPECT_TRUE(page->sentPages().empty());
   EXPECT_FALSE(page->stockAddView()->isHidden());
   EXPECT_TRUE(ui::test::find(*page->view(), ui::test::Query::withText(YRKNewsSelfStockViewController::kInvitation)));
+  // The invitation's button presents the stock-code keypad in a navigation of its own (this
+  // program links no keypad page: a stand-in takes its name).
+  registerShellStandInPage(fnd::ClassRegistry::shared(), "YRKkeyPadViewController", "股票查询", "", false);
+  ASSERT_TRUE(driver.tap(*page->stockAddView()->subviews()[0]));
+  driver.advance(1);
+  auto presented = std::dynamic_pointer_cast<ui::NavigationController>(shell->nav->presentedViewController());
+  ASSERT_TRUE(presented && presented->topViewController());
+  auto keypad = std::dynamic_pointer_cast<ShellStandInPage>(presented->topViewController());
+  ASSERT_TRUE(keypad);
+  EXPECT_EQ(keypad->title(), "股票查询");
+  shell->nav->dismissViewController(false);
+  driver.runUntilIdle();
   // A stock added, the page shows again with its empty list: it asks.
   codes = {"SH600100"};
   page->viewWillAppear(false);
+  EXPECT_FALSE(page->stockAddView()->isHidden()) << "the invitation stays until a reply has records";
   ASSERT_TRUE(settle([&] { return !page->dataArray().empty() && !page->isRequesting(); }));
   EXPECT_EQ(page->sentPages(), std::vector<std::string>{"1"});
   EXPECT_TRUE(page->stockAddView()->isHidden());
+}
+
+// At 375 points the list fills the page under the bar, and the invitation's button and line sit
+// in the middle of that area, not of the whole screen.
+TEST_F(NewsReadingPagesTest, TheInvitationSitsInTheMiddleOfTheListAtThreeSeventyFive) {
+  const gfx::Rect screen = ui::Screen::main().bounds();
+  ASSERT_EQ(screen.width(), 375);
+  const double h = screen.height() - 64;
+  auto page = CMViewController::create<YRKNewsSelfStockViewController>();
+  page->setSelfStockCodes([] { return std::vector<std::string>{}; });
+  shell->nav->pushViewController(page, false);
+  ASSERT_EQ(top<YRKNewsSelfStockViewController>(), page);
+  quiesce();
+  EXPECT_EQ(page->tableView()->frame(), (gfx::Rect{0, 0, 375, h}));
+  const auto& invitation = *page->stockAddView();
+  EXPECT_EQ(invitation.frame(), (gfx::Rect{0, 0, 375, h}));
+  ASSERT_EQ(invitation.subviews().size(), 2u);
+  EXPECT_EQ(invitation.subviews()[0]->frame(), (gfx::Rect{375.0 / 2 - 50, h / 2 - 150, 100, 100}));
+  EXPECT_EQ(invitation.subviews()[1]->frame(), (gfx::Rect{0, h / 2 - 150 + 120, 375, 30}));
+
+  // The topic page's table takes the same area.
+  back();
+  NewsTopicViewController::rediirectWithUrl("");
+  auto topic = top<NewsTopicViewController>();
+  ASSERT_TRUE(topic);
+  EXPECT_EQ(topic->tableView()->frame(), (gfx::Rect{0, 0, 375, h}));
 }
 
 // ---- favourites ----

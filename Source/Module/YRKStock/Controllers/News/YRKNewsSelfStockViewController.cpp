@@ -51,8 +51,11 @@ void YRKNewsSelfStockViewController::initExtendedData() {
 
 void YRKNewsSelfStockViewController::loadUIData() {
   YRKStockBaseViewController::loadUIData();
-  tableView_ = std::make_shared<ui::TableView>(view()->bounds(), ui::TableViewStyle::Plain);
-  tableView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
+  // The area under the bar, fixed now: the view itself is sized only once it is shown, and the
+  // invitation's button is placed from this frame.
+  const gfx::Rect screen = ui::Screen::main().bounds();
+  tableView_ = std::make_shared<ui::TableView>(gfx::Rect{0, 0, screen.width(), screen.height() - 64},
+                                               ui::TableViewStyle::Plain);
   tableView_->setSeparatorInset({});
   tableView_->setSeparatorColor(gfx::Color::clear());
   tableView_->setBackgroundColor(gfx::Color::clear());
@@ -80,7 +83,6 @@ void YRKNewsSelfStockViewController::loadUIData() {
 
   const gfx::Rect frame = tableView_->frame();
   stockAddView_ = std::make_shared<ui::View>(frame);
-  stockAddView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
   stockAddView_->setBackgroundColor(gfx::Color::white());
   stockAddView_->setHidden(true);
   auto add = ui::Button::buttonWithType(ui::ButtonType::Custom);
@@ -118,7 +120,6 @@ void YRKNewsSelfStockViewController::requestData(const std::string& page) {
     endIndicator(page);
     return;
   }
-  if (stockAddView_ && dataArray_.empty()) stockAddView_->setHidden(true);
   if (tableView_) tableView_->setUserInteractionEnabled(false);
   requesting_ = true;
   sentPages_.push_back(page);

@@ -425,7 +425,7 @@ void CMNewsIndividuationTableViewCell::renderCellWithData(const fnd::Value& data
     else if (fColor.size() > 5)
       CMLOG(CMLogLevelInfo, "个性化广告资讯颜色设置出错");
     else
-      titleColor_ = M::textColor();
+      titleColor_ = UIColor_Util::getColor(fColor);  // too short for a colour: black
   }
   recoverColor();
   leftTop_->setHidden(!item->isTop());

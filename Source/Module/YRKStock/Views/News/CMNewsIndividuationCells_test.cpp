@@ -13,6 +13,9 @@
 #include "IndividuationDetailNews.h"
 #include "NewsDataRequest.h"
 #include "NewsViewServices.h"
+#include "ThemeAddition.h"
+#include "YRKUIThemeManger.h"
+#include "testing/PageGallery.h"
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
@@ -117,6 +120,28 @@ TEST_F(IndividuationCellsTest, AReadRecordIsGreyOverItsOwnTitleColour) {
   EXPECT_EQ(inks(*cell->summaryLabel()), std::vector<gfx::Color>{grey});
 }
 
+// The full cell's title takes the colour of the first six hex digits of `fColor`; a text too
+// short for them gives black, one that is no colour leaves the lists' ink.
+TEST_F(IndividuationCellsTest, TheTitleColourIsReadFromTheFirstSixHexDigits) {
+  struct Case {
+    std::string fColor;
+    gfx::Color ink;
+  };
+  const Case cases[] = {
+      {"FF0000", gfx::Color::fromRGB(255, 0, 0)},       {"0000FF88", gfx::Color::fromRGB(0, 0, 255)},
+      {"12", gfx::Color::black()},                        {"ZZZZZZ", NewsCellMetrics::textColor()},
+      {"", NewsCellMetrics::textColor()},
+  };
+  auto cell = shown<CMNewsIndividuationTableViewCell>(record("ind-colour"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fColor);
+    auto item = record("ind-colour");
+    item->setFColor(fnd::Value(c.fColor));
+    cell->renderCellWithData(fnd::Value(item));
+    EXPECT_EQ(inks(*cell->titleLabel()), std::vector<gfx::Color>{c.ink});
+  }
+}
+
 // The corner tag opens what its type names; the related stocks open their stock page.
 TEST_F(IndividuationCellsTest, TheTagAndTheStockButtonsOpenTheirPagesWhenTapped) {
   struct Case {
@@ -164,6 +189,47 @@ TEST_F(IndividuationCellsTest, TheTagAndTheStockButtonsOpenTheirPagesWhenTapped)
   ASSERT_TRUE(driver.tap(*buttons[0]));
   ASSERT_TRUE(driver.tap(*buttons[1]));
   EXPECT_EQ(*lines, std::vector<std::string>{"stock 浦发银行 SH600000 1"}) << "an entry without a code opens nothing";
+}
+
+// Goldens of the full cell in both themes: pinned with a tag, related stocks and the bottom row;
+// without a title (the summary in its place, the comment count at the right margin); read.
+TEST_F(IndividuationCellsTest, GalleryFullCells) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  NewsDataRequest::sharedInstance().markRead("ind-gallery-3");
+  for (const auto& [theme, name] : {std::pair<uint64_t, const char*>{1, "light"}, {0, "dark"}}) {
+    SCOPED_TRACE(name);
+    themes.changeThemeWithIndex(theme);
+    window->setBackgroundColor(quillon::gallery::themeColor(354));
+    auto first = record("ind-gallery-1");
+    first->setIsTop(true);
+    first->setTopName(fnd::Value("热点"));
+    first->setTopColor(fnd::Value("FF0000"));
+    first->setSource(fnd::Value("证券时报"));
+    first->setResType(fnd::Value("独家"));
+    first->setEComments(3);
+    first->setStockName(fnd::Value::array({fnd::Value::dictionary({{"stockname", "浦发银行"}, {"stockcode", "SH600000"}}),
+                                           fnd::Value::dictionary({{"stockname", "招商银行"}, {"stockcode", "SH600036"}})}));
+    auto second = record("ind-gallery-2");
+    second->setTitle(fnd::Value(""));
+    second->setSummary(fnd::Value("分析人士提示,需警惕短期涨幅过大后的回调风险,关注业绩确定性更高的板块与个股。"));
+    second->setFColor(fnd::Value("3A8CD7"));
+    second->setOtime(fnd::Value(""));
+    second->setEComments(12);
+    auto third = record("ind-gallery-3");
+    third->setSource(fnd::Value("新华社"));
+    double y = 0;
+    for (const auto& item : {first, second, third}) {
+      auto cell = shown<CMNewsIndividuationTableViewCell>(item);
+      ThemeAddition::setThemeBackgroundColor(cell, 354);  // as the news cells' factory does
+      cell->setFrame({0, y, 375, CMNewsIndividuationTableViewCell::getFitHeight(item)});
+      y += cell->frame().height();
+    }
+    driver.advance(1);
+    quillon::gallery::checkWindowGolden(*window, __FILE__, "NewsCells", std::string("IndividuationFull_") + name);
+    for (const auto& sub : window->subviews()) sub->removeFromSuperview();
+  }
+  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace CMNewsIndividuationCells_test

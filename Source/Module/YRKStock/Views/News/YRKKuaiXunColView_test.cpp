@@ -1,5 +1,5 @@
 // The news flash column on a 375-point phone: the day bands over the flashes of each day, legible
-// on both themes (the band keeps its own light grey), and their goldens.
+// on both themes (the band keeps its own light grey), and their goldens; one flash open at a time.
 
 #include <gtest/gtest.h>
 
@@ -94,6 +94,31 @@ TEST_F(FlashColumnTest, EachDayHasABandWithItsDateInBlackOnBothThemes) {
     ui::WindowRegistry::shared().reset();
   }
   themes.changeThemeWithIndex(start);
+}
+
+// Opening a second flash closes the first, which is then read and drawn in the read grey.
+TEST_F(FlashColumnTest, OpeningAnotherFlashClosesTheFirstAsRead) {
+  fillChannel();
+  auto column = showColumn();
+  auto table = column->tableview();
+  const auto tap = [&](int64_t row) {
+    auto cell = table->cellForRowAtIndexPath({0, row});
+    ASSERT_TRUE(cell && driver.tap(*cell));
+    driver.runUntilIdle();
+  };
+  tap(0);
+  EXPECT_EQ(column->selectIndexPath(), (ui::IndexPath{0, 0}));
+  tap(1);
+  EXPECT_EQ(column->selectIndexPath(), (ui::IndexPath{0, 1}));
+  EXPECT_TRUE(NewsDataRequest::sharedInstance().isRead("flash-0"));
+  EXPECT_FALSE(NewsDataRequest::sharedInstance().isRead("flash-1")) << "an open flash is not read yet";
+  EXPECT_EQ(table->rectForRowAtIndexPath({0, 0}).height(), CMNewsKuaiXunTableViewCell::kClosedHeight);
+  EXPECT_EQ(table->rectForRowAtIndexPath({0, 1}).height(), column->heightOfOpenCell());
+  auto closed = std::dynamic_pointer_cast<CMNewsKuaiXunTableViewCell>(table->cellForRowAtIndexPath({0, 0}));
+  ASSERT_TRUE(closed);
+  const auto text = closed->textOHLabel()->attributedText();
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->attributesAt(text->length() - 1).foregroundColor, gfx::Color::fromRGB(121, 121, 121));
 }
 
 }  // namespace YRKKuaiXunColView_test

@@ -62,6 +62,18 @@ gfx::AttributedString spaced(const std::string& text, const gfx::Font& font, gfx
   return gfx::AttributedString(text, attributes);
 }
 
+// A label's ink, over the whole of its attributed text too (whose own colour would otherwise
+// win over the label's).
+void recolour(ui::Label& label, gfx::Color colour) {
+  label.setTextColor(colour);
+  auto text = label.attributedText();
+  if (!text || text->empty()) return;
+  gfx::TextAttributes ink;
+  ink.foregroundColor = colour;
+  text->addAttributes(ink, {0, text->length()});
+  label.setAttributedText(std::move(text));
+}
+
 }  // namespace CMNewsIndividuationCells_detail
 
 namespace NID = CMNewsIndividuationCells_detail;
@@ -237,6 +249,12 @@ CMNewsCommonTableViewCellIndividuation::CMNewsCommonTableViewCellIndividuation(u
   rightTop_->setHidden(true);
   line_ = std::make_shared<ui::View>(gfx::Rect{10, 0, w - 10, 0.5});
   line_->setBackgroundColor(gfx::Color::fromRGB(208, 213, 218));
+  // The fonts of the screen size from the start: the common render styles the summary in the
+  // label's font before this cell's own layout runs.
+  if (NewsCellMetrics::isLargeScreen())
+    titleLabel()->setFont(gfx::Font::systemFont(18));
+  else
+    summaryLabel()->setFont(gfx::Font::systemFont(13));
   contentView()->addSubview(leftTop_);
   contentView()->addSubview(rightTop_);
   contentView()->addSubview(line_);
@@ -359,11 +377,11 @@ CMNewsIndividuationTableViewCell::CMNewsIndividuationTableViewCell(ui::TableView
     contentView()->addSubview(view);
 }
 
-void CMNewsIndividuationTableViewCell::recoverColor() { titleLabel_->setTextColor(NewsCellMetrics::textColor()); }
+void CMNewsIndividuationTableViewCell::recoverColor() { NID::recolour(*titleLabel_, NewsCellMetrics::textColor()); }
 
 void CMNewsIndividuationTableViewCell::setAllLableGray() {
-  titleLabel_->setTextColor(gfx::Color::fromRGB(157, 157, 157));
-  summaryLabel_->setTextColor(gfx::Color::fromRGB(157, 157, 157));
+  NID::recolour(*titleLabel_, gfx::Color::fromRGB(157, 157, 157));
+  NID::recolour(*summaryLabel_, gfx::Color::fromRGB(157, 157, 157));
 }
 
 double CMNewsIndividuationTableViewCell::getFitHeight(const std::shared_ptr<IndividuationDetailNews>& item) {
@@ -407,7 +425,7 @@ void CMNewsIndividuationTableViewCell::renderCellWithData(const fnd::Value& data
     else if (fColor.size() > 5)
       CMLOG(CMLogLevelInfo, "个性化广告资讯颜色设置出错");
     else
-      titleColor_ = M::textColor();
+      titleColor_ = UIColor_Util::getColor(fColor);  // too short for a colour: black
   }
   recoverColor();
   leftTop_->setHidden(!item->isTop());

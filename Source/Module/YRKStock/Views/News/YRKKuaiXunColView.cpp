@@ -198,7 +198,8 @@ ui::ViewPtr YRKKuaiXunColView::viewForHeaderInSection(ui::TableView&, int64_t se
   header->setBackgroundColor(gfx::Color::fromRGB(238, 239, 239));
   auto label = std::make_shared<ui::Label>(gfx::Rect{20, 0, 100, KXD::kHeaderHeight});
   label->setBackgroundColor(gfx::Color::clear());
-  label->setTextColor(NewsCellMetrics::textColor());
+  // Black, not the lists' theme ink: the band keeps its light grey on every theme.
+  label->setTextColor(gfx::Color::black());
   label->setFont(gfx::Font::systemFont(13));
   label->setText(keys_[static_cast<size_t>(section)]);
   header->addSubview(label);

@@ -1,6 +1,7 @@
 #include "NewsDetailCommitInputAccessoryView.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "CommentInputParts.h"
 #include "Foundation/NotificationCenter.h"
@@ -23,6 +24,34 @@ void moveBy(const std::shared_ptr<ui::View>& view, double dy) {
   gfx::Rect f = view->frame();
   view->setFrame({f.x(), f.y() + dy, f.width(), f.height()});
 }
+
+// The text box, telling its composer when its caret or selection moved without a change of the
+// text (the keyboard's arrows, a drag, a placement from code).
+class NewsCommentTextView : public ui::TextView {
+  FND_CLASS(NewsCommentTextView)
+
+ public:
+  std::function<void()> selectionChanged;
+
+  bool moveByKey(ui::EditingKey key, bool extend) override {
+    const bool moved = ui::TextView::moveByKey(key, extend);
+    if (moved) tell();
+    return moved;
+  }
+  void setSelectedRange(gfx::TextRange range) override {
+    ui::TextView::setSelectedRange(range);
+    tell();
+  }
+  void touchesMoved(const ui::TouchSet& touches, const ui::Event* event) override {
+    ui::TextView::touchesMoved(touches, event);
+    tell();
+  }
+
+ private:
+  void tell() {
+    if (selectionChanged) selectionChanged();
+  }
+};
 
 }  // namespace NewsDetailCommitInputAccessoryView_cpp
 
@@ -64,7 +93,12 @@ void NewsDetailCommitInputAccessoryView::build() {
   placeholder_->setBackgroundColor(gfx::Color::clear());
   placeholder_->setUserInteractionEnabled(false);
   textBackView_->addSubview(placeholder_);
-  textView_ = std::make_shared<ui::TextView>();
+  auto textView = std::make_shared<NDC::NewsCommentTextView>();
+  std::weak_ptr<NewsDetailCommitInputAccessoryView> weakSelf = sharedAs<NewsDetailCommitInputAccessoryView>();
+  textView->selectionChanged = [weakSelf] {
+    if (auto self = weakSelf.lock()) self->textViewDidChangeSelection();
+  };
+  textView_ = textView;
   textView_->setFont(gfx::Font::systemFont(15));
   textView_->setBackgroundColor(gfx::Color::clear());
   textView_->setDelegate(sharedAs<NewsDetailCommitInputAccessoryView>());
@@ -313,6 +347,12 @@ bool NewsDetailCommitInputAccessoryView::textViewShouldChangeTextInRangeReplacem
 void NewsDetailCommitInputAccessoryView::textViewDidChange(ui::TextView&) {
   refreshPlaceholder();
   ajustHeightOnInput();
+}
+
+void NewsDetailCommitInputAccessoryView::textViewDidChangeSelection() {
+  const double scrolled = textInsetTop_ - textView_->textContainerInset().top;
+  const double content = textView_->sizeThatFits({textView_->frame().width(), 0}).height + scrolled;
+  if (content > kMaxTextHeight) scrollCaretIntoView(content);
 }
 
 // The text view draws its whole text from its top inset and does not scroll: text taller than

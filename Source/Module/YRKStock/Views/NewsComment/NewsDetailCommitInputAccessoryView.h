@@ -110,6 +110,7 @@ class NewsDetailCommitInputAccessoryView : public ui::View,
   void keyboardWillHide(const gfx::Rect& end, double duration);
   void ajustHeightOnInput();
   void scrollCaretIntoView(double contentHeight);
+  void textViewDidChangeSelection();
   void maskViewShow();
   void maskViewHide();
   void refreshPlaceholder();

@@ -122,7 +122,15 @@ TEST_F(ComposerTest, PastItsLastHeightTheBoxScrollsToKeepTheCaretInSight) {
   EXPECT_GE(caret.y(), 0) << "the last line is in sight";
   EXPECT_LE(caret.y() + caret.height(), frameHeight);
 
-  // Typing at the start brings the first line back.
+  // The caret walked up by the keyboard's arrows takes the text along.
+  for (int line = 0; line < 9; ++line) {
+    ASSERT_TRUE(ui::Keyboard::shared().pressKey(ui::EditingKey::Up, false));
+    caret = caretInFrame(*composer);
+    ASSERT_GE(caret.y(), 0) << "line " << line;
+    ASSERT_LE(caret.y() + caret.height(), frameHeight) << "line " << line;
+  }
+
+  // Typing at the start keeps the first line in sight.
   composer->textView()->setSelectedRange({0, 0});
   driver.typeText(*composer->textView(), "0");
   driver.advance(1);

@@ -399,6 +399,9 @@ void CMPDFDownLoader::cancel() {
   endTransfer();
   removePanel();
   fnd::fs::remove(partPath_);
+  // The whole document may be kept already (the panel stays half a second after the last
+  // byte): a cancelled document is not kept either.
+  fnd::fs::remove(filePath_);
 }
 
 void CMPDFDownLoader::endTransfer() {

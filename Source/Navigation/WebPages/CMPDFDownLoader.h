@@ -23,8 +23,8 @@
 // Safety: a document is at most kMaxBytes (an announced length above it is refused at once, a
 // longer body is stopped).
 //
-// Cancel: the transfer stops, the panel and cover go, the part is deleted; a later tap
-// downloads again. Progress without an announced length shows "已下载%.2fKB" (the bytes so far)
+// Cancel: the transfer stops, the panel and cover go, the part is deleted (and the kept file,
+// when the cancel comes in the half second after the last byte); a later tap downloads again. Progress without an announced length shows "已下载%.2fKB" (the bytes so far)
 // and no bar; the bar runs to its end when the transfer is complete.
 //
 // Threads: the transfer runs on the URL session's thread; every step of the downloader (file

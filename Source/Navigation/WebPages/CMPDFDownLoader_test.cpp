@@ -195,6 +195,21 @@ TEST_F(PDFDownLoaderTest, ASlowTransferShowsItsProgressAndCancellingKeepsNothing
   EXPECT_EQ(fnd::fs::fileSize(path), std::optional<uint64_t>(NewsWebServer::kSlowPdfSize));
 }
 
+TEST_F(PDFDownLoaderTest, CancellingInTheHalfSecondAfterTheLastByteOpensNothingAndKeepsNothing) {
+  fnd::ScopedVirtualClock clock;
+  loader->startDownLoad(url("report.pdf"));
+  ASSERT_TRUE(settle([&] { return !loader->isDownloading(); }));
+  ASSERT_TRUE(panelShown()) << "the full panel stays half a second";
+  EXPECT_DOUBLE_EQ(loader->progressView()->progress(), 100);
+  ASSERT_TRUE(driver.tap(*loader->progressView()->cancelButton()));
+  EXPECT_FALSE(panelShown());
+  driver.advance(1);
+  EXPECT_TRUE(shown.empty());
+  const std::string path = CMPDFDownLoader::filePathForUrl(url("report.pdf"));
+  EXPECT_FALSE(fnd::fs::exists(path)) << "the next tap downloads again";
+  EXPECT_FALSE(fnd::fs::exists(path + ".part"));
+}
+
 TEST_F(PDFDownLoaderTest, TheBarRunsWithTheReceivedShareOfTheAnnouncedLength) {
   PDFDownLoaderProgress panel({30, 222, 315, 155});
   EXPECT_FALSE(panel.textLabel());

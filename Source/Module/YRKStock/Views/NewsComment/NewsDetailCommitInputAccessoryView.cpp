@@ -1,6 +1,7 @@
 #include "NewsDetailCommitInputAccessoryView.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "CommentInputParts.h"
 #include "Foundation/NotificationCenter.h"
@@ -23,6 +24,34 @@ void moveBy(const std::shared_ptr<ui::View>& view, double dy) {
   gfx::Rect f = view->frame();
   view->setFrame({f.x(), f.y() + dy, f.width(), f.height()});
 }
+
+// The text box, telling its composer when its caret or selection moved without a change of the
+// text (the keyboard's arrows, a drag, a placement from code).
+class NewsCommentTextView : public ui::TextView {
+  FND_CLASS(NewsCommentTextView)
+
+ public:
+  std::function<void()> selectionChanged;
+
+  bool moveByKey(ui::EditingKey key, bool extend) override {
+    const bool moved = ui::TextView::moveByKey(key, extend);
+    if (moved) tell();
+    return moved;
+  }
+  void setSelectedRange(gfx::TextRange range) override {
+    ui::TextView::setSelectedRange(range);
+    tell();
+  }
+  void touchesMoved(const ui::TouchSet& touches, const ui::Event* event) override {
+    ui::TextView::touchesMoved(touches, event);
+    tell();
+  }
+
+ private:
+  void tell() {
+    if (selectionChanged) selectionChanged();
+  }
+};
 
 }  // namespace NewsDetailCommitInputAccessoryView_cpp
 
@@ -64,11 +93,17 @@ void NewsDetailCommitInputAccessoryView::build() {
   placeholder_->setBackgroundColor(gfx::Color::clear());
   placeholder_->setUserInteractionEnabled(false);
   textBackView_->addSubview(placeholder_);
-  textView_ = std::make_shared<ui::TextView>();
+  auto textView = std::make_shared<NDC::NewsCommentTextView>();
+  std::weak_ptr<NewsDetailCommitInputAccessoryView> weakSelf = sharedAs<NewsDetailCommitInputAccessoryView>();
+  textView->selectionChanged = [weakSelf] {
+    if (auto self = weakSelf.lock()) self->textViewDidChangeSelection();
+  };
+  textView_ = textView;
   textView_->setFont(gfx::Font::systemFont(15));
   textView_->setBackgroundColor(gfx::Color::clear());
   textView_->setDelegate(sharedAs<NewsDetailCommitInputAccessoryView>());
   textView_->setIdentifier("news-comment-text");
+  textInsetTop_ = textView_->textContainerInset().top;
   textBackView_->addSubview(textView_);
 
   faceBtn_ = ui::Button::buttonWithType(ui::ButtonType::Custom);
@@ -235,11 +270,16 @@ void NewsDetailCommitInputAccessoryView::maskViewHide() {
   if (willShowAndHide_) willShowAndHide_(*this, false);
   if (!maskView_) return;
   std::weak_ptr<ui::View> mask = maskView_;
-  ui::View::animate(0.3, [mask] {
-    if (auto m = mask.lock()) m->setAlpha(0);
-  });
-  // Gone from the view tree once invisible, so that it takes no touches at rest.
-  maskView_->removeFromSuperview();
+  ui::View::animate(
+      0.3,
+      [mask] {
+        if (auto m = mask.lock()) m->setAlpha(0);
+      },
+      // Gone from the view tree once faded (unless shown again meanwhile), so that it takes no
+      // touches at rest.
+      [mask](bool) {
+        if (auto m = mask.lock(); m && m->alpha() == 0) m->removeFromSuperview();
+      });
 }
 
 void NewsDetailCommitInputAccessoryView::setSendToStockFriendZone(bool on) {
@@ -309,6 +349,27 @@ void NewsDetailCommitInputAccessoryView::textViewDidChange(ui::TextView&) {
   ajustHeightOnInput();
 }
 
+void NewsDetailCommitInputAccessoryView::textViewDidChangeSelection() {
+  const double scrolled = textInsetTop_ - textView_->textContainerInset().top;
+  const double content = textView_->sizeThatFits({textView_->frame().width(), 0}).height + scrolled;
+  if (content > kMaxTextHeight) scrollCaretIntoView(content);
+}
+
+// The text view draws its whole text from its top inset and does not scroll: text taller than
+// the box is scrolled by lifting that inset, so that the caret's line stays inside the box.
+void NewsDetailCommitInputAccessoryView::scrollCaretIntoView(double contentHeight) {
+  gfx::EdgeInsets inset = textView_->textContainerInset();
+  const double visible = textView_->bounds().height();
+  const double scrolled = textInsetTop_ - inset.top;
+  const gfx::Rect caret = textView_->caretRect();
+  const double caretTop = caret.y() + scrolled;
+  double offset = std::max(scrolled, caretTop + caret.height() + inset.bottom - visible);
+  offset = std::min(offset, caretTop - textInsetTop_);
+  offset = std::clamp(offset, 0.0, std::max(0.0, contentHeight - visible));
+  inset.top = textInsetTop_ - offset;
+  textView_->setTextContainerInset(inset);
+}
+
 void NewsDetailCommitInputAccessoryView::emojiSelect(const std::string& emoji) {
   const std::string text = textView_->text();
   if (fnd::text::utf16Length(text) + fnd::text::utf16Length(emoji) > kMaxLength) return;
@@ -325,8 +386,18 @@ void NewsDetailCommitInputAccessoryView::emojiDelete() {
 
 void NewsDetailCommitInputAccessoryView::ajustHeightOnInput() {
   const gfx::Rect box = textView_->frame();
-  const gfx::Size fit = textView_->sizeThatFits({box.width(), 0});
-  if (fit.height > kMaxTextHeight) return;
+  gfx::EdgeInsets inset = textView_->textContainerInset();
+  const double scrolled = textInsetTop_ - inset.top;
+  const double content = textView_->sizeThatFits({box.width(), 0}).height + scrolled;
+  if (content > kMaxTextHeight) {
+    scrollCaretIntoView(content);
+    return;
+  }
+  if (scrolled != 0) {
+    inset.top = textInsetTop_;
+    textView_->setTextContainerInset(inset);
+  }
+  const gfx::Size fit{box.width(), content};
   // One line keeps the box's first height.
   const double newHeight = std::max(35.0, fit.height);
   const double delta = newHeight - box.height();

@@ -17,8 +17,8 @@
 // (8, 12, 28, 28); text frame (48, 10, W - 128, 35) with the text box (3, 0, w - 20, 35) and
 // the hint (10, 0, w - 20, 35); "发表" (W - 70, 10, 60, 35); tick area (5, 40, 40, 40) with the
 // tick (10, 10, 20, 20); tick label (40, 50, 150, 20); emoji panel (0, 77, W, 200). The text box
-// grows with its text up to 100 points (then it scrolls), moving the composer up and the parts
-// below the text down by the same amount.
+// grows with its text up to 100 points, moving the composer up and the parts below the text
+// down by the same amount; beyond that the text scrolls inside it to keep the caret in sight.
 //
 // Test entry points: textView(), faceBtn(), submitBtn(), checkBV(), maskView(), placeholder().
 // Main thread.
@@ -109,6 +109,8 @@ class NewsDetailCommitInputAccessoryView : public ui::View,
   void keyboardWillShow(const gfx::Rect& end, double duration);
   void keyboardWillHide(const gfx::Rect& end, double duration);
   void ajustHeightOnInput();
+  void scrollCaretIntoView(double contentHeight);
+  void textViewDidChangeSelection();
   void maskViewShow();
   void maskViewHide();
   void refreshPlaceholder();
@@ -125,6 +127,7 @@ class NewsDetailCommitInputAccessoryView : public ui::View,
   bool emojiShow_ = false;
   double decrementY_ = 0;
   double heightMargin_ = 0;
+  double textInsetTop_ = 0;
   Submit submit_;
   WillShowAndHide willShowAndHide_;
   std::vector<std::shared_ptr<fnd::Object>> observers_;

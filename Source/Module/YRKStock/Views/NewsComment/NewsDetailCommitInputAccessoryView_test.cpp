@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,8 @@
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "YRKUIThemeManger.h"
+#include "testing/PageGallery.h"
 
 namespace yrk {
 namespace NewsDetailCommitInputAccessoryView_test {
@@ -101,6 +104,72 @@ TEST_F(ComposerTest, TheBoxGrowsUpTo100PointsAndResetRestoresIt) {
   EXPECT_EQ(composer->placeholder()->text(), Composer::kDefaultPlaceholder);
 }
 
+// Where the caret stands inside the visible text frame.
+gfx::Rect caretInFrame(const Composer& composer) {
+  return composer.textView()->convertRectToView(composer.textView()->caretRect(), composer.textBackView().get());
+}
+
+TEST_F(ComposerTest, PastItsLastHeightTheBoxScrollsToKeepTheCaretInSight) {
+  composer->becomeFirst();
+  driver.advance(1);
+  const double topInset = composer->textView()->textContainerInset().top;
+  driver.typeText(*composer->textView(), "1\n2\n3\n4\n5\n6\n7\n8\n9\n末行");
+  driver.advance(1);
+  const double frameHeight = composer->textBackView()->frame().height();
+  EXPECT_LE(frameHeight, Composer::kMaxTextHeight);
+  EXPECT_NEAR(composer->textView()->frame().height(), frameHeight, 1e-6);
+  gfx::Rect caret = caretInFrame(*composer);
+  EXPECT_GE(caret.y(), 0) << "the last line is in sight";
+  EXPECT_LE(caret.y() + caret.height(), frameHeight);
+
+  // The caret walked up by the keyboard's arrows takes the text along.
+  for (int line = 0; line < 9; ++line) {
+    ASSERT_TRUE(ui::Keyboard::shared().pressKey(ui::EditingKey::Up, false));
+    caret = caretInFrame(*composer);
+    ASSERT_GE(caret.y(), 0) << "line " << line;
+    ASSERT_LE(caret.y() + caret.height(), frameHeight) << "line " << line;
+  }
+
+  // Typing at the start keeps the first line in sight.
+  composer->textView()->setSelectedRange({0, 0});
+  driver.typeText(*composer->textView(), "0");
+  driver.advance(1);
+  EXPECT_EQ(composer->text().substr(0, 2), "01");
+  caret = caretInFrame(*composer);
+  EXPECT_GE(caret.y(), 0) << "the first line is in sight";
+  EXPECT_LE(caret.y() + caret.height(), frameHeight);
+
+  // Short text again: nothing is scrolled.
+  composer->setText("短");
+  driver.advance(1);
+  EXPECT_NEAR(composer->textView()->textContainerInset().top, topInset, 1e-6);
+  const double oneLine = composer->textView()->sizeThatFits({composer->textView()->frame().width(), 0}).height;
+  EXPECT_NEAR(composer->textView()->frame().height(), std::max(35.0, oneLine), 1e-6);
+  EXPECT_NEAR(composer->textBackView()->frame().height(), composer->textView()->frame().height(), 1e-6);
+}
+
+TEST_F(ComposerTest, TheDimmedPageFadesOutBeforeItGoes) {
+  composer->becomeFirst();
+  driver.advance(1);
+  auto mask = composer->maskView();
+  ASSERT_TRUE(mask);
+  EXPECT_NEAR(mask->alpha(), 0.3, 1e-6);
+  composer->resignFirst();
+  driver.advance(0.15);
+  ASSERT_TRUE(mask->superview()) << "it fades in 0.3 s";
+  const double shown = mask->layer()->presentation().opacity;
+  EXPECT_GT(shown, 0.01);
+  EXPECT_LT(shown, 0.29);
+  // Editing again while it fades keeps it.
+  composer->becomeFirst();
+  driver.advance(1);
+  EXPECT_TRUE(mask->superview());
+  EXPECT_NEAR(mask->layer()->presentation().opacity, 0.3, 1e-6);
+  composer->resignFirst();
+  driver.advance(1);
+  EXPECT_FALSE(mask->superview()) << "gone once faded, so it takes no touches at rest";
+}
+
 TEST_F(ComposerTest, EmojiGoToTheEndAndDeleteTakesTheCharacterBeforeTheCaret) {
   composer->setText("看多");
   composer->textView()->setSelectedRange({1, 0});
@@ -155,10 +224,45 @@ TEST_F(ComposerTest, TappingTheDimmedPageEndsEditingInBothStates) {
   composer->setWillShowAndHide(nullptr);  // `shows` goes with this test
 }
 
+TEST_F(ComposerTest, TheEmojiButtonSwapsTheKeyboardForThePanelAndBack) {
+  composer->becomeFirst();
+  driver.advance(1);
+  ASSERT_TRUE(driver.tap(*composer->faceBtn()));
+  driver.advance(1);
+  EXPECT_TRUE(composer->emojiShow());
+  EXPECT_FALSE(composer->textView()->isFirstResponder());
+  EXPECT_NEAR(composer->frame().y(), 667 - 64 - 277, 1e-6) << "the whole composer stands at the bottom";
+  EXPECT_NEAR(composer->maskView()->alpha(), 0.3, 1e-6) << "still editing";
+  ASSERT_TRUE(driver.tap(*composer->faceBtn()));
+  driver.advance(1);
+  EXPECT_FALSE(composer->emojiShow());
+  EXPECT_TRUE(composer->textView()->isFirstResponder());
+  EXPECT_NEAR(composer->frame().y() + 64 + 77, 667 - ui::Keyboard::shared().height(), 1e-6);
+}
+
 TEST_F(ComposerTest, TheTickToggles) {
   EXPECT_TRUE(composer->sendToStockFriendZone());
   ASSERT_TRUE(driver.tap(*composer->checkBV()));
   EXPECT_FALSE(composer->sendToStockFriendZone());
+}
+
+TEST_F(ComposerTest, GoldenScrolledTextWithTheEmojiPanel) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  for (const auto& [theme, name] : {std::pair<uint64_t, const char*>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    page->setBackgroundColor(quillon::gallery::themeColor(354));
+    composer->setText("");
+    composer->resetSize();
+    driver.typeText(*composer->textView(), "第一行\n第二行\n第三行\n第四行\n第五行\n末行");
+    driver.advance(1);
+    composer->handleFaceBtnClick();
+    driver.advance(1);
+    quillon::gallery::checkWindowGolden(*window, __FILE__, "NewsComment", std::string("Composer_") + name);
+    composer->resignFirst();
+    driver.advance(1);
+  }
+  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace NewsDetailCommitInputAccessoryView_test

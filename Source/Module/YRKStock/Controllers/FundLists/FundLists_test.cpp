@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -306,14 +307,16 @@ TEST_F(FundListPagesTest, FailedRequestsKeepTheRows) {
 // A memory warning while another page is on top drops the fund rows with the table: back on the
 // list, the first page is asked again from the top, as on the first show.
 TEST_F(FundListPagesTest, AMemoryWarningDropsTheFundRowsSoTheNextShowLoadsFromTheTop) {
-  const auto returnAfterMemoryWarning = [&](CMViewController& page, int16_t type) {
+  // Back on the list, until the first page asked again has been answered and shown.
+  const auto returnAfterMemoryWarning = [&](CMViewController& page, int16_t type,
+                                            const std::function<bool()>& rowsShown) {
     shell->nav->pushViewController(CMViewController::create<YRKStockBaseViewController>(), false);
     driver.runUntilIdle();
     newRequests(type);
     page.didReceiveMemoryWarning();
     shell->nav->popViewController(false);
     EXPECT_TRUE(market.waitForReceived(type, 2, 30));
-    EXPECT_TRUE(waitFor([] { return true; }));
+    EXPECT_TRUE(waitFor(rowsShown));
     return newRequests(type);
   };
 
@@ -321,7 +324,8 @@ TEST_F(FundListPagesTest, AMemoryWarningDropsTheFundRowsSoTheNextShowLoadsFromTh
   ASSERT_TRUE(graded);
   ASSERT_TRUE(market.waitForReceived(2991, 1, 30));
   ASSERT_TRUE(waitFor([&] { return !graded->fundItems().empty(); }));
-  EXPECT_EQ(returnAfterMemoryWarning(*graded, 2991), std::vector<Bytes>{gradedBody(2, 1, 0, 30)});
+  EXPECT_EQ(returnAfterMemoryWarning(*graded, 2991, [&] { return !graded->fundItems().empty(); }),
+            std::vector<Bytes>{gradedBody(2, 1, 0, 30)});
   ASSERT_TRUE(graded->stockList());
   EXPECT_EQ(shown(graded->fundItems()), exchangeGraded(2991, gradedBody(2, 1, 0, 30)));
   shell->nav->popViewController(false);
@@ -331,7 +335,8 @@ TEST_F(FundListPagesTest, AMemoryWarningDropsTheFundRowsSoTheNextShowLoadsFromTh
   ASSERT_TRUE(open);
   ASSERT_TRUE(market.waitForReceived(2331, 1, 30));
   ASSERT_TRUE(waitFor([&] { return !open->fundItems().empty(); }));
-  EXPECT_EQ(returnAfterMemoryWarning(*open, 2331), std::vector<Bytes>{openFundBody(0, 30, 1, 1, 3)});
+  EXPECT_EQ(returnAfterMemoryWarning(*open, 2331, [&] { return !open->fundItems().empty(); }),
+            std::vector<Bytes>{openFundBody(0, 30, 1, 1, 3)});
   ASSERT_TRUE(open->stockList());
   EXPECT_EQ(shown(open->fundItems()), exchangeOpenFunds(openFundBody(0, 30, 1, 1, 3)).first);
   EXPECT_EQ(open->stockList()->maxRowCount(), exchangeOpenFunds(openFundBody(0, 30, 1, 1, 3)).second);

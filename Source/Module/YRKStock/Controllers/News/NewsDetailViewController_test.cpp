@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AccountService.h"
+#include "AdvertisementView.h"
 #include "CMTabBarButton+badge.h"
 #include "AccountWebServer.h"
 #include "CMPDFDownLoader.h"
@@ -39,6 +40,7 @@
 #include "YRKProjectContext.h"
 #include "YRKStockFriendsShareViewController.h"
 #include "YRKUIThemeManger.h"
+#include "testing/AdvertisementTestSupport.h"
 #include "testing/NewsPagesTestSupport.h"
 #include "testing/PageGallery.h"
 
@@ -365,6 +367,61 @@ TEST_F(NewsDetailPageTest, SharesGoToTheShareKitsApplicationsWithTheArticlesLink
   page->doShareAction(2000);
   quiesce();
   EXPECT_EQ(kits.shares().size(), 2u);
+}
+
+// At 375 x 667: the web view over the page above the tool bar, the error view over the whole
+// page, the advert of slot 105 under the text, and the share panel at the foot of the screen
+// over the half-dimming cover.
+TEST_F(NewsDetailPageTest, ItsViewsSitInTheirFramesAt375PointsWide) {
+  test::ScopedAdvertisements ads;
+  ads.putSlot(ads.pictureSlot(NewsDetailViewController::kAdvertSlot, 1), {ads.banner(0)});
+  auto page = open(articleUrl());
+  ASSERT_TRUE(drawn(*page));
+  EXPECT_EQ(page->view()->bounds(), (gfx::Rect{0, 0, 375, 603}));
+  EXPECT_EQ(page->newsWebView()->frame(), (gfx::Rect{2, 0, 371, 603}));
+  EXPECT_EQ(page->toolBar()->frame(), (gfx::Rect{0, 553, 375, 50}));
+
+  auto error = page->errorBGViewTip();
+  EXPECT_EQ(error->frame(), page->view()->bounds()) << "over the page, no further";
+  const auto subviews = error->subviews();
+  ASSERT_EQ(subviews.size(), 2u);
+  EXPECT_EQ(subviews[0]->frame(), (gfx::Rect{37.5, 250, 300, 30}));
+  EXPECT_EQ(subviews[1]->frame(), (gfx::Rect{97.5, 60, 180, 180}));
+
+  // The banner is 750 x 240 pixels: 351 points wide, in proportion.
+  auto advert = page->adview();
+  ASSERT_TRUE(advert);
+  EXPECT_EQ(advert->superview().get(), static_cast<ui::View*>(page->newsWebView()->scrollView().get()));
+  const double text = page->newsWebView()->headlessEngine()->contentHeight();
+  EXPECT_NEAR(advert->frame().x(), 10, 1e-9);
+  EXPECT_NEAR(advert->frame().y(), text + 10, 1e-9);
+  EXPECT_NEAR(advert->frame().width(), 351, 1e-9);
+  EXPECT_NEAR(advert->frame().height(), 240 * 351 / 750.0, 1e-9);
+  EXPECT_NEAR(page->newsWebView()->scrollView()->contentSize().height, text + advert->frame().height() + 40, 1e-9);
+
+  ASSERT_TRUE(driver.tap(*page->toolBar()->btnAtIndex(3)));
+  driver.advance(0.6);
+  EXPECT_EQ(page->shareView()->frame(), (gfx::Rect{0, 480, 375, 187}));
+  auto cover = window->viewWithTag(NewsDetailViewController::kShareCoverTag);
+  ASSERT_TRUE(cover);
+  EXPECT_EQ(cover->frame(), window->bounds());
+  EXPECT_DOUBLE_EQ(cover->backgroundColor().a, 0.5) << "black at half";
+  EXPECT_DOUBLE_EQ(cover->alpha(), 0.5) << "faded in to half of that";
+  ASSERT_TRUE(driver.tapAt(*cover, {100, 100}));
+  driver.advance(0.6);
+  EXPECT_FALSE(window->viewWithTag(NewsDetailViewController::kShareCoverTag)) << "a tap on the cover closes the panel";
+}
+
+// The share introduction loses its tags; a "<" that no ">" closes is text and stays.
+TEST(NewsDetailFlattenHtmlTest, RemovesEachRunFromALessThanToTheNextGreaterThan) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<p>两市<b>放量</b>上涨</p>", "两市放量上涨"},
+      {"涨幅<5%的个股", "涨幅<5%的个股"},
+      {"市盈率<10倍的<b>银行</b>股", "市盈率银行股"},
+      {"a > b", "a > b"},
+      {"", ""},
+  };
+  for (const auto& [html, text] : cases) EXPECT_EQ(NewsDetailViewController::_flattenHTML(html), text) << html;
 }
 
 }  // namespace NewsDetailViewController_test

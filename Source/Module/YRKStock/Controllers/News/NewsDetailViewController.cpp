@@ -135,17 +135,19 @@ void NewsDetailViewController::loadUIData() {
   });
   view()->addSubview(toolBar_);
 
-  // Scrolling up shows the bar, down hides it.
-  auto pan = std::make_shared<ui::PanGestureRecognizer>([weak](ui::GestureRecognizer& recognizer) {
-    auto p = weak.lock();
-    if (!p) return;
-    auto& panRecognizer = static_cast<ui::PanGestureRecognizer&>(recognizer);
-    const double vy = panRecognizer.velocityInView(p->view().get()).y;
-    if (vy > 10) p->toolBar_->show();
-    else if (vy < -10) p->toolBar_->hide();
-    else return;
-    if (p->accessoryView_) p->accessoryView_->resignFirst();
-  });
+  // Scrolling up shows the bar, down hides it. The recogniser works beside the web view's own
+  // scrolling (it recognises simultaneously), which would otherwise take every drag from it.
+  auto pan = UIGestureRecognizer_TargetAction::initWithActionBlock<ui::PanGestureRecognizer>(
+      [weak](ui::GestureRecognizer& recognizer) {
+        auto p = weak.lock();
+        if (!p) return;
+        auto& panRecognizer = static_cast<ui::PanGestureRecognizer&>(recognizer);
+        const double vy = panRecognizer.velocityInView(p->view().get()).y;
+        if (vy > 10) p->toolBar_->show();
+        else if (vy < -10) p->toolBar_->hide();
+        else return;
+        if (p->accessoryView_) p->accessoryView_->resignFirst();
+      });
   pan->setCancelsTouchesInView(false);
   ui::addGestureRecognizer(*newsWebView_, pan);
 

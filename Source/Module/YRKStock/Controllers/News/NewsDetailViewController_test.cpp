@@ -3,6 +3,9 @@
 // counts its replies, collects its stocks, grows a picture into the viewer, hands its PDF to the
 // downloader, keeps favourites, and sends comments only with their option, keeping the text of a
 // refused one; an empty or failing address shows the error view, a tap on which loads again.
+// Also: a comment's answers (review notice once, server message, login prompt), a guest's
+// logins for the favourite and the mentor, the related-stock list, the tool bar following the
+// reader's drags, and the frames at 375 points wide.
 // Goldens of the article at two font steps in both themes.
 
 #include <gtest/gtest.h>
@@ -33,6 +36,8 @@
 #include "UIKit/AlertView.h"
 #include "UIKit/Toast.h"
 #include "UIWebView+ImageScale.h"
+#include "YRKArchivedFlag.h"
+#include "YRKCommonStockListViewController.h"
 #include "YRKCommonWebView.h"
 #include "YRKCommonWebViewController.h"
 #include "YRKLoginCallbackPage.h"
@@ -369,6 +374,60 @@ TEST_F(NewsDetailPageTest, SharesGoToTheShareKitsApplicationsWithTheArticlesLink
   EXPECT_EQ(kits.shares().size(), 2u);
 }
 
+// A guest: "收藏" opens the login page and the favourite follows a login; "问导师" opens only
+// the login page; "相关个股" opens the quote list of the article's stocks.
+TEST_F(NewsDetailPageTest, AGuestLogsInForTheFavouriteAndTheMentorAndReachesTheRelatedStocks) {
+  auto loginShell = std::make_shared<LoginShell>();
+  loginShell->nav = shell->nav;
+  loginShell->win = shell->win;
+  YRKProjectContext::sharedInstance().setShell(loginShell);
+  test::ScopedUserManagement user;
+  auto page = open(articleUrl());
+  ASSERT_TRUE(drawn(*page));
+  const auto tapMenuRow = [&](int64_t row) {
+    if (!driver.tap(*page->toolBar()->btnAtIndex(4))) return false;
+    auto menu = window->viewWithTag(CMPopView::kContainerTag);
+    if (!menu) return false;
+    for (const auto& button : ui::test::findAll(*menu, ui::test::Query::ofClass("Button")))
+      if (button->tag() == row) return driver.tap(*button);
+    return false;
+  };
+
+  loginShell->login = CMViewController::create<NewsLoginPage>();
+  ASSERT_TRUE(tapMenuRow(1));
+  driver.advance(0.5);
+  ASSERT_EQ(shell->nav->topViewController(), loginShell->login) << "the mentor asks for a login";
+  ASSERT_TRUE(loginShell->login->success);
+  user.logIn("ann");
+  loginShell->login->success(loginShell->login);
+  driver.advance(0.5);
+  EXPECT_EQ(shell->nav->topViewController(), page) << "the mentor page is not opened after the login";
+  user.user->clearUserInfo();
+
+  loginShell->login = CMViewController::create<NewsLoginPage>();
+  ASSERT_TRUE(driver.tap(*page->toolBar()->btnAtIndex(2)));
+  driver.advance(0.5);
+  ASSERT_EQ(shell->nav->topViewController(), loginShell->login) << "a guest's favourite asks for a login";
+  EXPECT_TRUE(loop.web.favourites("ann").empty());
+  user.logIn("ann");
+  user.user->saveServerToken("tok-ann");
+  loginShell->login->success(loginShell->login);
+  driver.advance(0.5);
+  EXPECT_EQ(shell->nav->topViewController(), page);
+  ASSERT_TRUE(settle([&] { return loop.web.favourites("ann").size() == 1; })) << "the favourite follows the login";
+  EXPECT_EQ(loop.web.favourites("ann")[0].clickurl, articleUrl());
+
+  ASSERT_TRUE(tapMenuRow(0));
+  driver.advance(0.5);
+  auto list = std::dynamic_pointer_cast<YRKCommonStockListViewController>(shell->nav->topViewController());
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->title(), "相关个股");
+  EXPECT_EQ(list->codeList(), page->relatedStockArray());
+  shell->nav->popToRootViewController(false);
+  driver.runUntilIdle();
+  YRKProjectContext::sharedInstance().setShell(shell);
+}
+
 // At 375 x 667: the web view over the page above the tool bar, the error view over the whole
 // page, the advert of slot 105 under the text, and the share panel at the foot of the screen
 // over the half-dimming cover.
@@ -399,6 +458,15 @@ TEST_F(NewsDetailPageTest, ItsViewsSitInTheirFramesAt375PointsWide) {
   EXPECT_NEAR(advert->frame().height(), 240 * 351 / 750.0, 1e-9);
   EXPECT_NEAR(page->newsWebView()->scrollView()->contentSize().height, text + advert->frame().height() + 40, 1e-9);
 
+  // Reading on (a drag up) hides the tool bar below the page; a drag down brings it back.
+  ASSERT_TRUE(driver.drag(*page->newsWebView(), 0, -200));
+  driver.advance(0.5);
+  EXPECT_EQ(page->toolBar()->frame(), (gfx::Rect{0, 603, 375, 50}));
+  EXPECT_GT(page->newsWebView()->scrollView()->contentOffset().y, 0) << "and the article scrolls";
+  ASSERT_TRUE(driver.drag(*page->newsWebView(), 0, 120));
+  driver.advance(0.5);
+  EXPECT_EQ(page->toolBar()->frame(), (gfx::Rect{0, 553, 375, 50}));
+
   ASSERT_TRUE(driver.tap(*page->toolBar()->btnAtIndex(3)));
   driver.advance(0.6);
   EXPECT_EQ(page->shareView()->frame(), (gfx::Rect{0, 480, 375, 187}));
@@ -410,6 +478,75 @@ TEST_F(NewsDetailPageTest, ItsViewsSitInTheirFramesAt375PointsWide) {
   ASSERT_TRUE(driver.tapAt(*cover, {100, 100}));
   driver.advance(0.6);
   EXPECT_FALSE(window->viewWithTag(NewsDetailViewController::kShareCoverTag)) << "a tap on the cover closes the panel";
+}
+
+// What a comment's answer shows: the review notice after the first accepted comment (once it is
+// dismissed, the toast "评论成功"), the server's message in an alert, and for a guest (whose
+// forward tick is cleared) the login prompt.
+TEST_F(NewsDetailPageTest, ACommentsAnswerShowsTheNoticeOnceTheServersMessageOrTheLoginPrompt) {
+  YRKArchivedFlag::set(NewsDetailViewController::kCommitSuccessKey, false);
+  const auto shownAlert = [] {
+    return std::dynamic_pointer_cast<ui::AlertPanelView>(ui::test::find(ui::test::Query::ofClass("AlertPanelView")));
+  };
+  const auto tapAlertButton = [&] {
+    auto button = driver.find(ui::test::Query::withIdentifier("alert.button.0"));
+    return button && driver.tap(*button);
+  };
+  test::ScopedUserManagement user;
+  community.setBlockedWords({"坏词"});
+  {
+    auto page = open(articleUrl());
+    ASSERT_TRUE(drawn(*page));
+    ASSERT_TRUE(driver.tap(*page->toolBar()->btnAtIndex(0)));
+    auto composer = page->accessoryView();
+    EXPECT_FALSE(composer->sendToStockFriendZone()) << "a guest's forward tick is cleared";
+    composer->setText("游客评论");
+    composer->handleClick();
+    ASSERT_TRUE(settle([&] { return window->viewWithTag(CMLogTentionView::kOverlayTag) != nullptr; }))
+        << "the server asks for a login: the login prompt";
+    driver.advance(0.5);
+    if (auto prompt = window->viewWithTag(CMLogTentionView::kOverlayTag)) prompt->removeFromSuperview();
+    shell->nav->popToRootViewController(false);
+    driver.runUntilIdle();
+  }
+  {
+    user.logIn("ann");
+    user.user->saveServerToken("tok-ann");
+    auto page = open(articleUrl());
+    ASSERT_TRUE(drawn(*page));
+    ASSERT_TRUE(driver.tap(*page->toolBar()->btnAtIndex(0)));
+    auto composer = page->accessoryView();
+    ASSERT_TRUE(composer);
+    composer->setText("好文章");
+    composer->handleClick();
+    ASSERT_TRUE(settle([&] { return composer->text().empty(); }));
+    EXPECT_FALSE(shownAlert()) << "the notice comes half a second later";
+    driver.advance(0.6);
+    auto notice = shownAlert();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->title(), "提示");
+    EXPECT_EQ(notice->message(), NewsDetailViewController::kReviewNotice);
+    ASSERT_TRUE(tapAlertButton());
+    driver.runUntilIdle();
+    EXPECT_TRUE(YRKArchivedFlag::isSet(NewsDetailViewController::kCommitSuccessKey));
+
+    composer->setText("再评一次");
+    composer->handleClick();
+    ASSERT_TRUE(settle([&] { return ui::ToastCenter::shared().currentText() == "评论成功"; }));
+    driver.advance(0.6);
+    EXPECT_FALSE(shownAlert()) << "the notice shows once";
+
+    composer->setText("这是坏词");
+    composer->handleClick();
+    ASSERT_TRUE(settle([&] { return shownAlert() != nullptr; })) << ui::ToastCenter::shared().currentText();
+    auto refusal = shownAlert();
+    EXPECT_EQ(refusal->title(), "提示信息");
+    EXPECT_EQ(refusal->message(), "内容含有敏感词");
+    ASSERT_TRUE(tapAlertButton());
+    driver.runUntilIdle();
+    composer->resignFirst();
+  }
+  YRKArchivedFlag::set(NewsDetailViewController::kCommitSuccessKey, false);
 }
 
 // The share introduction loses its tags; a "<" that no ">" closes is text and stays.

@@ -218,6 +218,8 @@ void NewsDetailViewController::requestArticle(bool fromErrorView) {
 void NewsDetailViewController::articleArrived(const fnd::Value& value) {
   UIViewController_HUD::hideHudWithAnimation(*this, true);
   auto item = std::dynamic_pointer_cast<NewsContentDataItem>(value.object());
+  // An answer without an article would leave an empty page with nothing to tap: the error view
+  // offers the reload instead.
   if (!item) {
     articleFailed();
     return;

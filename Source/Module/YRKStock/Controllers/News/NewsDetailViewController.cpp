@@ -34,6 +34,7 @@
 #include "YRKCommonRequestModule.h"
 #include "YRKCommonWebView.h"
 #include "YRKCommonWebViewController.h"
+#include "YRKLTUIUtil.h"
 #include "YRKMarketSubInter3005Model.h"
 #include "YRKNewsCommitContentViewController.h"
 #include "YRKPageJumpServices.h"
@@ -134,17 +135,19 @@ void NewsDetailViewController::loadUIData() {
   });
   view()->addSubview(toolBar_);
 
-  // Scrolling up shows the bar, down hides it.
-  auto pan = std::make_shared<ui::PanGestureRecognizer>([weak](ui::GestureRecognizer& recognizer) {
-    auto p = weak.lock();
-    if (!p) return;
-    auto& panRecognizer = static_cast<ui::PanGestureRecognizer&>(recognizer);
-    const double vy = panRecognizer.velocityInView(p->view().get()).y;
-    if (vy > 10) p->toolBar_->show();
-    else if (vy < -10) p->toolBar_->hide();
-    else return;
-    if (p->accessoryView_) p->accessoryView_->resignFirst();
-  });
+  // Scrolling up shows the bar, down hides it. The recogniser works beside the web view's own
+  // scrolling (it recognises simultaneously), which would otherwise take every drag from it.
+  auto pan = UIGestureRecognizer_TargetAction::initWithActionBlock<ui::PanGestureRecognizer>(
+      [weak](ui::GestureRecognizer& recognizer) {
+        auto p = weak.lock();
+        if (!p) return;
+        auto& panRecognizer = static_cast<ui::PanGestureRecognizer&>(recognizer);
+        const double vy = panRecognizer.velocityInView(p->view().get()).y;
+        if (vy > 10) p->toolBar_->show();
+        else if (vy < -10) p->toolBar_->hide();
+        else return;
+        if (p->accessoryView_) p->accessoryView_->resignFirst();
+      });
   pan->setCancelsTouchesInView(false);
   ui::addGestureRecognizer(*newsWebView_, pan);
 
@@ -163,6 +166,8 @@ void NewsDetailViewController::loadUIData() {
 
   // The error view, hidden until a load fails.
   errorBGViewTip_ = std::make_shared<ui::View>(view()->bounds());
+  // The view is made before the navigation controller sizes the page; the error view follows it.
+  errorBGViewTip_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
   errorBGViewTip_->setBackgroundColor(gfx::Color::fromRGB(238, 239, 239));
   auto label = std::make_shared<ui::Label>(gfx::Rect{(screen.width() - 300) / 2, 250, 300, 30});
   label->setText(kErrorText);
@@ -213,6 +218,8 @@ void NewsDetailViewController::requestArticle(bool fromErrorView) {
 void NewsDetailViewController::articleArrived(const fnd::Value& value) {
   UIViewController_HUD::hideHudWithAnimation(*this, true);
   auto item = std::dynamic_pointer_cast<NewsContentDataItem>(value.object());
+  // An answer without an article would leave an empty page with nothing to tap: the error view
+  // offers the reload instead.
   if (!item) {
     articleFailed();
     return;
@@ -389,9 +396,8 @@ void NewsDetailViewController::handleToolBarClick(NewsDetailToolBar& bar) {
       if (!window) return;
       if (!sharePanel()->superview()) window->addSubview(shareView_);
       playAnimationUp();
-      auto cover = std::make_shared<ui::View>(window->bounds());
-      cover->setBackgroundColor(gfx::Color::black());
-      cover->setTag(kShareCoverTag);
+      static_assert(YRKLTUIUtil::kCoverViewTag == kShareCoverTag);
+      auto cover = YRKLTUIUtil::coverViewWithFrame(window->bounds());
       cover->setAlpha(0);
       std::weak_ptr<NewsDetailViewController> weak = self();
       ui::addGestureRecognizer(*cover, std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
@@ -527,12 +533,18 @@ void NewsDetailViewController::onShareButtons(int64_t tag) {
 }
 
 std::string NewsDetailViewController::_flattenHTML(const std::string& html) {
+  // A "<" that no ">" follows opens no tag: it and the rest stay ("涨幅<5%").
   std::string out;
-  bool inTag = false;
-  for (char c : html) {
-    if (c == '<') inTag = true;
-    else if (c == '>' && inTag) inTag = false;
-    else if (!inTag) out += c;
+  size_t at = 0;
+  while (at < html.size()) {
+    const size_t open = html.find('<', at);
+    const size_t close = open == std::string::npos ? std::string::npos : html.find('>', open);
+    if (close == std::string::npos) {
+      out.append(html, at, std::string::npos);
+      break;
+    }
+    out.append(html, at, open - at);
+    at = close + 1;
   }
   return out;
 }

@@ -3,6 +3,9 @@
 // counts its replies, collects its stocks, grows a picture into the viewer, hands its PDF to the
 // downloader, keeps favourites, and sends comments only with their option, keeping the text of a
 // refused one; an empty or failing address shows the error view, a tap on which loads again.
+// Also: a comment's answers (review notice once, server message, login prompt), a guest's
+// logins for the favourite and the mentor, the related-stock list, the tool bar following the
+// reader's drags, and the frames at 375 points wide.
 // Goldens of the article at two font steps in both themes.
 
 #include <gtest/gtest.h>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "AccountService.h"
+#include "AdvertisementView.h"
 #include "CMTabBarButton+badge.h"
 #include "AccountWebServer.h"
 #include "CMPDFDownLoader.h"
@@ -32,6 +36,8 @@
 #include "UIKit/AlertView.h"
 #include "UIKit/Toast.h"
 #include "UIWebView+ImageScale.h"
+#include "YRKArchivedFlag.h"
+#include "YRKCommonStockListViewController.h"
 #include "YRKCommonWebView.h"
 #include "YRKCommonWebViewController.h"
 #include "YRKLoginCallbackPage.h"
@@ -39,6 +45,7 @@
 #include "YRKProjectContext.h"
 #include "YRKStockFriendsShareViewController.h"
 #include "YRKUIThemeManger.h"
+#include "testing/AdvertisementTestSupport.h"
 #include "testing/NewsPagesTestSupport.h"
 #include "testing/PageGallery.h"
 
@@ -409,6 +416,193 @@ TEST_F(NewsDetailPageTest, SharesGoToTheShareKitsApplicationsWithTheArticlesLink
   page->doShareAction(2000);
   quiesce();
   EXPECT_EQ(kits.shares().size(), 2u);
+}
+
+// A guest: "收藏" opens the login page and the favourite follows a login; "问导师" opens only
+// the login page; "相关个股" opens the quote list of the article's stocks.
+TEST_F(NewsDetailPageTest, AGuestLogsInForTheFavouriteAndTheMentorAndReachesTheRelatedStocks) {
+  auto loginShell = std::make_shared<LoginShell>();
+  loginShell->nav = shell->nav;
+  loginShell->win = shell->win;
+  YRKProjectContext::sharedInstance().setShell(loginShell);
+  test::ScopedUserManagement user;
+  auto page = open(articleUrl());
+  ASSERT_TRUE(drawn(*page));
+  const auto tapMenuRow = [&](int64_t row) {
+    if (!driver.tap(*page->toolBar()->btnAtIndex(4))) return false;
+    auto menu = window->viewWithTag(CMPopView::kContainerTag);
+    if (!menu) return false;
+    for (const auto& button : ui::test::findAll(*menu, ui::test::Query::ofClass("Button")))
+      if (button->tag() == row) return driver.tap(*button);
+    return false;
+  };
+
+  loginShell->login = CMViewController::create<NewsLoginPage>();
+  ASSERT_TRUE(tapMenuRow(1));
+  driver.advance(0.5);
+  ASSERT_EQ(shell->nav->topViewController(), loginShell->login) << "the mentor asks for a login";
+  ASSERT_TRUE(loginShell->login->success);
+  user.logIn("ann");
+  loginShell->login->success(loginShell->login);
+  driver.advance(0.5);
+  EXPECT_EQ(shell->nav->topViewController(), page) << "the mentor page is not opened after the login";
+  user.user->clearUserInfo();
+
+  loginShell->login = CMViewController::create<NewsLoginPage>();
+  ASSERT_TRUE(driver.tap(*page->toolBar()->btnAtIndex(2)));
+  driver.advance(0.5);
+  ASSERT_EQ(shell->nav->topViewController(), loginShell->login) << "a guest's favourite asks for a login";
+  EXPECT_TRUE(loop.web.favourites("ann").empty());
+  user.logIn("ann");
+  user.user->saveServerToken("tok-ann");
+  loginShell->login->success(loginShell->login);
+  driver.advance(0.5);
+  EXPECT_EQ(shell->nav->topViewController(), page);
+  ASSERT_TRUE(settle([&] { return loop.web.favourites("ann").size() == 1; })) << "the favourite follows the login";
+  EXPECT_EQ(loop.web.favourites("ann")[0].clickurl, articleUrl());
+
+  ASSERT_TRUE(tapMenuRow(0));
+  driver.advance(0.5);
+  auto list = std::dynamic_pointer_cast<YRKCommonStockListViewController>(shell->nav->topViewController());
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->title(), "相关个股");
+  EXPECT_EQ(list->codeList(), page->relatedStockArray());
+  shell->nav->popToRootViewController(false);
+  driver.runUntilIdle();
+  YRKProjectContext::sharedInstance().setShell(shell);
+}
+
+// At 375 x 667: the web view over the page above the tool bar, the error view over the whole
+// page, the advert of slot 105 under the text, and the share panel at the foot of the screen
+// over the half-dimming cover.
+TEST_F(NewsDetailPageTest, ItsViewsSitInTheirFramesAt375PointsWide) {
+  test::ScopedAdvertisements ads;
+  ads.putSlot(ads.pictureSlot(NewsDetailViewController::kAdvertSlot, 1), {ads.banner(0)});
+  auto page = open(articleUrl());
+  ASSERT_TRUE(drawn(*page));
+  EXPECT_EQ(page->view()->bounds(), (gfx::Rect{0, 0, 375, 603}));
+  EXPECT_EQ(page->newsWebView()->frame(), (gfx::Rect{2, 0, 371, 603}));
+  EXPECT_EQ(page->toolBar()->frame(), (gfx::Rect{0, 553, 375, 50}));
+
+  auto error = page->errorBGViewTip();
+  EXPECT_EQ(error->frame(), page->view()->bounds()) << "over the page, no further";
+  const auto subviews = error->subviews();
+  ASSERT_EQ(subviews.size(), 2u);
+  EXPECT_EQ(subviews[0]->frame(), (gfx::Rect{37.5, 250, 300, 30}));
+  EXPECT_EQ(subviews[1]->frame(), (gfx::Rect{97.5, 60, 180, 180}));
+
+  // The banner is 750 x 240 pixels: 351 points wide, in proportion.
+  auto advert = page->adview();
+  ASSERT_TRUE(advert);
+  EXPECT_EQ(advert->superview().get(), static_cast<ui::View*>(page->newsWebView()->scrollView().get()));
+  const double text = page->newsWebView()->headlessEngine()->contentHeight();
+  EXPECT_NEAR(advert->frame().x(), 10, 1e-9);
+  EXPECT_NEAR(advert->frame().y(), text + 10, 1e-9);
+  EXPECT_NEAR(advert->frame().width(), 351, 1e-9);
+  EXPECT_NEAR(advert->frame().height(), 240 * 351 / 750.0, 1e-9);
+  EXPECT_NEAR(page->newsWebView()->scrollView()->contentSize().height, text + advert->frame().height() + 40, 1e-9);
+
+  // Reading on (a drag up) hides the tool bar below the page; a drag down brings it back.
+  ASSERT_TRUE(driver.drag(*page->newsWebView(), 0, -200));
+  driver.advance(0.5);
+  EXPECT_EQ(page->toolBar()->frame(), (gfx::Rect{0, 603, 375, 50}));
+  EXPECT_GT(page->newsWebView()->scrollView()->contentOffset().y, 0) << "and the article scrolls";
+  ASSERT_TRUE(driver.drag(*page->newsWebView(), 0, 120));
+  driver.advance(0.5);
+  EXPECT_EQ(page->toolBar()->frame(), (gfx::Rect{0, 553, 375, 50}));
+
+  ASSERT_TRUE(driver.tap(*page->toolBar()->btnAtIndex(3)));
+  driver.advance(0.6);
+  EXPECT_EQ(page->shareView()->frame(), (gfx::Rect{0, 480, 375, 187}));
+  auto cover = window->viewWithTag(NewsDetailViewController::kShareCoverTag);
+  ASSERT_TRUE(cover);
+  EXPECT_EQ(cover->frame(), window->bounds());
+  EXPECT_DOUBLE_EQ(cover->backgroundColor().a, 0.5) << "black at half";
+  EXPECT_DOUBLE_EQ(cover->alpha(), 0.5) << "faded in to half of that";
+  ASSERT_TRUE(driver.tapAt(*cover, {100, 100}));
+  driver.advance(0.6);
+  EXPECT_FALSE(window->viewWithTag(NewsDetailViewController::kShareCoverTag)) << "a tap on the cover closes the panel";
+}
+
+// What a comment's answer shows: the review notice after the first accepted comment (once it is
+// dismissed, the toast "评论成功"), the server's message in an alert, and for a guest (whose
+// forward tick is cleared) the login prompt.
+TEST_F(NewsDetailPageTest, ACommentsAnswerShowsTheNoticeOnceTheServersMessageOrTheLoginPrompt) {
+  YRKArchivedFlag::set(NewsDetailViewController::kCommitSuccessKey, false);
+  const auto shownAlert = [] {
+    return std::dynamic_pointer_cast<ui::AlertPanelView>(ui::test::find(ui::test::Query::ofClass("AlertPanelView")));
+  };
+  const auto tapAlertButton = [&] {
+    auto button = driver.find(ui::test::Query::withIdentifier("alert.button.0"));
+    return button && driver.tap(*button);
+  };
+  test::ScopedUserManagement user;
+  community.setBlockedWords({"坏词"});
+  {
+    auto page = open(articleUrl());
+    ASSERT_TRUE(drawn(*page));
+    ASSERT_TRUE(driver.tap(*page->toolBar()->btnAtIndex(0)));
+    auto composer = page->accessoryView();
+    EXPECT_FALSE(composer->sendToStockFriendZone()) << "a guest's forward tick is cleared";
+    composer->setText("游客评论");
+    composer->handleClick();
+    ASSERT_TRUE(settle([&] { return window->viewWithTag(CMLogTentionView::kOverlayTag) != nullptr; }))
+        << "the server asks for a login: the login prompt";
+    driver.advance(0.5);
+    if (auto prompt = window->viewWithTag(CMLogTentionView::kOverlayTag)) prompt->removeFromSuperview();
+    shell->nav->popToRootViewController(false);
+    driver.runUntilIdle();
+  }
+  {
+    user.logIn("ann");
+    user.user->saveServerToken("tok-ann");
+    auto page = open(articleUrl());
+    ASSERT_TRUE(drawn(*page));
+    ASSERT_TRUE(driver.tap(*page->toolBar()->btnAtIndex(0)));
+    auto composer = page->accessoryView();
+    ASSERT_TRUE(composer);
+    composer->setText("好文章");
+    composer->handleClick();
+    ASSERT_TRUE(settle([&] { return composer->text().empty(); }));
+    EXPECT_FALSE(shownAlert()) << "the notice comes half a second later";
+    driver.advance(0.6);
+    auto notice = shownAlert();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->title(), "提示");
+    EXPECT_EQ(notice->message(), NewsDetailViewController::kReviewNotice);
+    ASSERT_TRUE(tapAlertButton());
+    driver.runUntilIdle();
+    EXPECT_TRUE(YRKArchivedFlag::isSet(NewsDetailViewController::kCommitSuccessKey));
+
+    composer->setText("再评一次");
+    composer->handleClick();
+    ASSERT_TRUE(settle([&] { return ui::ToastCenter::shared().currentText() == "评论成功"; }));
+    driver.advance(0.6);
+    EXPECT_FALSE(shownAlert()) << "the notice shows once";
+
+    composer->setText("这是坏词");
+    composer->handleClick();
+    ASSERT_TRUE(settle([&] { return shownAlert() != nullptr; })) << ui::ToastCenter::shared().currentText();
+    auto refusal = shownAlert();
+    EXPECT_EQ(refusal->title(), "提示信息");
+    EXPECT_EQ(refusal->message(), "内容含有敏感词");
+    ASSERT_TRUE(tapAlertButton());
+    driver.runUntilIdle();
+    composer->resignFirst();
+  }
+  YRKArchivedFlag::set(NewsDetailViewController::kCommitSuccessKey, false);
+}
+
+// The share introduction loses its tags; a "<" that no ">" closes is text and stays.
+TEST(NewsDetailFlattenHtmlTest, RemovesEachRunFromALessThanToTheNextGreaterThan) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<p>两市<b>放量</b>上涨</p>", "两市放量上涨"},
+      {"涨幅<5%的个股", "涨幅<5%的个股"},
+      {"市盈率<10倍的<b>银行</b>股", "市盈率银行股"},
+      {"a > b", "a > b"},
+      {"", ""},
+  };
+  for (const auto& [html, text] : cases) EXPECT_EQ(NewsDetailViewController::_flattenHTML(html), text) << html;
 }
 
 }  // namespace NewsDetailViewController_test

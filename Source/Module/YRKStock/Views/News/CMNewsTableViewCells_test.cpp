@@ -1,7 +1,8 @@
-// The news list cells at 375 points: the common cell's four layouts by picture and summary with
-// its tag, date text and read colours; the layout variant of small screens (summary font, title
-// and summary lines, the tag's colours and its place under the title); the new-stock row's
-// columns; the edit row's label width and the loading row's states.
+// The news list cells at 375 points: the factory reusing a cell as it is and decorating a new one
+// once in the theme colour; the common cell's four layouts by picture and summary with its tag,
+// date text and read colours; the layout variant of small screens (summary font, title and
+// summary lines, the tag's colours and its place under the title); the new-stock row's columns;
+// the edit row's label width and the loading row's states.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,10 @@
 #include "NewsDataRequest.h"
 #include "UIKit/Layer.h"
 #include "UIKit/Screen.h"
+#include "UIKit/TableView.h"
+#include "YRKProjectContext.h"
+#include "YRKThemeStyleBase.h"
+#include "YRKUIThemeManger.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 
@@ -63,6 +68,42 @@ class NewsCellsTest : public ::testing::Test {
 
 // Nothing listens on port 1 of the loopback address: the picture stays the default one.
 constexpr char kPicture[] = "http://127.0.0.1:1/news/pic/a.png";
+
+TEST_F(NewsCellsTest, TheFactoryReusesACellAsItIsAndDecoratesANewOneOnceInTheThemeColour) {
+  struct Rows : ui::TableViewDataSource {
+    int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return 30; }
+    ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override {
+      auto cell = CMNewsTableViewCellBase::reusableCellWithIdentifier<CMNewsCommonTableViewCell>(
+          "common", table, ui::TableViewCellStyle::Default, [this](ui::TableViewCell&) { ++made; });
+      cell->renderCellWithData(newsItem({"n-" + std::to_string(indexPath.row), "标题", "", "", "", "", ""}));
+      return cell;
+    }
+    int made = 0;
+  };
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  auto rows = std::make_shared<Rows>();
+  auto table = std::make_shared<ui::TableView>(gfx::Rect{0, 0, 375, 300});
+  table->setRowHeight(CMNewsCommonTableViewCell::kRowHeight);
+  table->setDataSource(rows);
+  table->reloadData();
+  table->layoutIfNeeded();
+  const int first = rows->made;
+  ASSERT_GT(first, 0);
+  for (double y = 0; y <= 20 * CMNewsCommonTableViewCell::kRowHeight; y += 50) {
+    table->setContentOffset({0, y});
+    table->layoutIfNeeded();
+  }
+  // Twenty rows went by on the cells of a screen and a row or two more.
+  EXPECT_LE(rows->made, first + 2);
+  for (uint64_t theme : {uint64_t{0}, uint64_t{1}}) {
+    themes.changeThemeWithIndex(theme);
+    const auto colour = YRKProjectContext::sharedInstance().currentTheme()->colorWithID(354);
+    ASSERT_TRUE(colour);
+    for (const auto& cell : table->visibleCells()) EXPECT_EQ(cell->backgroundColor(), *colour) << theme;
+  }
+  themes.changeThemeWithIndex(start);
+}
 
 TEST_F(NewsCellsTest, TheCommonCellLaysOutByPictureAndSummary) {
   struct Case {

@@ -219,16 +219,18 @@ void CMNewsCommonTableViewCell::renderCellWithData(const fnd::Value& data) {
 double CMNewsCommonTableViewCellEx::rowHeight() { return NewsCellMetrics::isLargeScreen() ? 97 : 75; }
 
 void CMNewsCommonTableViewCellEx::renderCellWithData(const fnd::Value& data) {
+  namespace M = NewsCellMetrics;
+  const bool large = M::isLargeScreen();
+  // The summary is set as styled text in the label's font: the smaller font is the label's
+  // before the common render writes it, or a new cell would show its first summary larger.
+  if (!large && data.objectAs<DetailNewsDataItem>()) summaryLabel()->setFont(gfx::Font::systemFont(13));
   CMNewsCommonTableViewCell::renderCellWithData(data);
   auto item = data.objectAs<DetailNewsDataItem>();
   if (!item) return;
-  namespace M = NewsCellMetrics;
   const double w = M::screenWidth();
-  const bool large = M::isLargeScreen();
   const std::string tag = M::textOf(item->resType());
   const bool hasImage = !M::textOf(item->imgurl()).empty();
   const bool hasSummary = !M::textOf(item->summary()).empty();
-  if (!large) summaryLabel()->setFont(gfx::Font::systemFont(13));
   if (large) titleLabel()->setFont(gfx::Font::systemFont(18));
   const double dateTop = dateLabel()->frame().y();
   if (!tag.empty()) {
@@ -333,7 +335,8 @@ void CMNewsSelfStockTableViewCell::renderCellWithData(const fnd::Value& data) {
 
 CMNewsNewStockTableViewCell::CMNewsNewStockTableViewCell(ui::TableViewCellStyle style, std::string reuseIdentifier)
     : CMNewsTableViewCellBase(style, std::move(reuseIdentifier)) {
-  const double w = NewsCellMetrics::screenWidth();
+  // The columns divide the cell as wide as it is made, whatever the screen.
+  const double w = bounds().width();
   name_ = NCD::label(NewsCellMetrics::textColor(), gfx::Font::systemFont(16));
   name_->setFrame({15, 0, w / 3 - 10, 44});
   sgDate_ = NCD::label(NewsCellMetrics::textColor(), gfx::Font::systemFont(13), gfx::TextAlignment::Right);

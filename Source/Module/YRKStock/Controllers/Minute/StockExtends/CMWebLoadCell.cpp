@@ -2,6 +2,7 @@
 
 #include "UIKit/Application.h"
 #include "UIKit/Screen.h"
+#include "UIKit/URLCache.h"
 #include "YRKCommonWebView.h"
 #include "YRKProjectContext.h"
 #include "YRKThemeStyleBase.h"
@@ -66,6 +67,11 @@ void CMWebLoadCell::loadUrl(const std::string& url) {
 }
 
 void CMWebLoadCell::resetData() {
+  // Nothing of the page shown may come back from the cache for the next one.
+  auto& cache = ui::URLCache::shared();
+  cache.removeAllCachedResponses();
+  cache.setDiskCapacity(0);
+  cache.setMemoryCapacity(0);
   if (!webView_) return;
   ui::URLRequest blank;
   if (auto common = std::dynamic_pointer_cast<YRKCommonWebView>(webView_)) common->loadSuperRequest(blank);
@@ -85,6 +91,14 @@ void CMWebLoadCell::ended(bool finished) {
         if (finished) d->webCellLoadSuccess(*self, self->height_);
         else d->webCellLoadFailure(*self, self->height_);
       });
+}
+
+bool CMWebLoadCell::webViewShouldStartLoadWithRequest(ui::WebView& view, const ui::URLRequest& request,
+                                                      ui::WebNavigationType) {
+  // The engine's first report of a page is already under way (0.1): a new page starts the line
+  // from nothing, as a load that faded it out before must show it again.
+  if (request.isMainFrame) webViewDidChangeProgress(view, 0);
+  return true;
 }
 
 void CMWebLoadCell::webViewDidFinishLoad(ui::WebView&) { ended(true); }

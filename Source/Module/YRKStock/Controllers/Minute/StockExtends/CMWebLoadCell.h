@@ -6,9 +6,10 @@
 // loadUrl loads an address unless it is empty or the one handed over last (lastUrl; an owner
 // that wants a reload forgets it with setLastUrl). In the light theme the address is followed by
 // "?themeStyleVs=1". The load is the web view's plain one (loadSuperRequest: no request parsing,
-// no redirection), and resetData blanks the page.
+// no redirection), and resetData empties the shared URL cache (leaving it no room) and blanks
+// the page.
 //
-// Progress: at 0 the network activity indicator comes on and the line fades in from width 0;
+// Progress (a new main-frame page counts as 0): at 0 the network activity indicator comes on and the line fades in from width 0;
 // the line is always progress x the cell's width; at 1 the indicator goes off and the line fades
 // out (0.27 s). When a load ends the line fades out and then the delegate hears
 // webCellLoadSuccess (finished) or webCellLoadFailure (failed), with `height`; a failed page is
@@ -60,6 +61,8 @@ class CMWebLoadCell : public ui::TableViewCell, public ui::WebViewDelegate {
   int loads() const { return loads_; }
 
   void layoutSubviews() override;
+  bool webViewShouldStartLoadWithRequest(ui::WebView& view, const ui::URLRequest& request,
+                                         ui::WebNavigationType type) override;
   void webViewDidFinishLoad(ui::WebView& view) override;
   void webViewDidFailLoadWithError(ui::WebView& view, const ui::WebError& error) override;
   void webViewDidChangeProgress(ui::WebView& view, double progress) override;

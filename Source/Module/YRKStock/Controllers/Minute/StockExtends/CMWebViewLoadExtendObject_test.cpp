@@ -205,5 +205,48 @@ TEST_F(F10BlockTest, AFailedPageIsReportedAsAFailureAndTheThemeMarksTheAddress) 
   EXPECT_FALSE(cell->lastUrl());
 }
 
+TEST_F(F10BlockTest, EveryNewPageShowsTheProgressLineAgainAndAResetEmptiesTheCache) {
+  struct Recorder : CMWebCellDelegate {
+    void webCellLoadSuccess(CMWebLoadCell&, double) override { ++ended; }
+    void webCellLoadFailure(CMWebLoadCell&, double) override { ++ended; }
+    int ended = 0;
+  };
+  auto& app = ui::Application::sharedApplication();
+  auto& cache = ui::URLCache::shared();
+  const bool indicator = app.isNetworkActivityIndicatorVisible();
+  const uint64_t disk = cache.diskCapacity(), memory = cache.memoryCapacity();
+  auto recorder = std::make_shared<Recorder>();
+  auto cell = CMWebLoadCell::make(CMWebViewLoadExtendObject::kCellIdentifier);
+  cell->setFrame({0, 0, 375, 300});
+  cell->setDelegate(recorder);
+  const std::string first = content->base() + "/wap/data/ipad/stock/SH/00/600100/f10/f10.html";
+  const std::string second = content->base() + "/wap/data/ipad/stock/SH/00/600000/f10/f10.html";
+  for (const std::string& url : {first, second}) {
+    app.setNetworkActivityIndicatorVisible(false);
+    const int before = recorder->ended;
+    cell->loadUrl(url);
+    // Under way: the line shows, as wide as the share loaded, with the activity indicator.
+    EXPECT_EQ(cell->progressLine()->alpha(), 1) << url;
+    EXPECT_GT(cell->progressLine()->frame().width(), 0) << url;
+    EXPECT_LT(cell->progressLine()->frame().width(), 375) << url;
+    EXPECT_TRUE(app.isNetworkActivityIndicatorVisible()) << url;
+    ASSERT_TRUE(waitFor([&] {
+      driver.advance(0.3);
+      return recorder->ended > before;
+    }));
+    EXPECT_EQ(cell->progressLine()->alpha(), 0) << url;
+    EXPECT_EQ(cell->progressLine()->frame().width(), 375) << url;
+  }
+
+  const uint64_t removals = cache.removals();
+  cell->resetData();
+  EXPECT_GT(cache.removals(), removals);
+  EXPECT_EQ(cache.diskCapacity(), 0u);
+  EXPECT_EQ(cache.memoryCapacity(), 0u);
+  cache.setDiskCapacity(disk);
+  cache.setMemoryCapacity(memory);
+  app.setNetworkActivityIndicatorVisible(indicator);
+}
+
 }  // namespace CMWebViewLoadExtendObject_test
 }  // namespace yrk

@@ -49,6 +49,14 @@ bool push(YRKTourWalker& walker, const std::string& className, const fnd::Value&
   return walker.page() == page;
 }
 
+// A button of the stock bar's header (under the tab row), tapped; true once a page is pushed.
+bool tapHeaderButton(YRKTourWalker& walker, const std::string& identifier) {
+  auto before = walker.page();
+  if (!walker.tapIdentifier(identifier)) return false;
+  walker.settle();
+  return walker.page() && walker.page() != before;
+}
+
 template <class Page>
 std::shared_ptr<Page> shown(YRKTourWalker& walker) {
   return std::dynamic_pointer_cast<Page>(walker.page());
@@ -112,12 +120,10 @@ void registerStockTopicTourSteps(YRKTour& tour) {
               if (block->inputView()->funcType() != 1) return "the quick replies are not shown";
               return {};
             }});
+  // The stock bar's pen, then a quick reply into the new topic.
   tour.add({"topic-submit", 416,
             [](YRKTourWalker& walker) {
-              if (!openStockPageFromMarket(walker)) return false;
-              auto trend = shownStockPageTrend(walker);
-              if (!trend || trend->code().empty()) return false;
-              if (!d::push(walker, "YRKSubmitTopicViewController", fnd::Value::dictionary({{"code", trend->code()}})))
+              if (!d::openStockBar(walker) || !d::tapHeaderButton(walker, CMTransactionExtendObject::kWriteButtonId))
                 return false;
               auto page = d::shown<YRKSubmitTopicViewController>(walker);
               if (!page || !walker.tapView(*page->quickButton())) return false;
@@ -151,16 +157,13 @@ void registerStockTopicTourSteps(YRKTour& tour) {
                 return "the comment page has no post";
               return {};
             }});
+  // The stock bar's four corners: the bar on a page of its own, scrolled down.
   tour.add({"extend-content", 418,
             [](YRKTourWalker& walker) {
-              if (!openStockPageFromMarket(walker)) return false;
-              auto trend = shownStockPageTrend(walker);
-              if (!trend || trend->code().empty()) return false;
-              const std::string name = trend->stockItem() ? trend->stockItem()->name() : std::string();
-              if (!d::push(walker, "YRKExtendContentViewController",
-                           fnd::Value::dictionary({{"code", trend->code()}, {"name", name}, {"extendType", 3}})))
+              if (!d::openStockBar(walker) || !d::tapHeaderButton(walker, CMTransactionExtendObject::kFullPageButtonId))
                 return false;
               auto page = d::shown<YRKExtendContentViewController>(walker);
+              if (!page) return false;
               walker.waitUntil([&] { return page->tableView()->numberOfRowsInSection(0) > 3; });
               walker.driver().drag(*page->tableView(), 0, -200);
               // The list glides on and the comment bar slides away.

@@ -16,8 +16,8 @@
 // (alert tag 1003), the toast "话题发表失败" without one, or the login prompt.
 //
 // initWithCode(code, name) shows the security's capital overview block (extend type 0);
-// resetExtendWithCode shows its stock bar (extend type 3). Opened by class name with {"code",
-// "name", "extendType"} (YRKJumpArgumentsReceiver). Test entry points: tableView(),
+// resetExtendWithCode shows its stock bar (extend type 3). The stock bar's four-corner button
+// opens it by class name with {"code", "name", "extendType": 3} (YRKJumpArgumentsReceiver). Test entry points: tableView(),
 // inputView(), provider(), lastAlert(), isInputShown(). Main thread.
 
 #include <cstdint>

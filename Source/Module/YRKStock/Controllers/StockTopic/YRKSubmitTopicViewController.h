@@ -22,7 +22,8 @@
 // for want of a login: the login prompt (kind 1), the text kept. A guest is shown the login
 // prompt before anything is sent.
 //
-// Opened by class name with {"code"} (YRKJumpArgumentsReceiver), or by its opener's calls.
+// Opened by the stock bar's pen button (YRKTopicSubmitPage: the code, the bar as delegate and a
+// callback that shows the topic at once), or by class name with {"code"} (YRKJumpArgumentsReceiver).
 // Test entry points: topicTextView(), quickView(), quickButton(), emojiButton(), submitButton(),
 // state(), lastAlert(). Main thread.
 
@@ -42,16 +43,11 @@
 #include "YRKPageJumpServices.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "YRKStockBaseViewController.h"
+#include "YRKTopicSubmitPage.h"
 
 namespace yrk {
 
 class TransactionDataHandler;
-
-class CommentSuccessDelegate {
- public:
-  virtual ~CommentSuccessDelegate() = default;
-  virtual void commentSuccessWithString(const std::string& text) { (void)text; }
-};
 
 class YRKSubmitTopicViewController : public YRKStockBaseViewController,
                                      public CustomNavigationItemHandlers,
@@ -60,7 +56,8 @@ class YRKSubmitTopicViewController : public YRKStockBaseViewController,
                                      public CMEmojiViewDelegate,
                                      public CMTentionViewDelegate,
                                      public ui::AlertViewDelegate,
-                                     public YRKJumpArgumentsReceiver {
+                                     public YRKJumpArgumentsReceiver,
+                                     public YRKTopicSubmitPage {
   FND_CLASS(YRKSubmitTopicViewController)
 
  public:
@@ -80,12 +77,14 @@ class YRKSubmitTopicViewController : public YRKStockBaseViewController,
   ~YRKSubmitTopicViewController() override;
 
   const std::string& code() const { return code_; }
-  void setCode(std::string code) { code_ = std::move(code); }
-  void setDelegate(std::weak_ptr<CommentSuccessDelegate> d) { delegate_ = std::move(d); }
-  void bindCommentSuccessCallback(std::function<void(const std::string&)> callback) {
+  // YRKTopicSubmitPage
+  void setCode(std::string code) override { code_ = std::move(code); }
+  void setDelegate(std::weak_ptr<CommentSuccessDelegate> d) override { delegate_ = std::move(d); }
+  void bindCommentSuccessCallback(std::function<void(const std::string&)> callback) override {
     commentSuccess_ = std::move(callback);
   }
 
+  std::shared_ptr<CommentSuccessDelegate> delegate() const { return delegate_.lock(); }
   const std::shared_ptr<ui::TextView>& topicTextView() const { return topicTextView_; }
   const std::shared_ptr<ui::Label>& topicTextViewPlaceHolder() const { return placeHolder_; }
   const std::shared_ptr<ui::View>& quickView() const { return quickView_; }

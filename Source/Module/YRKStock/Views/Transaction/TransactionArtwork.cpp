@@ -1,5 +1,6 @@
 #include "TransactionArtwork.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -155,6 +156,42 @@ gfx::Image draw(const std::string& name) {
         ctx.lineTo(12, y);
         ctx.strokePath();
       }
+    });
+  // The stock bar's header buttons: a pen writing on a line (a new topic), and four corners
+  // opening outwards (the bar on a page of its own). Black, for their owner to tint.
+  if (name == "transaction_write.png")
+    return drawn({15, 15}, [](gfx::Context& ctx) {
+      ctx.setStrokeColor(Color::black());
+      ctx.setLineWidth(1.3);
+      ctx.beginPath();
+      ctx.moveTo(3, 10);
+      ctx.lineTo(10.5, 2.5);
+      ctx.lineTo(12.5, 4.5);
+      ctx.lineTo(5, 12);
+      ctx.lineTo(2.5, 12.5);
+      ctx.closePath();
+      ctx.moveTo(9, 4);
+      ctx.lineTo(11, 6);
+      ctx.strokePath();
+      ctx.beginPath();
+      ctx.moveTo(7.5, 13.5);
+      ctx.lineTo(13.5, 13.5);
+      ctx.strokePath();
+    });
+  if (name == "transaction_fullscreen.png")
+    return drawn({15, 15}, [](gfx::Context& ctx) {
+      ctx.setStrokeColor(Color::black());
+      ctx.setLineWidth(1.3);
+      ctx.beginPath();
+      for (const auto& [x, y, dx, dy] : {std::array<double, 4>{1.5, 1.5, 1, 1}, {13.5, 1.5, -1, 1},
+                                          {1.5, 13.5, 1, -1}, {13.5, 13.5, -1, -1}}) {
+        ctx.moveTo(x, y + dy * 4);
+        ctx.lineTo(x, y);
+        ctx.lineTo(x + dx * 4, y);
+        ctx.moveTo(x, y);
+        ctx.lineTo(x + dx * 3.5, y + dy * 3.5);
+      }
+      ctx.strokePath();
     });
   if (name == "transaction_noContent.png")
     return drawn({240, 240}, [](gfx::Context& ctx) {

@@ -17,6 +17,8 @@
 //                transaction_emoji.png        29x29   a smiling face outline
 //                transaction_quick.png        29x29   a speech bubble with two lines
 //                transaction_praiseround_n.png 29x29  an outlined thumb up in a ring
+//                transaction_write.png        15x15   a pen on a line (black, tinted by its owner)
+//                transaction_fullscreen.png   15x15   four corners opening outwards (black)
 //                searchTFBg.png               20x20   a white field with a grey rounded frame
 //                BG_W55H32.png                55x32   a blue rounded button background
 //   Home         defaultAvator.png            30x30   a head and shoulders in a grey disc

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "CMExtendContentObject.h"
 #include "CMLoadingStatusViews.h"
 #include "CMMatrixCellView.h"
 #include "DLUserManagement.h"
@@ -16,6 +17,7 @@
 #include "NSDate+Convenience.h"
 #include "MRDPackageData2960.h"
 #include "NSString+Util.h"
+#include "TransactionArtwork.h"
 #include "TransactionContext.h"
 #include "TransactionDataHandler.h"
 #include "UIImage+Util.h"
@@ -1317,7 +1319,49 @@ ui::ViewPtr CMTransactionExtendObject::sectionHeaderView(int64_t) {
   makeButton("问导师", w - 85, [weak] {
     if (auto self = weak.lock()) self->openAskTutor();
   });
+  // The two picture buttons left of "我的评论", framed like it.
+  auto makePicture = [&](const char* picture, const char* identifier, double x, std::function<void()> action) {
+    auto b = makeButton("", x, std::move(action));
+    b->setFrame({x, 10, 25, 25});
+    b->setIdentifier(identifier);
+    const gfx::Image drawn = TransactionArtwork::transaction(picture);
+    b->setImage(UIImage_Util::fillImageWithColor(drawn, matrixThemeColor(334)));
+    b->setImage(UIImage_Util::fillImageWithColor(drawn, gfx::Color::white()), ui::ControlState::Highlighted);
+  };
+  makePicture("transaction_write.png", kWriteButtonId, w - 195, [weak] {
+    if (auto self = weak.lock()) self->openSubmitTopic();
+  });
+  // Already on a page of its own (its host is the composite block of that page): no way to itself.
+  const bool onOwnPage = bool(std::dynamic_pointer_cast<CMExtendContentObject>(delegate()));
+  if (!onOwnPage)
+    makePicture("transaction_fullscreen.png", kFullPageButtonId, w - 225, [weak] {
+      if (auto self = weak.lock()) self->openExtendContent();
+    });
+  // The rank ends 4 points before the pictures; a long rank shrinks its font rather than run
+  // under them.
+  rank->setFrame({10, 5, (onOwnPage ? w - 195 : w - 225) - 4 - 10, 35});
+  rank->setAdjustsFontSizeToFitWidth(true);
+  rank->setMinimumScaleFactor(0.7);
   return header;
+}
+
+void CMTransactionExtendObject::openSubmitTopic() {
+  auto page = YRKPageJumpServices::shared().makePage("YRKSubmitTopicViewController");
+  auto topic = std::dynamic_pointer_cast<YRKTopicSubmitPage>(page);
+  if (!topic) return;
+  topic->setCode(code());
+  topic->setDelegate(sharedAs<CMTransactionExtendObject>());
+  std::weak_ptr<CMTransactionExtendObject> weak = sharedAs<CMTransactionExtendObject>();
+  topic->bindCommentSuccessCallback([weak](const std::string& text) {
+    if (auto self = weak.lock()) self->refreshFloorListAfterSubmitTopicWithString(text);
+  });
+  TEO::push(page);
+}
+
+void CMTransactionExtendObject::openExtendContent() {
+  TEO::push(YRKPageJumpServices::shared().makePage(
+      "YRKExtendContentViewController",
+      fnd::Value::dictionary({{"code", code()}, {"name", codeName()}, {"extendType", 3}})));
 }
 
 void CMTransactionExtendObject::openMineComments() {

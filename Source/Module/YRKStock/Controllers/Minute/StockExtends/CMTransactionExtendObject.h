@@ -18,9 +18,13 @@
 // asked again next time. A list answer of another reply class counts as a failed page (the
 // paging row would otherwise stay "正在加载" for good).
 //
-// Header (38 points): the security's rank in today's views (2960) and the buttons "我的评论" and
-// "问导师". The ask-a-tutor page opens only as an https address on a "TokenHosts" host (it gets
-// the user's token); any other address is not opened.
+// Header (38 points): the security's rank in today's views (2960), two small picture buttons and
+// the buttons "我的评论" and "问导师". The pen (W - 195) opens the new-topic page for the security
+// with this block as its delegate; an accepted topic shows at once in the list. The four corners
+// (W - 225) open the security's stock bar on a page of its own, with its comment bar; the bar
+// shown on that page has no such button. The rank ends before the pictures (a long rank shrinks
+// its font to fit). The ask-a-tutor page opens only as an https address on a "TokenHosts" host
+// (it gets the user's token); any other address is not opened.
 //
 // Writes (votes 114/13, praise 113/3, replies 113/2) go through TransactionDataHandler, which
 // adds the session token; a "not logged in" answer (error 2) shows the login prompt. Praise is
@@ -42,6 +46,7 @@
 #include "ReplyFloorCell.h"
 #include "ReplyPopView.h"
 #include "UIKit/AlertView.h"
+#include "YRKTopicSubmitPage.h"
 
 namespace yrk {
 
@@ -57,7 +62,8 @@ class CMTransactionExtendObject : public CMextendBaseObject,
                                   public CMTentionViewDelegate,
                                   public AdvertiseFloorCellDelegate,
                                   public BullishStockDelegate,
-                                  public ui::AlertViewDelegate {
+                                  public ui::AlertViewDelegate,
+                                  public CommentSuccessDelegate {
   FND_CLASS(CMTransactionExtendObject)
 
  public:
@@ -75,6 +81,8 @@ class CMTransactionExtendObject : public CMextendBaseObject,
   static constexpr double kHeaderHeight = 38;
   static constexpr double kPagingHeight = 50;
   static constexpr double kLinkHeight = 43;
+  static constexpr const char* kWriteButtonId = "stock-bar-write";
+  static constexpr const char* kFullPageButtonId = "stock-bar-full-page";
 
   using Done = std::function<void()>;
 
@@ -128,6 +136,8 @@ class CMTransactionExtendObject : public CMextendBaseObject,
   // The header's buttons.
   void openMineComments();
   void openAskTutor();
+  void openSubmitTopic();
+  void openExtendContent();
   // The ask-a-tutor address of this security (empty when it may not be opened).
   std::string askTutorAddress() const;
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "CMLoadingStatusViews.h"
 #include "CommonFileFunc.h"
 #include "Foundation/Text.h"
@@ -695,12 +697,23 @@ TEST_F(StockBarTest, HeaderAndLinkRowFrames) {
   auto header = block->sectionHeaderView(2);
   ASSERT_EQ(header->frame(), gfx::Rect(0, 0, 375, 38));
   EXPECT_TRUE(header->viewWithTag(Block::kBadgeTag)->isHidden()) << "no unseen replies";
+  // "我的评论" and "问导师", and left of them the pen and the four corners, framed alike.
+  const std::map<std::string, gfx::Rect> frames = {{"我的评论", {210, 10, 70, 25}},
+                                                   {"问导师", {290, 10, 70, 25}},
+                                                   {Block::kWriteButtonId, {180, 10, 25, 25}},
+                                                   {Block::kFullPageButtonId, {150, 10, 25, 25}}};
   int buttons = 0;
   for (const auto& v : header->subviews()) {
     auto b = std::dynamic_pointer_cast<ui::Button>(v);
     if (!b) continue;
     ++buttons;
-    EXPECT_EQ(b->frame(), gfx::Rect(b->currentTitle() == "我的评论" ? 210 : 290, 10, 70, 25)) << b->currentTitle();
+    const std::string key = b->currentTitle().empty() ? b->identifier() : b->currentTitle();
+    ASSERT_TRUE(frames.count(key)) << key;
+    EXPECT_EQ(b->frame(), frames.at(key)) << key;
+    EXPECT_EQ(b->layer()->borderColor(), matrixThemeColor(334)) << key;
+    if (b->currentTitle().empty()) {
+      EXPECT_FALSE(b->imageForState(ui::ControlState::Normal).isNull()) << key;
+    }
     // Pressed: the backdrop's colour behind a white title.
     const gfx::Image pressed = b->backgroundImageForState(ui::ControlState::Highlighted);
     ASSERT_FALSE(pressed.isNull()) << b->currentTitle();
@@ -709,7 +722,13 @@ TEST_F(StockBarTest, HeaderAndLinkRowFrames) {
     EXPECT_NEAR(got.g, want.g, 0.01) << b->currentTitle();
     EXPECT_NEAR(got.b, want.b, 0.01) << b->currentTitle();
   }
-  EXPECT_EQ(buttons, 2);
+  EXPECT_EQ(buttons, 4);
+  // The rank ends before the first picture button, its text whole within.
+  auto rank = std::dynamic_pointer_cast<ui::Label>(header->viewWithTag(Block::kRankLabelTag));
+  ASSERT_TRUE(rank);
+  EXPECT_EQ(rank->frame(), gfx::Rect(10, 5, 136, 35));
+  EXPECT_TRUE(rank->adjustsFontSizeToFitWidth());
+  EXPECT_LE(rank->sizeThatFits({1000, 1000}).width, 136) << "\" 今日浏览排行第--位\" keeps its size";
 
   auto paging = std::dynamic_pointer_cast<CMPullMoreCell>(
       block->tableViewCellForRowAtIndex(*pageHost->marketTableView(), {2, int64_t(block->listArray().size())}));

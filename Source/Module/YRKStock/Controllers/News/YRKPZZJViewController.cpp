@@ -103,6 +103,9 @@ MessageInputView::MessageInputView(const gfx::Rect& frame) : ui::ImageView(frame
 // The text between the voice button and the send button.
 gfx::Rect MessageInputView::textFrame() const { return {40, 6, std::max(100.0, bounds().width() - 100), bounds().height() - 12}; }
 
+// No bar or field picture ships with the program: the bar is a flat light grey and the field a
+// rounded white box drawn 5 points inside the bar's top and bottom, where the picture's visible
+// field lies.
 void MessageInputView::setup() {
   setBackgroundColor(gfx::Color::fromRGB(238, 239, 239));
   setUserInteractionEnabled(true);

@@ -103,9 +103,8 @@ MessageInputView::MessageInputView(const gfx::Rect& frame) : ui::ImageView(frame
 // The text between the voice button and the send button.
 gfx::Rect MessageInputView::textFrame() const { return {40, 6, std::max(100.0, bounds().width() - 100), bounds().height() - 12}; }
 
-// No bar or field picture ships with the program: the bar is a flat light grey and the field a
-// rounded white box drawn 5 points inside the bar's top and bottom, where the picture's visible
-// field lies.
+// No bar or field picture ships with the program: the bar is drawn flat light grey and the field
+// as a rounded white box, 5 points inside the bar's top and bottom so that it reads as a field.
 void MessageInputView::setup() {
   setBackgroundColor(gfx::Color::fromRGB(238, 239, 239));
   setUserInteractionEnabled(true);
@@ -348,7 +347,7 @@ double YRKPZZJViewController::rowHeight(size_t row) const {
   // that wraps there makes room for its second line instead of pushing the counts into the next
   // row.
   const double title = gfx::measureText(subTitle_, gfx::Font::systemFont(s), {std::min(width, 260.0), 0}).height;
-  // Measured in the system face of the body's size, as the row's height has always been.
+  // The row measures the body in the system face of the body's size (the cell shows it lighter).
   const double body = gfx::measureText(PZD::bodyText(*dataListArray_[row], gfx::Font::systemFont(s - 2)), {width, 0}).height;
   return double(float(title + 31 + body + 3));
 }

@@ -17,6 +17,8 @@
 #include "UIKit/Keyboard.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
+#include "UIKit/TableViewCell.h"
+#include "UIKit/TapGestureRecognizer.h"
 #include "UIKit/Toast.h"
 #include "UIScrollView+LoadingFunc.h"
 #include "YRKAppContext.h"
@@ -46,6 +48,50 @@ std::string requestText(const fnd::Value& header, const fnd::Value& data) {
 
 gfx::Image artwork(const char* name) { return ShellArtwork::image(name); }
 
+// The body of a comment in `font`: "<type> <content>" (or the content), "\r\n" runs folded to
+// one line break, (223, 223, 223), line spacing 5, character wrap.
+gfx::AttributedString bodyText(const YRKTransactionListItem& item, const gfx::Font& font) {
+  const std::string typeName = item.type();
+  std::string text = typeName.empty() ? item.content() : typeName + " " + item.content();
+  static const auto lineBreaks = fnd::Regex::compile("(\r\n)+");
+  if (lineBreaks) text = lineBreaks->replaceAll(text, "\n");
+  gfx::TextAttributes a;
+  a.font = font;
+  a.foregroundColor = gfx::Color::fromRGB(223, 223, 223);
+  a.kern = 0;
+  gfx::ParagraphStyle p;
+  p.lineSpacing = 5;
+  p.alignment = gfx::TextAlignment::Left;
+  p.lineBreakMode = gfx::LineBreakMode::CharWrap;
+  a.paragraphStyle = p;
+  return gfx::AttributedString(text, a);
+}
+
+// The keyboard's curve number in the animation options' curve bits.
+ui::ViewAnimationOptions keyboardCurve(const fnd::Value& userInfo) {
+  const int64_t curve = userInfo[fnd::UIKeyboardAnimationCurveUserInfoKey].intValue();
+  return ui::ViewAnimationOptions(uint64_t(std::clamp<int64_t>(curve, 0, 3)) << 16);
+}
+
+// The page's tap that puts the keyboard away. A touch on a row's content goes to the table
+// instead (the row's own tap), and one on the input bar to the bar, so that a tap on the text
+// view still focuses it.
+class KeyboardTapFilter : public ui::GestureRecognizerDelegate {
+ public:
+  explicit KeyboardTapFilter(std::weak_ptr<ui::View> bar) : bar_(std::move(bar)) {}
+  std::optional<bool> gestureRecognizerShouldReceiveTouch(ui::GestureRecognizer&, const ui::Touch& touch) override {
+    auto view = touch.view();
+    if (!view) return true;
+    auto cell = std::dynamic_pointer_cast<ui::TableViewCell>(view->superview());
+    if (cell && cell->contentView() == view) return false;
+    auto bar = bar_.lock();
+    return !(bar && view->isDescendantOf(bar.get()));
+  }
+
+ private:
+  std::weak_ptr<ui::View> bar_;
+};
+
 }  // namespace YRKPZZJViewController_detail
 
 namespace PZD = YRKPZZJViewController_detail;
@@ -57,6 +103,8 @@ MessageInputView::MessageInputView(const gfx::Rect& frame) : ui::ImageView(frame
 // The text between the voice button and the send button.
 gfx::Rect MessageInputView::textFrame() const { return {40, 6, std::max(100.0, bounds().width() - 100), bounds().height() - 12}; }
 
+// No bar or field picture ships with the program: the bar is drawn flat light grey and the field
+// as a rounded white box, 5 points inside the bar's top and bottom so that it reads as a field.
 void MessageInputView::setup() {
   setBackgroundColor(gfx::Color::fromRGB(238, 239, 239));
   setUserInteractionEnabled(true);
@@ -94,13 +142,12 @@ void MessageInputView::setup() {
       ui::ControlEvents::TouchUpInside);
   addSubview(voiceButton_);
   sendButton_ = ui::Button::buttonWithType(ui::ButtonType::Custom);
-  sendButton_->setFrame({bounds().width() - 55, 11, 50, 26});
+  sendButton_->setFrame({bounds().width() - 55, 11, 59, 26});
   sendButton_->setAutoresizingMask(ui::AutoresizingMask::FlexibleLeftMargin | ui::AutoresizingMask::FlexibleTopMargin);
   sendButton_->setBackgroundColor(gfx::Color::clear());
   sendButton_->setTitle("提交");
   sendButton_->titleLabel()->setFont(gfx::Font::boldSystemFont(16));
-  sendButton_->setTitleColor(gfx::Color::fromRGB(58, 140, 215));
-  sendButton_->setTitleColor(gfx::Color::lightGray(), ui::ControlState::Disabled);
+  sendButton_->setTitleColor(gfx::Color::lightGray());
   sendButton_->setEnabled(false);
   sendButton_->addTarget(
       [raw](ui::Control&, const ui::Event*) {
@@ -202,6 +249,13 @@ void YRKPZZJViewController::loadUIData() {
   PZD::CNI::setBackBtn(*this);
   PZD::CNI::setSearchBtnItem(*this);
   PZD::CNI::setChangeFontBtnItem(*this);
+
+  auto tap = std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
+    if (auto page = weak.lock()) page->messageInputView_->textView()->resignFirstResponder();
+  });
+  keyboardTapFilter_ = std::make_shared<PZD::KeyboardTapFilter>(messageInputView_);
+  tap->setDelegate(keyboardTapFilter_);
+  ui::addGestureRecognizer(*view(), tap);
 }
 
 void YRKPZZJViewController::viewWillAppear(bool animated) {
@@ -230,7 +284,11 @@ void YRKPZZJViewController::keyboardMoved(const fnd::Value& userInfo, bool showi
   const double keyboard = showing ? ui::rectFromValue(userInfo[fnd::UIKeyboardFrameEndUserInfoKey]).height() : 0;
   gfx::Rect f = messageInputView_->frame();
   f.origin.y = view()->bounds().height() - f.height() - keyboard;
-  messageInputView_->setFrame(f);
+  std::weak_ptr<MessageInputView> bar = messageInputView_;
+  ui::View::animate(userInfo[fnd::UIKeyboardAnimationDurationUserInfoKey].doubleValue(), 0,
+                    PZD::keyboardCurve(userInfo), [bar, f] {
+                      if (auto b = bar.lock()) b->setFrame(f);
+                    });
 }
 
 void YRKPZZJViewController::requestPZZJListData(int64_t service, int64_t type, const std::string& opid, int64_t page) {
@@ -278,20 +336,7 @@ void YRKPZZJViewController::resetData() {
 }
 
 gfx::AttributedString YRKPZZJViewController::attributedTextFor(const YRKTransactionListItem& item, double size) {
-  const std::string typeName = item.type();
-  std::string text = typeName.empty() ? item.content() : typeName + " " + item.content();
-  static const auto lineBreaks = fnd::Regex::compile("(\r\n)+");
-  if (lineBreaks) text = lineBreaks->replaceAll(text, "\n");
-  gfx::TextAttributes a;
-  a.font = gfx::Font::systemFont(size - 2);
-  a.foregroundColor = gfx::Color::fromRGB(223, 223, 223);
-  a.kern = 0;
-  gfx::ParagraphStyle p;
-  p.lineSpacing = 5;
-  p.alignment = gfx::TextAlignment::Left;
-  p.lineBreakMode = gfx::LineBreakMode::CharWrap;
-  a.paragraphStyle = p;
-  return gfx::AttributedString(text, a);
+  return PZD::bodyText(item, gfx::Font::font("STHeitiSC-Light", size - 2));
 }
 
 double YRKPZZJViewController::rowHeight(size_t row) const {
@@ -302,7 +347,8 @@ double YRKPZZJViewController::rowHeight(size_t row) const {
   // that wraps there makes room for its second line instead of pushing the counts into the next
   // row.
   const double title = gfx::measureText(subTitle_, gfx::Font::systemFont(s), {std::min(width, 260.0), 0}).height;
-  const double body = gfx::measureText(attributedTextFor(*dataListArray_[row], s), {width, 0}).height;
+  // The row measures the body in the system face of the body's size (the cell shows it lighter).
+  const double body = gfx::measureText(PZD::bodyText(*dataListArray_[row], gfx::Font::systemFont(s - 2)), {width, 0}).height;
   return double(float(title + 31 + body + 3));
 }
 
@@ -460,12 +506,17 @@ void YRKPZZJViewController::textViewDidChange(ui::TextView& textView) {
   const double h = textHeight();
   const double d = h - previousTextViewHeight_;
   if (std::fabs(d) > textView.font().pointSize()) {
-    gfx::Rect f = messageInputView_->frame();
+    const gfx::Rect f = messageInputView_->frame();
     const double grown = std::min(f.height() + d, MessageInputView::kMaxHeight);
     const double change = grown - f.height();
-    messageInputView_->setFrame({f.x(), f.y() - change, f.width(), grown});
-    gfx::Rect t = textView.frame();
-    textView.setFrame({t.x(), t.y(), t.width(), t.height() + change});
+    const gfx::Rect t = textView.frame();
+    std::weak_ptr<MessageInputView> bar = messageInputView_;
+    ui::View::animate(0.1, [bar, f, t, grown, change] {
+      auto b = bar.lock();
+      if (!b) return;
+      b->setFrame({f.x(), f.y() - change, f.width(), grown});
+      b->textView()->setFrame({t.x(), t.y(), t.width(), t.height() + change});
+    });
     previousTextViewHeight_ = h;
   }
   messageInputView_->textChanged();

@@ -9,7 +9,8 @@
 // Row 0 shows the page's subtitle as its author line in the text size S with its view and reply
 // counts; later rows their author in S - 3 and no counts. The body is "<typeName> <content>" (or
 // the content), "\r\n" runs folded to one line break, in S - 2, (223, 223, 223), line spacing 5,
-// character wrap. A row is h(subTitle) + 31 + h(body) + 3 high; the more row 40.
+// character wrap, in the light face (measured in the system face). A row is h(subTitle) + 31 +
+// h(body) + 3 high; the more row 40.
 //
 // S is the comment text size (YRKAppContext::pzzjFontSize, 16 when unset); the navigation bar's
 // font button steps it 16 -> 18 -> 20 -> 16 and redraws.
@@ -27,7 +28,8 @@
 // than 0) or not answered: the toast "回复失败！" and the text stays in the input, so nothing the
 // person wrote is lost.
 //
-// Keyboard: the bar rides on the keyboard (will-show / will-hide, observed while on screen).
+// Keyboard: the bar rides on the keyboard with its animation (will-show / will-hide, observed
+// while on screen); a tap on the page outside the rows' content and the bar puts it away.
 //
 // MessageInputView: the input bar: the field image (tag 400000), the placeholder "写评论", the
 // text view (grows with its text up to maxLines lines), the voice button and the send button
@@ -45,6 +47,7 @@
 #include "Graphics/AttributedString.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/Button.h"
+#include "UIKit/GestureRecognizer.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
 #include "UIKit/TableView.h"
@@ -191,6 +194,7 @@ class YRKPZZJViewController : public YRKStockBaseViewController,
   std::shared_ptr<fnd::Object> keyboardToken_;
   std::vector<int64_t> requestedPages_;
   std::shared_ptr<ui::AlertView> tooLongAlert_;
+  std::shared_ptr<ui::GestureRecognizerDelegate> keyboardTapFilter_;
 };
 
 }  // namespace yrk

@@ -219,6 +219,104 @@ TEST_F(CommentListTest, CommentsAreBoundedAt140Characters) {
   }
 }
 
+// At 375 points: the list fills the screen under the navigation bar down to the input bar, and
+// the bar's parts sit where the person expects them.
+TEST_F(CommentListTest, TheListAndTheInputBarFillTheScreenAt375Points) {
+  seed(2);
+  auto page = open();
+  ASSERT_TRUE(page);
+  driver.runUntilIdle();
+  const double listHeight = 667 - 44 - 49 - 20;
+  EXPECT_EQ(page->newsListTableView()->frame(), (gfx::Rect{0, 0, 375, listHeight}));
+  const auto& bar = *page->messageInputView();
+  EXPECT_EQ(bar.frame(), (gfx::Rect{0, listHeight, 375, 49}));
+  EXPECT_EQ(bar.voiceButton()->frame(), (gfx::Rect{10, 9, 20, 30}));
+  EXPECT_EQ(bar.sendButton()->frame(), (gfx::Rect{375 - 55, 11, 59, 26}));
+  EXPECT_EQ(bar.sendButton()->titleColorForState(ui::ControlState::Normal), gfx::Color::lightGray());
+  const gfx::Rect text = bar.textView()->frame();
+  EXPECT_EQ(bar.textViewPlaceHolder()->frame(), (gfx::Rect{text.x() + 8, 3, text.width() - 16, 49 - 6}));
+  // The comment body is set in the light face two points under the text size.
+  auto first = std::dynamic_pointer_cast<CMGGHDTableCell>(page->newsListTableView()->cellForRowAtIndexPath({0, 0}));
+  ASSERT_TRUE(first);
+  const auto body = first->contentLabel()->attributedText();
+  ASSERT_GT(body.length(), 0u);
+  EXPECT_EQ(body.attributesAt(0).font, gfx::Font::font("STHeitiSC-Light", 14));
+}
+
+// The bar rides up with the keyboard on the keyboard's own animation; a tap on the list outside
+// the rows puts the keyboard away, while taps on the rows and the bar still reach them.
+TEST_F(CommentListTest, TheKeyboardRisesWithTheBarAndATapOnTheListPutsItAway) {
+  seed(2);
+  auto page = open();
+  ASSERT_TRUE(page);
+  driver.runUntilIdle();
+  auto& bar = *page->messageInputView();
+  auto& field = *bar.textView();
+  auto& table = *page->newsListTableView();
+  const gfx::Rect rest = bar.frame();
+  ASSERT_TRUE(driver.tap(field));
+  ASSERT_TRUE(field.isFirstResponder()) << "a tap on the input focuses it";
+  EXPECT_DOUBLE_EQ(bar.frame().y(), page->view()->bounds().height() - 49 - 216);
+  EXPECT_GT(bar.layer()->presentationFrame().y(), bar.frame().y() + 100) << "the bar animates up";
+  driver.advance(0.3);
+  driver.runUntilIdle();
+  EXPECT_DOUBLE_EQ(bar.layer()->presentationFrame().y(), bar.frame().y());
+
+  // Under the three rows the list is empty: a tap there only puts the keyboard away.
+  const gfx::Rect last = table.rectForRowAtIndexPath({0, 2});
+  ASSERT_LT(last.maxY() + 20, bar.frame().y());
+  const size_t asked = page->requestedPages().size();
+  ASSERT_TRUE(driver.tapAt(table, {187, last.maxY() + 10}));
+  EXPECT_FALSE(field.isFirstResponder()) << "a tap under the rows puts the keyboard away";
+  driver.advance(0.3);
+  driver.runUntilIdle();
+  EXPECT_DOUBLE_EQ(bar.frame().y(), rest.y());
+  EXPECT_EQ(page->requestedPages().size(), asked);
+
+  // A row still takes its own tap (and puts the keyboard away as well).
+  ASSERT_TRUE(driver.tap(field));
+  ASSERT_TRUE(field.isFirstResponder());
+  ASSERT_TRUE(driver.tapAt(table, {187, table.rectForRowAtIndexPath({0, 1}).midY()}));
+  EXPECT_FALSE(field.isFirstResponder());
+  driver.advance(0.3);
+
+  // And so does the more row, once the thread has a next page.
+  for (int i = 0; i < 10; ++i) loop.news.addComment(kNews, "再来一条");
+  page->requestPZZJListData(101, 1, kNews, 1);
+  ASSERT_TRUE(settle([&] { return page->dataListArray().size() == 10 && !page->isLoading(); }));
+  table.scrollToRowAtIndexPath({0, 10}, ui::TableViewScrollPosition::Bottom, false);
+  driver.runUntilIdle();
+  ASSERT_TRUE(page->pullMoreCell());
+  ASSERT_TRUE(driver.tap(*page->pullMoreCell()));
+  ASSERT_TRUE(settle([&] { return page->dataListArray().size() == 12 && !page->isLoading(); }));
+  EXPECT_EQ(page->requestedPages().back(), 2);
+}
+
+// The bar grows with its text over a tenth of a second, and comes back to its height once the
+// comment went out.
+TEST_F(CommentListTest, TheBarGrowsWithItsTextAndShrinksAfterSending) {
+  auto page = open();
+  ASSERT_TRUE(page);
+  auto& bar = *page->messageInputView();
+  auto& field = *bar.textView();
+  ASSERT_TRUE(driver.tap(field));
+  driver.advance(0.3);
+  driver.runUntilIdle();
+  const gfx::Rect rest = bar.frame();
+  page->textViewDidBeginEditing(field);
+  type(*page, "第一行\n第二行\n第三行");
+  EXPECT_GT(bar.frame().height(), rest.height() + 20);
+  EXPECT_DOUBLE_EQ(bar.frame().maxY(), rest.maxY()) << "it grows upwards";
+  EXPECT_LT(bar.layer()->presentationFrame().height(), bar.frame().height()) << "over an animation";
+  driver.advance(0.11);
+  driver.runUntilIdle();
+  EXPECT_DOUBLE_EQ(bar.layer()->presentationFrame().height(), bar.frame().height());
+  page->submitCommentContent();
+  ASSERT_TRUE(settle([&] { return !page->isSubmitting() && !page->isLoading(); }));
+  EXPECT_EQ(loop.news.comments(kNews).size(), 1u);
+  EXPECT_DOUBLE_EQ(bar.frame().height(), 49);
+}
+
 TEST_F(CommentListTest, DictationAppendsToTheInput) {
   quillon::peers::SpeechKitFake fake;
   quillon::peers::SpeechKitFake::Utterance u;

@@ -727,6 +727,12 @@ class NewsService : public LocalService {
       services.json = context.jsonInterfaces;
       services.push = context.pushServer;
       run_ = std::make_unique<NewsRun>(std::move(services));
+      // Community writes show the nickname the account goes by, not one the client names.
+      run_->community().setNicknameOf([accounts](const std::string& name) -> std::optional<std::string> {
+        const std::optional<AccountRecord> record = accounts ? accounts->account(name) : std::nullopt;
+        if (!record) return std::nullopt;
+        return record->nickname;
+      });
     }
     if (!run_->start(port)) return false;
     NewsRun* run = run_.get();

@@ -77,6 +77,11 @@ namespace CPD = community_peer_detail;
 
 CommunityPeer::CommunityPeer(TokenCheck tokenCheck) : tokenCheck_(std::move(tokenCheck)) {}
 
+void CommunityPeer::setNicknameOf(NicknameOf nicknameOf) {
+  std::lock_guard lock(mutex_);
+  nicknameOf_ = std::move(nicknameOf);
+}
+
 void CommunityPeer::install(SubInterfacePeerJson& json) {
   const std::pair<uint32_t, std::vector<uint32_t>> services[] = {
       {111, {0, 1, 2, 3, 4}}, {112, {0, 1, 2, 3}}, {113, {0, 1, 2, 3, 4, 5, 6}}, {114, {0, 2, 3, 4, 5, 7, 11, 12, 13}}};
@@ -429,6 +434,15 @@ fnd::Value CommunityPeer::answer(uint32_t service, const fnd::Value& data) {
   const int64_t type = CPD::numberOf(CPD::textOf(data, "type"));
   const std::string token = CPD::textOf(data, "token");
   const std::optional<std::string> user = token.empty() || token == "0" ? std::nullopt : tokenCheck_(token);
+  // The account service is asked outside the community's lock.
+  NicknameOf nicknameOf;
+  {
+    std::lock_guard lock(mutex_);
+    nicknameOf = nicknameOf_;
+  }
+  std::string nick;
+  if (user && CPD::isWrite(service, type)) nick = (nicknameOf ? nicknameOf(*user) : std::nullopt).value_or("");
+  if (user && nick.empty()) nick = *user;
   std::lock_guard lock(mutex_);
   if (service == 114 && type == 0)
     return CPD::item(114, 0, user ? 0 : 2, user ? "" : "请先登录", fnd::Value::dictionary());
@@ -437,7 +451,7 @@ fnd::Value CommunityPeer::answer(uint32_t service, const fnd::Value& data) {
       ++refused_;
       return CPD::item(service, type, 2, "请先登录", fnd::Value::dictionary());
     }
-    return write(service, type, data, *user);
+    return write(service, type, data, *user, nick);
   }
   return read(service, type, data, user.value_or(""), CPD::textOf(data, "mac"));
 }
@@ -618,10 +632,10 @@ fnd::Value CommunityPeer::read(uint32_t service, int64_t type, const fnd::Value&
   return CPD::item(service, static_cast<uint32_t>(type), 1, "未知请求", fnd::Value::dictionary());
 }
 
-fnd::Value CommunityPeer::write(uint32_t service, int64_t type, const fnd::Value& data, const std::string& user) {
+fnd::Value CommunityPeer::write(uint32_t service, int64_t type, const fnd::Value& data, const std::string& user,
+                                const std::string& nick) {
   const std::string content = CPD::textOf(data, "content");
   const std::string opid = CPD::textOf(data, "opid");
-  const std::string nick = CPD::textOf(data, "nick").empty() ? user : CPD::textOf(data, "nick");
   const std::string mac = CPD::textOf(data, "mac");
   const auto ok = [&] { return CPD::item(service, type, 0, "", fnd::Value::dictionary()); };
   const auto refuse = [&](const std::string& msg) { return CPD::item(service, type, 1, msg, fnd::Value::dictionary()); };

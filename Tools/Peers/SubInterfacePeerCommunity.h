@@ -28,7 +28,9 @@
 // following page's number, empty on the last.
 //
 // Safety: every write must carry a session token that the account check names (the author is
-// the token's user, whatever "user" says); otherwise it is refused with error 2 ("请先登录").
+// the token's user, whatever "user" says, and the name it shows is that account's nickname, or
+// the account name when it has none, whatever "nick" says); otherwise it is refused with error
+// 2 ("请先登录").
 // Device values ("mac") are never passed on: an item's "mac" is sent only to its author (a read
 // carrying the author's token, or for an anonymous item the author's own "mac"), as that
 // reader's own value; every other reader gets "". Refusals with a message (error 1): a text
@@ -58,12 +60,17 @@ class CommunityPeer {
   // The user a session token belongs to; none for an unknown token.
   using TokenCheck = std::function<std::optional<std::string>(const std::string& token)>;
 
+  // The nickname an account goes by; none (or empty) when it has none.
+  using NicknameOf = std::function<std::optional<std::string>(const std::string& user)>;
+
   explicit CommunityPeer(TokenCheck tokenCheck);
   CommunityPeer(const CommunityPeer&) = delete;
   CommunityPeer& operator=(const CommunityPeer&) = delete;
 
   // Registers the handlers of services 111 to 114 (their types) on `json`.
   void install(SubInterfacePeerJson& json);
+  // Where the names that writes show come from (default: none, the account name shows).
+  void setNicknameOf(NicknameOf nicknameOf);
 
   // ---- content ----
   // A post (a topic) of a stock by an author; answers its id.
@@ -136,7 +143,8 @@ class CommunityPeer {
   std::map<std::string, std::string> stockNames_;
   fnd::Value read(uint32_t service, int64_t type, const fnd::Value& data, const std::string& viewer,
                   const std::string& viewerMac);
-  fnd::Value write(uint32_t service, int64_t type, const fnd::Value& data, const std::string& user);
+  fnd::Value write(uint32_t service, int64_t type, const fnd::Value& data, const std::string& user,
+                   const std::string& nick);
   std::string newId();
   // One entry of the own-comments list (114/7): the item, its stock ({code: name}) and the item it
   // answers ("reply": its author, title, text, time, id, and "hot" for a recommendation).
@@ -154,6 +162,7 @@ class CommunityPeer {
   std::vector<const Item*> ofStock(const std::string& stock, int kind) const;
 
   TokenCheck tokenCheck_;
+  NicknameOf nicknameOf_;
   mutable std::mutex mutex_;
   std::map<std::string, Item> items_;
   std::vector<std::string> order_;  // ids in creation order

@@ -196,7 +196,9 @@ TEST_F(TransactionHandlerTest, AnAnonymousReaderSendsEmptyNamesAndTheZeroToken) 
   EXPECT_EQ(data.stringFor("nick"), "");
   EXPECT_EQ(data.stringFor("token"), "0");
   EXPECT_EQ(data.stringFor("stock"), "");
-  EXPECT_FALSE(data.stringFor("mac").empty()) << "the device identifier stands in for the push token";
+  ASSERT_TRUE(YRKAppContext::sharedInstance().deviceToken().empty());
+  EXPECT_EQ(data.stringFor("mac"), YRKAppContext::sharedInstance().channelNo())
+      << "the device identifier stands in for the push token";
   // The community refuses a write without a session: the reply itself goes to failure.
   ASSERT_EQ(out.failures.size(), 1u);
   auto reply = out.failures[0].objectAs<YRKInterface114SubType2>();
@@ -306,6 +308,34 @@ TEST_F(TransactionHandlerTest, OwnFloorsAreFoundWithoutOthersSeeingTheDeviceValu
   const auto again = praise();
   ASSERT_EQ(again.failures.size(), 1u);
   EXPECT_EQ(again.failures[0].objectAs<YRKInterface113SubType3>()->msgString(), "已赞过");
+}
+
+// The name a floor shows is the one the community knows for the session's account; the "nick"
+// a client sends cannot dress a post up as another member's.
+TEST_F(TransactionHandlerTest, AFloorShowsTheSessionAccountsNameNotTheNickItWasSentWith) {
+  const auto postAndReadName = [&](const std::string& stock) {
+    run([stock](TransactionDataHandler& h, auto c, auto s, auto f) {
+      h.submit78TransactionCommentTopicWithCode(stock, "今天放量", c, s, f);
+    });
+    const auto out = run([stock](TransactionDataHandler& h, auto c, auto s, auto f) {
+      h.request78TransactionMixListWithCode(stock, "1", c, s, f);
+    });
+    auto reply = out.successes.empty() ? nullptr : out.successes[0].objectAs<YRKInterface113SubType0>();
+    std::string name = "(none)";
+    if (reply)
+      for (const auto& object : reply->transactionList())
+        if (auto floor = std::dynamic_pointer_cast<YRKTransactionFloorListItem>(object)) name = floor->userIP();
+    return name;
+  };
+  // Ann's session, with the nickname of another member in the client's user record.
+  user.logIn("ann", Value::dictionary({{kUikNickname, "bob昵称"}}));
+  user.user->saveServerToken(kToken);
+  EXPECT_EQ(postAndReadName("SH600001"), "ann") << "without a nickname on record the account name shows";
+  community.setNicknameOf([](const std::string& account) -> std::optional<std::string> {
+    if (account == "ann") return std::string("安妮");
+    return std::nullopt;
+  });
+  EXPECT_EQ(postAndReadName("SH600002"), "安妮");
 }
 
 }  // namespace TransactionDataHandler_test

@@ -193,5 +193,29 @@ TEST_F(MixedBlockTest, AnAdvertThatHidesItselfShrinksItsRowAndRedrawsThePage) {
   EXPECT_EQ(block->numberOfRows(2), 1);
 }
 
+// The "更多资讯" row as the page's table lays it out at 375 points: the button over the whole
+// 35-point row and its line along the row's foot; a tap on the row in the table opens the
+// security's news list too.
+TEST_F(MixedBlockTest, TheMoreRowAt375PointsAndItsTapInThePage) {
+  registerPageJumpStandIn(fnd::ClassRegistry::shared(), "YRKStockNewsViewController", "个股资讯", "");
+  block->takeNews(headlines(12));
+  driver.runUntilIdle();
+  auto& table = *pageHost->marketTableView();
+  table.setContentOffset({0, table.rectForRowAtIndexPath({2, 11}).minY() - 300});
+  table.layoutIfNeeded();
+  auto more = std::dynamic_pointer_cast<MixMoreViewCell>(table.cellForRowAtIndexPath({2, 11}));
+  ASSERT_TRUE(more);
+  EXPECT_EQ(more->frame().size, (gfx::Size{375, 35}));
+  EXPECT_EQ(more->moreButton()->frame(), (gfx::Rect{0, 0, 375, 35}));
+  auto line = more->contentView()->viewWithTag(MixMoreViewCell::kLineTag);
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->frame(), (gfx::Rect{0, 34, 375, 0.5})) << "the line sits at the row's foot";
+
+  const size_t pages = shell->nav->viewControllers().size();
+  ASSERT_TRUE(driver.tap(*more->moreButton()));
+  driver.advance(1);
+  EXPECT_EQ(shell->nav->viewControllers().size(), pages + 1);
+}
+
 }  // namespace CMMixedExtendObject_test
 }  // namespace yrk

@@ -120,7 +120,9 @@ void CMNewsADTableViewCell::renderAdCellWithData(const fnd::Value& headlines) {
     }
     const std::string url = NewsCellMetrics::textOf(entries_[i]->imgurl());
     const std::string file = url.substr(url.rfind('/') + 1);
-    if (!url.empty() && (picture->strDir().empty() || picture->imgName() != file))
+    // Every render asks again (a stored picture comes from its cache file; a failed one is
+    // downloaded again), except while this very picture is still downloading.
+    if (!url.empty() && !(picture->isLoading() && picture->imgName() == file))
       picture->loadImageFromURL(url, file, "homeBlogPic", ui::ContentMode::ScaleToFill, false);
   }
   if (!made.empty()) {

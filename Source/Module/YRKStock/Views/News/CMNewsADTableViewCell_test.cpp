@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,13 +13,18 @@
 #include "CMNewsADTableViewCell.h"
 #include "CarouselScrollView.h"
 #include "AdvertisementFactory.h"
+#include "AsyncImageView.h"
 #include "DetailNewsDataItem.h"
+#include "Foundation/FileSystem.h"
 #include "Foundation/NotificationCenter.h"
+#include "Foundation/RunLoop.h"
+#include "ImageHttpServer.h"
 #include "Foundation/Clock.h"
 #include "SmartPageControl.h"
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "YRKURLSession.h"
 #include "testing/AdvertisementTestSupport.h"
 
 namespace yrk {
@@ -189,6 +196,45 @@ TEST_F(CarouselTest, TheSlotsPicturesArrivingRenderTheSameHeadlinesOnTheSamePict
   EXPECT_EQ(titles(*cell), (std::vector<std::string>{"N0", "A0", "N1", "A1"}));
   EXPECT_EQ(cell->imageScrollView()->subviews().size(), pictures + 1) << "one picture more, none twice";
   EXPECT_EQ(cell->imageScrollView()->carouseSubViews().size(), 4u);
+}
+
+// A picture whose download failed is asked for again by the next render (the list redraws the
+// row, the slot's pictures arrive); one still downloading is left to finish.
+TEST_F(CarouselTest, APictureThatFailedLoadsAgainOnTheNextRender) {
+  quillon::peers::ImageHttpServer server;
+  ASSERT_TRUE(server.start());
+  struct OwnSession {
+    OwnSession() { AsyncImageView::setURLSession(YRKURLSession::create()); }
+    ~OwnSession() { AsyncImageView::setURLSession(nullptr); }
+  } own;
+  fnd::fs::remove(AsyncImageView::getFilePath("homeBlogPic"));
+  server.setFailure("/head/0.png", 404);
+  ads.putSlot(adverts(0));
+  fnd::Value list = headlines(1);
+  list.at(0).objectAs<DetailNewsDataItem>()->setImgurl(fnd::Value(server.urlFor("/head/0.png")));
+  auto cell = std::make_shared<CMNewsADTableViewCell>();
+  window->addSubview(cell);
+  cell->renderCellWithData(list);
+  auto picture = std::dynamic_pointer_cast<AsyncImageView>(cell->imageScrollView()->carouseSubViews().at(0));
+  ASSERT_TRUE(picture);
+  ASSERT_TRUE(fnd::RunLoop::main().runUntil([&] { return server.requestCount("/head/0.png") == 1 && !picture->isLoading(); }, 20));
+
+  std::vector<uint8_t> png = gfx::Image::solidColor(gfx::Color::red(), {40, 20}).pngData();
+  png.resize(std::max<size_t>(png.size(), 4096), 0);
+  server.setFailure("/head/0.png", 0);
+  server.setImage("/head/0.png", fnd::Bytes(png.begin(), png.end()), "image/png");
+  server.setHeld("/head/0.png", true);
+  cell->renderCellWithData(list);
+  ASSERT_TRUE(picture->isLoading()) << "the failed picture is asked for again";
+  ASSERT_TRUE(fnd::RunLoop::main().runUntil([&] { return server.heldCount("/head/0.png") == 1; }, 20));
+  cell->renderCellWithData(list);
+  server.setHeld("/head/0.png", false);
+  server.release("/head/0.png");
+  ASSERT_TRUE(fnd::RunLoop::main().runUntil([&] { return !picture->isLoading(); }, 20));
+  EXPECT_EQ(server.requestCount("/head/0.png"), 2u) << "a running download is not started over";
+  const std::string stored = fnd::fs::joinPath(AsyncImageView::getFilePath("homeBlogPic"), "0.png");
+  EXPECT_TRUE(fnd::RunLoop::main().runUntil([&] { return fnd::fs::exists(stored); }, 20)) << "the picture arrived";
+  server.stop();
 }
 
 }  // namespace CMNewsADTableViewCell_test

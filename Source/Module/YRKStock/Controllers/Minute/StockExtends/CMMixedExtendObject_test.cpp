@@ -215,6 +215,23 @@ TEST_F(MixedBlockTest, TheMoreRowAt375PointsAndItsTapInThePage) {
   ASSERT_TRUE(driver.tap(*more->moreButton()));
   driver.advance(1);
   EXPECT_EQ(shell->nav->viewControllers().size(), pages + 1);
+  shell->nav->popToRootViewController(false);
+  driver.runUntilIdle();
+
+  // With fewer than ten items the news block's own paging row stands there; a tap on it opens
+  // the list as well.
+  block->takeNews(headlines(3));
+  driver.runUntilIdle();
+  ASSERT_EQ(table.numberOfRowsInSection(2), 6);
+  table.setContentOffset({0, std::max(0.0, table.rectForRowAtIndexPath({2, 4}).minY() - 300)});
+  table.layoutIfNeeded();
+  auto paging = table.cellForRowAtIndexPath({2, 4});
+  ASSERT_TRUE(paging);
+  EXPECT_FALSE(std::dynamic_pointer_cast<MixMoreViewCell>(paging));
+  const size_t before = shell->nav->viewControllers().size();
+  ASSERT_TRUE(driver.tap(*paging));
+  driver.advance(1);
+  EXPECT_EQ(shell->nav->viewControllers().size(), before + 1);
 }
 
 }  // namespace CMMixedExtendObject_test

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CMNewsADTableViewCell.h"
+#include "CarouselScrollView.h"
 #include "CMNewsIndividuationCells.h"
 #include "CMNewsTableViewCells.h"
 #include "CMPopView.h"
@@ -168,8 +169,12 @@ TEST_F(NewsHomeTest, RowsOpenWhatTheirJumpTypeNamesAndReadRowsDim) {
   openings->lines.clear();
   auto carousel = std::dynamic_pointer_cast<CMNewsADTableViewCell>(cell(kHeadlines, 0, 0));
   ASSERT_TRUE(carousel);
-  carousel->tapPicture(0);
-  const auto head = carousel->newsAdMaxDataArry().at(0);
+  const size_t shown = static_cast<size_t>(carousel->page());
+  std::shared_ptr<ui::View> picture;
+  for (const auto& v : carousel->imageScrollView()->carouseSubViews())
+    if (v->tag() == CMNewsADTableViewCell::kPictureTagBase + static_cast<int64_t>(shown)) picture = v;
+  ASSERT_TRUE(picture && driver.tap(*picture));
+  const auto head = carousel->newsAdMaxDataArry().at(shown);
   EXPECT_EQ(openings->opened(), (std::vector<std::string>{"article  " + url(head) + " "}));
   EXPECT_EQ(openings->lines.front(), "count " + head->countId().stringValue() + " ");
 

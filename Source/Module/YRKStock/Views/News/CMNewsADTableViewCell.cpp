@@ -1,5 +1,7 @@
 #include "CMNewsADTableViewCell.h"
 
+#include <algorithm>
+
 #include "ADDataItem2988.h"
 #include "ADDataSubItem2988.h"
 #include "AdvertisementFactory.h"
@@ -61,6 +63,8 @@ void CMNewsADTableViewCell::setUpOnce() {
   std::weak_ptr<CMNewsADTableViewCell> weak = sharedAs<CMNewsADTableViewCell>();
   imageScrollView_->setDelegate(std::static_pointer_cast<ui::ScrollViewDelegate>(sharedAs<CMNewsADTableViewCell>()));
   if (auto slot = ADD::slot(); slot && slot->playstyle() == "1") {
+    // A slot without a usable interval would turn on every pass of the run loop: it turns at
+    // the usual four seconds instead.
     const double interval = YRKWebMarketResponseDataBase::integerOf(fnd::Value(slot->intervals()));
     _timerLoopRun(interval > 0 ? interval : 4);
   }
@@ -116,13 +120,26 @@ void CMNewsADTableViewCell::renderAdCellWithData(const fnd::Value& headlines) {
     }
     const std::string url = NewsCellMetrics::textOf(entries_[i]->imgurl());
     const std::string file = url.substr(url.rfind('/') + 1);
-    if (!url.empty() && (picture->strDir().empty() || picture->imgName() != file))
+    // Every render asks again (a stored picture comes from its cache file; a failed one is
+    // downloaded again), except while this very picture is still downloading.
+    if (!url.empty() && !(picture->isLoading() && picture->imgName() == file))
       picture->loadImageFromURL(url, file, "homeBlogPic", ui::ContentMode::ScaleToFill, false);
   }
   if (!made.empty()) {
+    // The carousel numbers the views it is handed 0..n-1, and once it has turned round its
+    // list no longer runs in entry order: lay every picture back on its entry's page and hand
+    // them over in that order, staying on the entry in view.
     std::vector<std::shared_ptr<ui::View>> all = imageScrollView_->carouseSubViews();
     all.insert(all.end(), made.begin(), made.end());
+    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a->tag() < b->tag(); });
+    for (const auto& picture : all) {
+      gfx::Rect f = picture->frame();
+      f.origin.x = w * static_cast<double>(picture->tag() - kPictureTagBase);
+      picture->setFrame(f);
+    }
     imageScrollView_->addCarouseArray(all);
+    if (page_ < 0 || page_ >= static_cast<int64_t>(entries_.size())) page_ = 0;
+    imageScrollView_->setContentOffset({w * static_cast<double>(page_), 0});
   }
   if (!titLabel_) {
     auto strip = std::make_shared<ui::View>(gfx::Rect{0, 137 * g, w, 33 * g});

@@ -69,7 +69,6 @@ class CMNewsADTableViewCell : public CMNewsTableViewCellBase, public ui::ScrollV
   std::vector<std::shared_ptr<DetailNewsDataItem>> entries_;
   int64_t page_ = 0;
   bool isStopTimer_ = false;
-  bool turning_ = false;
   std::shared_ptr<fnd::Object> observer_;
   bool setUp_ = false;
 };

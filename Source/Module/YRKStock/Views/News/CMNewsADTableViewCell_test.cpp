@@ -4,18 +4,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "CMNewsADTableViewCell.h"
 #include "CarouselScrollView.h"
+#include "AdvertisementFactory.h"
+#include "AsyncImageView.h"
 #include "DetailNewsDataItem.h"
+#include "Foundation/FileSystem.h"
+#include "Foundation/NotificationCenter.h"
+#include "Foundation/RunLoop.h"
+#include "ImageHttpServer.h"
 #include "Foundation/Clock.h"
 #include "SmartPageControl.h"
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "YRKURLSession.h"
 #include "testing/AdvertisementTestSupport.h"
 
 namespace yrk {
@@ -92,10 +101,18 @@ TEST_F(CarouselTest, AdvertsFollowTheNewsOneByOneAndTheRestComeLast) {
   // A tap hands over the entry under the finger: an advert with its own link.
   ads.putSlot(adverts(1));
   auto cell = std::make_shared<CMNewsADTableViewCell>();
+  cell->setFrame({0, 0, 375, CMNewsADTableViewCell::carouselHeight()});
+  window->addSubview(cell);
   cell->renderCellWithData(headlines(2));
   std::vector<std::string> tapped;
   cell->setDidClickAdPage([&](const std::shared_ptr<DetailNewsDataItem>& entry) { tapped.push_back(entry->url().stringValue()); });
-  cell->tapPicture(1);
+  cell->imageScrollView()->setContentOffset({375, 0});
+  driver.runUntilIdle();
+  std::shared_ptr<ui::View> advert;
+  for (const auto& v : cell->imageScrollView()->carouseSubViews())
+    if (v->tag() == CMNewsADTableViewCell::kPictureTagBase + 1) advert = v;
+  ASSERT_TRUE(advert);
+  EXPECT_TRUE(driver.tap(*advert));
   cell->tapPicture(9);
   EXPECT_EQ(tapped, std::vector<std::string>{"http://127.0.0.1/ad/0"});
 }
@@ -124,6 +141,100 @@ TEST_F(CarouselTest, ASlotThatPlaysTurnsThePicturesUntilTheCellLeaves) {
   still->renderCellWithData(headlines(2));
   driver.advance(4);
   EXPECT_EQ(still->imageScrollView()->carousePageNo(), 0u);
+}
+
+// Headline news that arrive while the carousel has turned round (its pictures moved from one end
+// to the other) join it in entry order: every picture keeps the page number of its entry, so the
+// title and the dots always name the picture in view.
+TEST_F(CarouselTest, MorePicturesAfterTurningRoundKeepEveryPageOnItsOwnEntry) {
+  ads.putSlot(adverts(0));
+  auto cell = std::make_shared<CMNewsADTableViewCell>();
+  cell->setFrame({0, 0, 375, CMNewsADTableViewCell::carouselHeight()});
+  window->addSubview(cell);
+  cell->renderCellWithData(headlines(2));
+  driver.runUntilIdle();
+  auto carousel = cell->imageScrollView();
+  carousel->carouseNext(false);
+  carousel->carouseNext(false);  // past the last picture: the first one moves behind it
+  driver.runUntilIdle();
+  ASSERT_EQ(carousel->carousePageNo(), 0u);
+
+  cell->renderCellWithData(headlines(3));
+  driver.runUntilIdle();
+  EXPECT_EQ(cell->titLabel()->text(), "N0") << "still on the picture in view";
+  for (int64_t k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    carousel->setContentOffset({375.0 * static_cast<double>(k), 0});
+    const double middle = carousel->contentOffset().x + 375.0 / 2;
+    std::shared_ptr<ui::View> shown;
+    for (const auto& v : carousel->carouseSubViews())
+      if (v->frame().minX() <= middle && middle <= v->frame().maxX()) shown = v;
+    ASSERT_TRUE(shown);
+    const int64_t entry = shown->tag() - CMNewsADTableViewCell::kPictureTagBase;
+    EXPECT_EQ(static_cast<int64_t>(carousel->carousePageNo()), entry);
+    EXPECT_EQ(cell->page(), entry);
+    EXPECT_EQ(cell->titLabel()->text(), "N" + std::to_string(entry));
+    EXPECT_EQ(cell->pageControl()->currentPage(), entry);
+  }
+}
+
+// The slot's pictures arriving: a second later the same headlines are shown again with the
+// slot's adverts as they are now, on the pictures already made.
+TEST_F(CarouselTest, TheSlotsPicturesArrivingRenderTheSameHeadlinesOnTheSamePictures) {
+  ads.putSlot(adverts(1));
+  auto cell = std::make_shared<CMNewsADTableViewCell>();
+  window->addSubview(cell);
+  cell->renderCellWithData(headlines(2));
+  const auto before = cell->newsAdMaxDataArry();
+  const size_t pictures = cell->imageScrollView()->subviews().size();
+  ads.putSlot(adverts(2));
+  fnd::NotificationCenter::defaultCenter().post(
+      AdvertisementFactory::downLoadFinishNotificationName(CMNewsADTableViewCell::kAdvertSlot));
+  driver.advance(0.5);
+  EXPECT_EQ(cell->newsAdMaxDataArry(), before) << "not before a second has passed";
+  driver.advance(0.6);
+  EXPECT_EQ(titles(*cell), (std::vector<std::string>{"N0", "A0", "N1", "A1"}));
+  EXPECT_EQ(cell->imageScrollView()->subviews().size(), pictures + 1) << "one picture more, none twice";
+  EXPECT_EQ(cell->imageScrollView()->carouseSubViews().size(), 4u);
+}
+
+// A picture whose download failed is asked for again by the next render (the list redraws the
+// row, the slot's pictures arrive); one still downloading is left to finish.
+TEST_F(CarouselTest, APictureThatFailedLoadsAgainOnTheNextRender) {
+  quillon::peers::ImageHttpServer server;
+  ASSERT_TRUE(server.start());
+  struct OwnSession {
+    OwnSession() { AsyncImageView::setURLSession(YRKURLSession::create()); }
+    ~OwnSession() { AsyncImageView::setURLSession(nullptr); }
+  } own;
+  fnd::fs::remove(AsyncImageView::getFilePath("homeBlogPic"));
+  server.setFailure("/head/0.png", 404);
+  ads.putSlot(adverts(0));
+  fnd::Value list = headlines(1);
+  list.at(0).objectAs<DetailNewsDataItem>()->setImgurl(fnd::Value(server.urlFor("/head/0.png")));
+  auto cell = std::make_shared<CMNewsADTableViewCell>();
+  window->addSubview(cell);
+  cell->renderCellWithData(list);
+  auto picture = std::dynamic_pointer_cast<AsyncImageView>(cell->imageScrollView()->carouseSubViews().at(0));
+  ASSERT_TRUE(picture);
+  ASSERT_TRUE(fnd::RunLoop::main().runUntil([&] { return server.requestCount("/head/0.png") == 1 && !picture->isLoading(); }, 20));
+
+  std::vector<uint8_t> png = gfx::Image::solidColor(gfx::Color::red(), {40, 20}).pngData();
+  png.resize(std::max<size_t>(png.size(), 4096), 0);
+  server.setFailure("/head/0.png", 0);
+  server.setImage("/head/0.png", fnd::Bytes(png.begin(), png.end()), "image/png");
+  server.setHeld("/head/0.png", true);
+  cell->renderCellWithData(list);
+  ASSERT_TRUE(picture->isLoading()) << "the failed picture is asked for again";
+  ASSERT_TRUE(fnd::RunLoop::main().runUntil([&] { return server.heldCount("/head/0.png") == 1; }, 20));
+  cell->renderCellWithData(list);
+  server.setHeld("/head/0.png", false);
+  server.release("/head/0.png");
+  ASSERT_TRUE(fnd::RunLoop::main().runUntil([&] { return !picture->isLoading(); }, 20));
+  EXPECT_EQ(server.requestCount("/head/0.png"), 2u) << "a running download is not started over";
+  const std::string stored = fnd::fs::joinPath(AsyncImageView::getFilePath("homeBlogPic"), "0.png");
+  EXPECT_TRUE(fnd::RunLoop::main().runUntil([&] { return fnd::fs::exists(stored); }, 20)) << "the picture arrived";
+  server.stop();
 }
 
 }  // namespace CMNewsADTableViewCell_test

@@ -35,7 +35,8 @@ MixMoreViewCell::MixMoreViewCell(std::string reuseIdentifier)
   auto selected = std::make_shared<ui::View>(frame());
   selected->setBackgroundColor(gfx::Color::fromRGB(54, 54, 54));
   setSelectedBackgroundView(selected);
-  auto line = std::make_shared<ui::ImageView>(gfx::Rect{0, CMMixedExtendObject::kMoreHeight - 1, w, 0.5});
+  // Placed against the cell's height now and kept at its foot: the row is laid out 35 high later.
+  auto line = std::make_shared<ui::ImageView>(gfx::Rect{0, frame().height() - 1, w, 0.5});
   line->setTag(kLineTag);
   line->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin);
   line->setImage(UIImage_Util::imageWithColorSizeAlpha(matrixThemeColor(311), {w, 0.5}, 1));

@@ -193,5 +193,46 @@ TEST_F(MixedBlockTest, AnAdvertThatHidesItselfShrinksItsRowAndRedrawsThePage) {
   EXPECT_EQ(block->numberOfRows(2), 1);
 }
 
+// The "更多资讯" row as the page's table lays it out at 375 points: the button over the whole
+// 35-point row and its line along the row's foot; a tap on the row in the table opens the
+// security's news list too.
+TEST_F(MixedBlockTest, TheMoreRowAt375PointsAndItsTapInThePage) {
+  registerPageJumpStandIn(fnd::ClassRegistry::shared(), "YRKStockNewsViewController", "个股资讯", "");
+  block->takeNews(headlines(12));
+  driver.runUntilIdle();
+  auto& table = *pageHost->marketTableView();
+  table.setContentOffset({0, table.rectForRowAtIndexPath({2, 11}).minY() - 300});
+  table.layoutIfNeeded();
+  auto more = std::dynamic_pointer_cast<MixMoreViewCell>(table.cellForRowAtIndexPath({2, 11}));
+  ASSERT_TRUE(more);
+  EXPECT_EQ(more->frame().size, (gfx::Size{375, 35}));
+  EXPECT_EQ(more->moreButton()->frame(), (gfx::Rect{0, 0, 375, 35}));
+  auto line = more->contentView()->viewWithTag(MixMoreViewCell::kLineTag);
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->frame(), (gfx::Rect{0, 34, 375, 0.5})) << "the line sits at the row's foot";
+
+  const size_t pages = shell->nav->viewControllers().size();
+  ASSERT_TRUE(driver.tap(*more->moreButton()));
+  driver.advance(1);
+  EXPECT_EQ(shell->nav->viewControllers().size(), pages + 1);
+  shell->nav->popToRootViewController(false);
+  driver.runUntilIdle();
+
+  // With fewer than ten items the news block's own paging row stands there; a tap on it opens
+  // the list as well.
+  block->takeNews(headlines(3));
+  driver.runUntilIdle();
+  ASSERT_EQ(table.numberOfRowsInSection(2), 6);
+  table.setContentOffset({0, std::max(0.0, table.rectForRowAtIndexPath({2, 4}).minY() - 300)});
+  table.layoutIfNeeded();
+  auto paging = table.cellForRowAtIndexPath({2, 4});
+  ASSERT_TRUE(paging);
+  EXPECT_FALSE(std::dynamic_pointer_cast<MixMoreViewCell>(paging));
+  const size_t before = shell->nav->viewControllers().size();
+  ASSERT_TRUE(driver.tap(*paging));
+  driver.advance(1);
+  EXPECT_EQ(shell->nav->viewControllers().size(), before + 1);
+}
+
 }  // namespace CMMixedExtendObject_test
 }  // namespace yrk

@@ -10,6 +10,7 @@
 #include "Foundation/FileSystem.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/PropertyList.h"
+#include "Foundation/Text.h"
 #include "Foundation/Reachability.h"
 #include "YRKProjectContext.h"
 #include "YRKThemeStyleBase.h"
@@ -221,11 +222,15 @@ void TransactionContext::attributeDicChange() {
 // ---- helpers ----
 
 std::string TransactionContext::getTimeWithSpecialFormat(const std::string& time) {
-  if (time.size() < 19) return {};
-  const std::string clock = time.substr(11, 5);
+  // Lengths and positions are in characters: a time typed or converted with wide digits or
+  // date words must not be cut inside a character.
+  const std::u16string chars = fnd::text::toUtf16(time);
+  if (chars.size() < 19) return {};
+  const auto part = [&](size_t from, size_t length) { return fnd::text::fromUtf16(chars.substr(from, length)); };
+  const std::string clock = part(11, 5);
   if (time.rfind(WebReplyParsers::todayString(), 0) == 0) return "今日 " + clock;
-  const int month = std::atoi(time.substr(5, 2).c_str());
-  const int day = std::atoi(time.substr(8, 2).c_str());
+  const int month = std::atoi(part(5, 2).c_str());
+  const int day = std::atoi(part(8, 2).c_str());
   return std::to_string(month) + "月" + std::to_string(day) + "日 " + clock;
 }
 

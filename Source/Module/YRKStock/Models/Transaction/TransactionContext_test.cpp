@@ -160,6 +160,10 @@ TEST(TransactionContextTime, TodayIsTheDateInUtcPlus8) {
       {midnight, "2016-06-25", ""},
       {midnight, "2016-06-25 09:05:0", ""},
       {midnight, "", ""},
+      // Lengths and positions count characters, not bytes.
+      {midnight, "2016年06月25日 09:05", ""},
+      {midnight, "２０１６-06-25 09:05:00", "6月25日 09:05"},
+      {midnight, "2016-06-25 ０９:０５:00", "今日 ０９:０５"},
   };
   for (const auto& c : cases) {
     fnd::ScopedVirtualClock clock(1000, c.wall);

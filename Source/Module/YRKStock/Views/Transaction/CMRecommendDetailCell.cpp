@@ -109,6 +109,9 @@ void RecommendCellMarks::apply(bool isBigV, int32_t barType, int32_t userLevel, 
 void RecommendCellMarks::loadAvatar(const std::shared_ptr<ui::ImageView>& view, const std::string& imgUrl, bool own) {
   const gfx::Image fallback = TransactionArtwork::image("Home", "defaultAvator.png");
   if (own) {
+    // A reused view may still wait for the previous author's picture, which must not land on
+    // the user's own.
+    UIImageView_YRKURLCache::yrk_setImageWithURL(view, "", fallback);
     const gfx::Image mine = DLUserManagement::sharedDLUserManagement().userAvator();
     view->setImage(mine.isNull() ? fallback : mine);
     return;

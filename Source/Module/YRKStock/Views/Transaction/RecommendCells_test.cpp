@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "ReplyFloorCell.h"
 #include "TransactionArtwork.h"
 #include "TransactionContext.h"
+#include "ImageHttpServer.h"
+#include "UIImageView+YRKURLCache.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
@@ -258,6 +261,38 @@ TEST_F(CellsTest, LocalCopyShowsTheUsersOwnAvatar) {
   item->setImgUrl("http://127.0.0.1/avatar.png");
   CMRecommendCommentCell cell;
   cell.setData(item, 1, 1);
+  EXPECT_EQ(cell.userImgView()->image().pixels(), mine.pixels());
+}
+
+// A cell reused for the local copy while the previous author's picture is still on its way:
+// the picture arriving later must not take the place of the user's own avatar.
+TEST_F(CellsTest, LocalCopyKeepsTheOwnAvatarWhenAnEarlierPictureArrives) {
+  quillon::peers::ImageHttpServer server;
+  ASSERT_TRUE(server.start());
+  server.setImage("/other.png", gfx::Image::solidColor(gfx::Color::fromRGB(0, 0, 200), {30, 30}).pngData(), "image/png");
+  server.setHeld("/other.png", true);
+  test::ScopedUserManagement user;
+  gfx::Image mine = gfx::Image::solidColor(gfx::Color::fromRGB(200, 0, 0), {30, 30});
+  user.user->setUserAvator(mine);
+
+  CMRecommendCommentCell cell;
+  auto other = comment("c1", "先到的评论");
+  other->setImgUrl(server.urlFor("/other.png"));
+  cell.setData(other, 2, 2);
+  const auto run = [](const std::function<bool()>& done) { return fnd::RunLoop::main().runUntil(done, 20); };
+  ASSERT_TRUE(run([&] { return server.heldCount("/other.png") == 1; }));
+  cell.setData(comment("-1", "刚发的评论"), 2, 1);
+  ASSERT_EQ(cell.userImgView()->image().pixels(), mine.pixels());
+
+  // Another view of the same address shows when the held answer has come in.
+  auto probe = std::make_shared<ui::ImageView>(gfx::Rect{0, 0, 30, 30});
+  bool probed = false;
+  UIImageView_YRKURLCache::yrk_setImageWithURL(probe, server.urlFor("/other.png"),
+                                               [&](const gfx::Image&, const auto&, const std::string&) { probed = true; });
+  server.setHeld("/other.png", false);
+  server.release("/other.png");
+  ASSERT_TRUE(run([&] { return probed; }));
+  fnd::RunLoop::main().runUntilIdle(20);
   EXPECT_EQ(cell.userImgView()->image().pixels(), mine.pixels());
 }
 

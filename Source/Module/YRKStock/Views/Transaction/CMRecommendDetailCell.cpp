@@ -56,7 +56,8 @@ std::shared_ptr<ui::View> line(const gfx::Rect& frame, gfx::Color color) {
 gfx::Color lightGrey() { return gfx::Color::fromRGB(211, 211, 211); }
 gfx::Color darkGrey() { return gfx::Color::fromRGB(85, 85, 85); }
 
-// An author's link comes from the community service: it loads as its own web page's.
+// An author's link, or a link in a post's body, comes from the community service: it loads as
+// its own web page's, never as the application's request.
 void openAuthorLink(const std::string& link) {
   if (!link.empty()) YRKProjectContext::sharedInstance().openPageLinkWithWebViewController(link);
 }
@@ -239,7 +240,8 @@ void CMRecommendDetailCell::tapUserPhotoImg() {
 bool CMRecommendDetailCell::webViewShouldStartLoadWithRequest(ui::WebView&, const ui::URLRequest& request,
                                                               ui::WebNavigationType) {
   if (RDC::endsWithPdf(request.url)) {
-    YRKProjectContext::sharedInstance().openUrlWithWebViewController(request.url);
+    // A link of the body is the community's like its author's link.
+    RDC::openAuthorLink(request.url);
     return false;
   }
   return true;

@@ -188,15 +188,24 @@ TEST_F(CellsTest, PostCellCountsAndMarks) {
 TEST_F(CellsTest, PdfLinkInThePostOpensTheBrowserAndLeavesThePost) {
   auto cell = std::make_shared<CMRecommendDetailCell>();
   cell->setData(post("正文"));
-  ui::URLRequest pdf;
-  pdf.url = "http://127.0.0.1/report/annual.PDF";
-  EXPECT_FALSE(cell->webViewShouldStartLoadWithRequest(*cell->webView(), pdf, ui::WebNavigationType::LinkClicked));
-  ASSERT_EQ(shell->opened.size(), 1u);
-  EXPECT_EQ(shell->opened[0], pdf.url);
-  ui::URLRequest page;
-  page.url = "http://127.0.0.1/report/annual.html";
-  EXPECT_TRUE(cell->webViewShouldStartLoadWithRequest(*cell->webView(), page, ui::WebNavigationType::LinkClicked));
-  EXPECT_EQ(shell->opened.size(), 1u);
+  driver.runUntilIdle();
+  ui::HeadlessWebEngine* engine = cell->webView()->headlessEngine();
+  ASSERT_NE(engine, nullptr);
+  const std::string shown = engine->html();
+  const size_t loads = engine->loads().size();
+  // The reader taps links of the body as the page offers them.
+  const std::string pdf = "http://127.0.0.1/report/annual.PDF";
+  EXPECT_FALSE(engine->fireNavigation(pdf));
+  EXPECT_FALSE(engine->fireNavigation("http://127.0.0.1/report/brief.pdf"));
+  driver.runUntilIdle();
+  EXPECT_EQ(engine->html(), shown);
+  EXPECT_EQ(engine->loads().size(), loads);
+  // A link of the body comes from the community service like its author's: the browser loads
+  // it as that web page's own, never as the application's request.
+  EXPECT_EQ(shell->ownPages, (std::vector<std::string>{pdf, "http://127.0.0.1/report/brief.pdf"}));
+  EXPECT_TRUE(shell->opened.empty());
+  EXPECT_TRUE(engine->fireNavigation("http://127.0.0.1/report/annual.html"));
+  EXPECT_EQ(shell->ownPages.size(), 2u);
 }
 
 // An author's link comes from the community service: the post's, a comment's and a
@@ -207,12 +216,24 @@ TEST_F(CellsTest, AuthorsLinksOpenAsTheirOwnPages) {
   detail->setAuthorLink(link);
   auto detailCell = std::make_shared<CMRecommendDetailCell>();
   detailCell->setData(detail);
-  detailCell->tapUserPhotoImg();
   auto reply = comment("c1", "同意");
   reply->setAuthorLink(link);
   auto replyCell = std::make_shared<CMRecommendCommentCell>();
   replyCell->setData(reply, 1, 1);
-  replyCell->tapUserPhotoImg();
+  // The reader taps the avatars as they are shown, one cell under the other.
+  ui::WindowRegistry::shared().reset();
+  auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+  window->makeKeyAndVisible();
+  detailCell->setFrame({0, 0, 375, 150});
+  replyCell->setFrame({0, 150, 375, CMRecommendCommentCell::commentRowHeight(*reply, 1, 375)});
+  window->addSubview(detailCell);
+  window->addSubview(replyCell);
+  driver.runUntilIdle();
+  const auto avatarMiddle = [](const ui::View& avatar) { return avatar.frame().center(); };
+  ASSERT_TRUE(driver.tapAt(*detailCell, avatarMiddle(*detailCell->userImgView())));
+  ASSERT_TRUE(driver.tapAt(*replyCell, avatarMiddle(*replyCell->userImgView())));
+  window.reset();
+  ui::WindowRegistry::shared().reset();
   auto row = recommendation();
   row->setAuthorType("2");
   row->setAuthorLink(link);

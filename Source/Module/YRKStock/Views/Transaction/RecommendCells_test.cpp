@@ -185,6 +185,54 @@ TEST_F(CellsTest, PostCellCountsAndMarks) {
   EXPECT_DOUBLE_EQ(cell->capLabel()->frame().maxX(), 375 - 15);
 }
 
+// The label of `text` anywhere under `root`.
+std::shared_ptr<ui::Label> labelWithText(const ui::ViewPtr& root, const std::string& text) {
+  for (const auto& v : root->subviews()) {
+    if (auto l = std::dynamic_pointer_cast<ui::Label>(v); l && l->text() == text) return l;
+    if (auto found = labelWithText(v, text)) return found;
+  }
+  return nullptr;
+}
+
+// The marks follow the name, measured as the author line lays them out, at 375 points.
+TEST_F(CellsTest, AuthorLineMarksFollowTheNameAt375) {
+  auto item = post("x");
+  item->setBarType(1);
+  item->setCap("研究员");
+  auto head = std::make_shared<CMRecommendDetailCell>();
+  head->setData(item);
+  const double f =
+      gfx::measureText(item->userIP(), gfx::Font::systemFont(16), {320, 30}, gfx::LineBreakMode::CharWrap).width;
+  EXPECT_EQ(head->levelLabel()->frame(), (gfx::Rect{f + 55, 12, 16, 16}));
+  auto bar = labelWithText(head, "吧主");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->isHidden());
+  EXPECT_EQ(bar->frame(), (gfx::Rect{f + 55 + 21, 12, 28, 16}));
+  const gfx::Size cap = gfx::measureText("研究员", head->capLabel()->font());
+  EXPECT_EQ(head->capLabel()->frame(), (gfx::Rect{375 - 15 - cap.width - 10, 15, cap.width + 10, cap.height + 5}));
+
+  for (int32_t row : {1, 2}) {
+    auto reply = comment("c1", "同意");
+    reply->setUserLevel(3);
+    reply->setBarType(1);
+    auto cell = std::make_shared<CMRecommendCommentCell>();
+    cell->setData(reply, 2, row);
+    const double top = row == 1 ? 43 : 13;
+    const double u =
+        gfx::measureText(reply->userIP(), gfx::Font::systemFont(14), {150, 50}, gfx::LineBreakMode::CharWrap).width;
+    EXPECT_EQ(cell->levelLabel()->frame(), (gfx::Rect{u + 55, top, 16, 16})) << row;
+    EXPECT_EQ(cell->levelLabel()->text(), "L3");
+    auto replyBar = labelWithText(cell, "吧主");
+    ASSERT_NE(replyBar, nullptr);
+    EXPECT_EQ(replyBar->frame(), (gfx::Rect{u + 55 + 21, top, 28, 16})) << row;
+    EXPECT_EQ(cell->userImgView()->frame(), (gfx::Rect{10, top, 30, 30})) << row;
+    // Level 0 on reuse: no mark.
+    reply->setUserLevel(0);
+    cell->setData(reply, 2, row);
+    EXPECT_TRUE(cell->levelLabel()->isHidden()) << row;
+  }
+}
+
 TEST_F(CellsTest, PdfLinkInThePostOpensTheBrowserAndLeavesThePost) {
   auto cell = std::make_shared<CMRecommendDetailCell>();
   cell->setData(post("正文"));

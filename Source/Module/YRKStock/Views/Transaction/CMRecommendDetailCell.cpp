@@ -56,7 +56,8 @@ std::shared_ptr<ui::View> line(const gfx::Rect& frame, gfx::Color color) {
 gfx::Color lightGrey() { return gfx::Color::fromRGB(211, 211, 211); }
 gfx::Color darkGrey() { return gfx::Color::fromRGB(85, 85, 85); }
 
-// An author's link comes from the community service: it loads as its own web page's.
+// An author's link, or a link in a post's body, comes from the community service: it loads as
+// its own web page's, never as the application's request.
 void openAuthorLink(const std::string& link) {
   if (!link.empty()) YRKProjectContext::sharedInstance().openPageLinkWithWebViewController(link);
 }
@@ -109,6 +110,9 @@ void RecommendCellMarks::apply(bool isBigV, int32_t barType, int32_t userLevel, 
 void RecommendCellMarks::loadAvatar(const std::shared_ptr<ui::ImageView>& view, const std::string& imgUrl, bool own) {
   const gfx::Image fallback = TransactionArtwork::image("Home", "defaultAvator.png");
   if (own) {
+    // A reused view may still wait for the previous author's picture, which must not land on
+    // the user's own.
+    UIImageView_YRKURLCache::yrk_setImageWithURL(view, "", fallback);
     const gfx::Image mine = DLUserManagement::sharedDLUserManagement().userAvator();
     view->setImage(mine.isNull() ? fallback : mine);
     return;
@@ -236,7 +240,8 @@ void CMRecommendDetailCell::tapUserPhotoImg() {
 bool CMRecommendDetailCell::webViewShouldStartLoadWithRequest(ui::WebView&, const ui::URLRequest& request,
                                                               ui::WebNavigationType) {
   if (RDC::endsWithPdf(request.url)) {
-    YRKProjectContext::sharedInstance().openUrlWithWebViewController(request.url);
+    // A link of the body is the community's like its author's link.
+    RDC::openAuthorLink(request.url);
     return false;
   }
   return true;

@@ -12,7 +12,8 @@
 // Safety: the post's body comes from the community service, so it is reduced to the allow-list
 // of NewsArticleHtml::sanitize (no script, handler, frame, form or style; only http(s) pictures)
 // and the title is escaped; the web view is a plain one with no script bridge. A ".pdf" link
-// opens in the in-app browser; every other link loads in the cell as a document would.
+// opens in the in-app browser as that web page's own (like an author's link, it came from the
+// service); every other link loads in the cell as a document would.
 //
 // CMRecommendCommentCell ("recommendcommentcell"): one comment; its author line starts at 43 on
 // row 1, under the header "评论" and the post's comment count, else at 13. Its height is

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "ReplyFloorCell.h"
 #include "TransactionArtwork.h"
 #include "TransactionContext.h"
+#include "ImageHttpServer.h"
+#include "UIImageView+YRKURLCache.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
@@ -182,18 +185,75 @@ TEST_F(CellsTest, PostCellCountsAndMarks) {
   EXPECT_DOUBLE_EQ(cell->capLabel()->frame().maxX(), 375 - 15);
 }
 
+// The label of `text` anywhere under `root`.
+std::shared_ptr<ui::Label> labelWithText(const ui::ViewPtr& root, const std::string& text) {
+  for (const auto& v : root->subviews()) {
+    if (auto l = std::dynamic_pointer_cast<ui::Label>(v); l && l->text() == text) return l;
+    if (auto found = labelWithText(v, text)) return found;
+  }
+  return nullptr;
+}
+
+// The marks follow the name, measured as the author line lays them out, at 375 points.
+TEST_F(CellsTest, AuthorLineMarksFollowTheNameAt375) {
+  auto item = post("x");
+  item->setBarType(1);
+  item->setCap("研究员");
+  auto head = std::make_shared<CMRecommendDetailCell>();
+  head->setData(item);
+  const double f =
+      gfx::measureText(item->userIP(), gfx::Font::systemFont(16), {320, 30}, gfx::LineBreakMode::CharWrap).width;
+  EXPECT_EQ(head->levelLabel()->frame(), (gfx::Rect{f + 55, 12, 16, 16}));
+  auto bar = labelWithText(head, "吧主");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->isHidden());
+  EXPECT_EQ(bar->frame(), (gfx::Rect{f + 55 + 21, 12, 28, 16}));
+  const gfx::Size cap = gfx::measureText("研究员", head->capLabel()->font());
+  EXPECT_EQ(head->capLabel()->frame(), (gfx::Rect{375 - 15 - cap.width - 10, 15, cap.width + 10, cap.height + 5}));
+
+  for (int32_t row : {1, 2}) {
+    auto reply = comment("c1", "同意");
+    reply->setUserLevel(3);
+    reply->setBarType(1);
+    auto cell = std::make_shared<CMRecommendCommentCell>();
+    cell->setData(reply, 2, row);
+    const double top = row == 1 ? 43 : 13;
+    const double u =
+        gfx::measureText(reply->userIP(), gfx::Font::systemFont(14), {150, 50}, gfx::LineBreakMode::CharWrap).width;
+    EXPECT_EQ(cell->levelLabel()->frame(), (gfx::Rect{u + 55, top, 16, 16})) << row;
+    EXPECT_EQ(cell->levelLabel()->text(), "L3");
+    auto replyBar = labelWithText(cell, "吧主");
+    ASSERT_NE(replyBar, nullptr);
+    EXPECT_EQ(replyBar->frame(), (gfx::Rect{u + 55 + 21, top, 28, 16})) << row;
+    EXPECT_EQ(cell->userImgView()->frame(), (gfx::Rect{10, top, 30, 30})) << row;
+    // Level 0 on reuse: no mark.
+    reply->setUserLevel(0);
+    cell->setData(reply, 2, row);
+    EXPECT_TRUE(cell->levelLabel()->isHidden()) << row;
+  }
+}
+
 TEST_F(CellsTest, PdfLinkInThePostOpensTheBrowserAndLeavesThePost) {
   auto cell = std::make_shared<CMRecommendDetailCell>();
   cell->setData(post("正文"));
-  ui::URLRequest pdf;
-  pdf.url = "http://127.0.0.1/report/annual.PDF";
-  EXPECT_FALSE(cell->webViewShouldStartLoadWithRequest(*cell->webView(), pdf, ui::WebNavigationType::LinkClicked));
-  ASSERT_EQ(shell->opened.size(), 1u);
-  EXPECT_EQ(shell->opened[0], pdf.url);
-  ui::URLRequest page;
-  page.url = "http://127.0.0.1/report/annual.html";
-  EXPECT_TRUE(cell->webViewShouldStartLoadWithRequest(*cell->webView(), page, ui::WebNavigationType::LinkClicked));
-  EXPECT_EQ(shell->opened.size(), 1u);
+  driver.runUntilIdle();
+  ui::HeadlessWebEngine* engine = cell->webView()->headlessEngine();
+  ASSERT_NE(engine, nullptr);
+  const std::string shown = engine->html();
+  const size_t loads = engine->loads().size();
+  // The reader taps links of the body as the page offers them.
+  const std::string pdf = "http://127.0.0.1/report/annual.PDF";
+  EXPECT_FALSE(engine->fireNavigation(pdf));
+  EXPECT_FALSE(engine->fireNavigation("http://127.0.0.1/report/brief.pdf"));
+  driver.runUntilIdle();
+  EXPECT_EQ(engine->html(), shown);
+  EXPECT_EQ(engine->loads().size(), loads);
+  // A link of the body comes from the community service like its author's: the browser loads
+  // it as that web page's own, never as the application's request.
+  EXPECT_EQ(shell->ownPages, (std::vector<std::string>{pdf, "http://127.0.0.1/report/brief.pdf"}));
+  EXPECT_TRUE(shell->opened.empty());
+  EXPECT_TRUE(engine->fireNavigation("http://127.0.0.1/report/annual.html"));
+  EXPECT_EQ(shell->ownPages.size(), 2u);
 }
 
 // An author's link comes from the community service: the post's, a comment's and a
@@ -204,12 +264,24 @@ TEST_F(CellsTest, AuthorsLinksOpenAsTheirOwnPages) {
   detail->setAuthorLink(link);
   auto detailCell = std::make_shared<CMRecommendDetailCell>();
   detailCell->setData(detail);
-  detailCell->tapUserPhotoImg();
   auto reply = comment("c1", "同意");
   reply->setAuthorLink(link);
   auto replyCell = std::make_shared<CMRecommendCommentCell>();
   replyCell->setData(reply, 1, 1);
-  replyCell->tapUserPhotoImg();
+  // The reader taps the avatars as they are shown, one cell under the other.
+  ui::WindowRegistry::shared().reset();
+  auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+  window->makeKeyAndVisible();
+  detailCell->setFrame({0, 0, 375, 150});
+  replyCell->setFrame({0, 150, 375, CMRecommendCommentCell::commentRowHeight(*reply, 1, 375)});
+  window->addSubview(detailCell);
+  window->addSubview(replyCell);
+  driver.runUntilIdle();
+  const auto avatarMiddle = [](const ui::View& avatar) { return avatar.frame().center(); };
+  ASSERT_TRUE(driver.tapAt(*detailCell, avatarMiddle(*detailCell->userImgView())));
+  ASSERT_TRUE(driver.tapAt(*replyCell, avatarMiddle(*replyCell->userImgView())));
+  window.reset();
+  ui::WindowRegistry::shared().reset();
   auto row = recommendation();
   row->setAuthorType("2");
   row->setAuthorLink(link);
@@ -258,6 +330,38 @@ TEST_F(CellsTest, LocalCopyShowsTheUsersOwnAvatar) {
   item->setImgUrl("http://127.0.0.1/avatar.png");
   CMRecommendCommentCell cell;
   cell.setData(item, 1, 1);
+  EXPECT_EQ(cell.userImgView()->image().pixels(), mine.pixels());
+}
+
+// A cell reused for the local copy while the previous author's picture is still on its way:
+// the picture arriving later must not take the place of the user's own avatar.
+TEST_F(CellsTest, LocalCopyKeepsTheOwnAvatarWhenAnEarlierPictureArrives) {
+  quillon::peers::ImageHttpServer server;
+  ASSERT_TRUE(server.start());
+  server.setImage("/other.png", gfx::Image::solidColor(gfx::Color::fromRGB(0, 0, 200), {30, 30}).pngData(), "image/png");
+  server.setHeld("/other.png", true);
+  test::ScopedUserManagement user;
+  gfx::Image mine = gfx::Image::solidColor(gfx::Color::fromRGB(200, 0, 0), {30, 30});
+  user.user->setUserAvator(mine);
+
+  CMRecommendCommentCell cell;
+  auto other = comment("c1", "先到的评论");
+  other->setImgUrl(server.urlFor("/other.png"));
+  cell.setData(other, 2, 2);
+  const auto run = [](const std::function<bool()>& done) { return fnd::RunLoop::main().runUntil(done, 20); };
+  ASSERT_TRUE(run([&] { return server.heldCount("/other.png") == 1; }));
+  cell.setData(comment("-1", "刚发的评论"), 2, 1);
+  ASSERT_EQ(cell.userImgView()->image().pixels(), mine.pixels());
+
+  // Another view of the same address shows when the held answer has come in.
+  auto probe = std::make_shared<ui::ImageView>(gfx::Rect{0, 0, 30, 30});
+  bool probed = false;
+  UIImageView_YRKURLCache::yrk_setImageWithURL(probe, server.urlFor("/other.png"),
+                                               [&](const gfx::Image&, const auto&, const std::string&) { probed = true; });
+  server.setHeld("/other.png", false);
+  server.release("/other.png");
+  ASSERT_TRUE(run([&] { return probed; }));
+  fnd::RunLoop::main().runUntilIdle(20);
   EXPECT_EQ(cell.userImgView()->image().pixels(), mine.pixels());
 }
 

@@ -17,6 +17,7 @@
 #include "CommonFormatFunc.h"
 #include "DLUserManagementTestSupport.h"
 #include "Foundation/Device.h"
+#include "Foundation/Reachability.h"
 #include "Foundation/RunLoop.h"
 #include "ReplyFloorCell.h"
 #include "TransactionArtwork.h"
@@ -25,7 +26,9 @@
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "YRKAppContext.h"
 #include "YRKProjectContext.h"
+#include "YRKURLCacheManager.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
@@ -376,6 +379,40 @@ TEST_F(CellsTest, RecommendationTapsReachTheDelegateAndTheAuthor) {
   driver.runUntilIdle();
   window.reset();
   ui::WindowRegistry::shared().reset();
+}
+
+// The author's picture loads unless photos are limited to Wi-Fi and the network is another kind;
+// then the default avatar shows, also in place of the previous row's picture.
+TEST_F(CellsTest, RecommendationAvatarFollowsTheWiFiLimit) {
+  const std::string url = "http://127.0.0.1:9/avatar/recommend-cell.png";
+  const gfx::Image picture = gfx::Image::solidColor(gfx::Color::fromRGB(0, 120, 0), {30, 30});
+  auto& cache = YRKURLCacheManager::sharedYRKURLCacheManager();
+  cache._saveMemoryCache(picture, url);
+  const bool limitBefore = YRKAppContext::sharedInstance().showUserPhotoInWiFi();
+  const gfx::Image fallback = TransactionArtwork::image("Home", "defaultAvator.png");
+  struct Case {
+    bool limited;
+    fnd::NetworkStatus network;
+    bool shown;
+  };
+  CMTransactionRecommendCell cell;
+  auto item = recommendation();
+  item->setImgUrl(url);
+  for (const Case& c : {Case{false, fnd::NetworkStatus::ReachableViaWWAN, true},
+                        Case{true, fnd::NetworkStatus::ReachableViaWWAN, false},
+                        Case{true, fnd::NetworkStatus::ReachableViaWiFi, true}}) {
+    YRKAppContext::sharedInstance().setShowUserPhotoInWiFi(c.limited);
+    fnd::Reachability::setStatusOverride(c.network);
+    cell.setData(item);
+    driver.runUntilIdle();
+    const gfx::Image shown = cell.userImgView()->image();
+    ASSERT_FALSE(shown.isNull()) << c.limited << " " << int(c.network);
+    EXPECT_EQ(shown.colorAt(15, 15), (c.shown ? picture : fallback).colorAt(15, 15))
+        << c.limited << " " << int(c.network);
+  }
+  fnd::Reachability::setStatusOverride(std::nullopt);
+  YRKAppContext::sharedInstance().setShowUserPhotoInWiFi(limitBefore);
+  cache.cleanMemoryCache();
 }
 
 TEST_F(CellsTest, RecommendationMarksAcrossReuse) {

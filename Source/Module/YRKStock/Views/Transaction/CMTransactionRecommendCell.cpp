@@ -345,6 +345,8 @@ void CMTransactionRecommendCell::setData(const std::shared_ptr<fnd::Object>& dat
   viewLabel_->setFrame({viewBtn_->frame().x(), y + cardY + 6, third, 18});
 
   commentColorId_ = std::atoll(it.comment().c_str()) != 0 ? 348 : 341;
+  // The button keeps its stored title for an empty one, so a missing count shows as 0 rather
+  // than as the previous row's count.
   commentBtn_->setTitle(it.comment().empty() ? "0" : it.comment(), ui::ControlState::Normal);
   commentBtn_->setTitleColor(TRC::theme(commentColorId_), ui::ControlState::Normal);
   praiseBtn_->setTitle(it.praise().empty() ? "0" : it.praise(), ui::ControlState::Normal);

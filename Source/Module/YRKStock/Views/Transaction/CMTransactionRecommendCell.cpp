@@ -161,7 +161,7 @@ CMTransactionRecommendCell::CMTransactionRecommendCell(std::string reuseIdentifi
   bgView_->addSubview(postBarLabel_);
 
   nameSepLine_ = ui::Button::buttonWithType(ui::ButtonType::Custom);
-  nameSepLine_->setFrame({40, TRC::lh(14 - l) + 10, 200, 1});
+  nameSepLine_->setFrame({40, TRC::lh(13 + l) + 10, 200, 1});
   nameSepLine_->setHidden(true);
   bgView_->addSubview(nameSepLine_);
   nameTapBtn_ = ui::Button::buttonWithType(ui::ButtonType::Custom);
@@ -171,7 +171,7 @@ CMTransactionRecommendCell::CMTransactionRecommendCell(std::string reuseIdentifi
   nameTapBtn_->addTarget([this](ui::Control&, const ui::Event*) { jumpButtonClick(); }, ui::ControlEvents::TouchUpInside);
   bgView_->addSubview(nameTapBtn_);
 
-  dateLabel_ = TRC::label({40, TRC::lh(14 - l) + 21, 150, 20}, 10 + l, 336);
+  dateLabel_ = TRC::label({40, TRC::lh(13 + l) + 21, 150, 20}, 10 + l, 336);
   bgView_->addSubview(dateLabel_);
   titleLabel_ = TRC::label({5, 40, w - 20, 20}, 15 + l, 337);
   titleLabel_->setNumberOfLines(2);
@@ -249,7 +249,7 @@ void CMTransactionRecommendCell::setData(const std::shared_ptr<fnd::Object>& dat
   const double photoW =
       gfx::measureText(it.userIP(), gfx::Font::systemFont(nameFont), {200, 30}, gfx::LineBreakMode::CharWrap).width + 35;
   userPhotoBtn_->setFrame({10, 13, photoW, 30});
-  nameLabel_->setFrame({40, 8, b / 2 - 50, 20});
+  nameLabel_->setFrame({40, 8, w / 2 - 50, 20});
   TRC::setY(*userType_, 8);
   TRC::setY(*nameSepLine_, TRC::lh(14 + l) + 12);
 
@@ -299,7 +299,9 @@ void CMTransactionRecommendCell::setData(const std::shared_ptr<fnd::Object>& dat
   nameTapBtn_->setFrame({0, 0, n + capW + 35, nameTapBtn_->frame().height()});
   nameTapBtn_->setUserInteractionEnabled(!it.authorType().empty());
 
-  const double timeY = TRC::lh(14 + l) + 13;
+  // The time sits under the name by the line of the smaller name font; the row rule counts the
+  // larger one, so the card reaches a little into the next row's margin.
+  const double timeY = TRC::lh(13 + l) + 13;
   dateLabel_->setFrame({40, timeY, 150, 20});
   dateLabel_->setText(time);
   double y = timeY + TRC::lh(10 + l) + 13;
@@ -338,9 +340,13 @@ void CMTransactionRecommendCell::setData(const std::shared_ptr<fnd::Object>& dat
   sepLine1_->setFrame({third + 5, y + cardY - 0.5 + 7, 0.5, 16});
   sepLine2_->setFrame({2 * third + 5, y + cardY - 0.5 + 7, 0.5, 16});
   for (const auto& btn : {commentBtn_, praiseBtn_, viewBtn_}) TRC::setY(*btn, y + cardY);
+  // The read count is one text line high, 6 points down, so that its text centres with the
+  // other buttons' titles (a label as high as the button would sit 6 points below them).
   viewLabel_->setFrame({viewBtn_->frame().x(), y + cardY + 6, third, 18});
 
   commentColorId_ = std::atoll(it.comment().c_str()) != 0 ? 348 : 341;
+  // The button keeps its stored title for an empty one, so a missing count shows as 0 rather
+  // than as the previous row's count.
   commentBtn_->setTitle(it.comment().empty() ? "0" : it.comment(), ui::ControlState::Normal);
   commentBtn_->setTitleColor(TRC::theme(commentColorId_), ui::ControlState::Normal);
   praiseBtn_->setTitle(it.praise().empty() ? "0" : it.praise(), ui::ControlState::Normal);

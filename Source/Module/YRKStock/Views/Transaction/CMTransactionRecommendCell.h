@@ -76,6 +76,10 @@ class CMTransactionRecommendCell : public ui::TableViewCell {
   const std::shared_ptr<ui::ImageView>& vipImgView() const { return vipImgView_; }
   const std::shared_ptr<ui::ImageView>& userImgView() const { return userImgView_; }
   const std::shared_ptr<ui::Label>& dateLabel() const { return dateLabel_; }
+  const std::shared_ptr<ui::Button>& nameSepLine() const { return nameSepLine_; }
+  const std::shared_ptr<ui::Button>& nameTapButton() const { return nameTapBtn_; }
+  const std::shared_ptr<ui::Button>& userPhotoButton() const { return userPhotoBtn_; }
+  const std::shared_ptr<ui::ImageView>& stripLine() const { return sepLine_; }
   const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
   const std::shared_ptr<ui::Label>& contentLabel() const { return contentLabel_; }
   const std::shared_ptr<CMButton>& commentButton() const { return commentBtn_; }

@@ -18,6 +18,7 @@
 #include "CommonFormatFunc.h"
 #include "DLUserManagementTestSupport.h"
 #include "Foundation/Device.h"
+#include "Foundation/Reachability.h"
 #include "Foundation/RunLoop.h"
 #include "ReplyFloorCell.h"
 #include "TransactionArtwork.h"
@@ -28,7 +29,9 @@
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "YRKAppContext.h"
 #include "YRKProjectContext.h"
+#include "YRKURLCacheManager.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
@@ -377,12 +380,143 @@ TEST_F(CellsTest, RecommendationStripAndRowHeight) {
     EXPECT_EQ(cell.commentButton()->isHidden(), !strip);
     EXPECT_EQ(cell.praiseButton()->isHidden(), !strip);
     // The card starts 8 points down and its text runs 8 points further than the row rule
-    // counts (13 under the time instead of 5), so it ends 2 points into the next row's margin.
-    EXPECT_NEAR(cell.bgView()->frame().maxY(), CMTransactionRecommendCell::rowHeight(*item, w) + 2, 0.01)
+    // counts (13 under the time instead of 5), less the row rule's larger name line, so it ends
+    // a little into the next row's margin.
+    const double over = 2 - (SystemFontLineHeight(14) - SystemFontLineHeight(13));
+    EXPECT_NEAR(cell.bgView()->frame().maxY(), CMTransactionRecommendCell::rowHeight(*item, w) + over, 0.01)
         << item->url();
   }
   post->setNeedShowHot(true);
   EXPECT_DOUBLE_EQ(CMTransactionRecommendCell::rowHeight(*post, w) - CMTransactionRecommendCell::rowHeight(*link, w), 53);
+}
+
+std::vector<double> frameOf(const ui::View& v) {
+  const gfx::Rect f = v.frame();
+  return {f.x(), f.y(), f.width(), f.height()};
+}
+
+// The views as built and after a fill, at 375 points wide, on an ordinary model and on the
+// larger-font one: the time under the name by the smaller name font's line, the name as wide
+// as half the screen less 50, the title, the content and the strip each below the last.
+TEST_F(CellsTest, RecommendationFramesAt375) {
+  struct Case {
+    const char* machine;
+    int l;
+  };
+  for (const Case& c : {Case{"iPhone8,1", 0}, Case{"iPhone7,2", 1}}) {
+    machine(c.machine);
+    const double nameLine = SystemFontLineHeight(13 + c.l);
+    CMTransactionRecommendCell cell;
+    EXPECT_EQ(frameOf(*cell.dateLabel()), (std::vector<double>{40, nameLine + 21, 150, 20})) << c.machine;
+    EXPECT_EQ(frameOf(*cell.nameSepLine()), (std::vector<double>{40, nameLine + 10, 200, 1})) << c.machine;
+
+    cell.setData(recommendation());
+    EXPECT_EQ(frameOf(*cell.nameLabel()), (std::vector<double>{40, 8, 375 / 2.0 - 50, 20})) << c.machine;
+    EXPECT_DOUBLE_EQ(cell.nameSepLine()->frame().y(), SystemFontLineHeight(14 + c.l) + 12) << c.machine;
+    const double timeY = nameLine + 13;
+    EXPECT_EQ(frameOf(*cell.dateLabel()), (std::vector<double>{40, timeY, 150, 20})) << c.machine;
+    const gfx::Rect title = cell.titleLabel()->frame();
+    EXPECT_NEAR(title.y(), timeY + SystemFontLineHeight(10 + c.l) + 13, 1e-9) << c.machine;
+    EXPECT_DOUBLE_EQ(title.x(), 5);
+    EXPECT_DOUBLE_EQ(title.width(), 355);
+    const gfx::Rect content = cell.contentLabel()->frame();
+    EXPECT_NEAR(content.y(), title.maxY() + 8, 1e-9) << c.machine;
+    EXPECT_EQ(frameOf(*cell.bgView()), (std::vector<double>{5, 8, 365, content.maxY() + 13 + 30}));
+    const double stripY = 8 + content.maxY() + 13;
+    const double third = 365 / 3.0;
+    int tag = 0;
+    for (const auto& b : {cell.commentButton(), cell.praiseButton(), cell.viewButton()}) {
+      const gfx::Rect f = b->frame();
+      EXPECT_NEAR(f.x(), 5 + tag * third, 1e-9) << tag;
+      EXPECT_NEAR(f.y(), stripY, 1e-9) << tag;
+      EXPECT_NEAR(f.width(), third, 1e-9) << tag;
+      EXPECT_DOUBLE_EQ(f.height(), 30) << tag;
+      ++tag;
+    }
+    EXPECT_NEAR(cell.stripLine()->frame().y(), stripY - 0.5, 1e-9);
+    EXPECT_NEAR(cell.viewLabel()->frame().y(), stripY + 6, 1e-9);
+    // The photo button covers the avatar and the name.
+    EXPECT_GT(cell.userPhotoButton()->frame().width(), 35);
+  }
+}
+
+class StripRecorder : public CMTransactionRecmdCellDelegate {
+ public:
+  void transactionRecmdCell(CMTransactionRecommendCell& cell, int32_t type) override {
+    taps.push_back({cell.index(), type});
+  }
+  std::vector<std::pair<int32_t, int32_t>> taps;
+};
+
+// Taps as a person makes them: the comment and praise buttons report their type with the row,
+// the read button nothing; the avatar and the name open the author's link, the name only when
+// the item has an author type.
+TEST_F(CellsTest, RecommendationTapsReachTheDelegateAndTheAuthor) {
+  ui::WindowRegistry::shared().reset();
+  auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+  window->makeKeyAndVisible();
+  auto recorder = std::make_shared<StripRecorder>();
+  auto cell = std::make_shared<CMTransactionRecommendCell>();
+  cell->setIndex(4);
+  cell->setDelegate(recorder);
+  auto item = recommendation();
+  item->setAuthorType("2");
+  item->setAuthorLink("https://outside.test/author/9");
+  cell->setData(item);
+  cell->setFrame({0, 0, 375, CMTransactionRecommendCell::rowHeight(*item, 375)});
+  window->addSubview(cell);
+  driver.runUntilIdle();
+
+  ASSERT_TRUE(driver.tap(*cell->commentButton()));
+  ASSERT_TRUE(driver.tap(*cell->praiseButton()));
+  driver.tap(*cell->viewButton());
+  EXPECT_EQ(recorder->taps, (std::vector<std::pair<int32_t, int32_t>>{{4, 0}, {4, 1}}));
+
+  ASSERT_TRUE(driver.tap(*cell->userPhotoButton()));
+  ASSERT_TRUE(driver.tapAt(*cell->nameTapButton(), {cell->nameTapButton()->frame().width() - 5, 2}));
+  EXPECT_EQ(shell->ownPages, (std::vector<std::string>{item->authorLink(), item->authorLink()}));
+
+  auto plain = recommendation();
+  plain->setAuthorLink("https://outside.test/author/9");
+  cell->setData(plain);
+  EXPECT_FALSE(cell->nameTapButton()->isUserInteractionEnabled());
+  driver.runUntilIdle();
+  window.reset();
+  ui::WindowRegistry::shared().reset();
+}
+
+// The author's picture loads unless photos are limited to Wi-Fi and the network is another kind;
+// then the default avatar shows, also in place of the previous row's picture.
+TEST_F(CellsTest, RecommendationAvatarFollowsTheWiFiLimit) {
+  const std::string url = "http://127.0.0.1:9/avatar/recommend-cell.png";
+  const gfx::Image picture = gfx::Image::solidColor(gfx::Color::fromRGB(0, 120, 0), {30, 30});
+  auto& cache = YRKURLCacheManager::sharedYRKURLCacheManager();
+  cache._saveMemoryCache(picture, url);
+  const bool limitBefore = YRKAppContext::sharedInstance().showUserPhotoInWiFi();
+  const gfx::Image fallback = TransactionArtwork::image("Home", "defaultAvator.png");
+  struct Case {
+    bool limited;
+    fnd::NetworkStatus network;
+    bool shown;
+  };
+  CMTransactionRecommendCell cell;
+  auto item = recommendation();
+  item->setImgUrl(url);
+  for (const Case& c : {Case{false, fnd::NetworkStatus::ReachableViaWWAN, true},
+                        Case{true, fnd::NetworkStatus::ReachableViaWWAN, false},
+                        Case{true, fnd::NetworkStatus::ReachableViaWiFi, true}}) {
+    YRKAppContext::sharedInstance().setShowUserPhotoInWiFi(c.limited);
+    fnd::Reachability::setStatusOverride(c.network);
+    cell.setData(item);
+    driver.runUntilIdle();
+    const gfx::Image shown = cell.userImgView()->image();
+    ASSERT_FALSE(shown.isNull()) << c.limited << " " << int(c.network);
+    EXPECT_EQ(shown.colorAt(15, 15), (c.shown ? picture : fallback).colorAt(15, 15))
+        << c.limited << " " << int(c.network);
+  }
+  fnd::Reachability::setStatusOverride(std::nullopt);
+  YRKAppContext::sharedInstance().setShowUserPhotoInWiFi(limitBefore);
+  cache.cleanMemoryCache();
 }
 
 TEST_F(CellsTest, RecommendationMarksAcrossReuse) {

@@ -79,6 +79,11 @@ bool NewsRun::start(uint16_t port) {
           news_->addComment(entry.stringFor("id"),
                             "第" + std::to_string(c) + "条评论：\r\n" + news_run_detail::kCommentTexts[c % 3]);
       }
+    // The first page's flashes carry a short thread each on the comment list page.
+    for (int i = 0; i < NewsFixtureTree::kItemsPerPage; ++i)
+      for (int c = 1; c <= 3; ++c)
+        news_->addComment(tree.newsEntry("kx", i, 0).stringFor("id"),
+                          "第" + std::to_string(c) + "条评论：\r\n" + news_run_detail::kCommentTexts[c % 3]);
     installed_ = true;
   }
   news_->setHost(web_->base());

@@ -275,9 +275,9 @@ void closeNotices(YRKTourWalker& walker) {
   }
 }
 
-// No menu, row or link of the program opens the comment list page or the new-stock detail page;
-// the steps reach them through the program's page jump by class name (pushed on the navigation
-// controller on show), handing over what the live servers hold.
+// No menu, row or link of the program opens the new-stock detail page; the step reaches it
+// through the program's page jump by class name (pushed on the navigation controller on show),
+// handing over what the live servers hold.
 bool pushNamed(YRKTourWalker& walker, const std::string& className, const fnd::Value& arguments) {
   auto page = YRKPageJumpServices::shared().makePage(className, arguments);
   auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
@@ -286,14 +286,22 @@ bool pushNamed(YRKTourWalker& walker, const std::string& className, const fnd::V
   return walker.waitUntil([&] { return walker.page() == page; }, 5);
 }
 
-// The comment thread of the first headline article: its news id and title.
+// The comment thread of the first flash: the 7×24 column, its first flash opened in place, then
+// the "评论" button under its text.
 bool openCommentList(YRKTourWalker& walker) {
-  if (!openArticle(walker)) return false;
-  auto article = shownArticle(walker);
-  if (!article || article->newsId().empty()) return false;
-  if (!pushNamed(walker, "YRKPZZJViewController",
-                 fnd::Value::dictionary({{"newsID", article->newsId()}, {"subTitle", article->newsTitle()}})))
-    return false;
+  if (!openColumn(walker, "7×24")) return false;
+  auto flash = std::dynamic_pointer_cast<YRKKuaiXunColView>(shownColumn(walker));
+  if (!flash || !flash->tableview()) return false;
+  // From the column's top, the first flash open (an earlier step may have left another open).
+  flash->tableview()->setContentOffset({0, 0});
+  walker.settle();
+  ui::ViewPtr row;
+  if (!walker.waitUntil([&] { return bool(row = firstRow(walker, "CMNewsKuaiXunTableViewCell")); })) return false;
+  if (flash->selectIndexPath() != ui::IndexPath{0, 0} && !walker.tapView(*row)) return false;
+  walker.settle();
+  auto open = flash->tableview()->cellForRowAtIndexPath({0, 0});
+  auto button = open ? open->contentView()->viewWithTag(YRKKuaiXunColView::kCommentsButtonTag) : nullptr;
+  if (!button || button->isHidden() || !walker.tapView(*button)) return false;
   const bool shown = walker.waitUntil(
       [&] {
         auto list = std::dynamic_pointer_cast<YRKPZZJViewController>(walker.page());
@@ -505,7 +513,7 @@ void registerNewsTourSteps(YRKTour& tour) {
               if (page->pendingRequests() != 0) return "the favourites are still loading";
               return page->dataList().empty() ? "the favourites list is empty" : "";
             }});
-  // The comment list of a headline: its thread, and a comment dictated into its input; then a
+  // The comment list of a flash: its thread, and a comment dictated into its input; then a
   // new-stock issue in detail. Walked after the floors page (780).
   int apart = 785;
   tour.add({"news-comment-list", apart++, d::openCommentList, d::commentListMissing});

@@ -26,6 +26,7 @@
 #include "ControllerUtil/UIViewController+Util.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKKuaiXunColView.h"
+#include "YRKPZZJViewController.h"
 #include "YRKMarketSubInter3005Model.h"
 #include "YRKPublicMsgManager.h"
 #include "YRKSegmentControl.h"
@@ -455,6 +456,10 @@ YRKPageBrowseColViewPtr NewsViewController::colViewInPageBrowseView(YRKPageBrows
     auto flash = YRKKuaiXunColView::viewWithType(2, ui::TableViewStyle::Plain);
     flash->setIndex(column);
     flash->setNewsVC(weak_from_this());
+    // A flash read in place has its comment thread a tap away, headed by the flash's title.
+    flash->setOpenComments([](const std::string& newsId, const std::string& title) {
+      YRKPZZJViewController::openComments(newsId, title);
+    });
     ThemeAddition::setThemeBackgroundColor(flash->tableview(), 354);
     flash->reloadData();
     return flash;

@@ -25,6 +25,8 @@
 #include "UIKit/Layer.h"
 #include "testing/PageGallery.h"
 #include "YRKKuaiXunColView.h"
+#include "YRKPZZJViewController.h"
+#include "UIKit/Button.h"
 #include "YRKMarketSubInter3005Model.h"
 #include "YRKPageJumpServices.h"
 #include "YRKPageRegistration.h"
@@ -248,6 +250,66 @@ TEST_F(NewsHomeTest, TheFlashColumnGroupsByDayAndOpensAFlashInPlace) {
   EXPECT_EQ(table->rectForRowAtIndexPath({0, 0}).height(), CMNewsKuaiXunTableViewCell::kClosedHeight);
   EXPECT_TRUE(news().isRead(id)) << "a flash closed is read";
   EXPECT_TRUE(openings->opened().empty()) << "a flash opens in place";
+}
+
+// The open flash's "评论" button, tapped as a finger does, pushes the flash's comment thread
+// (its id, its title as the heading); the button sits in a band under the text, at the right
+// edge at 375 points, and no closed flash shows it.
+TEST_F(NewsHomeTest, AnOpenFlashsCommentsButtonOpensItsThread) {
+  showHome();
+  select(kFlash);
+  auto flash = std::dynamic_pointer_cast<YRKKuaiXunColView>(page(kFlash));
+  ASSERT_TRUE(flash);
+  auto table = flash->tableview();
+  const auto buttonOf = [](const ui::TableViewCellPtr& c) {
+    auto b = c ? c->contentView()->viewWithTag(YRKKuaiXunColView::kCommentsButtonTag) : nullptr;
+    return b && !b->isHidden() ? b : nullptr;
+  };
+  EXPECT_FALSE(buttonOf(cell(kFlash, 0, 0))) << "a closed flash has no comments button";
+  auto first = flash->dataList().at("today").at(0);
+  const std::string id = first->Id().stringValue();
+  loop.news.addComment(id, "快讯第一条评论");
+
+  tapRow(kFlash, 0, 0);
+  auto open = std::dynamic_pointer_cast<CMNewsKuaiXunTableViewCell>(cell(kFlash, 0, 0));
+  ASSERT_TRUE(open);
+  const double text = open->heightOfText(fnd::Value(first));
+  EXPECT_EQ(table->rectForRowAtIndexPath({0, 0}).height(), text + YRKKuaiXunColView::kCommentsBandHeight);
+  auto button = buttonOf(open);
+  ASSERT_TRUE(button) << "the open flash shows its comments button";
+  EXPECT_EQ(button->frame(), (gfx::Rect{375 - 10 - 64, text, 64, 26}));
+  EXPECT_EQ(std::static_pointer_cast<ui::Button>(button)->titleForState(ui::ControlState::Normal).value_or(""), "评论");
+  auto line = open->contentView()->viewWithTag(CMNewsKuaiXunTableViewCell::kSeparatorTag);
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->frame().y(), text + YRKKuaiXunColView::kCommentsBandHeight - 0.5) << "the line closes the row";
+  EXPECT_FALSE(buttonOf(cell(kFlash, 0, 1))) << "only the open flash has it";
+
+  button = buttonOf(cell(kFlash, 0, 0));
+  ASSERT_TRUE(button);
+  ASSERT_TRUE(driver.tap(*button));
+  driver.runUntilIdle();
+  std::shared_ptr<YRKPZZJViewController> thread;
+  ASSERT_TRUE(settle([&] {
+    thread = std::dynamic_pointer_cast<YRKPZZJViewController>(shell->nav->topViewController());
+    return thread && !thread->isLoading() && !thread->dataListArray().empty();
+  })) << "the flash's comment thread never showed";
+  EXPECT_EQ(thread->newsID(), id);
+  EXPECT_EQ(thread->subTitle(), first->title().stringValue());
+  EXPECT_EQ(thread->dataListArray().size(), 1u);
+
+  // Both themes, the flash open (the page made again after a theme change, as the program does).
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, const char*>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    showHome();
+    select(kFlash);
+    tapRow(kFlash, 0, 0);
+    page(kFlash)->tableview()->setContentOffset({0, 0});
+    driver.advance(1);
+    quillon::gallery::checkWindowGolden(*window, __FILE__, "NewsHome", std::string("NewsHome_flash_open_") + themeName);
+  }
+  themes.changeThemeWithIndex(start);
 }
 
 TEST_F(NewsHomeTest, ASwipeMovesTheTabsAndATabMovesThePages) {

@@ -7,6 +7,7 @@
 #include "Graphics/TextLayout.h"
 #include "NewsDataRequest.h"
 #include "NewsViewServices.h"
+#include "UIKit/Button.h"
 #include "UIScrollView+LoadingFunc.h"
 #include "YRKWebMarketResponseDataBase.h"
 
@@ -20,6 +21,9 @@ constexpr const char* kTodayKey = "today";
 constexpr const char* kFlashCellId = "CMNewsKuaiXunTableViewCell";
 constexpr const char* kLoadingCellId = "CMLoadingMoreTableViewCell";
 constexpr double kHeaderHeight = 20;
+// The comments button: the flashes' time blue, outlined like the topic pages' stock buttons.
+constexpr double kCommentsButtonWidth = 64;
+constexpr double kCommentsButtonHeight = 26;
 
 gfx::Font flashFont() { return gfx::Font::font("Helvetica-Bold", 16); }
 
@@ -176,7 +180,51 @@ ui::TableViewCellPtr YRKKuaiXunColView::cellForRowAtIndexPath(ui::TableView& tab
   cell->setState(indexPath == selectIndexPath_ ? 1 : 0);
   auto item = itemAt(indexPath);
   cell->renderCellWithData(item ? fnd::Value(item) : fnd::Value());
+  layoutCommentsButton(*cell, item && indexPath == selectIndexPath_);
   return cell;
+}
+
+// The open flash's comments button sits in the band under its text (the separator below the
+// band); a reused cell that is not the open one hides it.
+void YRKKuaiXunColView::layoutCommentsButton(CMNewsKuaiXunTableViewCell& cell, bool open) {
+  auto button = std::dynamic_pointer_cast<ui::Button>(cell.contentView()->viewWithTag(kCommentsButtonTag));
+  if (!open || !openComments_) {
+    if (button) button->setHidden(true);
+    return;
+  }
+  if (!button) {
+    const gfx::Color blue = gfx::Color::fromRGB(58, 131, 215);
+    button = ui::Button::buttonWithType(ui::ButtonType::Custom);
+    button->setTag(kCommentsButtonTag);
+    button->setTitle("评论");
+    button->titleLabel()->setFont(gfx::Font::systemFont(14));
+    button->titleLabel()->setTextAlignment(gfx::TextAlignment::Center);
+    button->setTitleColor(blue);
+    button->setBackgroundColor(gfx::Color::clear());
+    button->layer()->setCornerRadius(KXD::kCommentsButtonHeight / 2);
+    button->layer()->setBorderWidth(1);
+    button->layer()->setBorderColor(blue);
+    std::weak_ptr<YRKKuaiXunColView> weak = sharedAs<YRKKuaiXunColView>();
+    button->addTarget(
+        [weak](ui::Control&, const ui::Event*) {
+          auto self = weak.lock();
+          if (!self || !self->openComments_) return;
+          // Shown on the open flash only: its thread is the one asked for.
+          if (auto item = self->itemAt(self->selectIndexPath_))
+            self->openComments_(NewsCellMetrics::textOf(item->Id()), NewsCellMetrics::textOf(item->title()));
+        },
+        ui::ControlEvents::TouchUpInside);
+    cell.contentView()->addSubview(button);
+  }
+  const double w = NewsCellMetrics::screenWidth();
+  button->setFrame({w - 10 - KXD::kCommentsButtonWidth, cell.changeHeight(), KXD::kCommentsButtonWidth,
+                    KXD::kCommentsButtonHeight});
+  button->setHidden(false);
+  if (auto line = cell.contentView()->viewWithTag(CMNewsKuaiXunTableViewCell::kSeparatorTag)) {
+    gfx::Rect frame = line->frame();
+    frame.origin.y = cell.changeHeight() + kCommentsBandHeight - 0.5;
+    line->setFrame(frame);
+  }
 }
 
 std::optional<double> YRKKuaiXunColView::heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) {
@@ -219,6 +267,7 @@ void YRKKuaiXunColView::didSelectRowAtIndexPath(ui::TableView& table, const ui::
   auto& request = NewsDataRequest::sharedInstance();
   auto cell = std::dynamic_pointer_cast<CMNewsKuaiXunTableViewCell>(table.cellForRowAtIndexPath(indexPath));
   heightOfOpenCell_ = cell ? cell->heightOfText(fnd::Value(item)) : CMNewsKuaiXunTableViewCell().heightOfText(fnd::Value(item));
+  if (openComments_) heightOfOpenCell_ += kCommentsBandHeight;
   const auto count = [&] {
     auto& services = NewsViewServices::shared();
     if (services.countOperation)

@@ -15,6 +15,11 @@
 // read colour). A tap on the loading-more row, or a drag past the end, loads the next page
 // (unless all are loaded: "全部加载完了!").
 //
+// Comments: when the host gives an opener (setOpenComments), the open flash has a "评论" button
+// under its text, at the right, in a band kCommentsBandHeight high added to the open row; the
+// button hands the host the open flash's id and title (the thread's heading). Without an opener
+// the open row is the text's height alone and has no button.
+//
 // Flash cell: the text "<time>  [<title>]<summary>" (time part: the six characters from the
 // sixth of a long time, else the time itself) in Helvetica-Bold 16, the time in (58, 131, 215),
 // the rest in the lists' text colour (NewsCellMetrics::textColor), or (121, 121, 121) once read.
@@ -22,6 +27,7 @@
 // Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -67,12 +73,17 @@ class YRKKuaiXunColView : public YRKPageBrowseColView, public ui::TableViewDataS
  public:
   static std::shared_ptr<YRKKuaiXunColView> viewWithType(int64_t type, ui::TableViewStyle style);
 
+  using CommentsOpener = std::function<void(const std::string& newsId, const std::string& title)>;
+  static constexpr double kCommentsBandHeight = 34;
+  static constexpr int64_t kCommentsButtonTag = 123556678;
+
   explicit YRKKuaiXunColView(const gfx::Rect& frame = {});
 
   int64_t index() const { return index_; }
   void setIndex(int64_t index) { index_ = index; }
   std::weak_ptr<fnd::Object> newsVC() const { return newsVC_; }
   void setNewsVC(std::weak_ptr<fnd::Object> page) { newsVC_ = std::move(page); }
+  void setOpenComments(CommentsOpener opener) { openComments_ = std::move(opener); }
 
   // Groups the channel's flashes again and reloads (closing the open flash).
   void reloadData() override;
@@ -99,9 +110,11 @@ class YRKKuaiXunColView : public YRKPageBrowseColView, public ui::TableViewDataS
   bool isLoadingRow(const ui::IndexPath& indexPath) const;
   std::shared_ptr<DetailNewsDataItem> itemAt(const ui::IndexPath& indexPath) const;
   bool allLoaded() const;
+  void layoutCommentsButton(CMNewsKuaiXunTableViewCell& cell, bool open);
 
   int64_t index_ = 0;
   std::weak_ptr<fnd::Object> newsVC_;
+  CommentsOpener openComments_;
   std::shared_ptr<NewsChannelList> dataArray_;
   std::vector<std::string> keys_;
   std::map<std::string, std::vector<std::shared_ptr<DetailNewsDataItem>>> dataList_;

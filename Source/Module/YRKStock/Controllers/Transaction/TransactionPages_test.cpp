@@ -53,6 +53,9 @@ class Shell : public YRKProjectShell {
     return std::make_shared<ui::ViewController>();
   }
   std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav; }
+  std::shared_ptr<ui::ViewController> newLoginViewController() const override {
+    return std::make_shared<ui::ViewController>();
+  }
   std::shared_ptr<ui::Window> window() const override { return win.lock(); }
   std::shared_ptr<ui::NavigationController> nav;
   std::weak_ptr<ui::Window> win;
@@ -374,7 +377,10 @@ TEST_F(CommunityPagesTest, HotListRowsOpenWhatTheirItemsName) {
     item->setCallType(c.callType);
     item->setUrl(c.url);
     shell->opened.clear();
-    p->didSelectRowAtIndexPath(*p->tableView(), {0, 0});
+    driver.runUntilIdle();
+    auto row = p->tableView()->cellForRowAtIndexPath({0, 0});
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(driver.tapAt(*row, {row->bounds().width() / 2, 12}));
     driver.advance(1);
     auto top = std::dynamic_pointer_cast<Detail>(shell->nav->topViewController());
     EXPECT_EQ(bool(top), c.post) << c.callType;
@@ -391,7 +397,7 @@ TEST_F(CommunityPagesTest, HotListRowsOpenWhatTheirItemsName) {
   item->setCallType("0");
   auto cell = std::dynamic_pointer_cast<CMTransactionRecommendCell>(p->tableView()->cellForRowAtIndexPath({0, 0}));
   ASSERT_TRUE(cell);
-  p->transactionRecmdCell(*cell, 0);
+  ASSERT_TRUE(driver.tap(*cell->commentButton()));
   driver.advance(1);
   auto top = std::dynamic_pointer_cast<Detail>(shell->nav->topViewController());
   ASSERT_TRUE(top);
@@ -402,6 +408,51 @@ TEST_F(CommunityPagesTest, HotListRowsOpenWhatTheirItemsName) {
   EXPECT_FALSE(top->inputView()->textView()->isFirstResponder());
   shell->nav->popToViewController(p, false);
   driver.runUntilIdle();
+}
+
+TEST_F(CommunityPagesTest, HotListFillsTheContentAreaAt375) {
+  community.addRecommendation(kCode, "一篇帖子", "内容", "作者");
+  auto p = openHotList();
+  ASSERT_TRUE(p);
+  // The list fills the screen under the status bar (20) and the navigation bar (44).
+  EXPECT_EQ(p->tableView()->frame(), (gfx::Rect{0, 0, 375, 667 - 20 - 44}));
+  auto more = UIScrollView_LoadingFunc::upToLoadingView(*p->tableView());
+  ASSERT_TRUE(more);
+  EXPECT_EQ(more->busyIndicator()->style(), ui::ActivityIndicatorStyle::Gray);
+  EXPECT_EQ(more->labelTitle()->textColor(), gfx::Color::white());
+}
+
+TEST_F(CommunityPagesTest, HotListPraiseRefusalsAnswerAsTheServerSays) {
+  community.addRecommendation(kCode, "一篇帖子", "内容", "作者");
+  auto p = openHotList();
+  ASSERT_TRUE(p);
+  const auto praise = [&] {
+    driver.runUntilIdle();
+    auto cell = std::dynamic_pointer_cast<CMTransactionRecommendCell>(p->tableView()->cellForRowAtIndexPath({0, 0}));
+    return cell && driver.tap(*cell->praiseButton());
+  };
+  // A guest is asked to log in; "快速登录" opens the login page.
+  ASSERT_TRUE(praise());
+  ASSERT_TRUE(wait([&] { return bool(p->logTentionView()->overlay()); }));
+  EXPECT_TRUE(driver.findText(CMLogTentionView::kPraiseText));
+  ASSERT_TRUE(driver.tapText(CMLogTentionView::kLoginTitle));
+  ASSERT_TRUE(passUntil([&] { return shell->nav->topViewController() != p; }));
+  EXPECT_FALSE(p->listArray()[0]->isPraised());
+  // Coming back reloads the list from its first page.
+  const auto shown = p->listArray()[0];
+  shell->nav->popToViewController(p, false);
+  ASSERT_TRUE(wait([&] { return p->listArray()[0] != shown; }));
+  // A praise the server already holds (this device forgot it) comes back as its message.
+  logIn();
+  ASSERT_TRUE(praise());
+  ASSERT_TRUE(wait([&] { return p->listArray()[0]->isPraised(); }));
+  CommonFileFunc::removeFilePath(CommonFileFunc::getDocumentFilePath(TransactionContext::kPraiseFile));
+  TransactionContext::setShared(std::make_shared<TransactionContext>());
+  ASSERT_TRUE(praise());
+  ASSERT_TRUE(wait([&] { return bool(p->lastAlert()); }));
+  EXPECT_EQ(p->lastAlert()->title(), "提示信息");
+  EXPECT_EQ(p->lastAlert()->message(), "已赞过");
+  EXPECT_EQ(requests("113", "3").size(), 3u);
 }
 
 // ---- both themes (the replies given to the pages as the service writes them) ----

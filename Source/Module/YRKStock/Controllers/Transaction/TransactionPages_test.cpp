@@ -197,6 +197,7 @@ TEST_F(CommunityPagesTest, PostAndCommentsArePagedToTheEnd) {
   EXPECT_EQ(requests("113", "4").size(), sent);
   EXPECT_EQ(more->labelSubTitle()->text(), "已加载到最后一页");
   EXPECT_EQ(more->labelTitle()->text(), "无更多内容");
+  p->tableView()->setContentOffset({0, 0}, false);
   // The comment header shows on row 1 only; the last row has 5 points more.
   const auto* last = dynamic_cast<YRKTransactionRecommendReplyItem*>(p->listArray()[15].get());
   ASSERT_TRUE(last);
@@ -336,13 +337,28 @@ TEST_F(CommunityPagesTest, HotListPagesAndPraisesInPlace) {
   ASSERT_TRUE(p);
   EXPECT_EQ(p->title(), "浦发银行吧");
   EXPECT_EQ(p->listArray().size(), 10u);
-  p->requestMoreData();
+  // A pull past the end of the list asks for the next page, one past the last page for nothing.
+  const auto pullPastTheEnd = [&] {
+    driver.runUntilIdle();
+    auto table = p->tableView();
+    const double end = std::max(0.0, table->contentSize().height - table->bounds().height());
+    table->setContentOffset({0, end}, false);
+    driver.runUntilIdle();
+    ASSERT_TRUE(driver.drag(*table, 0, -120, 50));
+    driver.advance(1);
+  };
+  pullPastTheEnd();
   ASSERT_TRUE(wait([&] { return p->listArray().size() == 12; }));
   EXPECT_EQ(p->nextPage(), "");
   const size_t lists = requests("113", "6").size();
-  p->requestMoreData();
-  driver.advance(1);
+  pullPastTheEnd();
   EXPECT_EQ(requests("113", "6").size(), lists);
+  auto more = UIScrollView_LoadingFunc::upToLoadingView(*p->tableView());
+  ASSERT_TRUE(more);
+  EXPECT_EQ(more->labelSubTitle()->text(), "已加载到最后一页");
+  EXPECT_EQ(more->labelTitle()->text(), "无更多内容");
+  driver.advance(1);
+  p->tableView()->setContentOffset({0, 0}, false);
 
   p->tableView()->reloadData();
   driver.runUntilIdle();

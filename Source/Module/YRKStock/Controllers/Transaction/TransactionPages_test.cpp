@@ -26,6 +26,7 @@
 #include "UIScrollView+LoadingFunc.h"
 #include "YRKAppContext.h"
 #include "YRKArchivedFlag.h"
+#include "YRKCommonRequestModule.h"
 #include "YRKPageJumpServices.h"
 #include "YRKProjectContext.h"
 #include "YRKSubInterTestSupport.h"
@@ -33,6 +34,7 @@
 #include "YRKTransactionRecmdListViewController.h"
 #include "YRKMarketSubInter3005Model.h"
 #include "YRKWebMarketJsonClasses.h"
+#include "subType103Item.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
@@ -120,6 +122,14 @@ class CommunityPagesTest : public ::testing::Test {
       if (item.get("header").stringFor("service") == service && item.get("data").stringFor("type") == type)
         out.push_back(item.get("data"));
     return out;
+  }
+  // How often the feature `funcId` was recorded as used for the stock.
+  static int64_t uses(int64_t funcId) {
+    int64_t n = 0;
+    for (const fnd::Value& v : YRKCommonRequestModule::sharedInstance().accountCommList().items())
+      if (auto item = v.objectAs<subType103Item>(); item && item->funcId() == funcId && item->stkCode() == kCode)
+        n += item->usetimes();
+    return n;
   }
   std::shared_ptr<Detail> openDetail(const std::string& opid, bool keyboard = false) {
     auto p = std::dynamic_pointer_cast<Detail>(YRKPageJumpServices::shared().makePage(
@@ -366,6 +376,7 @@ TEST_F(CommunityPagesTest, HotListPagesAndPraisesInPlace) {
   ASSERT_TRUE(cell);
   auto item = p->listArray()[0];
   const std::string before = item->praise();
+  const int64_t taps = uses(20073), sends = uses(1193);
   ASSERT_TRUE(driver.tap(*cell->praiseButton()));
   ASSERT_TRUE(wait([&] { return item->isPraised(); }));
   EXPECT_EQ(item->praise(), std::to_string(std::atoi(before.c_str()) + 1));
@@ -376,6 +387,9 @@ TEST_F(CommunityPagesTest, HotListPagesAndPraisesInPlace) {
   driver.runUntilIdle();
   EXPECT_TRUE(toastShown("已赞"));
   EXPECT_EQ(requests("113", "3").size(), 1u);
+  // Both taps count; only the one that went out counts as sent.
+  EXPECT_EQ(uses(20073), taps + 2);
+  EXPECT_EQ(uses(1193), sends + 1);
 }
 
 TEST_F(CommunityPagesTest, HotListRowsOpenWhatTheirItemsName) {
@@ -413,7 +427,9 @@ TEST_F(CommunityPagesTest, HotListRowsOpenWhatTheirItemsName) {
   item->setCallType("0");
   auto cell = std::dynamic_pointer_cast<CMTransactionRecommendCell>(p->tableView()->cellForRowAtIndexPath({0, 0}));
   ASSERT_TRUE(cell);
+  const int64_t comments = uses(20072);
   ASSERT_TRUE(driver.tap(*cell->commentButton()));
+  EXPECT_EQ(uses(20072), comments + 1);
   driver.advance(1);
   auto top = std::dynamic_pointer_cast<Detail>(shell->nav->topViewController());
   ASSERT_TRUE(top);

@@ -381,6 +381,26 @@ TEST_F(WritingPageTest, CommentPageChecksSendsAndCloses) {
   EXPECT_NE(shell->nav->topViewController(), page) << "closed a second after the toast";
 }
 
+TEST_F(WritingPageTest, CommentPageLayoutAt375AndItsPlaceholder) {
+  auto page = push<YRKStockTransactionCommentViewController>(fnd::Value::dictionary({{"newsID", "p1"}}));
+  ASSERT_TRUE(page);
+  // Laid out in the full screen's frame before the page was pushed.
+  EXPECT_EQ(page->commentTextView()->frame(), (gfx::Rect{3, 3, 369, 667 - 288}));
+  EXPECT_EQ(page->submitButton()->frame().width(), 50);
+  EXPECT_EQ(page->submitButton()->frame().height(), 30);
+  auto placeholder = page->commentPlaceHolder();
+  EXPECT_EQ(placeholder->frame(), (gfx::Rect{10, 7, 150, 30}));
+  EXPECT_EQ(placeholder->superview().get(), page->commentTextView().get());
+  // A hint, not a control: drawn disabled and taking no touches.
+  EXPECT_FALSE(placeholder->isEnabled());
+  EXPECT_FALSE(placeholder->isUserInteractionEnabled());
+  ASSERT_TRUE(driver.typeText(*page->commentTextView(), "好"));
+  EXPECT_TRUE(placeholder->isHidden());
+  page->commentTextView()->setText("");
+  page->textViewDidChange(*page->commentTextView());
+  EXPECT_FALSE(placeholder->isHidden());
+}
+
 TEST_F(WritingPageTest, CommentPageFailureOffersAnotherTry) {
   logIn();
   const std::string post = community.addPost(kCode, "话题", "内容", "");

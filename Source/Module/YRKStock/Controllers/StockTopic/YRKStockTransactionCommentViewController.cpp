@@ -56,6 +56,7 @@ void YRKStockTransactionCommentViewController::loadUIData() {
   commentPlaceHolder_->setTextColor(gfx::Color(0.34, 0.34, 0.34));
   commentPlaceHolder_->setFont(gfx::Font::systemFont(18));
   commentPlaceHolder_->setBackgroundColor(gfx::Color::clear());
+  commentPlaceHolder_->setEnabled(false);
   commentPlaceHolder_->setUserInteractionEnabled(false);
   commentTextView_->addSubview(commentPlaceHolder_);
 

@@ -26,6 +26,7 @@
 #include "UIScrollView+LoadingFunc.h"
 #include "YRKAppContext.h"
 #include "YRKArchivedFlag.h"
+#include "YRKCommonRequestModule.h"
 #include "YRKPageJumpServices.h"
 #include "YRKProjectContext.h"
 #include "YRKSubInterTestSupport.h"
@@ -33,6 +34,7 @@
 #include "YRKTransactionRecmdListViewController.h"
 #include "YRKMarketSubInter3005Model.h"
 #include "YRKWebMarketJsonClasses.h"
+#include "subType103Item.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
@@ -53,6 +55,9 @@ class Shell : public YRKProjectShell {
     return std::make_shared<ui::ViewController>();
   }
   std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav; }
+  std::shared_ptr<ui::ViewController> newLoginViewController() const override {
+    return std::make_shared<ui::ViewController>();
+  }
   std::shared_ptr<ui::Window> window() const override { return win.lock(); }
   std::shared_ptr<ui::NavigationController> nav;
   std::weak_ptr<ui::Window> win;
@@ -117,6 +122,14 @@ class CommunityPagesTest : public ::testing::Test {
       if (item.get("header").stringFor("service") == service && item.get("data").stringFor("type") == type)
         out.push_back(item.get("data"));
     return out;
+  }
+  // How often the feature `funcId` was recorded as used for the stock.
+  static int64_t uses(int64_t funcId) {
+    int64_t n = 0;
+    for (const fnd::Value& v : YRKCommonRequestModule::sharedInstance().accountCommList().items())
+      if (auto item = v.objectAs<subType103Item>(); item && item->funcId() == funcId && item->stkCode() == kCode)
+        n += item->usetimes();
+    return n;
   }
   std::shared_ptr<Detail> openDetail(const std::string& opid, bool keyboard = false) {
     auto p = std::dynamic_pointer_cast<Detail>(YRKPageJumpServices::shared().makePage(
@@ -194,6 +207,7 @@ TEST_F(CommunityPagesTest, PostAndCommentsArePagedToTheEnd) {
   EXPECT_EQ(requests("113", "4").size(), sent);
   EXPECT_EQ(more->labelSubTitle()->text(), "已加载到最后一页");
   EXPECT_EQ(more->labelTitle()->text(), "无更多内容");
+  p->tableView()->setContentOffset({0, 0}, false);
   // The comment header shows on row 1 only; the last row has 5 points more.
   const auto* last = dynamic_cast<YRKTransactionRecommendReplyItem*>(p->listArray()[15].get());
   ASSERT_TRUE(last);
@@ -333,13 +347,28 @@ TEST_F(CommunityPagesTest, HotListPagesAndPraisesInPlace) {
   ASSERT_TRUE(p);
   EXPECT_EQ(p->title(), "浦发银行吧");
   EXPECT_EQ(p->listArray().size(), 10u);
-  p->requestMoreData();
+  // A pull past the end of the list asks for the next page, one past the last page for nothing.
+  const auto pullPastTheEnd = [&] {
+    driver.runUntilIdle();
+    auto table = p->tableView();
+    const double end = std::max(0.0, table->contentSize().height - table->bounds().height());
+    table->setContentOffset({0, end}, false);
+    driver.runUntilIdle();
+    ASSERT_TRUE(driver.drag(*table, 0, -120, 50));
+    driver.advance(1);
+  };
+  pullPastTheEnd();
   ASSERT_TRUE(wait([&] { return p->listArray().size() == 12; }));
   EXPECT_EQ(p->nextPage(), "");
   const size_t lists = requests("113", "6").size();
-  p->requestMoreData();
-  driver.advance(1);
+  pullPastTheEnd();
   EXPECT_EQ(requests("113", "6").size(), lists);
+  auto more = UIScrollView_LoadingFunc::upToLoadingView(*p->tableView());
+  ASSERT_TRUE(more);
+  EXPECT_EQ(more->labelSubTitle()->text(), "已加载到最后一页");
+  EXPECT_EQ(more->labelTitle()->text(), "无更多内容");
+  driver.advance(1);
+  p->tableView()->setContentOffset({0, 0}, false);
 
   p->tableView()->reloadData();
   driver.runUntilIdle();
@@ -347,6 +376,7 @@ TEST_F(CommunityPagesTest, HotListPagesAndPraisesInPlace) {
   ASSERT_TRUE(cell);
   auto item = p->listArray()[0];
   const std::string before = item->praise();
+  const int64_t taps = uses(20073), sends = uses(1193);
   ASSERT_TRUE(driver.tap(*cell->praiseButton()));
   ASSERT_TRUE(wait([&] { return item->isPraised(); }));
   EXPECT_EQ(item->praise(), std::to_string(std::atoi(before.c_str()) + 1));
@@ -357,6 +387,9 @@ TEST_F(CommunityPagesTest, HotListPagesAndPraisesInPlace) {
   driver.runUntilIdle();
   EXPECT_TRUE(toastShown("已赞"));
   EXPECT_EQ(requests("113", "3").size(), 1u);
+  // Both taps count; only the one that went out counts as sent.
+  EXPECT_EQ(uses(20073), taps + 2);
+  EXPECT_EQ(uses(1193), sends + 1);
 }
 
 TEST_F(CommunityPagesTest, HotListRowsOpenWhatTheirItemsName) {
@@ -374,7 +407,10 @@ TEST_F(CommunityPagesTest, HotListRowsOpenWhatTheirItemsName) {
     item->setCallType(c.callType);
     item->setUrl(c.url);
     shell->opened.clear();
-    p->didSelectRowAtIndexPath(*p->tableView(), {0, 0});
+    driver.runUntilIdle();
+    auto row = p->tableView()->cellForRowAtIndexPath({0, 0});
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(driver.tapAt(*row, {row->bounds().width() / 2, 12}));
     driver.advance(1);
     auto top = std::dynamic_pointer_cast<Detail>(shell->nav->topViewController());
     EXPECT_EQ(bool(top), c.post) << c.callType;
@@ -391,7 +427,9 @@ TEST_F(CommunityPagesTest, HotListRowsOpenWhatTheirItemsName) {
   item->setCallType("0");
   auto cell = std::dynamic_pointer_cast<CMTransactionRecommendCell>(p->tableView()->cellForRowAtIndexPath({0, 0}));
   ASSERT_TRUE(cell);
-  p->transactionRecmdCell(*cell, 0);
+  const int64_t comments = uses(20072);
+  ASSERT_TRUE(driver.tap(*cell->commentButton()));
+  EXPECT_EQ(uses(20072), comments + 1);
   driver.advance(1);
   auto top = std::dynamic_pointer_cast<Detail>(shell->nav->topViewController());
   ASSERT_TRUE(top);
@@ -402,6 +440,51 @@ TEST_F(CommunityPagesTest, HotListRowsOpenWhatTheirItemsName) {
   EXPECT_FALSE(top->inputView()->textView()->isFirstResponder());
   shell->nav->popToViewController(p, false);
   driver.runUntilIdle();
+}
+
+TEST_F(CommunityPagesTest, HotListFillsTheContentAreaAt375) {
+  community.addRecommendation(kCode, "一篇帖子", "内容", "作者");
+  auto p = openHotList();
+  ASSERT_TRUE(p);
+  // The list fills the screen under the status bar (20) and the navigation bar (44).
+  EXPECT_EQ(p->tableView()->frame(), (gfx::Rect{0, 0, 375, 667 - 20 - 44}));
+  auto more = UIScrollView_LoadingFunc::upToLoadingView(*p->tableView());
+  ASSERT_TRUE(more);
+  EXPECT_EQ(more->busyIndicator()->style(), ui::ActivityIndicatorStyle::Gray);
+  EXPECT_EQ(more->labelTitle()->textColor(), gfx::Color::white());
+}
+
+TEST_F(CommunityPagesTest, HotListPraiseRefusalsAnswerAsTheServerSays) {
+  community.addRecommendation(kCode, "一篇帖子", "内容", "作者");
+  auto p = openHotList();
+  ASSERT_TRUE(p);
+  const auto praise = [&] {
+    driver.runUntilIdle();
+    auto cell = std::dynamic_pointer_cast<CMTransactionRecommendCell>(p->tableView()->cellForRowAtIndexPath({0, 0}));
+    return cell && driver.tap(*cell->praiseButton());
+  };
+  // A guest is asked to log in; "快速登录" opens the login page.
+  ASSERT_TRUE(praise());
+  ASSERT_TRUE(wait([&] { return bool(p->logTentionView()->overlay()); }));
+  EXPECT_TRUE(driver.findText(CMLogTentionView::kPraiseText));
+  ASSERT_TRUE(driver.tapText(CMLogTentionView::kLoginTitle));
+  ASSERT_TRUE(passUntil([&] { return shell->nav->topViewController() != p; }));
+  EXPECT_FALSE(p->listArray()[0]->isPraised());
+  // Coming back reloads the list from its first page.
+  const auto shown = p->listArray()[0];
+  shell->nav->popToViewController(p, false);
+  ASSERT_TRUE(wait([&] { return p->listArray()[0] != shown; }));
+  // A praise the server already holds (this device forgot it) comes back as its message.
+  logIn();
+  ASSERT_TRUE(praise());
+  ASSERT_TRUE(wait([&] { return p->listArray()[0]->isPraised(); }));
+  CommonFileFunc::removeFilePath(CommonFileFunc::getDocumentFilePath(TransactionContext::kPraiseFile));
+  TransactionContext::setShared(std::make_shared<TransactionContext>());
+  ASSERT_TRUE(praise());
+  ASSERT_TRUE(wait([&] { return bool(p->lastAlert()); }));
+  EXPECT_EQ(p->lastAlert()->title(), "提示信息");
+  EXPECT_EQ(p->lastAlert()->message(), "已赞过");
+  EXPECT_EQ(requests("113", "3").size(), 3u);
 }
 
 // ---- both themes (the replies given to the pages as the service writes them) ----

@@ -5,6 +5,7 @@
 
 #include "DLUserManagement.h"
 #include "Foundation/Dispatch.h"
+#include "Foundation/FileSystem.h"
 #include "Foundation/Text.h"
 #include "CMLogMessage.h"
 #include "NSString+Util.h"
@@ -74,6 +75,15 @@ std::string shortTime(const std::string& time) {
 void prepareQuoted(YRKTransactionFloorItem& quoted) {
   quoted.setContentMutableString(TransactionAttributedText::wrap(bodyText(quoted.content())));
   quoted.setDate(shortTime(quoted.date()));
+}
+
+// A first page starts from fresh pictures (avatars change): the memory cache and every picture
+// kept on disk go.
+void emptyPictureCache() {
+  auto& cache = YRKURLCacheManager::sharedInstance();
+  cache.cleanMemoryCache();
+  const std::string dir = cache.cacheDir();
+  for (const std::string& name : fnd::fs::list(dir)) fnd::fs::remove(fnd::fs::joinPath(dir, name));
 }
 
 bool isOwn(const std::string& mac) { return !mac.empty() && mac == TransactionDataHandler::macString(); }
@@ -195,7 +205,7 @@ void YRKNewsCommitContentViewController::buildAttributedTexts(YRKTransactionFloo
 void YRKNewsCommitContentViewController::requestListData() { requestListDataWithPage(nextPage_); }
 
 void YRKNewsCommitContentViewController::requestListDataWithPage(const std::string& page) {
-  if (page == "1") YRKURLCacheManager::sharedInstance().cleanMemoryCache();
+  if (page == "1") NCC::emptyPictureCache();
   std::weak_ptr<YRKNewsCommitContentViewController> weak = sharedAs<YRKNewsCommitContentViewController>();
   dataHandler_->requestBeautiDetailComListWithOpti(
       opid_, page, [](const fnd::Value&) {},
@@ -390,7 +400,9 @@ void YRKNewsCommitContentViewController::openPopView(const std::shared_ptr<ui::V
   NCC::removeWindowOverlay();
   const gfx::Rect screen = ui::Screen::main().bounds();
 
-  // A view whose top is within 20 points of the visible top is first brought further into sight.
+  // A view whose top is within 20 points of the visible top is first brought further into sight,
+  // and the pop view is then placed over where the view really is (not shifted by a guess of
+  // how far the list moved).
   const gfx::Rect r = tapped->convertRectToView(tapped->bounds(), tableView_.get());
   const double o = tableView_->contentOffset().y;
   if (r.y() - o < 20) {
@@ -422,7 +434,16 @@ void YRKNewsCommitContentViewController::tapReplyPopViewReplyButtonWithFloorInde
   multiAccessoryView_->placeholder()->setText(multiAccessoryView_->placeholderText());
   multiAccessoryView_->becomeFirst();
 
-  // Bring the floor's bottom to the composer's top.
+  // A composer riding up under the navigation bar takes the list along at once; otherwise, once
+  // the keyboard is up, the tapped floor's bottom is lined up with the composer's top.
+  const double inputTopInWindow = multiAccessoryView_->convertRectToView(multiAccessoryView_->bounds(), nullptr).y();
+  const double aboveBars = inputTopInWindow - kStatusBarHeight - 44;
+  if (aboveBars < 0) {
+    const double o = tableView_->contentOffset().y;
+    auto table = tableView_;
+    ui::View::animate(0.1, [table, o, aboveBars] { table->setContentOffset({0, o + aboveBars}); });
+    return;
+  }
   std::weak_ptr<YRKNewsCommitContentViewController> weak = sharedAs<YRKNewsCommitContentViewController>();
   fnd::DispatchQueue::mainQueue().after(0.3, [weak] {
     auto self = weak.lock();
@@ -432,9 +453,10 @@ void YRKNewsCommitContentViewController::tapReplyPopViewReplyButtonWithFloorInde
     const double inputTop =
         self->multiAccessoryView_->convertRectToView(self->multiAccessoryView_->bounds(), self->tableView_.get()).y();
     const gfx::Rect floorRect = floorView->convertRectToView(floorView->bounds(), self->tableView_.get());
-    const double o = self->tableView_->contentOffset().y;
-    const double e = inputTop - floorRect.maxY();
-    if (e < 0) self->tableView_->setContentOffset({0, o - e}, true);
+    const double wanted = self->tableView_->contentOffset().y - (inputTop - floorRect.maxY());
+    if (wanted <= 0) return;
+    auto table = self->tableView_;
+    ui::View::animate(0.3, [table, wanted] { table->setContentOffset({0, wanted}); });
   });
 }
 
@@ -593,14 +615,16 @@ void YRKNewsCommitContentViewController::submitComment(NewsDetailCommitInputAcce
   }
   if (input.sendToStockFriendZone()) {
     if (!DLUserManagement::sharedDLUserManagement().isLogin()) {
-      // The text stays; after the login the comment goes out (with its share).
+      // The text and its addressee stay; after the login the comment goes out (with its share).
+      // A reply's draft is put back: the composer drops it when the login page covers this one.
       const std::string to = currentOpid_.empty() ? opid_ : currentOpid_;
       std::weak_ptr<YRKNewsCommitContentViewController> weak = sharedAs<YRKNewsCommitContentViewController>();
       input.resignFirst();
-      CMLogTentionView::openLoginPage([weak, to] {
+      CMLogTentionView::openLoginPage([weak, to, text] {
         auto self = weak.lock();
         if (!self) return;
         self->currentOpid_ = to;
+        self->multiAccessoryView_->setText(text);
         self->submitComment(*self->multiAccessoryView_);
       });
       return;

@@ -6,7 +6,8 @@
 // Requests (the page's own community handler, service 114): the floor list (114/4) of `opid` by
 // page marker ("1", then the reply's next page; an empty one ends the list), the hidden floors of
 // a floor (114/5), praise (114/3) and a comment or reply (114/2: "stock" the column name, "opid"
-// the news item or the floor replied to). A first page empties the image memory cache.
+// the news item or the floor replied to). A first page empties the picture cache, memory and
+// disk.
 //
 // Rows: while loading "正在加载请稍候..."; an empty first page the picture and "快来抢沙发吧~";
 // a failed list "加载失败请重新加载..." (a tap asks again); otherwise one ReplyFloorCell (style
@@ -15,9 +16,11 @@
 // Taps: a floor or quoted floor opens the reply pop view ("回复", "顶一下") in a touch overlay
 // (tag 9199) on the window, unless it is this reader's own (its device value is this device's:
 // "不可回复,点赞自己") or not on the server yet (id "-1"). "回复" addresses the composer to the
-// target ("回复 <name>："); "顶一下" and the praise button praise once ("已赞" when the id is in
-// the shared praised ids; "点赞成功" and the count + 1 on success). "展开隐藏楼层" inserts the
-// hidden floors where the server left them out. A refusal needing a login shows the login prompt
+// target ("回复 <name>：") and, once the keyboard is up, lines the floor's bottom up with the
+// composer's top (a composer above the bars moves the list at once); "顶一下" and the praise
+// button praise once ("已赞" when the id is in the shared praised ids; "点赞成功" and the count
+// + 1 on success). "展开隐藏楼层" inserts the hidden floors where the server left them out.
+// A refusal needing a login shows the login prompt
 // (kind 0 praise, 1 writing); its "快速登录" opens the login page, and after a login the refused
 // praise or comment is sent.
 //

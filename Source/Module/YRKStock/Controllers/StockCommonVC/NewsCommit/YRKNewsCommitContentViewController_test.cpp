@@ -18,6 +18,7 @@
 #include "SubInterfacePeerJson.h"
 #include "TransactionContext.h"
 #include "TransactionDataHandler.h"
+#include "UIKit/Keyboard.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIKit/Toast.h"
@@ -29,6 +30,7 @@
 #include "YRKNewsCommitContentViewController.h"
 #include "YRKProjectContext.h"
 #include "YRKSubInterTestSupport.h"
+#include "YRKURLCacheManager.h"
 #include "YRKWebMarketJsonClasses.h"
 #include "YRKUIThemeManger.h"
 #include "testing/PageGallery.h"
@@ -285,6 +287,85 @@ TEST_F(FloorsPageTest, ARefusedCommentKeepsItsText) {
   EXPECT_EQ(writes("2").size(), before);
 }
 
+// Replying to a floor brings the floor's bottom onto the composer's top once the keyboard is up,
+// also when the floor stands well above the composer (the list then moves down to it).
+TEST_F(FloorsPageTest, AReplyBringsTheFloorDownOntoTheComposer) {
+  logIn();
+  community.seedNewsComments(kNews, 10, 1);
+  open();
+  ASSERT_EQ(page->responseType(), Page::List);
+  auto table = page->tableView();
+  ASSERT_GT(table->contentSize().height, 900);
+  table->setContentOffset({0, 400});
+  driver.runUntilIdle();
+  // A floor wholly in sight in the upper half, its top more than 20 points below the visible top.
+  std::shared_ptr<ReplyFloorCell> cell;
+  for (const auto& c : table->visibleCells()) {
+    auto floorCell = std::dynamic_pointer_cast<ReplyFloorCell>(c);
+    if (!floorCell) continue;
+    const gfx::Rect r = floorCell->convertRectToView(floorCell->bounds(), table.get());
+    if (r.y() - 400 >= 40 && r.maxY() - 400 < 250) {
+      cell = floorCell;
+      break;
+    }
+  }
+  ASSERT_TRUE(cell);
+  ASSERT_TRUE(driver.tap(*cell->buttomButton()));
+  auto pop = page->popView();
+  ASSERT_TRUE(pop);
+  ASSERT_TRUE(driver.tap(*pop->replyButton()));
+  ASSERT_TRUE(page->multiAccessoryView()->textView()->isFirstResponder());
+  driver.advance(1);
+  auto input = page->multiAccessoryView();
+  const double inputTop = input->convertRectToView(input->bounds(), table.get()).y();
+  const double floorBottom = cell->buttomButton()->convertRectToView(cell->buttomButton()->bounds(), table.get()).maxY();
+  EXPECT_LT(table->contentOffset().y, 400);
+  EXPECT_NEAR(floorBottom, inputTop, 0.5);
+}
+
+// A composer that rides above the navigation bar (a very high keyboard) moves the list by as
+// much at once, instead of lining the floor up later.
+TEST_F(FloorsPageTest, AComposerAboveTheBarsMovesTheListAtOnce) {
+  logIn();
+  community.seedNewsComments(kNews, 10, 1);
+  open();
+  auto table = page->tableView();
+  table->setContentOffset({0, 400});
+  driver.runUntilIdle();
+  std::shared_ptr<ReplyFloorCell> cell;
+  for (const auto& c : table->visibleCells())
+    if (auto floorCell = std::dynamic_pointer_cast<ReplyFloorCell>(c))
+      if (floorCell->convertRectToView(floorCell->bounds(), table.get()).y() - 400 >= 40) {
+        cell = floorCell;
+        break;
+      }
+  ASSERT_TRUE(cell);
+  ASSERT_TRUE(driver.tap(*cell->buttomButton()));
+  auto pop = page->popView();
+  ASSERT_TRUE(pop);
+  auto& keyboard = ui::Keyboard::shared();
+  const double keyboardHeight = keyboard.height();
+  keyboard.setHeight(600);
+  ASSERT_TRUE(driver.tap(*pop->replyButton()));
+  auto input = page->multiAccessoryView();
+  const double inputTop = input->convertRectToView(input->bounds(), nullptr).y();
+  driver.advance(1);
+  input->resignFirst();
+  keyboard.setHeight(keyboardHeight);
+  ASSERT_LT(inputTop - 20 - 44, 0);
+  EXPECT_NEAR(table->contentOffset().y, 400 + (inputTop - 20 - 44), 0.5);
+}
+
+// Every first page starts from an empty picture cache: memory and the pictures kept on disk.
+TEST_F(FloorsPageTest, AFirstPageEmptiesThePictureCache) {
+  auto& cache = YRKURLCacheManager::sharedInstance();
+  const std::string url = "http://127.0.0.1/avatar-of-a-floor.png";
+  ASSERT_TRUE(cache._saveDiskCache({"", fnd::Bytes{1, 2, 3}}, url));
+  ASSERT_TRUE(cache._diskCacheForKey(url));
+  open();
+  EXPECT_FALSE(cache._diskCacheForKey(url));
+}
+
 TEST_F(FloorsPageTest, TheHiddenMiddleUnfoldsInPlace) {
   const std::string floor = community.addFloor(std::string("news:") + kNews, "主楼", "bob");
   std::vector<std::string> replies;
@@ -327,6 +408,30 @@ TEST_F(FloorsPageTest, AGuestsCommentGoesOutAfterTheLogin) {
   // The server has the request on record before it has stored the comment.
   wait([&] { return community.children(std::string("news:") + kNews, 1).size() == 1u; });
   EXPECT_EQ(community.children(std::string("news:") + kNews, 1).size(), 1u);
+}
+
+// A guest's reply with the forward tick on waits for the login page and then goes to the floor
+// it answers, with its text.
+TEST_F(FloorsPageTest, AGuestsForwardedReplyGoesToItsFloorAfterTheLogin) {
+  const std::string floor = community.addFloor(std::string("news:") + kNews, "主楼", "bob");
+  open();
+  auto cell = cellAt(0);
+  ASSERT_TRUE(driver.tap(*cell->buttomButton()));
+  auto pop = page->popView();
+  ASSERT_TRUE(pop);
+  ASSERT_TRUE(driver.tap(*pop->replyButton()));
+  page->multiAccessoryView()->setSendToStockFriendZone(true);
+  ASSERT_TRUE(driver.typeText(*page->multiAccessoryView()->textView(), "游客的回复"));
+  page->multiAccessoryView()->handleClick();
+  driver.advance(1);
+  auto login = std::dynamic_pointer_cast<LoginPage>(shell->nav->topViewController());
+  ASSERT_TRUE(login);
+  EXPECT_TRUE(writes("2").empty());
+  logIn();
+  login->loggedIn();
+  ASSERT_TRUE(wait([&] { return writes("2").size() == 1; }));
+  EXPECT_EQ(writes("2").back().stringFor("opid"), floor);
+  EXPECT_EQ(writes("2").back().stringFor("content"), "游客的回复");
 }
 
 TEST_F(FloorsPageTest, AGuestsPraiseGoesThroughTheLoginPromptAndThenOut) {

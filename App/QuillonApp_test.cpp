@@ -18,7 +18,6 @@
 #include <iterator>
 #include <map>
 #include <memory>
-#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -33,13 +32,11 @@
 #include "DLTestSupport.h"
 #include "DodEdarCarouseView.h"
 #include "Foundation/Clock.h"
-#include "Foundation/FileSystem.h"
 #include "Foundation/Json.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/Reachability.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/UserDefaults.h"
-#include "Foundation/Uuid.h"
 #include "Graphics/testing/ImageCompare.h"
 #include "LocalPeers.h"
 #include "LoopbackTls.h"
@@ -179,7 +176,6 @@ class QuillonWindowTest : public ::testing::Test {
     // query for a base class ("ScrollView") finds its subclasses, as in the program.
     ui::registerUIKitClasses();
     yrk::registerMarketReplyClasses();
-    enterHomeOfItsOwn();
     fnd::Reachability::resetForTesting();
     ui::WindowRegistry::shared().reset();
     // Every test starts its clock afresh: a toast left on screen by an earlier test would wait
@@ -237,7 +233,6 @@ class QuillonWindowTest : public ::testing::Test {
     // The push module outlives the test: its connection ends here, not when the service goes.
     yrk::YRKWebSocketModule::sharedInstance().endService();
     peers.stop();
-    leaveHomeOfItsOwn();
     fnd::UserDefaults::resetStandardUserDefaults();
     ui::resetEventDispatch();
     ui::WindowRegistry::shared().reset();
@@ -414,26 +409,6 @@ class QuillonWindowTest : public ::testing::Test {
   size_t readyBefore_ = 0;
 
  private:
-  // Each test's program runs in a home of its own, as on a fresh installation: what an earlier
-  // test's program stored there (its brokers' servers, cached configurations and lists, the
-  // keychain) was about services that are gone, and another program may have their ports by now.
-  // The homes stay until the test program ends (it removes its own home with them): what still
-  // holds a path into one keeps a folder to write to.
-  void enterHomeOfItsOwn() {
-    const char* before = std::getenv("QUILLON_HOME");
-    homeBefore_ = before ? std::optional<std::string>(before) : std::nullopt;
-    const std::string home = fnd::fs::joinPath(fnd::Sandbox::root(), "test-homes/" + fnd::uuidString());
-    setenv("QUILLON_HOME", home.c_str(), 1);
-    fnd::Sandbox::reset();
-    fnd::UserDefaults::resetStandardUserDefaults();
-  }
-  void leaveHomeOfItsOwn() {
-    if (homeBefore_) setenv("QUILLON_HOME", homeBefore_->c_str(), 1);
-    else unsetenv("QUILLON_HOME");
-    fnd::Sandbox::reset();
-  }
-
-  std::optional<std::string> homeBefore_;
   gfx::Size savedSize_;
   double savedScale_ = 1;
 };

@@ -135,6 +135,7 @@ void YRKTransactionDetailViewController::viewDidAppear(bool animated) {
 void YRKTransactionDetailViewController::viewWillDisappear(bool animated) {
   YRKStockBaseViewController::viewWillDisappear(animated);
   if (inputView_) inputView_->removeKeyboardNotification();
+  // The panel and its cover sit on the window: they must not stay over the page that comes next.
   if (shareView_ && !shareView_->isHidden()) _handleTouch();
 }
 

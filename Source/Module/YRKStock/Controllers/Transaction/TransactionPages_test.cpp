@@ -2,11 +2,13 @@
 // 113): the post and its comments paged to the end, the post row's height from its body, the
 // invitation row of a post without comments, a sent comment listed at once as the local copy
 // "-1" (and the review notice once), comment length limits, praise once, login prompts for a
-// guest, the share panel and its cover; the hot list paged, praised in place, and its rows and
+// guest, the share panel and its cover, the frames at 375 points, the bars, prompts and panel
+// reached by taps and the list by drags; the hot list paged, praised in place, and its rows and
 // buttons opening what their items name. Also both pages in both themes.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +20,7 @@
 #include "SubInterfacePeerCommunity.h"
 #include "SubInterfacePeerJson.h"
 #include "TransactionContext.h"
+#include "UIKit/Keyboard.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIKit/Toast.h"
@@ -29,6 +32,7 @@
 #include "YRKCommonRequestModule.h"
 #include "YRKPageJumpServices.h"
 #include "YRKProjectContext.h"
+#include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "YRKSubInterTestSupport.h"
 #include "YRKTransactionDetailViewController.h"
 #include "YRKTransactionRecmdListViewController.h"
@@ -59,8 +63,10 @@ class Shell : public YRKProjectShell {
     return std::make_shared<ui::ViewController>();
   }
   std::shared_ptr<ui::Window> window() const override { return win.lock(); }
+  std::shared_ptr<ui::ViewController> newLoginViewController() const override { return login; }
   std::shared_ptr<ui::NavigationController> nav;
   std::weak_ptr<ui::Window> win;
+  std::shared_ptr<ui::ViewController> login;
   mutable std::vector<std::string> opened;
 };
 
@@ -289,6 +295,29 @@ TEST_F(CommunityPagesTest, CommentLengthIsCheckedBeforeSending) {
   }
 }
 
+// An alert outlives its page when the page is taken off the stack while it shows (a route
+// that pops to the root); answering it then must not reach the page that is gone.
+TEST_F(CommunityPagesTest, AnAlertAnsweredAfterItsPageWentTellsNobody) {
+  auto p = openDetail(addPost(0));
+  ASSERT_TRUE(p);
+  // Two at once: a refusal over another one still open.
+  send(*p, "");
+  send(*p, std::string(141, 'a'));
+  ASSERT_TRUE(driver.isAlertShown());
+  std::weak_ptr<Detail> gone = p;
+  p.reset();
+  page.reset();
+  shell->nav->popToRootViewController(false);
+  driver.runUntilIdle();
+  ASSERT_TRUE(gone.expired());
+  gone.reset();
+  EXPECT_TRUE(driver.answerAlert("确定"));
+  driver.runUntilIdle();
+  EXPECT_TRUE(driver.answerAlert("确定"));
+  driver.runUntilIdle();
+  EXPECT_FALSE(driver.isAlertShown());
+}
+
 TEST_F(CommunityPagesTest, ThePostIsPraisedOnce) {
   logIn();
   const std::string id = addPost(0);
@@ -337,6 +366,86 @@ TEST_F(CommunityPagesTest, TheSharePanelShowsOverACover) {
   p->onShareButtons(*p->shareView()->buttonWithTag(YRKShareView::kWXSession));
   EXPECT_TRUE(p->shareView()->isHidden());
   EXPECT_FALSE(window->viewWithTag(Detail::kCoverTag));
+}
+
+TEST_F(CommunityPagesTest, TheListAndTheBarFillTheScreenUnderTheBars) {
+  auto p = openDetail(addPost(2));
+  ASSERT_TRUE(p);
+  // 375 x 667: the list down to the bar, the bar on the screen's foot under the status and
+  // navigation bars (20 + 44); the share panel on the window's foot.
+  const gfx::Rect list = p->tableView()->frame(), bar = p->inputView()->frame();
+  EXPECT_EQ(list, gfx::Rect(0, 0, 375, 667 - 45 - 20 - 44));
+  EXPECT_EQ(bar, gfx::Rect(0, 667 - 45 - 20 - 44, 375, 45));
+  p->handleShareMoreBtnPressed(nullptr);
+  ASSERT_TRUE(p->shareView());
+  EXPECT_EQ(p->shareView()->frame(), gfx::Rect(0, 667 - 203.5, 375, 203.5));
+  p->_handleTouch();
+}
+
+// The page's answers reached as a finger reaches them: the bar's praise and send buttons, the
+// login prompt's button, the review notice's button, the share item, the cover and a channel.
+TEST_F(CommunityPagesTest, TheBarsPromptsAndPanelAnswerTaps) {
+  namespace CNI = YRKStockBaseViewController_CustomNavigationItem;
+  const std::string id = addPost(0);
+  auto p = openDetail(id);
+  ASSERT_TRUE(p);
+  ASSERT_TRUE(driver.tap(*p->inputView()->praiseButton()));
+  ASSERT_TRUE(wait([&] { return bool(p->logTentionView()->overlay()); }));
+  shell->login = std::make_shared<ui::ViewController>();
+  ASSERT_TRUE(driver.tapText(CMLogTentionView::kLoginTitle));
+  driver.advance(1);
+  EXPECT_EQ(shell->nav->topViewController(), shell->login);
+  shell->nav->popToViewController(p, false);
+  driver.runUntilIdle();
+
+  logIn();
+  ASSERT_TRUE(driver.tap(*p->inputView()->textView()));
+  ASSERT_TRUE(ui::Keyboard::shared().type("逢低吸纳"));
+  ASSERT_TRUE(driver.tap(*p->inputView()->commitButton()));
+  ASSERT_TRUE(wait([&] { return p->listArray().size() == 2; }));
+  ASSERT_TRUE(passUntil([&] { return driver.isAlertShown(); }));
+  ASSERT_TRUE(driver.answerAlert("我知道了"));
+  EXPECT_TRUE(YRKArchivedFlag::isSet(Detail::kCommitSuccessKey));
+
+  const auto items = CNI::rightBarButtonItems(*p);
+  ASSERT_FALSE(items.empty());
+  ASSERT_TRUE(items.back()->customView());
+  ASSERT_TRUE(driver.tap(*items.back()->customView()));
+  ASSERT_TRUE(p->shareView());
+  EXPECT_FALSE(p->shareView()->isHidden());
+  auto cover = window->viewWithTag(Detail::kCoverTag);
+  ASSERT_TRUE(cover);
+  ASSERT_TRUE(driver.tapAt(*cover, {10, 10}));
+  EXPECT_TRUE(p->shareView()->isHidden());
+  EXPECT_FALSE(window->viewWithTag(Detail::kCoverTag));
+  ASSERT_TRUE(driver.tap(*items.back()->customView()));
+  ASSERT_TRUE(driver.tap(*p->shareView()->buttonWithTag(YRKShareView::kWXSession)));
+  driver.runUntilIdle();
+  EXPECT_TRUE(p->shareView()->isHidden());
+  EXPECT_FALSE(window->viewWithTag(Detail::kCoverTag));
+}
+
+// A finger on the list: a drag lowers the keyboard, and a pull past the last row loads the next
+// page of comments.
+TEST_F(CommunityPagesTest, DraggingTheListLowersTheKeyboardAndPullsTheNextPage) {
+  auto p = openDetail(addPost(15));
+  ASSERT_TRUE(p);
+  ASSERT_TRUE(passUntil([&] { return p->postHeight() > 10; }));
+  driver.runUntilIdle();
+  ASSERT_TRUE(driver.tap(*p->inputView()->textView()));
+  ASSERT_TRUE(p->inputView()->textView()->isFirstResponder());
+  ASSERT_TRUE(driver.drag(*p->tableView(), 0, -100));
+  driver.runUntilIdle();
+  EXPECT_FALSE(p->inputView()->textView()->isFirstResponder());
+  ASSERT_EQ(p->listArray().size(), 11u);
+  auto& table = *p->tableView();
+  const double bottom = std::max(0.0, table.contentSize().height - table.bounds().height());
+  table.setContentOffset({0, bottom});
+  driver.runUntilIdle();
+  ASSERT_TRUE(driver.drag(table, 0, -250, 600));
+  ASSERT_TRUE(passUntil([&] { return requests("113", "4").size() == 2; }));
+  EXPECT_EQ(requests("113", "4").back().stringFor("page"), "2");
+  ASSERT_TRUE(wait([&] { return p->listArray().size() == 16; }));
 }
 
 TEST_F(CommunityPagesTest, HotListPagesAndPraisesInPlace) {

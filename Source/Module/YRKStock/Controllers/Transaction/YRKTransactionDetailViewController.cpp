@@ -51,6 +51,9 @@ namespace TDV = YRKTransactionDetailViewController_cpp;
 
 YRKTransactionDetailViewController::~YRKTransactionDetailViewController() {
   if (dataHandler_) dataHandler_->clearAllRequest();
+  // A shown alert keeps itself until answered, and may be answered after the page went.
+  for (const auto& shown : shownAlerts_)
+    if (auto alert = shown.lock()) alert->setDelegate(nullptr);
   if (shareView_) {
     shareView_->setDelegate(nullptr);
     shareView_->removeFromSuperview();
@@ -132,6 +135,7 @@ void YRKTransactionDetailViewController::viewDidAppear(bool animated) {
 void YRKTransactionDetailViewController::viewWillDisappear(bool animated) {
   YRKStockBaseViewController::viewWillDisappear(animated);
   if (inputView_) inputView_->removeKeyboardNotification();
+  // The panel and its cover sit on the window: they must not stay over the page that comes next.
   if (shareView_ && !shareView_->isHidden()) _handleTouch();
 }
 
@@ -384,6 +388,8 @@ void YRKTransactionDetailViewController::showAlert(const std::string& title, con
                                                    const std::string& button, int64_t tag) {
   lastAlert_ = std::make_shared<ui::AlertView>(title, message, this, button);
   lastAlert_->setTag(tag);
+  std::erase_if(shownAlerts_, [](const std::weak_ptr<ui::AlertView>& a) { return a.expired(); });
+  shownAlerts_.push_back(lastAlert_);
   lastAlert_->show();
 }
 

@@ -152,6 +152,8 @@ class YRKTransactionDetailViewController : public YRKStockBaseViewController,
   std::shared_ptr<CMTentionView> tentionView_;
   std::shared_ptr<YRKShareView> shareView_;
   std::shared_ptr<ui::AlertView> lastAlert_;
+  // Every alert the page showed (an alert keeps itself while shown, the page only answers it).
+  std::vector<std::weak_ptr<ui::AlertView>> shownAlerts_;
   std::string praiseImageName_;
 };
 

@@ -59,11 +59,11 @@ class Shell : public YRKProjectShell {
     return std::make_shared<ui::ViewController>();
   }
   std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav; }
+  // The login page a test set, else a plain page in its place.
   std::shared_ptr<ui::ViewController> newLoginViewController() const override {
-    return std::make_shared<ui::ViewController>();
+    return login ? login : std::make_shared<ui::ViewController>();
   }
   std::shared_ptr<ui::Window> window() const override { return win.lock(); }
-  std::shared_ptr<ui::ViewController> newLoginViewController() const override { return login; }
   std::shared_ptr<ui::NavigationController> nav;
   std::weak_ptr<ui::Window> win;
   std::shared_ptr<ui::ViewController> login;

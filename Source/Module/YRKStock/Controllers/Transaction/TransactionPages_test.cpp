@@ -445,7 +445,11 @@ TEST_F(CommunityPagesTest, DraggingTheListLowersTheKeyboardAndPullsTheNextPage) 
   ASSERT_TRUE(driver.drag(table, 0, -250, 600));
   ASSERT_TRUE(passUntil([&] { return requests("113", "4").size() == 2; }));
   EXPECT_EQ(requests("113", "4").back().stringFor("page"), "2");
-  ASSERT_TRUE(wait([&] { return p->listArray().size() == 16; }));
+  // The page's answer comes in real time; the list takes it as the program's clock moves on.
+  ASSERT_TRUE(wait([&] {
+    driver.advance(0.1);
+    return p->listArray().size() == 16;
+  }, 30));
 }
 
 TEST_F(CommunityPagesTest, HotListPagesAndPraisesInPlace) {

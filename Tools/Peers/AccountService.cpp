@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace quillon::peers {
 
@@ -290,25 +291,43 @@ void AccountService::setAnswerKeyVersionZero(bool on, int times) {
 
 // ---- tokens and codes ----
 
+std::vector<std::string> AccountService::liveTokens(const std::string& name) const {
+  std::vector<std::string> live;
+  auto it = tokens_.find(name);
+  if (it == tokens_.end()) return live;
+  const int64_t at = now();
+  for (const IssuedToken& issued : it->second)
+    if (issued.until > at) live.push_back(issued.token);
+  return live;
+}
+
 bool AccountService::tokenValid(const std::string& name, const std::string& token) const {
   std::lock_guard lock(mutex_);
-  auto it = tokens_.find(name);
-  return !token.empty() && it != tokens_.end() && it->second == token;
+  if (token.empty()) return false;
+  const std::vector<std::string> live = liveTokens(name);
+  return std::find(live.begin(), live.end(), token) != live.end();
 }
 
 std::optional<std::string> AccountService::token(const std::string& name) const {
   std::lock_guard lock(mutex_);
-  auto it = tokens_.find(name);
-  if (it == tokens_.end()) return std::nullopt;
-  return it->second;
+  const std::vector<std::string> live = liveTokens(name);
+  if (live.empty()) return std::nullopt;
+  return live.back();
 }
 
 std::optional<std::string> AccountService::nameForToken(const std::string& token) const {
   std::lock_guard lock(mutex_);
   if (token.empty()) return std::nullopt;
-  for (const auto& [name, issued] : tokens_)
-    if (issued == token) return name;
+  for (const auto& entry : tokens_) {
+    const std::vector<std::string> live = liveTokens(entry.first);
+    if (std::find(live.begin(), live.end(), token) != live.end()) return entry.first;
+  }
   return std::nullopt;
+}
+
+std::string AccountService::grantToken(const std::string& name) {
+  std::lock_guard lock(mutex_);
+  return issueToken(name);
 }
 
 std::optional<std::string> AccountService::lastSmsCode(const std::string& phone) const {
@@ -396,12 +415,18 @@ std::string AccountService::newName(const std::string& prefix) {
   }
 }
 
-std::string AccountService::issueToken(const std::string& name) {
+std::string AccountService::issueToken(const std::string& name, int32_t seconds) {
   char token[48];
   std::snprintf(token, sizeof token, "%016llx%016llx", static_cast<unsigned long long>(random_()),
                 static_cast<unsigned long long>(random_()));
-  tokens_[name] = token;
+  std::deque<IssuedToken>& issued = tokens_[name];
+  issued.push_back({token, now() + (seconds > 0 ? seconds : kDefaultTokenSeconds)});
+  while (issued.size() > kLiveTokens) issued.pop_front();
   return token;
+}
+
+int64_t AccountService::now() const {
+  return options_.now ? options_.now() : static_cast<int64_t>(std::time(nullptr));
 }
 
 void AccountService::log(const std::string& line) const {
@@ -539,11 +564,12 @@ SubInterfaceAnswer AccountService::changePassword(AccountCall& c) {
 SubInterfaceAnswer AccountService::browserToken(AccountCall& c) {
   const std::string name = c.r.str();
   const auto password = decryptText(c.r.blk());
+  const int32_t seconds = c.r.atEnd() ? 0 : c.r.i32();
   AccountRecord* account = find(name);
   int8_t result = account && password && passwordMatches(*account, *password) ? 0 : 1;
   result = c.status(result);
   std::string token;
-  if (result == 0 && account) token = issueToken(account->name);
+  if (result == 0 && account) token = issueToken(account->name, seconds);
   const fnd::Value v = fnd::Value::dictionary(
       {{"type", "browser"}, {"result", std::to_string(result)}, {"uname", name}, {"token", token}});
   const std::string issuedTo = account ? account->name : std::string();

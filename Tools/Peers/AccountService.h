@@ -15,7 +15,9 @@
 //   126  str name; blk enc(password)             -> i8 status (1 taken); str message; i32 coins
 //   127  str name; blk enc(old); blk enc(new)     -> i8 status (1 wrong old password)
 //   151  str name; blk enc(password); i32 secs    -> i8 status; str JSON {"type", "result",
-//        "uname", "token"}; a new token replaces the user's previous one
+//        "uname", "token"}; the token is good for `secs` (3600 when not above 0), beside the
+//        user's earlier ones still in their time (the newest kLiveTokens), so that a request
+//        under way with the token before keeps it
 //   167  blk JSON {"uname", "password": Base64 of enc} -> blk JSON {"result", "msg", "coins"}
 //   108  str name; blk (ignored)                  -> i32 points; i32 level
 //   141  str name; blk enc(password)             -> i8 status; i32 lottery id; str lottery name;
@@ -92,6 +94,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -138,6 +141,10 @@ class AccountService {
   static constexpr double kRegistrationCoins = 100;
   static constexpr int64_t kDeviceCoins = 88;
   static constexpr int64_t kVendorCoins = 66;
+  // A user's browser tokens that stay good at once (the newest; older ones end).
+  static constexpr size_t kLiveTokens = 4;
+  // A token's time when the request names none.
+  static constexpr int32_t kDefaultTokenSeconds = 3600;
 
   struct Options {
     // The 16-character key of the device log-in's sealed form (the client's "stable key").
@@ -158,6 +165,8 @@ class AccountService {
     std::string alipayClientId = "qtuxikkl";
     // The coins of the cash-box subscription gift (3007/161).
     int64_t cashBoxGiftCoins = 10;
+    // Seconds since 1970 for the tokens' time (null: the wall clock).
+    std::function<int64_t()> now = nullptr;
   };
 
   explicit AccountService(Options options);
@@ -232,13 +241,15 @@ class AccountService {
   void setAnswerKeyVersionZero(bool on, int times = -1);
 
   // ---- tokens and codes ----
+  // Whether `token` is one of the user's tokens still in its time.
   bool tokenValid(const std::string& name, const std::string& token) const;
+  // The user's newest token still in its time.
   std::optional<std::string> token(const std::string& name) const;
   // The user a token was handed to (none for an empty or unknown token).
   std::optional<std::string> nameForToken(const std::string& token) const;
   std::optional<std::string> lastSmsCode(const std::string& phone) const;
   // Hands `name` a token as a log-in would (tests that need a session without the log-in).
-  std::string grantToken(const std::string& name) { return issueToken(name); }
+  std::string grantToken(const std::string& name);
   // Sets the code a phone's next check accepts (tests).
   void setSmsCode(const std::string& phone, const std::string& code);
 
@@ -304,7 +315,10 @@ class AccountService {
   bool passwordMatches(const AccountRecord& account, const std::string& text) const;
   bool codeMatches(const std::string& phone, int32_t code);
   std::string newName(const std::string& prefix);
-  std::string issueToken(const std::string& name);
+  std::string issueToken(const std::string& name, int32_t seconds = 0);
+  // The user's tokens still in their time, oldest first.
+  std::vector<std::string> liveTokens(const std::string& name) const;
+  int64_t now() const;
   void log(const std::string& line) const;
 
   Options options_;
@@ -315,7 +329,11 @@ class AccountService {
   bool keyVersionZero_ = false;
   int keyVersionZeroLeft_ = -1;  // -1: while on
   std::map<std::string, AccountRecord> accounts_;
-  std::map<std::string, std::string> tokens_;
+  struct IssuedToken {
+    std::string token;
+    int64_t until = 0;  // seconds since 1970
+  };
+  std::map<std::string, std::deque<IssuedToken>> tokens_;  // name -> oldest first
   std::map<std::string, std::string> smsCodes_;  // phone -> code
   std::map<std::string, VendorIdentity> weChatCodes_;
   std::map<std::string, VendorIdentity> qqTokens_;

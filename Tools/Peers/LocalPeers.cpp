@@ -136,6 +136,7 @@ class MarketService : public LocalService {
       accountOptions.fixedSmsCodes[TradePeers::kHsyPhone] = kDemoSmsCode;
       // An Alipay recharge opens the week's bonus, which the buy hall offers next.
       accountOptions.rechargePromotion = kRechargePromotion;
+      accountOptions.now = context.now;
       accountOptions.tokenIssued = [this](const std::string& name, const std::string& token) {
         cloud_.setToken(name, token);
       };

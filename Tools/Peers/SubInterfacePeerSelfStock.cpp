@@ -39,12 +39,19 @@ void SelfStockCloudPeer::install(SubInterfacePeer& peer) {
 void SelfStockCloudPeer::setAccount(const std::string& name, const std::string& token,
                                     std::optional<std::vector<std::string>> codes) {
   std::lock_guard<std::mutex> lock(mutex_);
-  accounts_[name] = Account{token, std::move(codes)};
+  accounts_[name] = Account{token.empty() ? std::vector<std::string>{} : std::vector<std::string>{token}, std::move(codes)};
 }
 
 void SelfStockCloudPeer::setToken(const std::string& name, const std::string& token) {
   std::lock_guard<std::mutex> lock(mutex_);
-  accounts_[name].token = token;
+  std::vector<std::string>& tokens = accounts_[name].tokens;
+  if (token.empty() || contains(tokens, token)) return;
+  tokens.push_back(token);
+  if (tokens.size() > kLiveTokens) tokens.erase(tokens.begin());
+}
+
+bool SelfStockCloudPeer::Account::holds(const std::string& token) const {
+  return !token.empty() && contains(tokens, token);
 }
 
 std::optional<std::vector<std::string>> SelfStockCloudPeer::cloudCodes(const std::string& name) const {
@@ -98,7 +105,7 @@ SubInterfaceAnswer SelfStockCloudPeer::change(const SubInterfaceRequest& request
     list = &devices_[mac];
   } else {
     auto it = accounts_.find(name);
-    if (it == accounts_.end() || it->second.token.empty() || it->second.token != credential) return refusal(1);
+    if (it == accounts_.end() || !it->second.holds(credential)) return refusal(1);
     if (!it->second.codes) it->second.codes.emplace();
     list = &*it->second.codes;
   }
@@ -141,8 +148,7 @@ SubInterfaceAnswer SelfStockCloudPeer::sync(const SubInterfaceRequest& request) 
   if (forcedResult_ != 0) return refusal(forcedResult_);
   if (r.overrun()) return refusal(2);
   auto it = accounts_.find(name);
-  if (name.empty() || it == accounts_.end() || it->second.token.empty() || it->second.token != token)
-    return refusal(1);
+  if (name.empty() || it == accounts_.end() || !it->second.holds(token)) return refusal(1);
   Account& account = it->second;
   switch (mode) {
     case 0:

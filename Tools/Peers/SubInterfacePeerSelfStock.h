@@ -7,7 +7,8 @@
 //   105  name, credential, mac, pushId, int8 platform, clientId, tel, int8 virudNum, classId,
 //        virudId, operation, uint16 count, codes.  Operation 0 adds the codes at the front of the
 //        list (codes already there stay where they are), 1 removes them, 2 replaces the list.
-//        With a name, the credential must be the account's session token, else result 1; without
+//        With a name, the credential must be one of the account's session tokens (the newest
+//        kLiveTokens set, as the user service keeps them good beside each other), else result 1; without
 //        a name the list of the device (mac) is changed. Answer: result, virudNum, classId,
 //        virudId, uint64 version (one more after every change).
 //   110  name, mac, int8 platform, clientId, int8 mode, int8 group count or 0, virudId, classId,
@@ -45,8 +46,8 @@ class SelfStockCloudPeer {
   // An account with its session token and, when given, its cloud list.
   void setAccount(const std::string& name, const std::string& token,
                   std::optional<std::vector<std::string>> codes = std::nullopt);
-  // A new session token for the account, keeping its cloud list (an unknown account is added
-  // without one).
+  // A new session token for the account beside its newest earlier ones, keeping its cloud list
+  // (an unknown account is added without one).
   void setToken(const std::string& name, const std::string& token);
   // The account's cloud list (nullopt: none yet or no such account).
   std::optional<std::vector<std::string>> cloudCodes(const std::string& name) const;
@@ -61,8 +62,10 @@ class SelfStockCloudPeer {
   static constexpr uint64_t kFirstVersion = 1000;
 
  private:
+  static constexpr size_t kLiveTokens = 4;
   struct Account {
-    std::string token;
+    std::vector<std::string> tokens;  // oldest first
+    bool holds(const std::string& token) const;
     std::optional<std::vector<std::string>> codes;
   };
   SubInterfaceAnswer change(const SubInterfaceRequest& request);

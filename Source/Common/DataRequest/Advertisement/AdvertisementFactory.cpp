@@ -20,6 +20,7 @@
 #include "Foundation/DateFormatter.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/FileSystem.h"
+#include "Foundation/Json.h"
 #include "Foundation/KeyedArchiver.h"
 #include "Foundation/Sandbox.h"
 #include "Foundation/Uuid.h"
@@ -93,14 +94,16 @@ std::shared_ptr<AdvertisementFactory>& installed() {
 }
 
 // Fetches the document at `url` off the main queue (bounded like every document), parses it
-// there and hands it to `apply` on the main queue while the factory lives.
+// there and hands it to `apply` on the main queue while the factory lives. A body that is no
+// JSON at all (an error page, a cut-off answer) is a failed download: it reaches nobody, so the
+// stored slots or red points stay as they were.
 template <class Doc>
 void fetchDocument(std::weak_ptr<AdvertisementFactory> weak, std::shared_ptr<AdvertisementDownloader> downloader,
                    const std::string& url,
                    std::function<void(AdvertisementFactory&, const std::shared_ptr<Doc>&)> apply) {
   fnd::DispatchQueue::globalQueue(fnd::DispatchQueue::Priority::High).async([weak, downloader, url, apply] {
     auto body = downloader->fetch(url, AdvertisementDownloader::kMaxDocumentBytes);
-    if (!body) return;
+    if (!body || fnd::json::parse(*body).isAbsent()) return;
     auto doc = std::make_shared<Doc>();
     doc->parseFromData(*body, fnd::Value());
     fnd::DispatchQueue::mainQueue().async([weak, doc, apply] {
@@ -143,8 +146,9 @@ AdvertisementFactory::AdvertisementFactory(PrivateTag, Options options) : option
   objectTag_ = fnd::uuidString();
   if (!options_.loggedInUser) {
     options_.loggedInUser = []() -> std::optional<UserCard> {
-      if (!DLUserManagement::sharedDLUserManagement().isLogin()) return std::nullopt;
-      return UserCard{};
+      const DLUserManagement& user = DLUserManagement::sharedDLUserManagement();
+      if (!user.isLogin()) return std::nullopt;
+      return UserCard{user.userName(), user.userLevel(), user.userPoints()};
     };
   }
 }

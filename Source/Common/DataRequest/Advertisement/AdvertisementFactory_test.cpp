@@ -13,6 +13,7 @@
 #include "ADDataSubItem2988.h"
 #include "AdvertisementLogger.h"
 #include "DLTestSupport.h"
+#include "DLUserManagementTestSupport.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/FileSystem.h"
@@ -285,6 +286,46 @@ TEST_F(AdvertisementFactoryTest, MarketPushesKeepTheChecksumAndFetchRedPointsAnd
   factory->processMarketPush(4, 1, R"({"header":{"vs":"4"},"data":{"infos":{"countid":9,"tradings":["t1"]}}})");
   EXPECT_EQ(marquee.count(), 1u);
   EXPECT_EQ(make()->marquData()->vs(), "4");
+}
+
+TEST_F(AdvertisementFactoryTest, APersonalSlotShowsTheLoggedInUsersCard) {
+  test::ScopedUserManagement user;
+  Value doc = textSlotDoc("160", {"guest"});
+  doc.set("viewtype", "3");
+  factory->vcWebSocketPushData(answer({wsSlot("160", 1, doc)}), true);
+  // Nobody logged in: the slot keeps what the server sent.
+  EXPECT_TRUE(factory->getAdversitment2988DataByPcode(160)->dataList().at(0).objectAs<ADDataSubItem2988>());
+
+  user.logIn("quill", Value::dictionary({{kUikUserLevel, 4}, {kUikUserPoints, 1250}}));
+  const Value list = factory->getAdversitment2988DataByPcode(160)->dataList();
+  ASSERT_EQ(list.count(), 1u);
+  EXPECT_EQ(list.at(0), Value::dictionary({{"username", "quill"}, {"userLevel", "4星"}, {"userpoints", "1250分"}}));
+}
+
+TEST_F(AdvertisementFactoryTest, ADocumentThatIsNoJsonChangesNothing) {
+  // Red points: a configuration is kept, then the next download answers an error page.
+  documents.setJson("/rp.json", Value::array({Value::dictionary(
+                                    {{"header", Value::dictionary({{"vc", "1"}})},
+                                     {"data", Value::array({Value::dictionary({{"countid", 5}, {"vs", "a"}})})}})}));
+  const auto pushAndWait = [&](const std::string& path) {
+    const size_t asked = documents.requests().size();
+    factory->processMarketPush(2, 1, documents.urlFor(path));
+    return waitUntil([&] { return documents.requests().size() > asked && fnd::DispatchQueue::allIdle(); });
+  };
+  ASSERT_TRUE(pushAndWait("/rp.json"));
+  ASSERT_EQ(factory->getRedPoint2988Data().count(), 1u);
+  documents.setBody("/bad.json", "<html>503 busy</html>");
+  ASSERT_TRUE(pushAndWait("/bad.json"));
+  EXPECT_EQ(factory->getRedPoint2988Data().count(), 1u);
+  EXPECT_EQ(make()->getRedPoint2988Data().count(), 1u) << "the archive is kept too";
+
+  // Slots: a configuration download that answers no JSON keeps every slot.
+  factory->vcWebSocketPushData(answer({wsSlot("120", 1, textSlotDoc("120", {"a"}))}), true);
+  const size_t asked = documents.requests().size();
+  factory->_downLoadAdverConfigWithUrl(documents.urlFor("/bad.json"));
+  ASSERT_TRUE(waitUntil([&] { return documents.requests().size() > asked && fnd::DispatchQueue::allIdle(); }));
+  EXPECT_EQ(codes(), std::vector<std::string>{"120"});
+  EXPECT_TRUE(make()->getAdversitment2988DataByPcode(120));
 }
 
 TEST_F(AdvertisementFactoryTest, PicturesAreSizedByDeviceAndPooledByAddress) {

@@ -159,8 +159,13 @@ void YRKOpenAppAdView::styleSkipButton() {
   skip->setTitle("跳过", ui::ControlState::Normal);
   skip->setTitleColor(gfx::Color::white(), ui::ControlState::Normal);
   skip->titleLabel()->setFont(gfx::Font::font("Helvetica-Bold", 15));
+  // The advertisement shows again when its slot is rebuilt: the backing of the earlier showing
+  // goes, so that it neither doubles nor stays behind a button that is hidden now.
+  if (skipBacking_) skipBacking_->removeFromSuperview();
+  skipBacking_.reset();
   if (skip->isHidden()) return;
   auto backing = std::make_shared<ui::View>(f);
+  skipBacking_ = backing;
   backing->setBackgroundColor(gfx::Color::black().withAlpha(0.2));
   backing->setClipsToBounds(true);
   backing->layer()->setBorderColor(gfx::Color::white());

@@ -87,6 +87,7 @@ class YRKOpenAppAdView : public ui::View, public AdvertisementViewDelegate {
   std::shared_ptr<ui::View> background_;
   std::shared_ptr<ui::ImageView> launchImage_;
   std::shared_ptr<AdvertisementView> adView_;
+  std::shared_ptr<ui::View> skipBacking_;
   double showAdtime_ = 0;
 };
 

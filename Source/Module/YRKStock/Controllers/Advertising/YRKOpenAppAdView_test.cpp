@@ -7,6 +7,7 @@
 #include "DLTestSupport.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Device.h"
+#include "Foundation/NotificationCenter.h"
 #include "ShellArtwork.h"
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
@@ -87,6 +88,35 @@ TEST_F(OpeningScreenTest, AnAdvertisementWithASkipButtonStaysFiveSecondsOrUntilS
   driver.advance(2);
   EXPECT_EQ(dismissed.count(), 1u) << "the timed removal after a skip announces nothing";
   EXPECT_TRUE(ads.factory->loadIsCloseAdByPcode(501));
+}
+
+// The skip button's backings in the advertisement: views in the button's frame besides it.
+size_t skipBackings(AdvertisementView& ad) {
+  size_t count = 0;
+  for (const auto& sub : ad.subviews())
+    if (sub != ad.closeBtn() && sub->frame() == gfx::Rect{375 - 71, 30, 61, 30} && !sub->isHidden()) ++count;
+  return count;
+}
+
+TEST_F(OpeningScreenTest, ARebuiltAdvertisementKeepsOneSkipBackingAndNoneWithoutTheButton) {
+  ads.putSlot(Ads::pictureSlot(501, 1, "1"), {Ads::banner(2, {375, 500}, "开屏广告")});
+  auto view = YRKOpenAppAdView::showOpenAppViewWithOpenAppTime(2, 3);
+  auto ad = view->openAppAdView();
+  ASSERT_TRUE(ad);
+  EXPECT_EQ(skipBackings(*ad), 1u);
+  const std::string notice = AdvertisementFactory::downLoadFinishNotificationName(501);
+  struct Step {
+    const char* closetype;
+    size_t backings;
+  };
+  for (const Step& step : {Step{"1", 1}, Step{"0", 0}}) {
+    SCOPED_TRACE(std::string("close type ") + step.closetype);
+    ads.putSlot(Ads::pictureSlot(501, 1, step.closetype), {Ads::banner(3, {375, 500}, "开屏广告")});
+    fnd::NotificationCenter::defaultCenter().post(notice);
+    driver.advance(AdvertisementView::kSetUpDelay + 0.1);
+    EXPECT_EQ(ad->closeBtn()->isHidden(), step.backings == 0);
+    EXPECT_EQ(skipBackings(*ad), step.backings);
+  }
 }
 
 TEST_F(OpeningScreenTest, AnAdvertisementWithoutACloseButtonStaysTheAdvertisementTime) {

@@ -374,6 +374,10 @@ TEST_F(AdvertisementFactoryTest, ADownloadStoresAnEntryForEveryEntryOfTheSlotAnd
   // The fetching stops at the entry that is no advertisement; the stored list still has one
   // entry for each, so the slot counts as complete instead of being fetched again and again.
   auto mixed = slotOf(141, "1", {adv("/one.png"), std::make_shared<ADDataStockItem2988>()});
+  images.setImage("/preview.png", picture(4), "image/png");
+  mixed->setPreviewtype("1");
+  mixed->setPreview(images.urlFor("/preview.png"));
+  factory->setDoneAutoPreView(true, 141);
   auto text = slotOf(142, "2", {adv("/one.png")});
   auto data = factory->advertisementData();
   data->setDataList(Value::array({Value(mixed), Value(text)}));
@@ -389,6 +393,8 @@ TEST_F(AdvertisementFactoryTest, ADownloadStoresAnEntryForEveryEntryOfTheSlotAnd
   ASSERT_EQ(stored.count(), 2u);
   EXPECT_GE(stored.at(0).bytes().size(), AdvertisementFactory::kMinPictureBytes);
   EXPECT_TRUE(stored.at(1).bytes().empty());
+  EXPECT_FALSE(factory->isDoneAutoPreView(141)) << "a downloaded preview is to be shown again";
+  EXPECT_EQ(factory->getAdversitment2988DataByPcode(141)->previewData(), picture(4));
   EXPECT_TRUE(factory->checkImageAdverDownLoadComplete(141));
   waitUntil([] { return fnd::DispatchQueue::allIdle(); });
   EXPECT_EQ(images.requestCount("/one.png"), 1u) << "a complete slot fetches nothing more";

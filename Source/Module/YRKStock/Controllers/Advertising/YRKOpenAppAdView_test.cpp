@@ -119,6 +119,29 @@ TEST_F(OpeningScreenTest, ARebuiltAdvertisementKeepsOneSkipBackingAndNoneWithout
   }
 }
 
+TEST_F(OpeningScreenTest, ATapOnTheAdvertisementHidesTheScreenUntilItsTimedRemoval) {
+  std::vector<std::string> opened;
+  AdvertisementViewServices services;
+  services.openLink = [&](const std::string& url) { opened.push_back(url); };
+  AdvertisementView::setServices(services);
+  auto adv = Ads::advertisement("", "https://127.0.0.1/open", "", {"http://127.0.0.1/ad/501_0.png"});
+  ads.putSlot(Ads::slot(501, "1", {adv}, "0"), {Ads::banner(1, {375, 500}, "开屏广告")});
+  test::NotificationCounter dismissed(YRKOpenAppAdView::kDismissNotification);
+  auto view = YRKOpenAppAdView::showOpenAppViewWithOpenAppTime(2, 3);
+  ASSERT_TRUE(view->openAppAdView());
+  driver.advance(0.5);
+  ASSERT_TRUE(driver.tapAt(*view->openAppAdView(), {180, 250}));
+  EXPECT_EQ(opened, std::vector<std::string>{"https://127.0.0.1/open"});
+  EXPECT_TRUE(view->isHidden());
+  EXPECT_TRUE(YRKOpenAppAdView::isOpenAppViewShow()) << "hidden, still in the window";
+  driver.advance(2.4);
+  EXPECT_EQ(dismissed.count(), 0u);
+  driver.advance(0.5);
+  EXPECT_EQ(dismissed.count(), 1u);
+  EXPECT_FALSE(YRKOpenAppAdView::isOpenAppViewShow());
+  AdvertisementView::setServices({});
+}
+
 TEST_F(OpeningScreenTest, AnAdvertisementWithoutACloseButtonStaysTheAdvertisementTime) {
   ads.putSlot(Ads::pictureSlot(501, 1, "0"), {Ads::banner(2, {375, 500}, "开屏广告")});
   test::NotificationCounter dismissed(YRKOpenAppAdView::kDismissNotification);

@@ -211,6 +211,7 @@ void AdvertisementConfig::resetAdvertismentViewConfig() {
       break;
     case 1: {
       if (scroll) scroll->setScrollEnabled(true);
+      // An interval that reads as zero or less would fire without pause: such a slot only swipes.
       const double interval = fnd::Value(record_->intervals()).doubleValue();
       if (!record_->intervals().empty() && !view->scrollTimer() && interval > 0) {
         std::weak_ptr<AdvertisementView> weak = view;

@@ -97,7 +97,9 @@ void AdvertisementFactory::openDownLoadThread(const std::shared_ptr<ADDataItem29
   const bool withPreview = slot->hasPreview() && !slot->preview().empty();
   if (withPreview) setDoneAutoPreView(false, code);
 
-  auto pictures = std::make_shared<std::vector<fnd::Bytes>>(urls.size());
+  // One entry for every entry of the slot, fetched or not: the completeness test compares the
+  // stored list with the slot's whole list, so a shorter one would be fetched again forever.
+  auto pictures = std::make_shared<std::vector<fnd::Bytes>>(std::max(urls.size(), slot->dataList().count()));
   auto failures = std::make_shared<size_t>(0);
   auto lock = std::make_shared<std::mutex>();
   auto group = fnd::DispatchGroup::create();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ADDataItem2988.h"
+#include "ADDataStockItem2988.h"
 #include "ADDataSubItem2988.h"
 #include "AdvertisementLogger.h"
 #include "DLTestSupport.h"
@@ -337,6 +338,7 @@ TEST_F(AdvertisementFactoryTest, PicturesAreSizedByDeviceAndPooledByAddress) {
   };
   const Case cases[] = {{"iPhone7,2", {"/p0.png", "/p1.png", "/p2.png"}, "/p2.png"},
                         {"iPhone4,1", {"/p0.png", "/p1.png", "/p2.png"}, "/p0.png"},
+                        {"iPhone5,1", {"/p0.png", "/p1.png", "/p2.png"}, "/p0.png"},
                         {"iPhone7,2", {"/p1.png", "/p2.png"}, "/p1.png"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.device) + " " + std::to_string(c.urls.size()) + " sizes");
@@ -391,6 +393,59 @@ TEST_F(AdvertisementFactoryTest, AFailedPictureLeavesTheSlotNotDownloadedAndIsFe
   ASSERT_TRUE(waitUntil([&] { return finished.count() == 1; }));
   EXPECT_TRUE(factory->checkImageAdverDownLoadComplete(137));
   EXPECT_EQ(factory->retryCount(137), 0);
+}
+
+TEST_F(AdvertisementFactoryTest, ADownloadStoresAnEntryForEveryEntryOfTheSlotAndOnlyPictureSlotsFetch) {
+  images.setImage("/one.png", picture(3), "image/png");
+  auto adv = [&](const std::string& path) {
+    auto a = std::make_shared<ADDataSubItem2988>();
+    a->setImg(Value::array({Value(images.urlFor(path))}));
+    return a;
+  };
+  auto slotOf = [](int64_t code, const std::string& viewtype, std::vector<std::shared_ptr<fnd::Object>> entries) {
+    auto s = std::make_shared<ADDataItem2988>();
+    s->setPcode(std::to_string(code));
+    s->setViewtype(viewtype);
+    s->setVs("1");
+    Value list = Value::array();
+    for (auto& e : entries) list.append(Value(e));
+    s->setDataList(list);
+    return s;
+  };
+  // The fetching stops at the entry that is no advertisement; the stored list still has one
+  // entry for each, so the slot counts as complete instead of being fetched again and again.
+  auto mixed = slotOf(141, "1", {adv("/one.png"), std::make_shared<ADDataStockItem2988>()});
+  images.setImage("/preview.png", picture(4), "image/png");
+  mixed->setPreviewtype("1");
+  mixed->setPreview(images.urlFor("/preview.png"));
+  factory->setDoneAutoPreView(true, 141);
+  auto text = slotOf(142, "2", {adv("/one.png")});
+  auto data = factory->advertisementData();
+  data->setDataList(Value::array({Value(mixed), Value(text)}));
+  NotificationCounter mixedDone(AdvertisementFactory::downLoadFinishNotificationName(141));
+  NotificationCounter textDone(AdvertisementFactory::downLoadFinishNotificationName(142));
+  factory->openDownLoadThread(text);
+  ASSERT_TRUE(waitUntil([&] { return textDone.count() == 1; }));
+  EXPECT_EQ(AdvertisementLogger::logger(142, factory->archiveFolder())->downLoadState(), AdvertisementLogger::kNotStarted)
+      << "a text slot only announces itself";
+  factory->openDownLoadThread(mixed);
+  ASSERT_TRUE(waitUntil([&] { return mixedDone.count() == 1; }));
+  const Value stored = factory->getAdversitment2988PicDataByPcode(141);
+  ASSERT_EQ(stored.count(), 2u);
+  EXPECT_GE(stored.at(0).bytes().size(), AdvertisementFactory::kMinPictureBytes);
+  EXPECT_TRUE(stored.at(1).bytes().empty());
+  EXPECT_FALSE(factory->isDoneAutoPreView(141)) << "a downloaded preview is to be shown again";
+  EXPECT_EQ(factory->getAdversitment2988DataByPcode(141)->previewData(), picture(4));
+  EXPECT_TRUE(factory->checkImageAdverDownLoadComplete(141));
+  waitUntil([] { return fnd::DispatchQueue::allIdle(); });
+  EXPECT_EQ(images.requestCount("/one.png"), 1u) << "a complete slot fetches nothing more";
+
+  // A stored list shorter than the slot's is incomplete and starts a download.
+  mixed->setDataList(Value::array({Value(adv("/one.png")), Value(adv("/one.png")), Value(adv("/one.png"))}));
+  EXPECT_FALSE(factory->checkImageAdverDownLoadComplete(141));
+  EXPECT_EQ(AdvertisementLogger::logger(141, factory->archiveFolder())->downLoadState(), AdvertisementLogger::kStarted);
+  ASSERT_TRUE(waitUntil([&] { return mixedDone.count() == 2; }));
+  EXPECT_EQ(factory->getAdversitment2988PicDataByPcode(141).count(), 3u);
 }
 
 TEST_F(AdvertisementFactoryTest, CleaningOnVersion821RemovesOnlyAdvertisingArchives) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Foundation/Date.h"
+#include "Foundation/Device.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/FileSystem.h"
 #include "Foundation/KeyedArchiver.h"
@@ -53,7 +54,9 @@ void YRKOpenAppAdView::buildContent() {
   const double longest = std::max(screen.width(), screen.height());
   launchImage_ = std::make_shared<ui::ImageView>(bounds());
   launchImage_->setContentMode(ui::ContentMode::ScaleToFill);
-  launchImage_->setImage(ShellArtwork::image(launchImageName(longest, true, SystemInfoFunc::deviceName())));
+  // A device that names no idiom is taken for a phone.
+  const bool phone = fnd::Device::current().userInterfaceIdiom() != fnd::UserInterfaceIdiom::Pad;
+  launchImage_->setImage(ShellArtwork::image(launchImageName(longest, phone, SystemInfoFunc::deviceName())));
   background_->addSubview(launchImage_);
   if (config_->isAdvertismentViewShow()) {
     adView_ = AdvertisementView::viewWithFrame({}, config_);
@@ -155,9 +158,14 @@ void YRKOpenAppAdView::styleSkipButton() {
   skip->setFrame(f);
   skip->setTitle("跳过", ui::ControlState::Normal);
   skip->setTitleColor(gfx::Color::white(), ui::ControlState::Normal);
-  skip->titleLabel()->setFont(gfx::Font::boldSystemFont(15));
+  skip->titleLabel()->setFont(gfx::Font::font("Helvetica-Bold", 15));
+  // The advertisement shows again when its slot is rebuilt: the backing of the earlier showing
+  // goes, so that it neither doubles nor stays behind a button that is hidden now.
+  if (skipBacking_) skipBacking_->removeFromSuperview();
+  skipBacking_.reset();
   if (skip->isHidden()) return;
   auto backing = std::make_shared<ui::View>(f);
+  skipBacking_ = backing;
   backing->setBackgroundColor(gfx::Color::black().withAlpha(0.2));
   backing->setClipsToBounds(true);
   backing->layer()->setBorderColor(gfx::Color::white());

@@ -70,6 +70,7 @@ class YRKOpenAppAdView : public ui::View, public AdvertisementViewDelegate {
   const std::shared_ptr<AdvertisementConfig>& openAppAdConfig() const { return config_; }
   const std::shared_ptr<AdvertisementView>& openAppAdView() const { return adView_; }
   const std::shared_ptr<ui::View>& openAppBackgroundView() const { return background_; }
+  const std::shared_ptr<ui::ImageView>& openAppLaunchImageView() const { return launchImage_; }
   double showAdtime() const { return showAdtime_; }
 
   void AdvertisementViewClickCloseBtn(AdvertisementView& view) override;
@@ -86,6 +87,7 @@ class YRKOpenAppAdView : public ui::View, public AdvertisementViewDelegate {
   std::shared_ptr<ui::View> background_;
   std::shared_ptr<ui::ImageView> launchImage_;
   std::shared_ptr<AdvertisementView> adView_;
+  std::shared_ptr<ui::View> skipBacking_;
   double showAdtime_ = 0;
 };
 

@@ -17,6 +17,8 @@
 #include "ReplyFloorCell.h"
 #include "ReplyPopView.h"
 #include "TransactionContext.h"
+#include "DLUserManagement.h"
+#include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
@@ -328,6 +330,53 @@ TEST_F(FloorCellTest, AThemeChangeInksTheShownTextInTheNewTheme) {
     }
     cell->removeFromSuperview();
   }
+}
+
+// Records the pages the avatar opens as their own web page's.
+class AuthorPages : public YRKProjectShell {
+ public:
+  std::shared_ptr<ui::ViewController> newWebViewControllerForPage(const std::string& url) const override {
+    opened.push_back(url);
+    return std::make_shared<ui::ViewController>();
+  }
+  std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav; }
+  std::shared_ptr<ui::NavigationController> nav =
+      std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+  mutable std::vector<std::string> opened;
+};
+
+TEST_F(FloorCellTest, TheAvatarShowsTheOwnPictureForAJustPostedFloorAndOpensTheAuthorsPage) {
+  auto shell = std::make_shared<AuthorPages>();
+  YRKProjectContext::sharedInstance().setShell(shell);
+  auto& users = DLUserManagement::sharedDLUserManagement();
+  const gfx::Image before = users.userAvator();
+  struct Restore {
+    DLUserManagement& users;
+    gfx::Image image;
+    ~Restore() {
+      users.setUserAvator(image);
+      YRKProjectContext::sharedInstance().setShell(nullptr);
+    }
+  } restore{users, before};
+  const gfx::Image own = gfx::Image::solidColor(gfx::Color::fromRGBHex(0x3366cc), {30, 30});
+  users.setUserAvator(own);
+
+  auto posted = floor("刚发的", 0);
+  posted->setOptionID("-1");
+  posted->setImgUrl("http://127.0.0.1:9/avatar.png");
+  auto cell = show(posted, 2, 0);
+  EXPECT_TRUE(cell->userPhotoImgView()->image().sharesBitmapWith(own));
+  ASSERT_TRUE(driver.tap(*cell->userPhotoBtn()));  // no author link: nothing opens
+  EXPECT_TRUE(shell->opened.empty());
+
+  auto other = floor("别人的", 0, false, 1);
+  other->setAuthorLink("https://community.test/user/42");
+  cell->setData(other, 3);
+  EXPECT_FALSE(cell->userPhotoImgView()->image().sharesBitmapWith(own));
+  EXPECT_DOUBLE_EQ(cell->userPhotoBtn()->frame().y(), 36);
+  ASSERT_TRUE(driver.tap(*cell->userPhotoBtn()));
+  EXPECT_EQ(shell->opened, std::vector<std::string>{"https://community.test/user/42"});
+  EXPECT_TRUE(recorder->log.empty());  // the avatar is no reply tap
 }
 
 TEST_F(FloorCellTest, FontsFollowTheDeviceModel) {

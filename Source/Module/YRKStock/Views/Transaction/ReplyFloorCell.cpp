@@ -69,6 +69,18 @@ gfx::Rect bandLabelFrame(int32_t fontSize) {
   return {12, 1 + (26 - h) / 2, 80, h};
 }
 
+// A label's colour over the whole of its attributed text too: the text's own colour would
+// otherwise win over the label's, and the body would keep the old theme's ink.
+void ink(ui::Label& label, gfx::Color colour) {
+  label.setTextColor(colour);
+  auto text = label.attributedText();
+  if (!text || text->empty()) return;
+  gfx::TextAttributes attributes;
+  attributes.foregroundColor = colour;
+  text->addAttributes(attributes, {0, text->length()});
+  label.setAttributedText(std::move(text));
+}
+
 }  // namespace ReplyFloorCell_cpp
 
 namespace RFC = ReplyFloorCell_cpp;
@@ -359,10 +371,10 @@ void ReplyFloorCell::build() {
       ui::ControlEvents::TouchUpInside);
   content->addSubview(praiseButton_);
 
+  // The full-band tag image lies under the band background, which is laid after it; the band's
+  // visible icon is transactionHotImageView.
   hotCommentTagImageView_ = std::make_shared<ui::ImageView>();
   hotCommentTagImageView_->setImage(RFC::bandIcon("transaction_new.png"));
-  // Laid over the whole band, the icon stays at its own size at the band's left.
-  hotCommentTagImageView_->setContentMode(ui::ContentMode::Left);
   commentBGImageView_ = std::make_shared<ui::ImageView>(gfx::Rect{0, 0, 1, 1});
   commentBGImageView_->setImage(RFC::bandBackground({1, 1}));
   hotCommentTagLabel_ = RFC::label(gfx::Font::systemFont(14), RFC::theme(340), gfx::TextAlignment::Center);
@@ -373,7 +385,7 @@ void ReplyFloorCell::build() {
   newCommentTagLabel_->setText(kNewBandText);
   transactionNewImageView_ = std::make_shared<ui::ImageView>();
   transactionNewImageView_->setImage(RFC::bandIcon("transaction_hot.png"));
-  for (const ui::ViewPtr& v : std::initializer_list<ui::ViewPtr>{commentBGImageView_, hotCommentTagImageView_,
+  for (const ui::ViewPtr& v : std::initializer_list<ui::ViewPtr>{hotCommentTagImageView_, commentBGImageView_,
                                                                  hotCommentTagLabel_, transactionHotImageView_,
                                                                  newCommentTagLabel_, transactionNewImageView_}) {
     v->setHidden(true);
@@ -403,7 +415,7 @@ void ReplyFloorCell::applyThemeColours() {
   seperatorLine_->setBackgroundColor(RFC::theme(350));
   hotCommentTagLabel_->setTextColor(RFC::theme(340));
   newCommentTagLabel_->setTextColor(RFC::theme(340));
-  contentLabel_->setTextColor(RFC::theme(337));
+  RFC::ink(*contentLabel_, RFC::theme(337));
   praiseLabel_->setTextColor(RFC::theme(342));
   dateLabel_->setTextColor(RFC::theme(336));
   setBackgroundColor(RFC::theme(20));

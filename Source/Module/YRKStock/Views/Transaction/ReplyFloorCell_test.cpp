@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,9 +17,14 @@
 #include "ReplyFloorCell.h"
 #include "ReplyPopView.h"
 #include "TransactionContext.h"
+#include "DLUserManagement.h"
+#include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "YRKProjectContext.h"
+#include "YRKThemeStyleBase.h"
+#include "YRKUIThemeManger.h"
 
 namespace yrk {
 namespace ReplyFloorCell_test {
@@ -275,6 +282,101 @@ TEST_F(FloorCellTest, MarksAndPraiseAreSetAgainOnReuse) {
   EXPECT_DOUBLE_EQ(cell->titleLabel()->frame().y(), 36);
   EXPECT_FALSE(cell->newCommentTagLabel()->isHidden());
   EXPECT_TRUE(cell->hotCommentTagLabel()->isHidden());
+}
+
+TEST_F(FloorCellTest, TheHotBandShowsItsIconOnceUnderTheBackground) {
+  // The full-band tag image lies under the band background: the band shows the one 16-point
+  // icon at its left, never a second copy of it beside or behind that one.
+  auto cell = show(floor("好", 0, false, 1), 0, 0);
+  const auto views = cell->contentView()->subviews();
+  const auto background = std::find(views.begin(), views.end(), cell->commentBGImageView());
+  ASSERT_NE(background, views.end());
+  const gfx::Rect band = cell->commentBGImageView()->frame();
+  int fullBand = 0;
+  for (auto v = views.begin(); v != views.end(); ++v) {
+    if (v == background || (*v)->isHidden() || !std::dynamic_pointer_cast<ui::ImageView>(*v)) continue;
+    const gfx::Rect f = (*v)->frame();
+    if (std::abs(f.x() - band.x()) > 1e-6 || std::abs(f.width() - band.width()) > 1e-6 ||
+        std::abs(f.height() - band.height()) > 1e-6)
+      continue;
+    ++fullBand;
+    EXPECT_LT(v, background) << "a full-band image lies over the band background";
+  }
+  EXPECT_EQ(fullBand, 1);
+}
+
+TEST_F(FloorCellTest, AThemeChangeInksTheShownTextInTheNewTheme) {
+  // The body arrives with its own colour; a theme change inks the whole shown text with the new
+  // theme's text colour, as the label's colour does over an attributed text on the platform.
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  struct Restore {
+    YRKUIThemeManger& themes;
+    uint64_t index;
+    ~Restore() { themes.changeThemeWithIndex(index); }
+  } restore{themes, start};
+  auto item = floor("正文一段", 1);
+  for (int32_t style : {0, 1}) {
+    SCOPED_TRACE(style);
+    auto cell = show(item, 0, style);
+    for (uint64_t index : {start == 0 ? uint64_t(1) : uint64_t(0), start}) {
+      themes.changeThemeWithIndex(index);
+      const auto ink = YRKProjectContext::sharedInstance().currentTheme()->colorWithID(337);
+      ASSERT_TRUE(ink);
+      const auto text = cell->contentLabel()->attributedText();
+      ASSERT_TRUE(text && !text->empty());
+      for (const auto& [range, attributes] : text->runs()) EXPECT_EQ(attributes.foregroundColor, ink) << index;
+      EXPECT_EQ(text->string(), "正文一段");
+    }
+    cell->removeFromSuperview();
+  }
+}
+
+// Records the pages the avatar opens as their own web page's.
+class AuthorPages : public YRKProjectShell {
+ public:
+  std::shared_ptr<ui::ViewController> newWebViewControllerForPage(const std::string& url) const override {
+    opened.push_back(url);
+    return std::make_shared<ui::ViewController>();
+  }
+  std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav; }
+  std::shared_ptr<ui::NavigationController> nav =
+      std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+  mutable std::vector<std::string> opened;
+};
+
+TEST_F(FloorCellTest, TheAvatarShowsTheOwnPictureForAJustPostedFloorAndOpensTheAuthorsPage) {
+  auto shell = std::make_shared<AuthorPages>();
+  YRKProjectContext::sharedInstance().setShell(shell);
+  auto& users = DLUserManagement::sharedDLUserManagement();
+  const gfx::Image before = users.userAvator();
+  struct Restore {
+    DLUserManagement& users;
+    gfx::Image image;
+    ~Restore() {
+      users.setUserAvator(image);
+      YRKProjectContext::sharedInstance().setShell(nullptr);
+    }
+  } restore{users, before};
+  const gfx::Image own = gfx::Image::solidColor(gfx::Color::fromRGBHex(0x3366cc), {30, 30});
+  users.setUserAvator(own);
+
+  auto posted = floor("刚发的", 0);
+  posted->setOptionID("-1");
+  posted->setImgUrl("http://127.0.0.1:9/avatar.png");
+  auto cell = show(posted, 2, 0);
+  EXPECT_TRUE(cell->userPhotoImgView()->image().sharesBitmapWith(own));
+  ASSERT_TRUE(driver.tap(*cell->userPhotoBtn()));  // no author link: nothing opens
+  EXPECT_TRUE(shell->opened.empty());
+
+  auto other = floor("别人的", 0, false, 1);
+  other->setAuthorLink("https://community.test/user/42");
+  cell->setData(other, 3);
+  EXPECT_FALSE(cell->userPhotoImgView()->image().sharesBitmapWith(own));
+  EXPECT_DOUBLE_EQ(cell->userPhotoBtn()->frame().y(), 36);
+  ASSERT_TRUE(driver.tap(*cell->userPhotoBtn()));
+  EXPECT_EQ(shell->opened, std::vector<std::string>{"https://community.test/user/42"});
+  EXPECT_TRUE(recorder->log.empty());  // the avatar is no reply tap
 }
 
 TEST_F(FloorCellTest, FontsFollowTheDeviceModel) {

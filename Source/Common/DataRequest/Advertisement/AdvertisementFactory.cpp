@@ -631,32 +631,8 @@ void AdvertisementFactory::setDoneAutoPreView(bool done, int64_t pcode) {
 // ---- report ----
 
 std::string AdvertisementFactory::slotReport(int64_t pcode) {
-  const std::string end = "\r\n\r\n";
-  auto logger = AdvertisementLogger::logger(pcode, archiveFolder_);
-  auto slot = getAdversitment2988DataByPcode(pcode);
-  const fnd::Value pictures = getAdversitment2988PicDataByPcode(pcode);
-  std::string out;
-  out += fnd::format("广告位:%ld", pcode) + end;
-  out += fnd::format("websock推送广告位版本号:%ld", int64_t(slot ? slot->slotVersion() : 0)) + end;
-  out += "图片下载地址:" + end;
-  const fnd::Value list = slot ? slot->dataList() : fnd::Value::array();
-  for (size_t i = 0; i < list.count(); ++i) {
-    auto adv = list.at(i).objectAs<ADDataSubItem2988>();
-    if (!adv) continue;
-    const auto urls = adv->imageUrls();
-    for (size_t j = 0; j < urls.size() && j < 3; ++j) out += fnd::format("%ld  %@", int64_t(i + 1), urls[j]) + end;
-    const fnd::Value picture = pictures.at(i);
-    out += fnd::format("图片大小  %ld", int64_t(picture.isData() ? picture.bytes().size() : 0)) + end;
-  }
-  out += "跳转链接:" + end;
-  for (size_t i = 0; i < list.count(); ++i) {
-    auto adv = list.at(i).objectAs<ADDataSubItem2988>();
-    if (adv) out += fnd::format("%ld:%@", int64_t(i + 1), adv->callurl()) + end;
-  }
-  out += fnd::format("图片下载状态:%ld(0:未开始,1:开始,2:完成)", logger->downLoadState()) + end;
-  out += fnd::format("图片未下载完成原因:%@", logger->reason_imgNotDownLoad()) + end;
-  out += fnd::format("广告未更新原因:%@", logger->reason_adverNotUpdate()) + end;
-  return out;
+  return AdvertisementLogger::logger(pcode, archiveFolder_)
+      ->report(getAdversitment2988DataByPcode(pcode), getAdversitment2988PicDataByPcode(pcode));
 }
 
 }  // namespace yrk

@@ -479,5 +479,28 @@ TEST_F(AdvertisementFactoryTest, TheSlotReportShowsWhatTheServerSentAndWhyNothin
   EXPECT_NE(report.find("1:https://127.0.0.1/a\r\n\r\n"), std::string::npos);
 }
 
+// The diagnostic display reads the report as a slot logger's description, with the slot as the
+// application's factory holds it.
+TEST_F(AdvertisementFactoryTest, ASlotLoggersDescriptionIsItsReport) {
+  const std::string never = fnd::fs::joinPath(factory->archiveFolder(), AdvertisementLogger::archiveKey(777));
+  auto fresh = AdvertisementLogger::logger(777, factory->archiveFolder());
+  EXPECT_EQ(fresh->downLoadState(), AdvertisementLogger::kNotStarted);
+  EXPECT_EQ(fresh->reason_imgNotDownLoad() + fresh->reason_adverNotUpdate(), "");
+  EXPECT_FALSE(fnd::fs::exists(never)) << "a slot never logged leaves no archive";
+
+  factory->vcWebSocketPushData(answer({wsSlot("502", 4, textSlotDoc("502", {"a", "b"}))}), true);
+  AdvertisementLogger::logger(502, factory->archiveFolder())->upReason_imgNotDownLoad("1张图片下载失败");
+  struct Shared {
+    explicit Shared(std::shared_ptr<AdvertisementFactory> f) : previous(AdvertisementFactory::setShared(std::move(f))) {}
+    ~Shared() { AdvertisementFactory::setShared(std::move(previous)); }
+    std::shared_ptr<AdvertisementFactory> previous;
+  } shared(factory);
+  EXPECT_EQ(AdvertisementLogger::logger(502, factory->archiveFolder())->description(),
+            "广告位:502\r\n\r\nwebsock推送广告位版本号:4\r\n\r\n图片下载地址:\r\n\r\n"
+            "图片大小  0\r\n\r\n图片大小  0\r\n\r\n跳转链接:\r\n\r\n1:\r\n\r\n2:\r\n\r\n"
+            "图片下载状态:0(0:未开始,1:开始,2:完成)\r\n\r\n图片未下载完成原因:1张图片下载失败\r\n\r\n"
+            "广告未更新原因:\r\n\r\n");
+}
+
 }  // namespace AdvertisementFactory_test
 }  // namespace yrk

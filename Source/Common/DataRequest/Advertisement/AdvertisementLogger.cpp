@@ -2,6 +2,10 @@
 
 #include <mutex>
 
+#include "ADDataItem2988.h"
+#include "ADDataSubItem2988.h"
+#include "AdvertisementFactory.h"
+#include "Foundation/Text.h"
 #include "KeyedArchiver.h"
 
 namespace yrk {
@@ -54,6 +58,39 @@ bool AdvertisementLogger::archive() const {
   const std::string dir = folder_.empty() ? KeyedArchiver::defaultArchiveDirectory() : folder_;
   std::lock_guard lock(AdvertisementLogger_detail::archiveLock());
   return KeyedArchiver::archiverObjectWithKeyDirectory(*this, archiveKey(pcode_), dir);
+}
+
+std::string AdvertisementLogger::description() const {
+  auto& factory = AdvertisementFactory::sharedInstance();
+  return report(factory.getAdversitment2988DataByPcode(pcode_), factory.getAdversitment2988PicDataByPcode(pcode_));
+}
+
+std::string AdvertisementLogger::report(const std::shared_ptr<ADDataItem2988>& slot, const fnd::Value& pictures) const {
+  const std::string end = "\r\n\r\n";
+  std::string out;
+  out += fnd::format("广告位:%ld", pcode_) + end;
+  out += fnd::format("websock推送广告位版本号:%ld", int64_t(slot ? slot->slotVersion() : 0)) + end;
+  out += "图片下载地址:" + end;
+  // Stocks of a stock slot and the user card of a personal slot have no pictures or links: only
+  // advertisements are listed, under their place in the slot.
+  const fnd::Value list = slot ? slot->dataList() : fnd::Value::array();
+  for (size_t i = 0; i < list.count(); ++i) {
+    auto adv = list.at(i).objectAs<ADDataSubItem2988>();
+    if (!adv) continue;
+    const auto urls = adv->imageUrls();
+    for (size_t j = 0; j < urls.size() && j < 3; ++j) out += fnd::format("%ld  %@", int64_t(i + 1), urls[j]) + end;
+    const fnd::Value picture = pictures.at(i);
+    out += fnd::format("图片大小  %ld", int64_t(picture.isData() ? picture.bytes().size() : 0)) + end;
+  }
+  out += "跳转链接:" + end;
+  for (size_t i = 0; i < list.count(); ++i) {
+    auto adv = list.at(i).objectAs<ADDataSubItem2988>();
+    if (adv) out += fnd::format("%ld:%@", int64_t(i + 1), adv->callurl()) + end;
+  }
+  out += fnd::format("图片下载状态:%ld(0:未开始,1:开始,2:完成)", downLoadState_) + end;
+  out += fnd::format("图片未下载完成原因:%@", reasonImgNotDownLoad_) + end;
+  out += fnd::format("广告未更新原因:%@", reasonAdverNotUpdate_) + end;
+  return out;
 }
 
 void AdvertisementLogger::encodeWithCoder(fnd::KeyedArchiver& coder) const {

@@ -9,7 +9,11 @@
 // "LogDownLoadState", "reason_imgNotDownLoad", "reason_adverNotUpdate") in the archive folder
 // given (default: Documents/KeyedArchiver); every change stores it at once.
 //
-// The report (the slot's diagnostic text) is AdvertisementFactory::slotReport.
+// `description` is the slot's diagnostic report: what the server last sent for the slot (its
+// WebSocket version, the picture URLs and links of its advertisements, the size of each stored
+// picture), the download state and the two reasons, every line ended by "\r\n\r\n". The slot
+// record and pictures come from the shared advertisement factory (AdvertisementFactory::
+// slotReport renders the same report with a given factory's data).
 //
 // A logger is a value read fresh from its archive by each `logger` call; calls for one slot
 // may come from the picture download's queue and the main thread, so reads and writes of the
@@ -23,6 +27,8 @@
 #include "Foundation/Object.h"
 
 namespace yrk {
+
+class ADDataItem2988;
 
 class AdvertisementLogger : public fnd::Object, public fnd::Coding {
   FND_CLASS(AdvertisementLogger)
@@ -48,6 +54,13 @@ class AdvertisementLogger : public fnd::Object, public fnd::Coding {
   void upReason_adverNotUpdate(std::string reason);
   void upReason_imgNotDownLoad(std::string reason);
   bool archive() const;
+
+  // The report with this logger's state and the slot record and stored pictures of the shared
+  // advertisement factory.
+  std::string description() const override;
+  // The report with this logger's state, `slot` (none: a slot without advertisements) and the
+  // slot's stored pictures (one entry per advertisement).
+  std::string report(const std::shared_ptr<ADDataItem2988>& slot, const fnd::Value& pictures) const;
 
   void encodeWithCoder(fnd::KeyedArchiver& coder) const override;
   void initWithCoder(const fnd::KeyedUnarchiver& coder) override;

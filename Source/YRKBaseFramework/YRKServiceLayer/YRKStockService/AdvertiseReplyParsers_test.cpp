@@ -4,6 +4,8 @@
 #include "ADDataStockItem2988.h"
 #include "ADDataSubItem2988.h"
 #include "AdDataItem.h"
+#include "AdMarquAdvItem.h"
+#include "AdMarquInfoItem.h"
 #include "AdMarquAdvSubItem.h"
 #include "AdUpPullInfoItem.h"
 #include "KeyedArchiver.h"
@@ -95,6 +97,62 @@ TEST(WMDRedPointInfo2988Test, ReadsVersionFromVcAndKeepsRawEntries) {
   WMDRedPointInfo2988 onlyVs;
   onlyVs.parseFromData(body(R"([{"header":{"vs":"9"},"data":[]}])"), Value());
   EXPECT_EQ(onlyVs.vs(), "");
+}
+
+// ---- records read back from archives ----
+
+// A record archived without any of its keys.
+class KeylessRecord : public fnd::Object, public fnd::Coding {
+  FND_CLASS(KeylessRecord)
+ public:
+  void encodeWithCoder(fnd::KeyedArchiver&) const override {}
+  void initWithCoder(const fnd::KeyedUnarchiver&) override {}
+};
+
+// Reads the pull-down item's id back under the key the archive names it by.
+class PullDownIdProbe : public fnd::Object, public fnd::Coding {
+  FND_CLASS(PullDownIdProbe)
+ public:
+  int64_t id = -1;
+  void encodeWithCoder(fnd::KeyedArchiver&) const override {}
+  void initWithCoder(const fnd::KeyedUnarchiver& coder) override { id = coder.decodeInt("adUpId"); }
+};
+
+// `written` archived and read back as a `Record`.
+template <class Record>
+std::shared_ptr<Record> readBackAs(const fnd::Object& written) {
+  fnd::ClassRegistry reading;
+  reading.add({std::string(written.className()), "NSObject",
+               [] { return std::static_pointer_cast<fnd::Object>(std::make_shared<Record>()); }, {}});
+  return std::dynamic_pointer_cast<Record>(fnd::unarchiveObject(fnd::archivedData(written), nullptr, reading));
+}
+
+TEST(AdvertisementRecordArchiveTest, MissingListsReadEmptyAndOnlyArchivedFieldsComeBack) {
+  const KeylessRecord bare;
+  auto group = readBackAs<AdMarquAdvItem>(bare);
+  auto marquee = readBackAs<AdMarquInfoItem>(bare);
+  auto lottery = readBackAs<YRKAdvertiseItem>(bare);
+  ASSERT_TRUE(group && marquee && lottery);
+  EXPECT_EQ(group->advList(), Value::array());
+  EXPECT_EQ(marquee->tradings(), Value::array());
+  EXPECT_EQ(lottery->imagesArray(), Value::array());
+
+  ADDataItem2988 slot;
+  slot.setPcode("501");
+  slot.setSlotVersion(uint64_t(1) << 40);
+  slot.setPreviewData(fnd::Bytes(2048, 7));
+  auto slotBack = readBackAs<ADDataItem2988>(slot);
+  ASSERT_TRUE(slotBack);
+  EXPECT_EQ(slotBack->pcode(), "501");
+  EXPECT_EQ(slotBack->slotVersion(), uint64_t(1) << 40);
+  EXPECT_TRUE(slotBack->previewData().empty()) << "preview bytes are attached on lookup, never archived";
+
+  AdUpPullInfoItem tip;
+  tip.setId(88);
+  auto probe = readBackAs<PullDownIdProbe>(tip);
+  ASSERT_TRUE(probe);
+  EXPECT_EQ(probe->id, 88);
+  EXPECT_EQ(readBackAs<AdUpPullInfoItem>(tip)->Id(), 88);
 }
 
 // ---- slot push ----

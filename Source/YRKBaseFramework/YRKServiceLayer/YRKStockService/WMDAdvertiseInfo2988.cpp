@@ -5,7 +5,7 @@
 
 namespace yrk {
 
-namespace {
+namespace WMDAdvertiseInfo2988_detail {
 constexpr int64_t kViewTypeStockList = 4;
 constexpr int64_t kViewTypePicture = 1;
 
@@ -13,11 +13,12 @@ constexpr int64_t kViewTypePicture = 1;
 std::string textOf(const fnd::Value& raw) {
   return YRKWebMarketResponseDataBase::textFor(fnd::Value::dictionary({{"v", raw}}), "v");
 }
-}  // namespace
+}  // namespace WMDAdvertiseInfo2988_detail
 
 WMDAdvertiseInfo2988::WMDAdvertiseInfo2988() : dataList_(fnd::Value::array()) {}
 
 void WMDAdvertiseInfo2988::fillSlotItem(ADDataItem2988& item, const fnd::Value& slot, bool readVs) {
+  using namespace WMDAdvertiseInfo2988_detail;
   item.setPcode(textFor(slot, "pcode"));
   item.setClosetype(textFor(slot, "closetype"));
   item.setViewtype(textFor(slot, "viewtype"));

@@ -5,7 +5,7 @@
 
 namespace yrk {
 
-namespace {
+namespace WMDAdvertiseInfoWbSock_detail {
 
 std::shared_ptr<ADDataItem2988> withdrawnItem(const std::string& slot) {
   auto item = std::make_shared<ADDataItem2988>();
@@ -15,7 +15,7 @@ std::shared_ptr<ADDataItem2988> withdrawnItem(const std::string& slot) {
   return item;
 }
 
-}  // namespace
+}  // namespace WMDAdvertiseInfoWbSock_detail
 
 WMDAdvertiseInfoWbSock::WMDAdvertiseInfoWbSock() : adItem_(std::make_shared<ADDataItem2988>()) {}
 
@@ -41,7 +41,7 @@ void WMDAdvertiseInfoWbSock::wbSockParseFromData(const std::string& slot, uint64
     return;
   }
   if (root.count() == 0) {
-    adItem_ = withdrawnItem(slot);
+    adItem_ = WMDAdvertiseInfoWbSock_detail::withdrawnItem(slot);
     return;
   }
 

@@ -1,7 +1,7 @@
 #pragma once
 // WMDRedPointInfo2988: the red-point configuration, in the layout of the slot configuration
 // (WMDAdvertiseInfo2988). Its header names the version "vc" (not "vs"), and `dataList` keeps
-// the reply's elements as they stand (objects with "type" and "vs").
+// the reply's elements as they stand (objects with at least "countid" and "vs").
 
 #include "WMDAdvertiseInfo2988.h"
 

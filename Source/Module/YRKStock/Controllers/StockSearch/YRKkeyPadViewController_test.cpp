@@ -2,14 +2,18 @@
 // keypad lists the exchange's hits, one code hit opens the stock page, initials only list, the
 // row button adds and removes self stocks, replies for an older text are dropped, the back button
 // closes the page, the header and list frames at 375 wide, the keypad
-// stops at six characters, the tester commands need the diagnostics setting, and the badge texts.
+// stops at six characters, the tester commands need the diagnostics setting, the slot command
+// shows an advertising slot's report, and the badge texts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "AdvertisementFactory.h"
+#include "AdvertisementLogger.h"
 #include "CMTextField.h"
 #include "CMViewController.h"
 #include "Foundation/ClassRegistry.h"
@@ -356,6 +360,40 @@ TEST_F(SearchPageTest, TheLiveRoomAndAudioLogCommands) {
   auto text = debugText();
   ASSERT_TRUE(text);
   EXPECT_EQ(text->frame(), page->view()->bounds());
+}
+
+TEST_F(SearchPageTest, TheSlotCommandShowsTheReportOfASlotAbove99) {
+  AdvertisementFactory::Options options;
+  const std::string ads = fnd::fs::joinPath(fnd::Sandbox::tmp(), "search-ads-" + fnd::uuidString());
+  options.archiveFolder = fnd::fs::joinPath(ads, "KeyedArchiver");
+  options.poolFolder = fnd::fs::joinPath(ads, "adverPool");
+  options.observeMarket = false;
+  options.deviceName = [] { return std::string("iPhone7,2"); };
+  options.loggedInUser = [] { return std::optional<AdvertisementFactory::UserCard>(); };
+  struct Shared {
+    explicit Shared(std::shared_ptr<AdvertisementFactory> f) : previous(AdvertisementFactory::setShared(std::move(f))) {}
+    ~Shared() { AdvertisementFactory::setShared(std::move(previous)); }
+    std::shared_ptr<AdvertisementFactory> previous;
+  } shared(AdvertisementFactory::create(options));
+  AdvertisementLogger::logger(501, options.archiveFolder)->upReason_adverNotUpdate(AdvertisementLogger::kStaleVersionReason);
+
+  fnd::UserDefaults::standard().setBool(true, YRKSoftwareInfo::kDiagnosticsSetting);
+  present(0, true);
+  page->selfStockInputField()->setText("ZUQ99");
+  ASSERT_TRUE(press("搜索"));
+  driver.advance(1);
+  EXPECT_FALSE(debugText()) << "codes up to 99 are no slots";
+  // The command put the keypad away: the field is tapped to bring it back.
+  ASSERT_TRUE(driver.tap(*page->selfStockInputField()));
+  driver.advance(1);
+  page->selfStockInputField()->setText("ZUQ501");
+  ASSERT_TRUE(press("搜索"));
+  driver.advance(1);
+  auto text = debugText();
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->text(), AdvertisementLogger::logger(501, options.archiveFolder)->description());
+  EXPECT_NE(text->text().find("广告未更新原因:2次版本号相同\r\n\r\n"), std::string::npos);
+  fnd::fs::remove(ads);
 }
 
 TEST_F(SearchPageTest, PriceAlertModeHandsTheRowToTheSettingPage) {

@@ -10,7 +10,9 @@ void AdMarquAdvItem::encodeWithCoder(fnd::KeyedArchiver& coder) const {
 }
 
 void AdMarquAdvItem::initWithCoder(const fnd::KeyedUnarchiver& coder) {
-  advList_ = coder.decode("advList");
+  // A missing list reads as the empty list of a new group.
+  const fnd::Value list = coder.decode("advList");
+  advList_ = list.isArray() ? list : fnd::Value::array();
   intervals_ = coder.decodeInt("intervals");
 }
 

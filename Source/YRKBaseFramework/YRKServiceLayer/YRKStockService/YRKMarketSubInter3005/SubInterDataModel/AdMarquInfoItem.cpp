@@ -12,7 +12,9 @@ void AdMarquInfoItem::encodeWithCoder(fnd::KeyedArchiver& coder) const {
 }
 
 void AdMarquInfoItem::initWithCoder(const fnd::KeyedUnarchiver& coder) {
-  tradings_ = coder.decode("tradings");
+  // A missing list reads as the empty queue of a new item.
+  const fnd::Value list = coder.decode("tradings");
+  tradings_ = list.isArray() ? list : fnd::Value::array();
   countid_ = coder.decodeInt("countid");
   intervals_ = coder.decodeInt("intervals");
   urlPage_ = coder.decode("urlPage");

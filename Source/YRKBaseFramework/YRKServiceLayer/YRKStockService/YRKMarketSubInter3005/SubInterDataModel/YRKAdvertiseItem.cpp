@@ -12,7 +12,8 @@ void YRKAdvertiseItem::encodeWithCoder(fnd::KeyedArchiver& coder) const {
 }
 
 void YRKAdvertiseItem::initWithCoder(const fnd::KeyedUnarchiver& coder) {
-  imagesArray_ = coder.decode(coder.containsValue(kImagesKey) ? kImagesKey : kOldImagesKey);
+  const fnd::Value images = coder.decode(coder.containsValue(kImagesKey) ? kImagesKey : kOldImagesKey);
+  imagesArray_ = images.isArray() ? images : fnd::Value::array();
   platform_ = coder.decode("platform");
   itemId_ = static_cast<int32_t>(coder.decodeInt("itemId"));
   versionNum_ = coder.decode("versionNum");

@@ -47,7 +47,7 @@ std::shared_ptr<CMTentionOverlay> present(const std::shared_ptr<ui::View>& panel
 
 std::shared_ptr<ui::ImageView> separator(const gfx::Rect& frame) {
   auto line = std::make_shared<ui::ImageView>(frame);
-  line->setImage(UIImage_Util::imageWithColorSizeAlpha(gfx::Color::fromRGB(200, 200, 200), frame.size, 1));
+  line->setImage(UIImage_Util::imageWithColorSizeAlpha(gfx::Color::gray(), frame.size, 1));
   return line;
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "CMLogTentionView.h"
 #include "Foundation/Clock.h"
 #include "Foundation/UserDefaults.h"
+#include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
@@ -162,6 +164,30 @@ TEST_F(PromptTest, NoticeGrowsWithItsTextAndReportsItsButton) {
   ASSERT_TRUE(driver.tap(*button));
   EXPECT_FALSE(overlay());
   EXPECT_EQ(delegate->log, std::vector<std::string>{"notice"});
+}
+
+TEST_F(PromptTest, AGreyLineSeparatesTheTextFromTheButtons) {
+  auto notice = std::make_shared<CMTentionView>();
+  const std::function<void()> shows[] = {[&] { CMLogTentionView::showLogTention(2, delegate); },
+                                         [&] { notice->showTentionView(); }};
+  for (const auto& show : shows) {
+    show();
+    driver.advance(0.5);
+    ASSERT_TRUE(overlay());
+    const auto panel = overlay()->subviews().front();
+    std::shared_ptr<ui::ImageView> line;
+    for (const auto& v : panel->subviews())
+      if (auto image = std::dynamic_pointer_cast<ui::ImageView>(v)) line = image;
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->frame().width(), panel->frame().width());
+    EXPECT_EQ(line->frame().height(), 0.5);
+    // The half-point line covers its pixel in part: its colour is the premultiplied one over alpha.
+    const uint32_t argb = line->image().pixelARGB(0, 0);
+    const double alpha = double(argb >> 24);
+    ASSERT_GT(alpha, 0);
+    for (const int shift : {16, 8, 0})
+      EXPECT_NEAR(double((argb >> shift) & 0xff) * 255 / alpha, 127.5, 2) << shift;
+  }
 }
 
 TEST_F(PromptTest, ModerationNoticeIsDueOncePerInstallation) {

@@ -1,6 +1,7 @@
 #include "CMMutilInputView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "CommentInputParts.h"
 #include "Foundation/Dispatch.h"
@@ -88,6 +89,9 @@ void CMMutilInputView::build() {
   textView_ = std::make_shared<ui::TextView>();
   textView_->setIdentifier("comment-input-text");
   textView_->setFont(gfx::Font::systemFont(16));
+  // One line fits the 35-point field, so the bar grows only when the text wraps.
+  const double inset = std::floor(kTextHeight - textView_->font().lineHeight()) / 2;
+  if (inset >= 0) textView_->setTextContainerInset({inset, 5, inset, 5});
   textView_->setBackgroundColor(gfx::Color::white());
   textView_->layer()->setBorderColor(MIV::hex("c3c3c5"));
   textView_->layer()->setBorderWidth(0.5);
@@ -430,7 +434,7 @@ void CMMutilInputView::emojiSelect(const std::string& emoji) { insertText(emoji)
 
 void CMMutilInputView::emojiDelete() {
   if (textView_->text().empty()) return;
-  textView_->setText(CIP::dropLastCharacter(textView_->text()));
+  CIP::deleteBeforeCaret(*textView_);
   refreshCommitState();
   fitText(false);
 }
@@ -504,6 +508,10 @@ void CMMutilInputView::resizeCover() {
 }
 
 void CMMutilInputView::dismissCover() {
+  if (!showCoverView_) return;
+  // A send the page did not follow with a collapse, or a tap on the field within the delay,
+  // leaves the keyboard up: the bar is still in use over it and keeps its cover and state.
+  if (textView_->isFirstResponder()) return;
   if (auto cover = cover_.lock()) cover->removeFromSuperview();
   cover_.reset();
   state_ = 0;

@@ -202,6 +202,50 @@ TEST_F(BarTest, TheOpenPanelIsTheOneInFront) {
   EXPECT_EQ(bar->textView()->text(), "路过，我就打个酱油") << "the emoji's two units go together";
 }
 
+TEST_F(BarTest, TheEmojiDeleteKeyTakesTheCharacterBeforeTheCaret) {
+  ASSERT_TRUE(driver.tap(*bar->textView()));
+  ASSERT_TRUE(ui::Keyboard::shared().type("看😀多"));
+  ASSERT_TRUE(ui::Keyboard::shared().pressKey(ui::EditingKey::Left));  // the caret before "多"
+  ASSERT_TRUE(driver.tap(*bar->emojiButton()));
+  driver.advance(0.6);
+  auto emoji = CMEmojiView::sharedInstance();
+  ASSERT_EQ(emoji->superview().get(), bar.get());
+  ASSERT_TRUE(driver.tap(*ui::test::find(*emoji, ui::test::Query::withIdentifier("emojiDelete"))));
+  EXPECT_EQ(bar->textView()->text(), "看多");
+  ASSERT_TRUE(driver.tap(*ui::test::find(*emoji, ui::test::Query::withIdentifier("emojiDelete"))));
+  EXPECT_EQ(bar->textView()->text(), "多");
+  ASSERT_TRUE(driver.tap(*ui::test::find(*emoji, ui::test::Query::withIdentifier("emojiDelete"))));
+  EXPECT_EQ(bar->textView()->text(), "多") << "nothing before the caret";
+  EXPECT_TRUE(bar->commitButton()->isEnabled());
+}
+
+// A send the page does not follow with a collapse (a refusal it only shows) leaves the keyboard up:
+// the bar stays in use over it, and the emoji button swaps the keyboard for the panel.
+TEST_F(BarTest, ASendLeftOverTheKeyboardKeepsTheBarInUse) {
+  for (const bool cover : {false, true}) {
+    SCOPED_TRACE(cover);
+    bar->setShowCoverView(cover);
+    ASSERT_TRUE(driver.tap(*bar->textView()));
+    driver.advance(0.6);
+    ASSERT_TRUE(ui::Keyboard::shared().type("好"));
+    ASSERT_TRUE(driver.tap(*bar->commitButton()));
+    driver.advance(0.6);
+    EXPECT_EQ(bar->state(), 2);
+    EXPECT_EQ(bar->coverView() != nullptr, cover) << "the cover stays while the bar is in use";
+    ASSERT_TRUE(driver.tap(*bar->emojiButton()));
+    driver.advance(0.6);
+    EXPECT_EQ(bar->state(), 1);
+    EXPECT_EQ(bar->funcType(), 2);
+    EXPECT_FALSE(ui::Keyboard::shared().isVisible());
+    EXPECT_EQ(place(), std::make_pair(667.0 - 245, 245.0));
+    bar->textView()->setText("");
+    bar->registFirstRespond();
+    bar->resetInputView();
+    driver.advance(1);
+    ASSERT_EQ(place(), std::make_pair(667.0 - 45, 45.0));
+  }
+}
+
 TEST_F(BarTest, TheEmojiKeyboardFollowsTheBarThatShowsIt) {
   other = makeBar(14);
   ASSERT_TRUE(driver.tap(*other->emojiButton()));
@@ -225,6 +269,17 @@ TEST_F(BarTest, TypingGrowsTheBarUpTo100PointsThenTheTextScrolls) {
   ASSERT_TRUE(driver.tap(*bar->textView()));
   driver.advance(0.5);
   const auto [top0, height0] = place();
+  // One line of any script fits the 35-point field: the bar grows from the second line on.
+  for (const char* line : {"好", "看好后市 Buy", "😀"}) {
+    SCOPED_TRACE(line);
+    ASSERT_TRUE(ui::Keyboard::shared().type(line));
+    driver.advance(0.2);
+    EXPECT_EQ(bar->textView()->frame(), (gfx::Rect{82, 5, 375 - 82 - 58, 35}));
+    EXPECT_EQ(place(), std::make_pair(top0, height0));
+    ASSERT_TRUE(ui::Keyboard::shared().selectAll());
+    ASSERT_TRUE(ui::Keyboard::shared().deleteBackward());
+  }
+  EXPECT_TRUE(recorder->deltas.empty());
   const double sendY = bar->commitButton()->frame().y();
   ASSERT_TRUE(ui::Keyboard::shared().type("一\n二\n三"));
   driver.advance(0.2);

@@ -56,6 +56,7 @@ quillon::gallery::PageBuilder replyPage(Show show) {
 QUILLON_GALLERY_PAGE(CommentBar, CollapsedWithPraise, barPage(14, Show::Rest, ""));
 QUILLON_GALLERY_PAGE(CommentBar, OverTheKeyboard, barPage(12, Show::Keyboard, "看好后市"));
 QUILLON_GALLERY_PAGE(CommentBar, EmojiPanel, barPage(12, Show::Emoji, "😀"));
+QUILLON_GALLERY_PAGE(CommentBar, ThreeLinesOverTheKeyboard, barPage(14, Show::Keyboard, "看好后市\n短线回调\n长线持有 Hold"));
 QUILLON_GALLERY_PAGE(CommentBar, QuickReplies, barPage(14, Show::Quick, ""));
 QUILLON_GALLERY_PAGE(CommentBar, ReplyBarQuickReplies, replyPage(Show::Quick));
 QUILLON_GALLERY_PAGE(CommentBar, ReplyBarEmojiPanel, replyPage(Show::Emoji));

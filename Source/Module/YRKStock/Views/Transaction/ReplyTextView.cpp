@@ -232,9 +232,9 @@ void ReplyTextView::takeEmojiView() {
   emoji->setFrame({0, top, bounds().width(), bounds().height() - (top - 1)});
 }
 
-// A text already grown to several lines has pushed the top row's bottom down; the keyboard taken
-// then starts there, so that the row's background hides none of its first line of emoji.
-double ReplyTextView::emojiTop() const { return kHeight + std::max(0.0, textView_->frame().height() - kTextHeight); }
+// Under the row's background, which a grown text (and the share row) have made taller than 45:
+// the keyboard taken there keeps its first line of emoji clear of the row.
+double ReplyTextView::emojiTop() const { return bgView_->frame().maxY(); }
 
 void ReplyTextView::emojiButtonClick() {
   if (!emojiButton_) return;

@@ -5,9 +5,9 @@
 // "发表" (dark grey, enabled only while there is text). Below the top row the bar shows either
 // nothing, the quick-reply list (CMQuickContainerView) or the one shared emoji keyboard
 // (CMEmojiView), each 200 points high in place of the keyboard. The emoji keyboard, when the bar
-// takes it, starts under the top row as the text has grown it (at 45 for one line). The bar sends
-// nothing itself: its delegate (the stock-bar block) hears the send, the growth, every inserted
-// text and the end of editing.
+// takes it, starts under the top row's background as the text has grown it (at 45 while the row
+// is one line without the share row). The bar sends nothing itself: its delegate (the stock-bar
+// block) hears the send, the growth, every inserted text and the end of editing.
 //
 // Show type bits: 4 quick-reply button, 8 emoji button, 16 share row ("同时转发到我的股友圈"
 // with a tick box, ticked at first; the tick is not reported). Default 12.

@@ -230,26 +230,35 @@ TEST_F(ReplyBarTest, QuickReplyRowsAt375) {
   EXPECT_FALSE(table->indexPathForSelectedRow());
 }
 
-// The emoji keyboard starts under the top row, also when the text has already grown it by some
-// lines, so the row's background covers none of the keyboard's first line.
+// The emoji keyboard starts under the top row (and the share row), also when the text has
+// already grown it by some lines, so the row's background covers none of the keyboard's first
+// line.
 TEST_F(ReplyBarTest, TheEmojiKeyboardStartsUnderTheTopRow) {
-  for (const char* typed : {"一", "一\n二\n三"}) {
-    SCOPED_TRACE(typed);
-    if (bar->textView()->isFirstResponder() || bar->state() != 0) {
-      TearDown();
-      SetUp();
-    }
+  struct Case {
+    int64_t showType;
+    const char* typed;
+    double row;  // the top row's height before the text grew it
+  };
+  const Case cases[] = {{12, "一", 45}, {12, "一\n二\n三", 45}, {28, "一\n二", 75}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TearDown();
+    SetUp();
+    bar->removeFromSuperview();
+    bar = ReplyTextView::initWithFrame({0, 667, 375, c.row}, recorder, c.showType);
+    host->addSubview(bar);
+    bar->setFrame({0, 667 - c.row, 375, c.row});
     ASSERT_TRUE(bar->textView()->becomeFirstResponder());
-    ASSERT_TRUE(ui::Keyboard::shared().type(typed));
+    ASSERT_TRUE(ui::Keyboard::shared().type(c.typed));
     driver.advance(0.5);
     ASSERT_TRUE(driver.tap(*bar->emojiButton()));
     driver.advance(0.5);
     auto emoji = CMEmojiView::sharedInstance();
     ASSERT_TRUE(emoji && emoji->superview() == bar);
-    const double row = 45 + bar->textView()->frame().height() - 35;
-    EXPECT_EQ(bar->bgView()->frame().maxY(), row);
-    EXPECT_EQ(bar->button()->frame().maxY(), row);
-    EXPECT_EQ(emoji->frame().y(), row);
+    const double grown = bar->textView()->frame().height() - 35;
+    ASSERT_GT(grown, 0);
+    EXPECT_EQ(bar->bgView()->frame().maxY(), c.row + grown);
+    EXPECT_EQ(emoji->frame().y(), c.row + grown);
     EXPECT_EQ(emoji->frame().width(), 375);
     EXPECT_EQ(emoji->frame().maxY(), bar->bounds().height() + 1);
     EXPECT_EQ(bar->frame().maxY(), 667) << "raised for the panel";

@@ -1,5 +1,6 @@
 // The comment bar and the reply bar on a page: at rest with text, over the keyboard, and with
-// each of their two panels, in both themes.
+// each of their two panels (the reply bar's emoji keyboard also under a grown text), in both
+// themes.
 
 #include <memory>
 
@@ -37,15 +38,16 @@ quillon::gallery::PageBuilder barPage(int64_t showType, Show show, const char* t
   });
 }
 
-quillon::gallery::PageBuilder replyPage(Show show) {
+quillon::gallery::PageBuilder replyPage(Show show, const char* typed = "") {
   return quillon::gallery::galleryViewPage([=](const gfx::Rect& bounds) {
     auto host = std::make_shared<ui::View>(bounds);
     auto bar = ReplyTextView::initWithFrame({0, bounds.height() - 45, bounds.width(), 45},
                                             std::shared_ptr<ReplyTextViewDelegate>());
     host->addSubview(bar);
     bar->setPlaceholdText("回复 老股民：");
-    fnd::DispatchQueue::mainQueue().async([bar, show] {
+    fnd::DispatchQueue::mainQueue().async([bar, show, typed] {
       bar->textView()->becomeFirstResponder();
+      if (*typed) ui::Keyboard::shared().type(typed);
       if (show == Show::Quick) bar->quickButtonClick();
       if (show == Show::Emoji) bar->emojiButtonClick();
     });
@@ -60,6 +62,7 @@ QUILLON_GALLERY_PAGE(CommentBar, ThreeLinesOverTheKeyboard, barPage(14, Show::Ke
 QUILLON_GALLERY_PAGE(CommentBar, QuickReplies, barPage(14, Show::Quick, ""));
 QUILLON_GALLERY_PAGE(CommentBar, ReplyBarQuickReplies, replyPage(Show::Quick));
 QUILLON_GALLERY_PAGE(CommentBar, ReplyBarEmojiPanel, replyPage(Show::Emoji));
+QUILLON_GALLERY_PAGE(CommentBar, ReplyBarEmojiUnderTwoLines, replyPage(Show::Emoji, "先看看\n再说"));
 
 }  // namespace CommentBarGallery_test
 }  // namespace yrk

@@ -57,7 +57,6 @@ ui::TableViewCellPtr CMQuickContainerView::cellForRowAtIndexPath(ui::TableView& 
     label->setTag(kLabelTag);
     label->setBackgroundColor(gfx::Color::clear());
     label->setTextColor(YRKLTUIUtil::colorWithHexStr("0b0c0f"));
-    label->setFont(gfx::Font::systemFont(15));
     cell->contentView()->addSubview(label);
     auto line = std::make_shared<ui::View>(gfx::Rect{0, 39.5, w, 0.5});
     line->setBackgroundColor(YRKLTUIUtil::colorWithHexStr("c3c3c5"));

@@ -82,8 +82,7 @@ void ReplyTextView::build() {
   button_ = CIP::panelButton("reply-send");
   button_->setTitle(std::string("发表"));
   button_->titleLabel()->setFont(gfx::Font::systemFont(17));
-  button_->setTitleColor(YRKLTUIUtil::colorWithHexStr("3a83d7"));
-  button_->setTitleColor(gfx::Color::darkGray(), ui::ControlState::Disabled);
+  button_->setTitleColor(gfx::Color::darkGray());
   button_->setEnabled(false);
   button_->addTarget([weak](ui::Control&, const ui::Event*) {
     if (auto self = weak.lock()) self->commentButtonClick();
@@ -151,6 +150,7 @@ void ReplyTextView::observeKeyboard() {
       },
       [weak](double duration) {
         auto self = weak.lock();
+        // A bar that has not been shown yet stays where its host put it.
         if (self && self->state_ != 0) self->keyboardWillHide(duration);
       });
 }
@@ -228,8 +228,13 @@ void ReplyTextView::takeEmojiView() {
   if (emoji->delegate().get() == static_cast<CMEmojiViewDelegate*>(this) && ownEmojiView()) return;
   emoji->setDelegate(sharedAs<ReplyTextView>());
   if (!ownEmojiView()) emojiAboveList();
-  emoji->setFrame({0, kHeight, bounds().width(), bounds().height() - (kHeight - 1)});
+  const double top = emojiTop();
+  emoji->setFrame({0, top, bounds().width(), bounds().height() - (top - 1)});
 }
+
+// Under the row's background, which a grown text (and the share row) have made taller than 45:
+// the keyboard taken there keeps its first line of emoji clear of the row.
+double ReplyTextView::emojiTop() const { return bgView_->frame().maxY(); }
 
 void ReplyTextView::emojiButtonClick() {
   if (!emojiButton_) return;
@@ -258,7 +263,7 @@ void ReplyTextView::emojiButtonClick() {
   } else {
     showPanelBelowRow();
   }
-  if (auto emoji = ownEmojiView()) CIP::setHeight(emoji, std::max(0.0, frame().height() - (kHeight - 1)));
+  if (auto emoji = ownEmojiView()) CIP::setHeight(emoji, std::max(0.0, frame().height() - (emoji->frame().y() - 1)));
 }
 
 void ReplyTextView::quickButtonClick() {

@@ -2,10 +2,12 @@
 // ReplyTextView: the reply bar that rides on the keyboard when the user answers a floor of the
 // stock bar. A 45-point top row (75 with the share row): optional quick-reply and emoji buttons,
 // a text view that grows with its text up to 100 points and then scrolls, and the send button
-// "发表" (enabled only while there is text). Below the top row the bar shows either nothing, the
-// quick-reply list (CMQuickContainerView) or the one shared emoji keyboard (CMEmojiView), each
-// 200 points high in place of the keyboard. The bar sends nothing itself: its delegate (the
-// stock-bar block) hears the send, the growth, every inserted text and the end of editing.
+// "发表" (dark grey, enabled only while there is text). Below the top row the bar shows either
+// nothing, the quick-reply list (CMQuickContainerView) or the one shared emoji keyboard
+// (CMEmojiView), each 200 points high in place of the keyboard. The emoji keyboard, when the bar
+// takes it, starts under the top row's background as the text has grown it (at 45 while the row
+// is one line without the share row). The bar sends nothing itself: its delegate (the stock-bar
+// block) hears the send, the growth, every inserted text and the end of editing.
 //
 // Show type bits: 4 quick-reply button, 8 emoji button, 16 share row ("同时转发到我的股友圈"
 // with a tick box, ticked at first; the tick is not reported). Default 12.
@@ -131,6 +133,7 @@ class ReplyTextView : public ui::View,
   void emojiAboveList();
   void listAboveEmoji();
   void takeEmojiView();
+  double emojiTop() const;
   void raiseForPanel();
   // A panel chosen while nothing is below the row: raise the bar for it (the keyboard's hide
   // does it when the keyboard was up).

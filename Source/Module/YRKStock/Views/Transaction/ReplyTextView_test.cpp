@@ -11,6 +11,9 @@
 #include "Foundation/Clock.h"
 #include "ReplyTextView.h"
 #include "UIKit/Keyboard.h"
+#include "UIKit/Label.h"
+#include "UIKit/TableView.h"
+#include "UIKit/TableViewCell.h"
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
@@ -173,6 +176,93 @@ TEST_F(ReplyBarTest, TheTextGrowsUpTo100PointsAndTheRowStaysOnTheKeyboard) {
   double heard = 0;
   for (double d : recorder->deltas) heard += d;
   EXPECT_EQ(heard, bar->textView()->frame().height() - 35);
+}
+
+TEST_F(ReplyBarTest, TheSendButtonIsDarkGreyAndWaitsForText) {
+  EXPECT_EQ(bar->button()->currentTitle(), "发表");
+  EXPECT_EQ(bar->button()->titleLabel()->font().pointSize(), 17);
+  EXPECT_FALSE(bar->button()->isEnabled());
+  ASSERT_TRUE(bar->textView()->becomeFirstResponder());
+  ASSERT_TRUE(ui::Keyboard::shared().type("好"));
+  EXPECT_TRUE(bar->button()->isEnabled());
+  EXPECT_TRUE(bar->placeholdLabel()->isHidden());
+  EXPECT_EQ(bar->button()->currentTitleColor(), gfx::Color::darkGray());
+  ASSERT_TRUE(ui::Keyboard::shared().deleteBackward());
+  EXPECT_FALSE(bar->button()->isEnabled());
+  EXPECT_FALSE(bar->placeholdLabel()->isHidden());
+  EXPECT_EQ(bar->button()->currentTitleColor(), gfx::Color::darkGray());
+}
+
+// The list under the bar, 375 points wide: five 40-point rows with their label and bottom line;
+// a tap on a row hands its text over and leaves no row selected.
+TEST_F(ReplyBarTest, QuickReplyRowsAt375) {
+  ASSERT_TRUE(driver.tap(*bar->quickButton()));
+  driver.advance(0.5);
+  auto list = bar->containerView();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->frame(), (gfx::Rect{0, 45, 375, 200}));
+  auto table = list->tableView();
+  EXPECT_EQ(table->frame(), (gfx::Rect{0, 0, 375, 200}));
+  ASSERT_EQ(table->numberOfRowsInSection(0), 5);
+  const auto& replies = CMQuickContainerView::quickReplies();
+  for (int64_t row = 0; row < 5; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(table->rectForRowAtIndexPath({0, row}), (gfx::Rect{0, 40.0 * double(row), 375, 40}));
+    auto cell = table->cellForRowAtIndexPath({0, row});
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->reuseIdentifier(), "inderiasdf");
+    auto label = std::dynamic_pointer_cast<ui::Label>(cell->contentView()->viewWithTag(10202));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), replies[size_t(row)]);
+    EXPECT_EQ(label->frame(), (gfx::Rect{30, 0, 345, 40}));
+    EXPECT_EQ(label->textColor(), gfx::Color::fromRGBHex(0x0b0c0f));
+    EXPECT_EQ(label->font().pointSize(), ui::Label().font().pointSize()) << "the label keeps the system's size";
+    ASSERT_TRUE(cell->selectedBackgroundView());
+    EXPECT_EQ(cell->selectedBackgroundView()->backgroundColor(), gfx::Color::fromRGBHex(0xe0e0e0));
+    bool line = false;
+    for (const auto& v : cell->contentView()->subviews())
+      line = line || (v->frame() == gfx::Rect{0, 39.5, 375, 0.5} && v->backgroundColor() == gfx::Color::fromRGBHex(0xc3c3c5));
+    EXPECT_TRUE(line);
+  }
+  ASSERT_TRUE(driver.tapText(replies[2]));
+  driver.advance(0.5);
+  EXPECT_EQ(bar->textView()->text(), replies[2]);
+  EXPECT_FALSE(table->indexPathForSelectedRow());
+}
+
+// The emoji keyboard starts under the top row (and the share row), also when the text has
+// already grown it by some lines, so the row's background covers none of the keyboard's first
+// line.
+TEST_F(ReplyBarTest, TheEmojiKeyboardStartsUnderTheTopRow) {
+  struct Case {
+    int64_t showType;
+    const char* typed;
+    double row;  // the top row's height before the text grew it
+  };
+  const Case cases[] = {{12, "一", 45}, {12, "一\n二\n三", 45}, {28, "一\n二", 75}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TearDown();
+    SetUp();
+    bar->removeFromSuperview();
+    bar = ReplyTextView::initWithFrame({0, 667, 375, c.row}, recorder, c.showType);
+    host->addSubview(bar);
+    bar->setFrame({0, 667 - c.row, 375, c.row});
+    ASSERT_TRUE(bar->textView()->becomeFirstResponder());
+    ASSERT_TRUE(ui::Keyboard::shared().type(c.typed));
+    driver.advance(0.5);
+    ASSERT_TRUE(driver.tap(*bar->emojiButton()));
+    driver.advance(0.5);
+    auto emoji = CMEmojiView::sharedInstance();
+    ASSERT_TRUE(emoji && emoji->superview() == bar);
+    const double grown = bar->textView()->frame().height() - 35;
+    ASSERT_GT(grown, 0);
+    EXPECT_EQ(bar->bgView()->frame().maxY(), c.row + grown);
+    EXPECT_EQ(emoji->frame().y(), c.row + grown);
+    EXPECT_EQ(emoji->frame().width(), 375);
+    EXPECT_EQ(emoji->frame().maxY(), bar->bounds().height() + 1);
+    EXPECT_EQ(bar->frame().maxY(), 667) << "raised for the panel";
+  }
 }
 
 }  // namespace ReplyTextView_test

@@ -1,7 +1,6 @@
 #include "CMMutilInputView.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "CommentInputParts.h"
 #include "Foundation/Dispatch.h"
@@ -89,9 +88,7 @@ void CMMutilInputView::build() {
   textView_ = std::make_shared<ui::TextView>();
   textView_->setIdentifier("comment-input-text");
   textView_->setFont(gfx::Font::systemFont(16));
-  // One line fits the 35-point field, so the bar grows only when the text wraps.
-  const double inset = std::floor(kTextHeight - textView_->font().lineHeight()) / 2;
-  if (inset >= 0) textView_->setTextContainerInset({inset, 5, inset, 5});
+  CIP::fitOneLineIn(*textView_, kTextHeight);
   textView_->setBackgroundColor(gfx::Color::white());
   textView_->layer()->setBorderColor(MIV::hex("c3c3c5"));
   textView_->layer()->setBorderWidth(0.5);

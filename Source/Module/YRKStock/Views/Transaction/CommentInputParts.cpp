@@ -1,6 +1,7 @@
 #include "CommentInputParts.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/Text.h"
@@ -42,13 +43,6 @@ size_t characterStart(const std::u16string& units, size_t end) {
 
 }  // namespace CommentInputParts_cpp
 
-std::string dropLastCharacter(const std::string& text) {
-  if (text.empty()) return text;
-  std::u16string units = fnd::text::toUtf16(text);
-  units.resize(CommentInputParts_cpp::characterStart(units, units.size()));
-  return fnd::text::fromUtf16(units);
-}
-
 void deleteBeforeCaret(ui::TextView& view) {
   const std::string text = view.text();
   if (text.empty()) return;
@@ -58,6 +52,11 @@ void deleteBeforeCaret(ui::TextView& view) {
   const size_t from = CommentInputParts_cpp::characterStart(units, caret);
   view.setText(fnd::text::fromUtf16(units.substr(0, from) + units.substr(caret)));
   view.setSelectedRange({from, 0});
+}
+
+void fitOneLineIn(ui::TextView& view, double height) {
+  const double inset = std::floor(height - view.font().lineHeight()) / 2;
+  if (inset >= 0) view.setTextContainerInset({inset, 5, inset, 5});
 }
 
 void observeKeyboard(std::vector<std::shared_ptr<fnd::Object>>& observers,

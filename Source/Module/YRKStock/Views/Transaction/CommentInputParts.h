@@ -31,11 +31,12 @@ std::shared_ptr<ui::Button> panelButton(const char* identifier);
 void setIcon(const std::shared_ptr<ui::Button>& button, std::string& shownName, const std::string& name);
 // The shared emoji keyboard while `bar` holds it, else null.
 std::shared_ptr<CMEmojiView> emojiViewIn(const ui::View& bar);
-// The emoji keyboard's delete key: `text` without its last character, or `view` without the
-// character before its caret (the caret stays before what followed). A character is both units
-// of a surrogate pair, as an emoji is.
-std::string dropLastCharacter(const std::string& text);
+// The emoji keyboard's delete key: `view` without the character before its caret (the caret
+// stays before what followed). A character is both units of a surrogate pair, as an emoji is.
 void deleteBeforeCaret(ui::TextView& view);
+// Insets `view`'s text vertically so that one line of its font fits `height` (the bar's field),
+// and the field grows only when the text wraps; a font taller than that keeps the insets.
+void fitOneLineIn(ui::TextView& view, double height);
 
 // Adds to `observers` the observers of the keyboard's will-show notification (`willShow` gets
 // the keyboard's end frame and the animation's duration) and will-hide notification

@@ -64,6 +64,7 @@ void ReplyTextView::build() {
   textView_ = std::make_shared<ui::TextView>();
   textView_->setIdentifier("reply-text");
   textView_->setFont(gfx::Font::systemFont(16));
+  CIP::fitOneLineIn(*textView_, kTextHeight);
   textView_->setBackgroundColor(gfx::Color::clear());
   textView_->layer()->setBorderColor(gfx::Color::lightGray());
   textView_->layer()->setBorderWidth(0.5);
@@ -377,7 +378,7 @@ void ReplyTextView::emojiSelect(const std::string& emoji) {
 
 void ReplyTextView::emojiDelete() {
   if (!textView_->text().empty()) {
-    textView_->setText(CIP::dropLastCharacter(textView_->text()));
+    CIP::deleteBeforeCaret(*textView_);
     if (auto d = delegate_.lock()) d->replyViewTextEditingText(*this, textView_->text());
   }
   refreshSendState();

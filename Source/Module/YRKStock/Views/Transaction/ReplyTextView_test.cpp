@@ -159,10 +159,38 @@ TEST_F(ReplyBarTest, QuickRepliesAndEmojiAreAppendedAndReported) {
   EXPECT_TRUE(fresh->placeholdLabel()->isHidden());
 }
 
+// The emoji keyboard's delete key takes the character before the caret, an emoji whole.
+TEST_F(ReplyBarTest, TheEmojiDeleteKeyTakesTheCharacterBeforeTheCaret) {
+  ASSERT_TRUE(driver.tap(*bar->textView()));
+  ASSERT_TRUE(ui::Keyboard::shared().type("看😀多"));
+  ASSERT_TRUE(ui::Keyboard::shared().pressKey(ui::EditingKey::Left));  // the caret before "多"
+  ASSERT_TRUE(driver.tap(*bar->emojiButton()));
+  driver.advance(0.6);
+  auto emoji = CMEmojiView::sharedInstance();
+  ASSERT_TRUE(emoji && emoji->superview().get() == bar.get());
+  for (const char* left : {"看多", "多", "多"}) {
+    ASSERT_TRUE(driver.tap(*ui::test::find(*emoji, ui::test::Query::withIdentifier("emojiDelete"))));
+    EXPECT_EQ(bar->textView()->text(), left);
+  }
+  EXPECT_EQ(recorder->edited.back(), "多");
+  EXPECT_TRUE(bar->button()->isEnabled());
+}
+
 TEST_F(ReplyBarTest, TheTextGrowsUpTo100PointsAndTheRowStaysOnTheKeyboard) {
   ASSERT_TRUE(bar->textView()->becomeFirstResponder());
   driver.advance(0.5);
   const auto [top0, h0] = place();
+  // One line of any script fits the 35-point field: the bar grows from the second line on.
+  for (const char* line : {"好", "看好后市 Buy", "😀"}) {
+    SCOPED_TRACE(line);
+    ASSERT_TRUE(ui::Keyboard::shared().type(line));
+    driver.advance(0.2);
+    EXPECT_EQ(bar->textView()->frame().height(), 35);
+    EXPECT_EQ(place(), std::make_pair(top0, h0));
+    ASSERT_TRUE(ui::Keyboard::shared().selectAll());
+    ASSERT_TRUE(ui::Keyboard::shared().deleteBackward());
+  }
+  EXPECT_TRUE(recorder->deltas.empty());
   ASSERT_TRUE(ui::Keyboard::shared().type("一\n二\n三"));
   driver.advance(0.2);
   const double grown = bar->textView()->frame().height() - 35;
@@ -238,8 +266,9 @@ TEST_F(ReplyBarTest, TheEmojiKeyboardStartsUnderTheTopRow) {
     int64_t showType;
     const char* typed;
     double row;  // the top row's height before the text grew it
+    bool grows;  // one line fits the row's field
   };
-  const Case cases[] = {{12, "一", 45}, {12, "一\n二\n三", 45}, {28, "一\n二", 75}};
+  const Case cases[] = {{12, "一", 45, false}, {12, "一\n二\n三", 45, true}, {28, "一\n二", 75, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     TearDown();
@@ -256,7 +285,7 @@ TEST_F(ReplyBarTest, TheEmojiKeyboardStartsUnderTheTopRow) {
     auto emoji = CMEmojiView::sharedInstance();
     ASSERT_TRUE(emoji && emoji->superview() == bar);
     const double grown = bar->textView()->frame().height() - 35;
-    ASSERT_GT(grown, 0);
+    EXPECT_EQ(grown > 0, c.grows) << grown;
     EXPECT_EQ(bar->bgView()->frame().maxY(), c.row + grown);
     EXPECT_EQ(emoji->frame().y(), c.row + grown);
     EXPECT_EQ(emoji->frame().width(), 375);

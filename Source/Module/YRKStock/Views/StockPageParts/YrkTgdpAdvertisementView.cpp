@@ -5,6 +5,7 @@
 #include "CMLogMessage.h"
 #include "CommonFormatFunc.h"
 #include "Foundation/Dispatch.h"
+#include "Foundation/NotificationCenter.h"
 #include "Graphics/Font.h"
 #include "JSONFormatFunc.h"
 #include "YRKAppContext.h"
@@ -111,6 +112,12 @@ void YrkTgdpAdvertisementView::build() {
       gfx::Rect{b.width() - arrow.width - 10, (b.height() - arrow.height) / 2, arrow.width, arrow.height});
   bgButton_->addSubview(arrowImageView_);
   resetViewColor();
+  // The stock page keeps the bar across theme switches (it updates only for a new code), so the
+  // bar follows the theme itself.
+  fnd::NotificationCenter::defaultCenter().addObserver(shared_from_this(), kThemeChangeNotification, nullptr,
+                                                       [weak](const fnd::Notification&) {
+                                                         if (auto self = weak.lock()) self->resetViewColor();
+                                                       });
 }
 
 void YrkTgdpAdvertisementView::resetViewColor() {

@@ -41,7 +41,8 @@ bool isWebAddress(const std::string& url) {
   return head.rfind("http://", 0) == 0 || head.rfind("https://", 0) == 0;
 }
 
-// The arrow at the bar's right end: a chevron in the label's colour.
+// The arrow at the bar's right end: a chevron in the label's colour, drawn because the
+// application ships no arrow picture.
 class Arrow : public ui::View {
  public:
   explicit Arrow(const gfx::Rect& frame) : ui::View(frame) { setBackgroundColor(gfx::Color::clear()); }

@@ -306,6 +306,125 @@ TEST_F(AdvertisementViewTest, ThePullDownPicturesArePictureViewsThatPlayAnimatio
   if (auto mask = Preview::maskView(*window)) mask->removeFromSuperview();
 }
 
+// ---- the preview and its pull-down picture ----
+
+namespace Preview = UIWindow_AdvertisementPreView;
+
+// A text slot with a preview picture and (unless `withPicture` is off) a downloaded picture.
+void putPreviewSlot(Ads& ads, int64_t code, const std::string& previewtype, bool withPicture = true) {
+  auto s = Ads::slot(code, "2", {Ads::advertisement("一", "https://127.0.0.1/preview", "9"), Ads::advertisement("二")});
+  s->setPreviewtype(previewtype);
+  s->setPreview("http://127.0.0.1/ad/preview.png");
+  ads.factory->archiveValue("YRKAdvertise2988PreviewData_pcode" + std::to_string(code),
+                            fnd::Value::data(Ads::banner(2, {128, 124})));
+  if (withPicture)
+    ads.putSlot(s, {Ads::banner(0, {640, 200})});
+  else
+    ads.putSlot(s);
+}
+
+// Answers true to the preview question.
+class ForbidsPreview : public Recorder {
+ public:
+  bool AdvertisementViewIsForbidPreView(AdvertisementView&) override { return true; }
+};
+
+TEST_F(AdvertisementViewTest, APreviewTypeOneSlotPullsDownOnceAfterItsFirstShowingAndRollsUpByItself) {
+  putPreviewSlot(ads, 151, "1");
+  auto view = place(151);
+  ASSERT_FALSE(view->isHidden());
+  ASSERT_EQ(view->scrollview()->subviews().size(), 1u);
+  auto preview = std::dynamic_pointer_cast<GifView>(view->scrollview()->subviews()[0]);
+  ASSERT_TRUE(preview);
+  EXPECT_EQ(preview->frame(), (gfx::Rect{0, 0, 375, 60}));
+  EXPECT_FALSE(preview->image().isNull());
+  EXPECT_TRUE(ads.factory->isDoneAutoPreView(151)) << "archived at once";
+  EXPECT_FALSE(Preview::maskView(*window));
+  driver.advance(0.25);
+  auto mask = Preview::maskView(*window);
+  ASSERT_TRUE(mask);
+  EXPECT_EQ(mask->tag(), Preview::kMaskTag);
+  EXPECT_EQ(mask->frame(), (gfx::Rect{0, 64, 375, 667 - 64}));
+  driver.advance(0.5);
+  auto big = Preview::bigImage(*window);
+  auto small = Preview::smallImage(*window);
+  ASSERT_TRUE(big);
+  ASSERT_TRUE(small);
+  const double height = 375.0 / 640 * 200;
+  EXPECT_EQ(big->frame(), (gfx::Rect{0, 0, 375, height}));
+  EXPECT_EQ(small->frame(), (gfx::Rect{375 - 64, height, 64, 62}));
+  EXPECT_FALSE(small->isHidden());
+  EXPECT_DOUBLE_EQ(mask->backgroundColor().a, 0.5);
+
+  // Five seconds later it rolls up; the transparent mask stays until it is tapped.
+  driver.advance(5.5);
+  ASSERT_EQ(Preview::maskView(*window), mask);
+  EXPECT_EQ(big->frame(), gfx::Rect{});
+  EXPECT_TRUE(small->isHidden());
+  EXPECT_DOUBLE_EQ(mask->backgroundColor().a, 0);
+  ASSERT_TRUE(driver.tap(*mask));
+  driver.advance(0.6);
+  EXPECT_FALSE(window->viewWithTag(Preview::kMaskTag));
+  EXPECT_TRUE(opened.empty());
+
+  // Later showings do not pull down, until the factory downloads the slot again.
+  place(151);
+  driver.advance(1);
+  EXPECT_FALSE(Preview::maskView(*window));
+  ads.factory->setDoneAutoPreView(false, 151);
+  place(151);
+  driver.advance(1);
+  EXPECT_TRUE(Preview::maskView(*window));
+}
+
+TEST_F(AdvertisementViewTest, APreviewTypeTwoSlotPullsDownOnATapAndItsLargePictureOpensTheFirstAdvertisement) {
+  putPreviewSlot(ads, 152, "2");
+  auto view = place(152);
+  driver.advance(1);
+  EXPECT_FALSE(Preview::maskView(*window)) << "type 2 never pulls down by itself";
+  auto preview = view->scrollview()->subviews().at(0);
+  ASSERT_TRUE(driver.tap(*preview));
+  driver.advance(0.6);
+  auto big = Preview::bigImage(*window);
+  ASSERT_TRUE(big);
+  recorder->events.clear();
+  ASSERT_TRUE(driver.tap(*big));
+  driver.advance(0.6);
+  EXPECT_FALSE(window->viewWithTag(Preview::kMaskTag));
+  EXPECT_EQ(opened, std::vector<std::string>{"https://127.0.0.1/preview"});
+  EXPECT_EQ(counted, std::vector<std::string>{"9"});
+  EXPECT_TRUE(ads.factory->loadIsClickImgByPcode(152));
+  EXPECT_EQ(recorder->events, std::vector<std::string>{"click"});
+}
+
+TEST_F(AdvertisementViewTest, APreviewPullsDownNeitherForAForbiddingHostNorPastATransparentMaskWithoutPictures) {
+  putPreviewSlot(ads, 153, "1");
+  recorder = std::make_shared<ForbidsPreview>();
+  auto forbidden = place(153);
+  driver.advance(1);
+  ASSERT_TRUE(driver.tap(*forbidden->scrollview()->subviews().at(0)));
+  driver.advance(1);
+  EXPECT_FALSE(window->viewWithTag(Preview::kMaskTag)) << "neither automatic nor tapped";
+  forbidden->removeFromSuperview();
+
+  recorder = std::make_shared<Recorder>();
+  putPreviewSlot(ads, 154, "2", false);
+  auto view = place(154);
+  ASSERT_FALSE(view->isHidden());
+  ASSERT_TRUE(driver.tap(*view->scrollview()->subviews().at(0)));
+  driver.advance(1);
+  auto mask = Preview::maskView(*window);
+  ASSERT_TRUE(mask);
+  EXPECT_FALSE(Preview::bigImage(*window));
+  EXPECT_DOUBLE_EQ(mask->backgroundColor().a, 0) << "only the transparent mask";
+  driver.advance(6);
+  EXPECT_TRUE(Preview::maskView(*window)) << "no roll-up without a picture";
+  ASSERT_TRUE(driver.tap(*mask));
+  driver.advance(1);
+  EXPECT_FALSE(window->viewWithTag(Preview::kMaskTag));
+}
+
+
 TEST(AdvertimsmentPassthoughTest, ForwardsToTheDelegateAndFallsBackToBlocks) {
   ui::WindowRegistry::shared().reset();
   fnd::ScopedVirtualClock clock;

@@ -38,6 +38,7 @@
 #include "YRKAppContext.h"
 #include "YRKImageCache.h"
 #include "YrkMarketConfigManage.h"
+#include "YrkMarketWebView.h"
 #include "testing/AdvertisementTestSupport.h"
 #include "testing/MarketTabTestSupport.h"
 #include "testing/PageGallery.h"
@@ -422,6 +423,29 @@ TEST_F(MarketTabTest, AdvertisementStripsShowOverTheFirstTabsPagesAndMakeRoom) {
   EXPECT_TRUE(strips[0]->isHidden());
   EXPECT_DOUBLE_EQ(pages->listViewArray()[0]->frame().y(), 0) << "the room is given back";
   EXPECT_DOUBLE_EQ(pages->listViewArray()[0]->frame().height(), height);
+}
+
+TEST_F(MarketTabTest, AWebPageOfTheFirstTabGetsNoAdvertisementStripAndKeepsItsPlace) {
+  Ads ads;
+  ads.putSlot(Ads::textSlot(116, {"港股通额度今日余额充足"}));
+  ads.putSlot(Ads::textSlot(124, {"网页上不放广告"}));
+  const std::string folder = freshFolder();
+  std::ofstream(folder + "/sc830.json") << R"({"data": {"indexdb": [
+    {"id": 1, "type": 1, "fname": "沪深", "countid": 2001, "subnames": [
+      {"id": 4, "type": 7, "name": "沪深", "countid": 3001},
+      {"id": 30, "type": 4, "name": "资讯", "countid": 3002, "urlPath": "/tg/page.html"}]}]}})";
+  YrkMarketConfigManage::sharedInstance().setShippedPath(folder + "/sc830.json");
+  show();
+  auto pages = tab->pageByIndex(0);
+  ASSERT_TRUE(pages);
+  ASSERT_EQ(pages->listViewArray().size(), 2u);
+  ASSERT_TRUE(std::dynamic_pointer_cast<YrkMarketWebView>(pages->listViewArray()[1]));
+  std::vector<int64_t> codes;
+  for (const auto& strip : tab->adverViews()) codes.push_back(int64_t(strip->config()->pcode()));
+  EXPECT_EQ(codes, (std::vector<int64_t>{116, 125, 126})) << "none over the web page";
+  const double height = pages->mScrollView()->frame().height();
+  EXPECT_EQ(pages->listViewArray()[0]->frame(), (gfx::Rect{0, 40, 375, height - 40}));
+  EXPECT_EQ(pages->listViewArray()[1]->frame(), (gfx::Rect{375, 0, 375, height}));
 }
 
 // ---- gallery ----

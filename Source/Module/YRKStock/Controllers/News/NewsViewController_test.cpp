@@ -26,6 +26,7 @@
 #include "testing/PageGallery.h"
 #include "YRKKuaiXunColView.h"
 #include "YRKPZZJViewController.h"
+#include "AdvertisementView.h"
 #include "UIKit/Button.h"
 #include "YRKMarketSubInter3005Model.h"
 #include "YRKPageJumpServices.h"
@@ -33,6 +34,7 @@
 #include "YRKSegmentControl.h"
 #include "YRKUIThemeManger.h"
 #include "YRKYDZTViewController.h"
+#include "testing/AdvertisementTestSupport.h"
 #include "testing/NewsPagesTestSupport.h"
 
 namespace yrk {
@@ -394,6 +396,36 @@ TEST_F(NewsHomeTest, TheMorePageShowsOneColumnUnderItsName) {
 // The frames at 375 points: the browser over the page's view less the status and tab bars, each
 // page below the 44-point tab strip's height; the tabs in a rounded box in the navigation bar;
 // the more page's one page at the browser's origin, full height without the tab bar.
+// The news page's advertisements: a page's slot strip counts its exposure when the user turns
+// to that page again.
+TEST_F(NewsHomeTest, TurningToAPageCountsTheExposureOfItsAdvertisement) {
+  std::vector<std::string> counted;
+  test::ScopedAdvertisements ads;
+  AdvertisementView::setServices({.openLink = [](const std::string&) {},
+                                  .countOperation = [](int64_t) {},
+                                  .countOperationWithCode =
+                                      [&](int64_t id, const std::string& code) {
+                                        counted.push_back(std::to_string(id) + "/" + code);
+                                      }});
+  ads.putSlot(test::ScopedAdvertisements::slot(120, "2", {test::ScopedAdvertisements::advertisement("要闻广告", "", "31")}));
+  ads.putSlot(test::ScopedAdvertisements::slot(131, "2", {test::ScopedAdvertisements::advertisement("自选广告", "", "32")}));
+  showHome();
+  auto browser = home->pageBrowseView();
+  ASSERT_TRUE(page(kHeadlines)->adverView());
+  EXPECT_FALSE(page(kHeadlines)->adverView()->isHidden());
+  ASSERT_TRUE(driver.swipe(*browser, ui::test::Driver::Direction::Left, 250));
+  ASSERT_TRUE(settle([&] { return browser->currentPage() == 1 && shows(kSelfStock); }));
+  ASSERT_TRUE(page(kSelfStock)->adverView());
+  counted.clear();
+  ASSERT_TRUE(driver.swipe(*browser, ui::test::Driver::Direction::Right, 250));
+  ASSERT_TRUE(settle([&] { return browser->currentPage() == 0 && !counted.empty(); }));
+  EXPECT_EQ(counted, std::vector<std::string>{"31/120"});
+  counted.clear();
+  ASSERT_TRUE(driver.swipe(*browser, ui::test::Driver::Direction::Left, 250));
+  ASSERT_TRUE(settle([&] { return browser->currentPage() == 1 && !counted.empty(); }));
+  EXPECT_EQ(counted, std::vector<std::string>{"32/131"});
+}
+
 TEST_F(NewsHomeTest, TheFramesAt375Points) {
   showHome();
   EXPECT_EQ(home->pageBrowseView()->frame(), (gfx::Rect{0, 0, 375, 667 - 69}));

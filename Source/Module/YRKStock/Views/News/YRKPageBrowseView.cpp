@@ -233,6 +233,8 @@ void YRKPageBrowseColView::setUpAdvermentOnColViewAtindex(int64_t index) {
   adverView_ = AdvertisementView::viewWithFrame({static_cast<double>(index) * width, 0, width, 0},
                                                AdvertisementConfig::initWithPcode(slot));
   adverView_->setDelegate(std::static_pointer_cast<AdvertisementViewDelegate>(sharedAs<YRKPageBrowseColView>()));
+  // Bound to the theme rather than taken once, so that the strip does not keep the old ground
+  // after a theme switch.
   ThemeAddition::setThemeBackgroundColor(adverView_, 20);
   Tag::setPage(*adverView_, kAdvertPageTag);
   adverView_->setTag(kAdvertViewTag);

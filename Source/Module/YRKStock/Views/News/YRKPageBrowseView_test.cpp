@@ -227,6 +227,36 @@ TEST_F(PageBrowseTest, ScrollAndWebEventsReachTheDelegate) {
   EXPECT_TRUE(recorder->heard("shouldScrollToTop"));
 }
 
+TEST_F(PageBrowseTest, WithAdvertisementsAttachedTablePagesGetTheirSlotAndWebPagesNone) {
+  Ads ads;
+  ads.putSlot(Ads::textSlot(120, {"网页栏目不放广告"}));
+  ads.putSlot(Ads::textSlot(131, {"开户送好礼"}));
+  browser->setNeedAttachAdver(true);
+  recorder->pageType = 1;
+  show(5);
+  auto web = browser->colViewWithPage(0);
+  ASSERT_TRUE(web);
+  EXPECT_FALSE(web->adverView());
+  EXPECT_FALSE(browser->viewWithTag(YRKPageBrowseColView::kAdvertViewTag));
+
+  recorder->pageType = 2;
+  browser->reloadDataWithPage(1);
+  browser->reloadDataWithPage(4);
+  driver.runUntilIdle();
+  auto table = browser->colViewWithPage(1);
+  ASSERT_TRUE(table);
+  auto advert = table->adverView();
+  ASSERT_TRUE(advert);
+  EXPECT_EQ(advert->superview().get(), browser.get()) << "above the page, in the browser";
+  EXPECT_EQ(advert->tag(), YRKPageBrowseColView::kAdvertViewTag);
+  EXPECT_EQ(UIView_pageBrowseView::page(*advert), YRKPageBrowseColView::kAdvertPageTag);
+  EXPECT_EQ(advert->frame().minX(), 375);
+  EXPECT_EQ(advert->config()->pcode(), 131u);
+  EXPECT_FALSE(advert->isHidden());
+  ASSERT_TRUE(browser->colViewWithPage(4));
+  EXPECT_FALSE(browser->colViewWithPage(4)->adverView()) << "pages past the fourth have no slot";
+}
+
 class PageBrowseAdvertTest : public ::testing::Test {
  protected:
   void SetUp() override {

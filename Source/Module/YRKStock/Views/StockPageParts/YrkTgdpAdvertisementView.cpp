@@ -5,6 +5,7 @@
 #include "CMLogMessage.h"
 #include "CommonFormatFunc.h"
 #include "Foundation/Dispatch.h"
+#include "Foundation/NotificationCenter.h"
 #include "Graphics/Font.h"
 #include "JSONFormatFunc.h"
 #include "YRKAppContext.h"
@@ -40,7 +41,8 @@ bool isWebAddress(const std::string& url) {
   return head.rfind("http://", 0) == 0 || head.rfind("https://", 0) == 0;
 }
 
-// The arrow at the bar's right end: a chevron in the label's colour.
+// The arrow at the bar's right end: a chevron in the label's colour, drawn because the
+// application ships no arrow picture.
 class Arrow : public ui::View {
  public:
   explicit Arrow(const gfx::Rect& frame) : ui::View(frame) { setBackgroundColor(gfx::Color::clear()); }
@@ -111,6 +113,12 @@ void YrkTgdpAdvertisementView::build() {
       gfx::Rect{b.width() - arrow.width - 10, (b.height() - arrow.height) / 2, arrow.width, arrow.height});
   bgButton_->addSubview(arrowImageView_);
   resetViewColor();
+  // The stock page keeps the bar across theme switches (it updates only for a new code), so the
+  // bar follows the theme itself.
+  fnd::NotificationCenter::defaultCenter().addObserver(shared_from_this(), kThemeChangeNotification, nullptr,
+                                                       [weak](const fnd::Notification&) {
+                                                         if (auto self = weak.lock()) self->resetViewColor();
+                                                       });
 }
 
 void YrkTgdpAdvertisementView::resetViewColor() {

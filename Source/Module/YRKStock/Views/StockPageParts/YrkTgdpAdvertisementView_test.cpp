@@ -18,6 +18,8 @@
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKCommonRequestModule.h"
+#include "YRKProjectContext.h"
+#include "YRKThemeStyleBase.h"
 #include "YRKUIThemeManger.h"
 #include "YrkTgdpAdvertisementView.h"
 #include "subType103Item.h"
@@ -157,6 +159,21 @@ TEST_F(AdviserBarTest, TapOpensWebPagesOnlyAndCountsByType) {
     EXPECT_EQ(uses(1392, "") - before1392, c.counted == 1392 ? 1 : 0) << c.type;
     EXPECT_EQ(uses(1393, "") - before1393, c.counted == 1393 ? 1 : 0) << c.type;
   }
+}
+
+TEST_F(AdviserBarTest, AThemeChangeRecoloursTheBar) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  themes.changeThemeWithIndex(1);
+  auto bar = YrkTgdpAdvertisementView::create({0, 0, 375, 30});
+  const gfx::Color before = bar->bgButton()->backgroundColor();
+  themes.changeThemeWithIndex(0);
+  auto theme = YRKProjectContext::sharedInstance().currentTheme();
+  ASSERT_TRUE(theme);
+  ASSERT_TRUE(theme->colorWithID(333) && theme->colorWithID(603));
+  EXPECT_NE(*theme->colorWithID(333), before) << "the themes differ in the bar's ground";
+  EXPECT_EQ(bar->bgButton()->backgroundColor(), *theme->colorWithID(333));
+  EXPECT_EQ(bar->noticeLabel()->textColor(), *theme->colorWithID(603));
+  themes.changeThemeWithIndex(1);
 }
 
 TEST_F(AdviserBarTest, GoldenInBothThemes) {

@@ -17,6 +17,7 @@
 // (and ends in the hidden report). Main thread.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "UIKit/Button.h"
@@ -66,7 +67,8 @@ class AdvertiseFloorCell : public ui::TableViewCell {
  private:
   void requestAdvert();
   void showParts(bool on);
-  std::string titleAt(AdvertisementView& view, int64_t index) const;
+  // The text of advertisement `index` of the slot (none past the list).
+  std::optional<std::string> titleAt(AdvertisementView& view, int64_t index) const;
 
   std::weak_ptr<AdvertiseFloorCellDelegate> delegate_;
   std::shared_ptr<ui::ImageView> photoView_;

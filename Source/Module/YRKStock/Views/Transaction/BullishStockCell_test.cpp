@@ -234,6 +234,33 @@ TEST_F(CommunityRowsTest, TheAdvertFloorReportsItsAdvertAndAnAdvertWithoutPictur
   EXPECT_TRUE(floor->closeBtn()->isHidden());
 }
 
+TEST_F(CommunityRowsTest, TheAdvertFloorsTitleFollowsTheAdvertShownEvenWhenThatOneHasNoText) {
+  test::ScopedAdvertisements ads;
+  using Ads = test::ScopedAdvertisements;
+  const std::string picture = "http://127.0.0.1/ad/138_";
+  ads.putSlot(Ads::slot(AdvertiseFloorCell::kSlot, "1",
+                        {Ads::advertisement("开户有礼", "", "", {picture + "0.png"}),
+                         Ads::advertisement("", "", "", {picture + "1.png"})}),
+              {Ads::banner(0), Ads::banner(1)});
+  auto floor = AdvertiseFloorCell::make("advertiseviewcell", recorder);
+  auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 320, 568});
+  window->makeKeyAndVisible();
+  floor->setFrame({0, 0, 320, 200});
+  window->addSubview(floor);
+  driver.advance(2);
+  ASSERT_FALSE(recorder->adverts.empty());
+  ASSERT_TRUE(recorder->adverts.back().second);
+  EXPECT_EQ(floor->titleLabel()->text(), "开户有礼");
+
+  for (const std::string expected : {"", "开户有礼"}) {
+    const int64_t page = floor->adView()->page();
+    floor->adView()->_handleScrllTimer();
+    driver.advance(1);
+    ASSERT_NE(floor->adView()->page(), page) << "the carousel turned";
+    EXPECT_EQ(floor->titleLabel()->text(), expected) << "page " << floor->adView()->page();
+  }
+}
+
 TEST_F(CommunityRowsTest, TheNewsRowFollowsTheThemeButTheTagKeepsTheListsColour) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
   const uint64_t startTheme = themes.themeIndex();

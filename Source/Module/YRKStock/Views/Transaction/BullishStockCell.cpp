@@ -153,6 +153,9 @@ BullishStockCell::BullishStockCell(std::string reuseIdentifier)
   box_->addSubview(progressView_);
 
   descriptLabel_ = BSC::label({0, 80, w, 25}, 13, gfx::TextAlignment::Center);
+  // An earlier vote's line runs wider than a 320-point screen at 13 points: it shrinks to show whole.
+  descriptLabel_->setAdjustsFontSizeToFitWidth(true);
+  descriptLabel_->setMinimumScaleFactor(0.75);
   descriptLabel_->setHidden(true);
   contentView()->addSubview(descriptLabel_);
 

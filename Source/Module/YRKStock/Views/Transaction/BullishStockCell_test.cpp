@@ -17,6 +17,8 @@
 #include "DLUserManagementTestSupport.h"
 #include "DateHelpers/NSDate+Convenience.h"
 #include "Foundation/Clock.h"
+#include "Foundation/Date.h"
+#include "Foundation/DateFormatter.h"
 #include "Foundation/Text.h"
 #include "ProgressViews.h"
 #include "TransactionContext.h"
@@ -204,6 +206,27 @@ TEST_F(CommunityRowsTest, TheRatioBarTakesTheUsersCountsWithNegativesRaisedToZer
   EXPECT_EQ(row->progressView()->rValue(), 4);
   EXPECT_EQ(row->progressView()->lValue(), 0);
   EXPECT_EQ(context->stockBullishDataWithCode(kCode)->bearishNum(), 0);
+}
+
+TEST_F(CommunityRowsTest, TheVoteLineShowsWholeOnANarrowScreen) {
+  // On 320 points the usual line of an earlier vote is wider than the screen at its full size.
+  const std::string twelveDaysAgo =
+      fnd::DateFormatter("yyyy-MM-dd").string(fnd::Date::now().addingTimeInterval(-12 * 86400));
+  for (double width : {320.0, 375.0}) {
+    SCOPED_TRACE(width);
+    ui::Screen::setMetrics({width, 568}, 1);
+    removeFiles();
+    context = std::make_shared<TransactionContext>();
+    TransactionContext::setShared(context);
+    context->setCurrentPrice("13.46");
+    context->addStockBullishDataWithItem(record(1, "12.34", twelveDaysAgo));
+    auto row = cell(3, 4);
+    const auto& line = row->descriptLabel();
+    ASSERT_TRUE(line->attributedText());
+    EXPECT_EQ(line->attributedText()->string(), "12天前您看好这只股票，当时价格12.34,至今已上涨8.32%");
+    EXPECT_EQ(line->frame(), (gfx::Rect{0, 80, width, 25}));
+    EXPECT_FALSE(line->isTruncated());
+  }
 }
 
 TEST_F(CommunityRowsTest, TheAdvertFloorReportsItsAdvertAndAnAdvertWithoutPictureIsHidden) {

@@ -133,7 +133,9 @@ void AdvertiseFloorCell::advertShown(AdvertisementView& view) {
   f.size.height = h;
   view.setFrame(f);
   gfx::Rect sep = sepLineImgView_->frame();
-  sep.origin.y = view.frame().maxY() + 10;
+  // The host's row ends 10 under the advertisement and the cell clips: the line goes one point
+  // above that foot, where the empty floor has it (62 of 63), not on it where nothing shows.
+  sep.origin.y = view.frame().maxY() + 9;
   sepLineImgView_->setFrame(sep);
   if (auto d = delegate_.lock()) d->adverFloorCell(*this, h, true);
   if (const auto title = titleAt(view, 0)) titleLabel_->setText(*title);

@@ -250,7 +250,6 @@ TEST_F(CommunityRowsTest, TheAdvertFloorReportsItsAdvertAndAnAdvertWithoutPictur
   EXPECT_NEAR(h, floor->adView()->config()->getFitHeightWithWidth(320 - 55), 0.01);
   EXPECT_GT(h, 0);
   EXPECT_FALSE(floor->titleLabel()->isHidden());
-  EXPECT_NEAR(floor->sepLineImgView()->frame().y(), floor->adView()->frame().maxY() + 10, 0.01);
 
   // Closing reports 0 and hidden once; the close button goes.
   recorder->adverts.clear();
@@ -258,6 +257,25 @@ TEST_F(CommunityRowsTest, TheAdvertFloorReportsItsAdvertAndAnAdvertWithoutPictur
   driver.advance(1);
   EXPECT_EQ(recorder->adverts, (std::vector<std::pair<double, bool>>{{0, false}}));
   EXPECT_TRUE(floor->closeBtn()->isHidden());
+}
+
+TEST_F(CommunityRowsTest, TheAdvertFloorsSeparatorLiesInsideTheRowTheHostGivesIt) {
+  ui::Screen::setMetrics({375, 667}, 1);
+  test::ScopedAdvertisements ads;
+  ads.putSlot(test::ScopedAdvertisements::pictureSlot(AdvertiseFloorCell::kSlot, 1, "1"),
+              {test::ScopedAdvertisements::banner(0, {375, 90})});
+  auto floor = AdvertiseFloorCell::make("advertiseviewcell", recorder);
+  driver.advance(2);
+  ASSERT_FALSE(recorder->adverts.empty());
+  const auto [h, shown] = recorder->adverts.back();
+  ASSERT_TRUE(shown);
+  EXPECT_NEAR(h, 90.0 * 320 / 375, 0.01);
+  // The host's row: the floor's top 13, the title's 40, the advertisement and 10 under it.
+  const double row = h + 13 + 40 + 10;
+  EXPECT_EQ(floor->adView()->frame(), (gfx::Rect{45, 53, 320, h}));
+  // One point above the row's foot, as the empty floor has it (62 of 63): the cell clips the rest.
+  EXPECT_EQ(floor->sepLineImgView()->frame(), (gfx::Rect{10, row - 1, 355, 0.5}));
+  EXPECT_EQ(floor->closeBtn()->frame(), (gfx::Rect{325, 13, 40, 20}));
 }
 
 TEST_F(CommunityRowsTest, TheAdvertFloorsTitleFollowsTheAdvertShownEvenWhenThatOneHasNoText) {

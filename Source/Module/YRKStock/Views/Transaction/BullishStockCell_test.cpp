@@ -296,7 +296,7 @@ TEST_F(CommunityRowsTest, TheAdvertFloorsTitleFollowsTheAdvertShownEvenWhenThatO
   ASSERT_TRUE(recorder->adverts.back().second);
   EXPECT_EQ(floor->titleLabel()->text(), "开户有礼");
 
-  for (const std::string expected : {"", "开户有礼"}) {
+  for (const char* expected : {"", "开户有礼"}) {
     const int64_t page = floor->adView()->page();
     floor->adView()->_handleScrllTimer();
     driver.advance(1);

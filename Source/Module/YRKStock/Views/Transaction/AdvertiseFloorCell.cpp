@@ -132,6 +132,7 @@ void AdvertiseFloorCell::advertShown(AdvertisementView& view) {
   gfx::Rect f = view.frame();
   f.size.height = h;
   view.setFrame(f);
+  view.sizeToFit();
   gfx::Rect sep = sepLineImgView_->frame();
   // The host's row ends 10 under the advertisement and the cell clips: the line goes one point
   // above that foot, where the empty floor has it (62 of 63), not on it where nothing shows.

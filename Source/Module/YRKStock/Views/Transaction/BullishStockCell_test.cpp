@@ -273,6 +273,9 @@ TEST_F(CommunityRowsTest, TheAdvertFloorsSeparatorLiesInsideTheRowTheHostGivesIt
   // The host's row: the floor's top 13, the title's 40, the advertisement and 10 under it.
   const double row = h + 13 + 40 + 10;
   EXPECT_EQ(floor->adView()->frame(), (gfx::Rect{45, 53, 320, h}));
+  // Sized to fit at once: its own parts (the close area) follow the new height.
+  ASSERT_TRUE(floor->adView()->closeBtn());
+  EXPECT_EQ(floor->adView()->closeBtn()->frame(), (gfx::Rect{280, h / 2 - 20, 40, 40}));
   // One point above the row's foot, as the empty floor has it (62 of 63): the cell clips the rest.
   EXPECT_EQ(floor->sepLineImgView()->frame(), (gfx::Rect{10, row - 1, 355, 0.5}));
   EXPECT_EQ(floor->closeBtn()->frame(), (gfx::Rect{325, 13, 40, 20}));

@@ -107,10 +107,10 @@ void AdvertiseFloorCell::requestAdvert() {
   contentView()->addSubview(adView_);
 }
 
-std::string AdvertiseFloorCell::titleAt(AdvertisementView& view, int64_t index) const {
-  if (!view.config()) return {};
+std::optional<std::string> AdvertiseFloorCell::titleAt(AdvertisementView& view, int64_t index) const {
+  if (!view.config()) return std::nullopt;
   const fnd::Value list = view.config()->dataList();
-  if (index < 0 || size_t(index) >= list.count()) return {};
+  if (index < 0 || size_t(index) >= list.count()) return std::nullopt;
   auto adv = list[size_t(index)].objectAs<ADDataSubItem2988>();
   return adv ? adv->text() : std::string();
 }
@@ -132,12 +132,14 @@ void AdvertiseFloorCell::advertShown(AdvertisementView& view) {
   gfx::Rect f = view.frame();
   f.size.height = h;
   view.setFrame(f);
+  view.sizeToFit();
   gfx::Rect sep = sepLineImgView_->frame();
-  sep.origin.y = view.frame().maxY() + 10;
+  // The host's row ends 10 under the advertisement and the cell clips: the line goes one point
+  // above that foot, where the empty floor has it (62 of 63), not on it where nothing shows.
+  sep.origin.y = view.frame().maxY() + 9;
   sepLineImgView_->setFrame(sep);
   if (auto d = delegate_.lock()) d->adverFloorCell(*this, h, true);
-  const std::string title = titleAt(view, 0);
-  if (!title.empty()) titleLabel_->setText(title);
+  if (const auto title = titleAt(view, 0)) titleLabel_->setText(*title);
   showParts(true);
   CMLOG(CMLogLevelInfo, "advertise view show ");
 }
@@ -151,8 +153,8 @@ void AdvertiseFloorCell::advertHidden(AdvertisementView& view) {
 }
 
 void AdvertiseFloorCell::advertTurned(AdvertisementView& view, int64_t index) {
-  const std::string title = titleAt(view, index);
-  if (!title.empty()) titleLabel_->setText(title);
+  // An advertisement without a text clears the title: the one before would name the wrong one.
+  if (const auto title = titleAt(view, index)) titleLabel_->setText(*title);
 }
 
 void AdvertiseFloorCell::closeBtnClick() {

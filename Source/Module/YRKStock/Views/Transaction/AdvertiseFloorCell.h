@@ -2,7 +2,7 @@
 // AdvertiseFloorCell ("advertiseviewcell"): the row between a stock bar's floors that shows the
 // advertisement of slot 138: the promotion icon (10, 13), the title of the advertisement shown
 // (45, 13; it follows the carousel), "关闭" on the right, the advertisement (45, 53, W - 55, its
-// fitting height) and a separator 10 under it.
+// fitting height) and a separator one point above the row's foot (9 under it).
 //
 // The cell asks for the slot itself (AdvertisementView::viewWithRect) and tells its delegate
 // adverFloorCell(height, shown): the advertisement's fitting height and true when it shows, 0 and
@@ -17,6 +17,7 @@
 // (and ends in the hidden report). Main thread.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "UIKit/Button.h"
@@ -66,7 +67,8 @@ class AdvertiseFloorCell : public ui::TableViewCell {
  private:
   void requestAdvert();
   void showParts(bool on);
-  std::string titleAt(AdvertisementView& view, int64_t index) const;
+  // The text of advertisement `index` of the slot (none past the list).
+  std::optional<std::string> titleAt(AdvertisementView& view, int64_t index) const;
 
   std::weak_ptr<AdvertiseFloorCellDelegate> delegate_;
   std::shared_ptr<ui::ImageView> photoView_;

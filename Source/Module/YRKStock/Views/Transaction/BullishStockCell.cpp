@@ -153,6 +153,9 @@ BullishStockCell::BullishStockCell(std::string reuseIdentifier)
   box_->addSubview(progressView_);
 
   descriptLabel_ = BSC::label({0, 80, w, 25}, 13, gfx::TextAlignment::Center);
+  // An earlier vote's line runs wider than a 320-point screen at 13 points: it shrinks to show whole.
+  descriptLabel_->setAdjustsFontSizeToFitWidth(true);
+  descriptLabel_->setMinimumScaleFactor(0.75);
   descriptLabel_->setHidden(true);
   contentView()->addSubview(descriptLabel_);
 
@@ -181,7 +184,10 @@ gfx::AttributedString BullishStockCell::descriptionFor(const YRKBullishItem& r, 
   const double c = std::atof(currentPrice.c_str());
   // Against a price of 0 (none known yet) the move is shown as none rather than infinite.
   const std::string change = fnd::format("%.2f%%", c != 0 ? std::fabs(p - c) * 100 / c : 0.0);
-  const auto pc = static_cast<int64_t>(p * 100), cc = static_cast<int64_t>(c * 100);
+  // Prices are compared in whole hundredths, cut off below. A decimal price is not exact in
+  // binary (0.57 * 100 gives 56.99...), so a bare cut would call 0.57 and 0.56 the same.
+  const auto hundredths = [](double price) { return static_cast<int64_t>(std::floor(price * 100 + 1e-6)); };
+  const int64_t pc = hundredths(p), cc = hundredths(c);
   const std::string direction = pc < cc ? "上涨" : pc > cc ? "下跌" : "";
   const bool bullish = r.bullish() == 1;
   const std::string side = bullish ? "看好" : "看空";

@@ -17,6 +17,8 @@
 #include "DLUserManagementTestSupport.h"
 #include "DateHelpers/NSDate+Convenience.h"
 #include "Foundation/Clock.h"
+#include "Foundation/Date.h"
+#include "Foundation/DateFormatter.h"
 #include "Foundation/Text.h"
 #include "ProgressViews.h"
 #include "TransactionContext.h"
@@ -119,6 +121,9 @@ TEST_F(CommunityRowsTest, TheVoteLineTellsTheSideThePriceAndTheMoveSinceTheVote)
       {1, "10.00", "2016-06-25", "9.00", "3天前您看好这只股票，当时价格10.00,至今已下跌11.11%", 375, "下跌", 376},
       {1, "10.00", "2016-06-25", "10.00", "3天前您看好这只股票，当时价格10.00,价格未变", 376, "", 0},
       {1, "10.001", "2016-06-25", "10.004", "3天前您看好这只股票，当时价格10.00,价格未变", 376, "", 0},
+      // Hundredths that binary fractions put just under their value still count as theirs.
+      {1, "0.57", "2016-06-25", "0.56", "3天前您看好这只股票，当时价格0.57,至今已下跌1.79%", 375, "下跌", 376},
+      {1, "2.01", "2016-06-25", "2.015", "3天前您看好这只股票，当时价格2.01,价格未变", 376, "", 0},
       {-1, "10.00", "2016-06-25", "11.00", "3天前您看空这只股票，当时价格10.00,至今已上涨9.09%", 376, "上涨", 375},
       {-1, "10.00", "2016-06-25", "10.00", "3天前您看空这只股票，当时价格10.00,价格未变", 376, "", 0},
   };
@@ -203,6 +208,27 @@ TEST_F(CommunityRowsTest, TheRatioBarTakesTheUsersCountsWithNegativesRaisedToZer
   EXPECT_EQ(context->stockBullishDataWithCode(kCode)->bearishNum(), 0);
 }
 
+TEST_F(CommunityRowsTest, TheVoteLineShowsWholeOnANarrowScreen) {
+  // On 320 points the usual line of an earlier vote is wider than the screen at its full size.
+  const std::string twelveDaysAgo =
+      fnd::DateFormatter("yyyy-MM-dd").string(fnd::Date::now().addingTimeInterval(-12 * 86400));
+  for (double width : {320.0, 375.0}) {
+    SCOPED_TRACE(width);
+    ui::Screen::setMetrics({width, 568}, 1);
+    removeFiles();
+    context = std::make_shared<TransactionContext>();
+    TransactionContext::setShared(context);
+    context->setCurrentPrice("13.46");
+    context->addStockBullishDataWithItem(record(1, "12.34", twelveDaysAgo));
+    auto row = cell(3, 4);
+    const auto& line = row->descriptLabel();
+    ASSERT_TRUE(line->attributedText());
+    EXPECT_EQ(line->attributedText()->string(), "12天前您看好这只股票，当时价格12.34,至今已上涨8.32%");
+    EXPECT_EQ(line->frame(), (gfx::Rect{0, 80, width, 25}));
+    EXPECT_FALSE(line->isTruncated());
+  }
+}
+
 TEST_F(CommunityRowsTest, TheAdvertFloorReportsItsAdvertAndAnAdvertWithoutPictureIsHidden) {
   test::ScopedAdvertisements ads;
   // A text-only slot has no picture to size the floor by.
@@ -224,7 +250,6 @@ TEST_F(CommunityRowsTest, TheAdvertFloorReportsItsAdvertAndAnAdvertWithoutPictur
   EXPECT_NEAR(h, floor->adView()->config()->getFitHeightWithWidth(320 - 55), 0.01);
   EXPECT_GT(h, 0);
   EXPECT_FALSE(floor->titleLabel()->isHidden());
-  EXPECT_NEAR(floor->sepLineImgView()->frame().y(), floor->adView()->frame().maxY() + 10, 0.01);
 
   // Closing reports 0 and hidden once; the close button goes.
   recorder->adverts.clear();
@@ -232,6 +257,55 @@ TEST_F(CommunityRowsTest, TheAdvertFloorReportsItsAdvertAndAnAdvertWithoutPictur
   driver.advance(1);
   EXPECT_EQ(recorder->adverts, (std::vector<std::pair<double, bool>>{{0, false}}));
   EXPECT_TRUE(floor->closeBtn()->isHidden());
+}
+
+TEST_F(CommunityRowsTest, TheAdvertFloorsSeparatorLiesInsideTheRowTheHostGivesIt) {
+  ui::Screen::setMetrics({375, 667}, 1);
+  test::ScopedAdvertisements ads;
+  ads.putSlot(test::ScopedAdvertisements::pictureSlot(AdvertiseFloorCell::kSlot, 1, "1"),
+              {test::ScopedAdvertisements::banner(0, {375, 90})});
+  auto floor = AdvertiseFloorCell::make("advertiseviewcell", recorder);
+  driver.advance(2);
+  ASSERT_FALSE(recorder->adverts.empty());
+  const auto [h, shown] = recorder->adverts.back();
+  ASSERT_TRUE(shown);
+  EXPECT_NEAR(h, 90.0 * 320 / 375, 0.01);
+  // The host's row: the floor's top 13, the title's 40, the advertisement and 10 under it.
+  const double row = h + 13 + 40 + 10;
+  EXPECT_EQ(floor->adView()->frame(), (gfx::Rect{45, 53, 320, h}));
+  // Sized to fit at once: its own parts (the close area) follow the new height.
+  ASSERT_TRUE(floor->adView()->closeBtn());
+  EXPECT_EQ(floor->adView()->closeBtn()->frame(), (gfx::Rect{280, h / 2 - 20, 40, 40}));
+  // One point above the row's foot, as the empty floor has it (62 of 63): the cell clips the rest.
+  EXPECT_EQ(floor->sepLineImgView()->frame(), (gfx::Rect{10, row - 1, 355, 0.5}));
+  EXPECT_EQ(floor->closeBtn()->frame(), (gfx::Rect{325, 13, 40, 20}));
+}
+
+TEST_F(CommunityRowsTest, TheAdvertFloorsTitleFollowsTheAdvertShownEvenWhenThatOneHasNoText) {
+  test::ScopedAdvertisements ads;
+  using Ads = test::ScopedAdvertisements;
+  const std::string picture = "http://127.0.0.1/ad/138_";
+  ads.putSlot(Ads::slot(AdvertiseFloorCell::kSlot, "1",
+                        {Ads::advertisement("开户有礼", "", "", {picture + "0.png"}),
+                         Ads::advertisement("", "", "", {picture + "1.png"})}),
+              {Ads::banner(0), Ads::banner(1)});
+  auto floor = AdvertiseFloorCell::make("advertiseviewcell", recorder);
+  auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 320, 568});
+  window->makeKeyAndVisible();
+  floor->setFrame({0, 0, 320, 200});
+  window->addSubview(floor);
+  driver.advance(2);
+  ASSERT_FALSE(recorder->adverts.empty());
+  ASSERT_TRUE(recorder->adverts.back().second);
+  EXPECT_EQ(floor->titleLabel()->text(), "开户有礼");
+
+  for (const char* expected : {"", "开户有礼"}) {
+    const int64_t page = floor->adView()->page();
+    floor->adView()->_handleScrllTimer();
+    driver.advance(1);
+    ASSERT_NE(floor->adView()->page(), page) << "the carousel turned";
+    EXPECT_EQ(floor->titleLabel()->text(), expected) << "page " << floor->adView()->page();
+  }
 }
 
 TEST_F(CommunityRowsTest, TheNewsRowFollowsTheThemeButTheTagKeepsTheListsColour) {

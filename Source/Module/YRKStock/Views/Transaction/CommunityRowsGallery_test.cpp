@@ -76,8 +76,11 @@ class VotePage : public ui::ViewController {
 class AdvertPage : public ui::ViewController, public AdvertiseFloorCellDelegate {
  public:
   AdvertPage() {
-    ads_.putSlot(test::ScopedAdvertisements::pictureSlot(AdvertiseFloorCell::kSlot, 1, "1"),
-                 {test::ScopedAdvertisements::banner(1, {375, 90})});
+    using Ads = test::ScopedAdvertisements;
+    // The floor's title is the advertisement's text.
+    ads_.putSlot(Ads::slot(AdvertiseFloorCell::kSlot, "1",
+                           {Ads::advertisement("新开户享低佣金", "", "", {"http://127.0.0.1/ad/138_0.png"})}, "1"),
+                 {Ads::banner(1, {375, 90})});
     auto data = ads_.factory->advertisementData();
     (void)data;
   }

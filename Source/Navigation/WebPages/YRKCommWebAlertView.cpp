@@ -77,9 +77,15 @@ std::shared_ptr<ui::View> YRKCommWebAlertView::alertWebViewWithUrl(const std::st
   close->setUserInteractionEnabled(true);
   panel->addSubview(close);
 
+  // A tap takes away this cover and this panel: with panels stacked, the one in front is the one
+  // the person closes (the first found by tag may lie under it).
+  std::weak_ptr<ui::View> weakCover = cover, weakPanel = panel;
   for (const auto& target : {std::static_pointer_cast<ui::View>(cover), std::static_pointer_cast<ui::View>(close)}) {
     ui::addGestureRecognizer(*target, UIGestureRecognizer_TargetAction::initWithActionBlock<ui::TapGestureRecognizer>(
-        [](ui::GestureRecognizer&) { WAD::removeBoth(); }));
+        [weakCover, weakPanel](ui::GestureRecognizer&) {
+          for (const auto& weak : {weakCover, weakPanel})
+            if (auto v = weak.lock(); v && v->superview()) v->removeFromSuperview();
+        }));
   }
 
   auto web = YRKCommonWebView::create(gfx::Rect{0, 40, width, panelHeight - 50});
@@ -90,7 +96,6 @@ std::shared_ptr<ui::View> YRKCommWebAlertView::alertWebViewWithUrl(const std::st
   // The web view keeps its delegate weakly: the title line lives in the panel's tree.
 
   panel->setTransform(gfx::AffineTransform::scale(0.5, 0.5));
-  std::weak_ptr<ui::View> weakPanel = panel;
   ui::View::animateWithSpring(0.5, 0, 0.45, 0, ui::ViewAnimationOptions::None, [weakPanel] {
     if (auto p = weakPanel.lock()) p->setTransform(gfx::AffineTransform());
   });

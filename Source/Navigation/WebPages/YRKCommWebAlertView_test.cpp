@@ -63,5 +63,27 @@ TEST_F(WebAlertPanelTest, APanelOverACoverThatAnyCloseTakesAwayWhole) {
   ui::Screen::setMetrics(saved, 2);
 }
 
+TEST_F(WebAlertPanelTest, ClosingAStackedPanelTakesAwayThatPanelAndItsCover) {
+  auto first = YRKCommWebAlertView::alertWebViewWithUrl("http://127.0.0.1/a.html");
+  auto second = YRKCommWebAlertView::alertWebViewWithUrl("http://127.0.0.1/b.html");
+  ASSERT_TRUE(first && second);
+  driver.advance(1);
+  auto covers = [&] {
+    int n = 0;
+    for (const auto& v : window->subviews()) n += v->tag() == YRKCommWebAlertView::kCoverTag;
+    return n;
+  };
+  ASSERT_EQ(covers(), 2);
+  // The close mark of the panel in front: that one goes, the one under it stays.
+  ASSERT_TRUE(driver.tap(*second->subviews()[1]));
+  EXPECT_FALSE(second->superview());
+  EXPECT_TRUE(first->superview());
+  EXPECT_EQ(covers(), 1);
+  // Its cover, now in front, closes the remaining one.
+  ASSERT_TRUE(driver.tapAt(*window, {5, 5}));
+  EXPECT_FALSE(first->superview());
+  EXPECT_EQ(covers(), 0);
+}
+
 }  // namespace YRKCommWebAlertView_test
 }  // namespace yrk

@@ -5,6 +5,7 @@
 #include "CMLoadingAdverView.h"
 #include "CountMoneyViewController.h"
 #include "DLUserManagement.h"
+#include "DLUserManagementTestSupport.h"
 #include "Foundation/Clock.h"
 #include "Foundation/UserDefaults.h"
 #include "UIKit/NavigationController.h"
@@ -246,6 +247,42 @@ TEST_F(OverlaysTest, PromotionPageSendsTheTokenOnlyInAHeaderToATokenHost) {
     EXPECT_TRUE(page->isHomePage());
   }
   CountMoneyViewController::setUser({});
+  defaults.removeObjectForKey("TokenHosts");
+  defaults.removeObjectForKey("AdvertWebServer");
+}
+
+// Without an installed stand-in the page asks the user management: who is logged in and the
+// browser token the account saved.
+TEST_F(OverlaysTest, PromotionPageTakesTheLoggedInUsersTokenAndButtonOnEveryAppearance) {
+  auto& defaults = fnd::UserDefaults::standard();
+  defaults.setObject(Value::array({"127.0.0.1"}), "TokenHosts");
+  defaults.setString("https://127.0.0.1", "AdvertWebServer");
+  test::ScopedUserManagement user;
+  auto page = CMViewController::create<CountMoneyViewController>();
+  ui::setRootViewController(*window, std::make_shared<ui::NavigationController>(page));
+  driver.runUntilIdle();
+  auto* engine = page->webView()->headlessEngine();
+  ASSERT_TRUE(engine);
+  ASSERT_FALSE(engine->loads().empty());
+  EXPECT_EQ(engine->loads().back().headers.count("token"), 0u) << "nobody logged in";
+  EXPECT_TRUE(page->lumenCoinButton()->isHidden());
+
+  // Logged in elsewhere: back on the page the button is there, and the start page carries the token.
+  user.logIn("demo", Value::dictionary({{kUikBrowserToken, "tok-demo"}}));
+  page->navigationController()->pushViewController(std::make_shared<ui::ViewController>(), false);
+  driver.runUntilIdle();
+  page->navigationController()->popViewController(false);
+  driver.runUntilIdle();
+  EXPECT_FALSE(page->lumenCoinButton()->isHidden());
+  auto again = CMViewController::create<CountMoneyViewController>();
+  ui::setRootViewController(*window, std::make_shared<ui::NavigationController>(again));
+  driver.runUntilIdle();
+  auto* engine2 = again->webView()->headlessEngine();
+  ASSERT_TRUE(engine2);
+  ASSERT_FALSE(engine2->loads().empty());
+  const auto request = engine2->loads().back();
+  ASSERT_EQ(request.headers.count("token"), 1u);
+  EXPECT_EQ(request.headers.at("token"), "tok-demo");
   defaults.removeObjectForKey("TokenHosts");
   defaults.removeObjectForKey("AdvertWebServer");
 }

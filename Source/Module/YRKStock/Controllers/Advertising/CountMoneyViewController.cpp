@@ -32,7 +32,8 @@ CountMoneyViewController::User user() {
     u = installedUser();
   }
   if (!u.isLogin) u.isLogin = [] { return DLUserManagement::sharedDLUserManagement().isLogin(); };
-  if (!u.browserValidToken) u.browserValidToken = [] { return std::string(); };
+  if (!u.browserValidToken)
+    u.browserValidToken = [] { return DLUserManagement::sharedDLUserManagement().browserValidToken().value_or(""); };
   return u;
 }
 

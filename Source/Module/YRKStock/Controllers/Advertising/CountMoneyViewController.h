@@ -32,8 +32,8 @@ class CountMoneyViewController : public YRKCommonWebViewController {
   static constexpr const char* kCoinTitle = "澄光币";
   static constexpr const char* kStartPath = "/adsFrontv/financialStreet";
 
-  // Who is logged in and with which browser token (default: the user management; the token is
-  // empty until the account feature supplies it).
+  // Who is logged in and with which browser token (default: the user management's log-in flag
+  // and the browser token it saved).
   struct User {
     std::function<bool()> isLogin;
     std::function<std::string()> browserValidToken;

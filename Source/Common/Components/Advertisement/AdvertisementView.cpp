@@ -212,6 +212,7 @@ void AdvertisementView::_loadViewUI() {
   scrollview_->setDelegate(std::dynamic_pointer_cast<ui::ScrollViewDelegate>(shared_from_this()));
   scrollview_->setContentOffset({0, 0});
   labels_.clear();
+  captionedAdvertisements_ = fnd::Value();
 
   if (!closeBtn_) {
     closeBtn_ = std::make_shared<ui::Button>(gfx::Rect{b.width() - kCloseSize, b.height() / 2 - kCloseSize / 2,
@@ -437,7 +438,9 @@ void AdvertisementView::commonTap(int64_t index, bool openLink) {
   if (!config_) return;
   const fnd::Value list = config_->dataList();
   if (index < 0 || size_t(index) >= list.count()) return;
-  auto adv = list.at(size_t(index)).objectAs<ADDataSubItem2988>();
+  // Captioned pages show the advertisements with pictures, so a tap reads those.
+  const fnd::Value& shown = captionedAdvertisements_.isArray() ? captionedAdvertisements_ : list;
+  auto adv = shown.at(size_t(index)).objectAs<ADDataSubItem2988>();
   const auto svc = services();
   if (adv) {
     const int64_t id = AVD::integerOf(adv->countid());

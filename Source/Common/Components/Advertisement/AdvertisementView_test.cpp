@@ -181,6 +181,36 @@ TEST_F(AdvertisementViewTest, APictureSlotWaitsForItsPicturesAndIsRebuiltASecond
   EXPECT_TRUE(recorder->events.empty());
 }
 
+TEST_F(AdvertisementViewTest, ASlidingViewClosedYesterdayShowsItsContentAgain) {
+  ads.putSlot(Ads::textSlot(302, {"一", "二"}, "3"));
+  auto config = AdvertisementConfig::initWithPcode(302);
+  config->setDirection(2);
+  auto view = AdvertisementView::viewWithFrame({0, 500, 375, 60}, config);
+  view->setDelegate(recorder);
+  window->addSubview(view);
+  driver.advance(1);
+  ASSERT_FALSE(view->isHidden());
+  recorder->events.clear();
+  ASSERT_TRUE(driver.tap(*view->closeBtn()));
+  EXPECT_EQ(recorder->events, (std::vector<std::string>{"close", "willHide", "didHide"}));
+  EXPECT_FALSE(view->isHidden()) << "it slides away first";
+  driver.advance(0.6);
+  EXPECT_TRUE(view->isHidden());
+  EXPECT_EQ(view->bounds(), (gfx::Rect{0, -60, 375, 60}));
+
+  // The next day the slot's data is renewed: close type 3 shows it again, its content in place.
+  clock->setWallTime(kNoon + kDay);
+  fnd::NotificationCenter::defaultCenter().post(AdvertisementFactory::downLoadFinishNotificationName(302));
+  driver.advance(1.6);
+  ASSERT_FALSE(view->isHidden());
+  EXPECT_EQ(view->frame(), (gfx::Rect{0, 500, 375, 60}));
+  EXPECT_EQ(view->bounds(), (gfx::Rect{0, 0, 375, 60}));
+  EXPECT_EQ(view->scrollview()->frame(), (gfx::Rect{0, 0, 375, 60}));
+  EXPECT_EQ(view->closeBtn()->frame(), (gfx::Rect{335, 10, 40, 40}));
+  ASSERT_TRUE(view->itemViewAtIndex(0));
+  EXPECT_EQ(view->itemViewAtIndex(0)->superview()->frame(), (gfx::Rect{0, 0, 375, 60}));
+}
+
 TEST_F(AdvertisementViewTest, TapsCountOpenLinksAndCloseOnClick) {
   auto withLink = Ads::advertisement("港股通开户", "https://127.0.0.1/open", "7");
   auto noLink = Ads::advertisement("行情提示", "", "0");

@@ -322,7 +322,8 @@ TEST_F(AdvertisementViewTest, CaptionedPagesFollowTheFrameAndTheThemeAndTapTheAd
     SCOPED_TRACE("theme " + std::to_string(theme));
     themes.changeThemeWithIndex(theme);
     auto colours = YRKProjectContext::sharedInstance().currentTheme();
-    ASSERT_TRUE(colours);
+    EXPECT_TRUE(colours);
+    if (!colours) continue;  // the theme is put back below either way
     EXPECT_EQ(strip->backgroundColor(), colours->colorWithID(501));
     EXPECT_EQ(label->textColor(), colours->colorWithID(12));
   }

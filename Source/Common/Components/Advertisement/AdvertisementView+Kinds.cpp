@@ -9,7 +9,9 @@
 // loaded from its URL (third of three on the large-picture models, else the first), only from an
 // allowed host (AdvertisementDownloader).
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "ADDataItem2988.h"
 #include "ADDataStockItem2988.h"
@@ -25,16 +27,18 @@
 #include "UIControl+BlockActionInvoke.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/TapGestureRecognizer.h"
-#include "YRKProjectContext.h"
-#include "YRKThemeStyleBase.h"
 
 namespace yrk {
 
 namespace AdvertisementView_Kinds_detail {
 
-gfx::Color themeColor(uint64_t id, gfx::Color fallback) {
-  auto theme = YRKProjectContext::sharedInstance().currentTheme();
-  return theme ? theme->colorWithID(id).value_or(fallback) : fallback;
+// The view's own colour when it has one, else its theme colour (followed across theme
+// switches), else the kind's default.
+void colourText(const std::shared_ptr<ui::Label>& label, const std::optional<gfx::Color>& own, uint64_t themeColorId,
+                gfx::Color fallback) {
+  if (own) label->setTextColor(*own);
+  else if (themeColorId != 0) ThemeAddition::setThemeTextColor(label, themeColorId);
+  else label->setTextColor(fallback);
 }
 
 std::shared_ptr<ui::Label> pageLabel(const gfx::Rect& frame, const gfx::Font& font, gfx::Color color,
@@ -45,6 +49,30 @@ std::shared_ptr<ui::Label> pageLabel(const gfx::Rect& frame, const gfx::Font& fo
   label->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
   return label;
 }
+
+// A captioned page's content: the picture over the height the caption strip leaves, the strip
+// at the foot across the width, its caption padded by 10 on either side. It fills the page and
+// keeps this order whatever size the view takes later (hosts often give the frame only once it
+// has shown).
+class CaptionedGroup : public ui::View {
+ public:
+  explicit CaptionedGroup(const gfx::Rect& frame) : ui::View(frame) {
+    setBackgroundColor(gfx::Color::clear());
+    setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
+  }
+  void layoutSubviews() override {
+    ui::View::layoutSubviews();
+    const double w = bounds().width(), h = bounds().height();
+    const double stripHeight = strip ? AdvertisementView::kCaptionHeight : 0;
+    if (picture) picture->setFrame({0, 0, w, std::max(0.0, h - stripHeight)});
+    if (strip) strip->setFrame({0, h - stripHeight, w, stripHeight});
+    if (caption) caption->setFrame({10, 0, std::max(0.0, w - 20), stripHeight});
+  }
+
+  std::shared_ptr<ui::View> picture;
+  std::shared_ptr<ui::View> strip;
+  std::shared_ptr<ui::Label> caption;
+};
 
 std::string lastPathComponent(const std::string& url) {
   std::string path = url.substr(0, std::min(url.find('?'), url.size()));
@@ -100,6 +128,9 @@ std::shared_ptr<ui::View> AdvertisementView::picturePage(const gfx::Rect& frame,
   const std::string url = adv ? config_->factory().pictureUrlFor(adv->img()) : std::string();
   if (!url.empty() && AdvertisementDownloader::isAllowed(url, AdvertisementDownloader::configuredHosts()))
     async->loadImageFromURL(url, AVK::lastPathComponent(url), url);
+  // The page now fetches its own picture: the slot no longer counts as downloading.
+  AdvertisementLogger::logger(int64_t(config_->pcode()), config_->factory().archiveFolder())
+      ->upDateDownLoadState(AdvertisementLogger::kDone);
   return async;
 }
 
@@ -120,25 +151,31 @@ void AdvertisementView::renderAdvertisementImageTextView() {
     auto adv = captionedAdvertisements_.at(i).objectAs<ADDataSubItem2988>();
     const bool caption = adv && !adv->callurl().empty();
     const gfx::Rect b = page.bounds();
-    page.addSubview(picturePage({0, 0, b.width(), caption ? b.height() - kCaptionHeight : b.height()}, i));
-    if (!caption) return;
+    auto group = std::make_shared<AVK::CaptionedGroup>(b);
+    group->picture = picturePage({0, 0, b.width(), std::max(0.0, b.height() - kCaptionHeight)}, i);
+    group->addSubview(group->picture);
+    page.addSubview(group);
+    if (!caption) {
+      group->setNeedsLayout();
+      return;
+    }
     textColor_ = adv->colour().empty() ? std::nullopt : std::optional<gfx::Color>(UIColor_Util::getColor(adv->colour()));
     const bool http = adv->callurl().find("http") != std::string::npos;
-    auto strip = std::make_shared<ui::View>(gfx::Rect{0, b.height() - kCaptionHeight, b.width(), kCaptionHeight});
-    strip->setBackgroundColor(http || !adv->text().empty()
-                                  ? AVK::themeColor(kCaptionStripColorID, gfx::Color::fromRGB(40, 44, 52))
-                                  : gfx::Color::clear());
-    const gfx::Color color =
-        textColor_ ? *textColor_ : (themeColorId_ != 0 ? AVK::themeColor(themeColorId_, kCaptionColor) : kCaptionColor);
+    group->strip = std::make_shared<ui::View>(gfx::Rect{0, b.height() - kCaptionHeight, b.width(), kCaptionHeight});
+    if (http || !adv->text().empty()) ThemeAddition::setThemeBackgroundColor(group->strip, kCaptionStripColorID);
+    else group->strip->setBackgroundColor(gfx::Color::clear());
     std::string text;
     if (http || !adv->text().empty()) text = adv->text().empty() ? "查看详情" : adv->text();
-    auto label = AVK::pageLabel({10, 0, b.width() - 20, kCaptionHeight},
-                                textFont_.value_or(gfx::Font::systemFont(kDefaultTextSize)), color,
-                                gfx::TextAlignment::Left, text);
-    label->setNumberOfLines(1);
-    strip->addSubview(label);
-    labels_.push_back(label);
-    page.addSubview(strip);
+    group->caption = AVK::pageLabel({10, 0, std::max(0.0, b.width() - 20), kCaptionHeight},
+                                    textFont_.value_or(gfx::Font::systemFont(kDefaultTextSize)), kCaptionColor,
+                                    gfx::TextAlignment::Left, text);
+    group->caption->setAutoresizingMask(ui::AutoresizingMask::None);
+    AVK::colourText(group->caption, textColor_, themeColorId_, kCaptionColor);
+    group->caption->setNumberOfLines(1);
+    group->strip->addSubview(group->caption);
+    labels_.push_back(group->caption);
+    group->addSubview(group->strip);
+    group->setNeedsLayout();
   });
   const gfx::Rect b = bounds();
   if (pageControl_) {
@@ -174,10 +211,9 @@ void AdvertisementView::renderAdvertisementTextView() {
     if (adv && !adv->colour().empty()) textColor_ = UIColor_Util::getColor(adv->colour());
     else if (code != kKeepColourSlot) textColor_.reset();
     if (passthough_ && passthough_->AdvertisementViewViewForItemViewAtIndex(*this, *pages[i], int32_t(i))) continue;
-    const gfx::Color color =
-        textColor_ ? *textColor_ : (themeColorId_ != 0 ? AVK::themeColor(themeColorId_, kTextColor) : kTextColor);
-    auto label = AVK::pageLabel(pages[i]->bounds(), textFont_.value_or(gfx::Font::systemFont(kDefaultTextSize)), color,
-                                textAlignment_, adv ? adv->text() : std::string());
+    auto label = AVK::pageLabel(pages[i]->bounds(), textFont_.value_or(gfx::Font::systemFont(kDefaultTextSize)),
+                                kTextColor, textAlignment_, adv ? adv->text() : std::string());
+    AVK::colourText(label, textColor_, themeColorId_, kTextColor);
     pages[i]->addSubview(label);
     labels_.push_back(label);
   }

@@ -195,7 +195,8 @@ void AdvertisementView::setUp() {
 }
 
 void AdvertisementView::_loadViewUI() {
-  const gfx::Rect b = bounds();
+  // Sizes only: a view that slid away keeps its bounds moved until it shows again.
+  const gfx::Rect b{0, 0, bounds().width(), bounds().height()};
   if (scrollview_) {
     for (const auto& sub : scrollview_->subviews()) sub->removeFromSuperview();
   } else {
@@ -212,6 +213,7 @@ void AdvertisementView::_loadViewUI() {
   scrollview_->setDelegate(std::dynamic_pointer_cast<ui::ScrollViewDelegate>(shared_from_this()));
   scrollview_->setContentOffset({0, 0});
   labels_.clear();
+  captionedAdvertisements_ = fnd::Value();
 
   if (!closeBtn_) {
     closeBtn_ = std::make_shared<ui::Button>(gfx::Rect{b.width() - kCloseSize, b.height() / 2 - kCloseSize / 2,
@@ -296,6 +298,8 @@ void AdvertisementView::handleClose() {
 
 void AdvertisementView::showAdvertisment() {
   if (passthough_) passthough_->AdvertisementViewWillShow(*this);
+  // A slide-out moved the content out of the bounds; it shows from its top again.
+  if (const gfx::Rect b = bounds(); b.x() != 0 || b.y() != 0) setBounds({0, 0, b.width(), b.height()});
   const int64_t direction = config_ ? config_->direction() : 0;
   if ((direction == 1 || direction == 2) && superview()) {
     const gfx::Rect to = frame();
@@ -396,7 +400,7 @@ void AdvertisementView::layoutSubviews() {
   const double oldWidth = laidOutSize_.width;
   laidOutSize_ = size;
   const double shown = oldWidth > 0 ? std::round(scrollview_->contentOffset().x / oldWidth) : 0;
-  scrollview_->setFrame(bounds());
+  scrollview_->setFrame({0, 0, size.width, size.height});
   const auto pages = scrollview_->carouseSubViews();
   if (!pages.empty()) {
     for (size_t i = 0; i < pages.size(); ++i) pages[i]->setFrame({double(i) * size.width, 0, size.width, size.height});
@@ -412,7 +416,7 @@ void AdvertisementView::layoutSubviews() {
 }
 
 void AdvertisementView::layoutParts() {
-  const gfx::Rect b = bounds();
+  const gfx::Rect b{0, 0, bounds().width(), bounds().height()};
   if (closeBtn_) closeBtn_->setFrame({b.width() - kCloseSize, b.height() / 2 - kCloseSize / 2, kCloseSize, kCloseSize});
   if (pageControl_) {
     const gfx::Rect f = pageControl_->frame();
@@ -437,7 +441,9 @@ void AdvertisementView::commonTap(int64_t index, bool openLink) {
   if (!config_) return;
   const fnd::Value list = config_->dataList();
   if (index < 0 || size_t(index) >= list.count()) return;
-  auto adv = list.at(size_t(index)).objectAs<ADDataSubItem2988>();
+  // Captioned pages show the advertisements with pictures, so a tap reads those.
+  const fnd::Value& shown = captionedAdvertisements_.isArray() ? captionedAdvertisements_ : list;
+  auto adv = shown.at(size_t(index)).objectAs<ADDataSubItem2988>();
   const auto svc = services();
   if (adv) {
     const int64_t id = AVD::integerOf(adv->countid());

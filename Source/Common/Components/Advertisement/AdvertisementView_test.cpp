@@ -8,15 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "AsyncImageView.h"
 #include "CMLoadingStatusViews.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Date.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/RunLoop.h"
+#include "UIKit/ImageView.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "UIWindow+AdvertisementPreView.h"
+#include "YRKProjectContext.h"
+#include "YRKThemeStyleBase.h"
+#include "YRKUIThemeManger.h"
 #include "testing/AdvertisementTestSupport.h"
 
 namespace yrk {
@@ -176,6 +181,36 @@ TEST_F(AdvertisementViewTest, APictureSlotWaitsForItsPicturesAndIsRebuiltASecond
   EXPECT_TRUE(recorder->events.empty());
 }
 
+TEST_F(AdvertisementViewTest, ASlidingViewClosedYesterdayShowsItsContentAgain) {
+  ads.putSlot(Ads::textSlot(302, {"一", "二"}, "3"));
+  auto config = AdvertisementConfig::initWithPcode(302);
+  config->setDirection(2);
+  auto view = AdvertisementView::viewWithFrame({0, 500, 375, 60}, config);
+  view->setDelegate(recorder);
+  window->addSubview(view);
+  driver.advance(1);
+  ASSERT_FALSE(view->isHidden());
+  recorder->events.clear();
+  ASSERT_TRUE(driver.tap(*view->closeBtn()));
+  EXPECT_EQ(recorder->events, (std::vector<std::string>{"close", "willHide", "didHide"}));
+  EXPECT_FALSE(view->isHidden()) << "it slides away first";
+  driver.advance(0.6);
+  EXPECT_TRUE(view->isHidden());
+  EXPECT_EQ(view->bounds(), (gfx::Rect{0, -60, 375, 60}));
+
+  // The next day the slot's data is renewed: close type 3 shows it again, its content in place.
+  clock->setWallTime(kNoon + kDay);
+  fnd::NotificationCenter::defaultCenter().post(AdvertisementFactory::downLoadFinishNotificationName(302));
+  driver.advance(1.6);
+  ASSERT_FALSE(view->isHidden());
+  EXPECT_EQ(view->frame(), (gfx::Rect{0, 500, 375, 60}));
+  EXPECT_EQ(view->bounds(), (gfx::Rect{0, 0, 375, 60}));
+  EXPECT_EQ(view->scrollview()->frame(), (gfx::Rect{0, 0, 375, 60}));
+  EXPECT_EQ(view->closeBtn()->frame(), (gfx::Rect{335, 10, 40, 40}));
+  ASSERT_TRUE(view->itemViewAtIndex(0));
+  EXPECT_EQ(view->itemViewAtIndex(0)->superview()->frame(), (gfx::Rect{0, 0, 375, 60}));
+}
+
 TEST_F(AdvertisementViewTest, TapsCountOpenLinksAndCloseOnClick) {
   auto withLink = Ads::advertisement("港股通开户", "https://127.0.0.1/open", "7");
   auto noLink = Ads::advertisement("行情提示", "", "0");
@@ -245,6 +280,78 @@ TEST_F(AdvertisementViewTest, KindsDrawTheirPagesAndStocksOpenTheirTargets) {
   auto label = std::dynamic_pointer_cast<ui::Label>(card->itemViewAtIndex(0));
   ASSERT_TRUE(label);
   EXPECT_EQ(label->text(), "用户名:澄光用户\n用户星级:3星\n用户积分:1288分");
+}
+
+TEST_F(AdvertisementViewTest, CaptionedPagesFollowTheFrameAndTheThemeAndTapTheAdvertisementShown) {
+  // The first advertisement has no picture: the captioned pages show the second one.
+  auto bare = Ads::advertisement("无图", "https://127.0.0.1/bare", "1");
+  auto shown = Ads::advertisement("港股通开户", "https://127.0.0.1/open", "2", {"http://127.0.0.1/ad/150.png"});
+  ads.putSlot(Ads::slot(150, "1", {bare, shown}), {Ads::banner(0, {375, 150}), Ads::banner(1, {375, 150})});
+  // Made with a zero frame; it takes its rectangle once it has shown.
+  auto view = AdvertisementView::viewWithRect({0, 64, 375, 150}, 150, nullptr, nullptr);
+  view->config()->setIsNeedSummary(true);
+  view->setThemeColorId(12);
+  window->addSubview(view);
+  driver.runUntilIdle();
+  window->layoutIfNeeded();
+  ASSERT_FALSE(view->isHidden());
+  EXPECT_EQ(view->frame(), (gfx::Rect{0, 64, 375, 150}));
+  // Page 0 is a picture over its caption strip; page 1 has no advertisement with a link.
+  ASSERT_EQ(view->labels().size(), 1u);
+  auto label = view->labels()[0];
+  EXPECT_EQ(label->text(), "港股通开户");
+  EXPECT_EQ(label->frame(), (gfx::Rect{10, 0, 355, 30}));
+  auto strip = label->superview();
+  ASSERT_TRUE(strip && strip->superview());
+  EXPECT_EQ(strip->frame(), (gfx::Rect{0, 120, 375, 30}));
+  auto picture = strip->superview()->subviews().front();
+  EXPECT_EQ(picture->frame(), (gfx::Rect{0, 0, 375, 120}));
+  auto second = view->itemViewAtIndex(1);
+  ASSERT_TRUE(second);
+  while (!second->subviews().empty()) second = second->subviews().front();
+  EXPECT_EQ(second->frame(), (gfx::Rect{0, 0, 375, 150})) << "a page without caption is all picture";
+  const gfx::Rect dots = view->pageControl()->frame();
+  EXPECT_EQ(dots.x(), 375 - dots.width() - 10);
+  EXPECT_EQ(dots.y(), 150 - 19);
+  EXPECT_EQ(view->closeBtn()->frame(), (gfx::Rect{335, 55, 40, 40}));
+
+  // The strip and the caption follow a theme switch.
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t startTheme = themes.themeIndex();
+  for (uint64_t theme : {uint64_t(startTheme == 0 ? 1 : 0), startTheme}) {
+    SCOPED_TRACE("theme " + std::to_string(theme));
+    themes.changeThemeWithIndex(theme);
+    auto colours = YRKProjectContext::sharedInstance().currentTheme();
+    EXPECT_TRUE(colours);
+    if (!colours) continue;  // the theme is put back below either way
+    EXPECT_EQ(strip->backgroundColor(), colours->colorWithID(501));
+    EXPECT_EQ(label->textColor(), colours->colorWithID(12));
+  }
+  themes.changeThemeWithIndex(startTheme);
+
+  // A tap on the first page opens the link of the advertisement it shows.
+  ASSERT_TRUE(driver.tap(*view->itemViewAtIndex(0)));
+  EXPECT_EQ(opened, std::vector<std::string>{"https://127.0.0.1/open"});
+  EXPECT_EQ(counted, std::vector<std::string>{"2"});
+}
+
+TEST_F(AdvertisementViewTest, AShortPictureOrARunningDownloadLoadsThePageFromItsAddress) {
+  auto first = Ads::advertisement("", "", "", {"https://ad.invalid/151_0.png"});
+  auto second = Ads::advertisement("", "", "", {"https://ad.invalid/151_1.png"});
+  fnd::Bytes shortPicture = Ads::banner(1);
+  shortPicture.resize(1023);
+  ads.putSlot(Ads::slot(151, "1", {first, second}), {Ads::banner(0), shortPicture});
+  auto view = place(151);
+  ASSERT_FALSE(view->isHidden());
+  EXPECT_TRUE(std::dynamic_pointer_cast<ui::ImageView>(view->itemViewAtIndex(0)));
+  EXPECT_TRUE(std::dynamic_pointer_cast<AsyncImageView>(view->itemViewAtIndex(1))) << "1023 bytes are no picture";
+  // Drawn while the slot's download runs, the first page fetches its picture itself, after which
+  // the slot counts as downloaded again.
+  auto logger = [&] { return AdvertisementLogger::logger(151, ads.factory->archiveFolder()); };
+  logger()->upDateDownLoadState(AdvertisementLogger::kStarted);
+  view->config()->renderAdvertisementView();
+  EXPECT_TRUE(std::dynamic_pointer_cast<AsyncImageView>(view->itemViewAtIndex(0)));
+  EXPECT_EQ(logger()->downLoadState(), AdvertisementLogger::kDone);
 }
 
 TEST_F(AdvertisementViewTest, ExposuresCountEveryCountedAdvertisementOnlyWhileShowable) {

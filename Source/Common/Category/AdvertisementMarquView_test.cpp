@@ -13,12 +13,14 @@
 #include "CMAdvertiseView.h"
 #include "Foundation/Clock.h"
 #include "Foundation/NotificationCenter.h"
+#include "Foundation/Text.h"
 #include "KeyedArchiver.h"
 #include "UIKit/Label.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "WMDAdvertiseInfoMarqu.h"
 #include "YRKCommonRequestModule.h"
+#include "YRKMarqueeViewController.h"
 #include "YRKStockListItem.h"
 #include "YRKStockModel.h"
 #include "subType103Item.h"
@@ -175,6 +177,35 @@ TEST_F(AdvertStripTest, StockAdvertsByCodeWithArchivedQuotes) {
   strip->addExposureCount();
   EXPECT_EQ(uses(1182, "118"), before1182 + 1);
   EXPECT_EQ(uses(1183, "118"), before1183 + 1);
+}
+
+// A tap on a text advert counts it and opens its link; a tap on a stock advert opens the
+// stock's minute page for the adverts' source; a stock advert without a code opens nothing.
+TEST_F(AdvertStripTest, TappedAdvertsCountAndOpenTheirPages) {
+  const YRKMarqueeServices kept = YRKMarqueeViewController::services();
+  std::vector<std::string> opened;
+  YRKMarqueeServices services = kept;
+  services.openLink = [&](const std::string& url) { opened.push_back("link " + url); };
+  services.openMinute = [&](const std::string& name, const std::string& code, int32_t type, int32_t source) {
+    opened.push_back(fnd::format("minute '%@' %@ %d %d", name, code, type, source));
+  };
+  YRKMarqueeViewController::setServices(services);
+  data->parseFromData(R"({"header":{"vs":"1"},"data":{"infos":{},
+      "adv":{"intervals":3,"advList":[{"type":1,"content":"开户送好礼","countid":1191,"urlPage":"https://m.example.com/gift"},
+                                      {"type":2,"content":"SH600100","countid":0,"urlPage":""},
+                                      {"type":2,"content":"","countid":0,"urlPage":""}]}}})");
+  auto strip = show();
+  ASSERT_EQ(strip->viewArray().size(), 3u);
+  const int64_t before = uses(1191, "");
+  for (size_t page = 0; page < 3; ++page) {
+    SCOPED_TRACE(page);
+    ASSERT_EQ(strip->currentPage(), int64_t(page) + 1) << "the strip steps to the page tapped next";
+    EXPECT_TRUE(driver.tap(*strip->viewArray()[page]));
+    driver.advance(3);
+  }
+  EXPECT_EQ(uses(1191, ""), before + 1);
+  EXPECT_EQ(opened, (std::vector<std::string>{"link https://m.example.com/gift", "minute '' SH600100 1 1"}));
+  YRKMarqueeViewController::setServices(kept);
 }
 
 TEST_F(AdvertStripTest, NotificationRebuildsFromTheSharedData) {

@@ -13,12 +13,18 @@
 #include "CMAdvertiseView.h"
 #include "Foundation/Clock.h"
 #include "Foundation/NotificationCenter.h"
+#include "Foundation/Text.h"
+#include "DLCommonFunc.h"
 #include "KeyedArchiver.h"
+#include "MarketDataCenterTestSupport.h"
+#include "SimExchange.h"
+#include "SimExchangeMarket.h"
 #include "UIKit/Label.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "WMDAdvertiseInfoMarqu.h"
 #include "YRKCommonRequestModule.h"
+#include "YRKMarqueeViewController.h"
 #include "YRKStockListItem.h"
 #include "YRKStockModel.h"
 #include "subType103Item.h"
@@ -177,6 +183,35 @@ TEST_F(AdvertStripTest, StockAdvertsByCodeWithArchivedQuotes) {
   EXPECT_EQ(uses(1183, "118"), before1183 + 1);
 }
 
+// A tap on a text advert counts it and opens its link; a tap on a stock advert opens the
+// stock's minute page for the adverts' source; a stock advert without a code opens nothing.
+TEST_F(AdvertStripTest, TappedAdvertsCountAndOpenTheirPages) {
+  const YRKMarqueeServices kept = YRKMarqueeViewController::services();
+  std::vector<std::string> opened;
+  YRKMarqueeServices services = kept;
+  services.openLink = [&](const std::string& url) { opened.push_back("link " + url); };
+  services.openMinute = [&](const std::string& name, const std::string& code, int32_t type, int32_t source) {
+    opened.push_back(fnd::format("minute '%@' %@ %d %d", name, code, type, source));
+  };
+  YRKMarqueeViewController::setServices(services);
+  data->parseFromData(R"({"header":{"vs":"1"},"data":{"infos":{},
+      "adv":{"intervals":3,"advList":[{"type":1,"content":"开户送好礼","countid":1191,"urlPage":"https://m.example.com/gift"},
+                                      {"type":2,"content":"SH600100","countid":0,"urlPage":""},
+                                      {"type":2,"content":"","countid":0,"urlPage":""}]}}})");
+  auto strip = show();
+  ASSERT_EQ(strip->viewArray().size(), 3u);
+  const int64_t before = uses(1191, "");
+  for (size_t page = 0; page < 3; ++page) {
+    SCOPED_TRACE(page);
+    ASSERT_EQ(strip->currentPage(), int64_t(page) + 1) << "the strip steps to the page tapped next";
+    EXPECT_TRUE(driver.tap(*strip->viewArray()[page]));
+    driver.advance(3);
+  }
+  EXPECT_EQ(uses(1191, ""), before + 1);
+  EXPECT_EQ(opened, (std::vector<std::string>{"link https://m.example.com/gift", "minute '' SH600100 1 1"}));
+  YRKMarqueeViewController::setServices(kept);
+}
+
 TEST_F(AdvertStripTest, NotificationRebuildsFromTheSharedData) {
   auto strip = show();
   ASSERT_TRUE(strip->isHidden());
@@ -186,6 +221,86 @@ TEST_F(AdvertStripTest, NotificationRebuildsFromTheSharedData) {
   EXPECT_FALSE(strip->isHidden());
   EXPECT_EQ(strip->type(), 2u);
   EXPECT_EQ(pageShown(*strip), "快讯");
+}
+
+// The stock adverts' quotes through the market channel from the simulated exchange: one code
+// list of the home kind for all of them at once, then one every 5 seconds while the page shows.
+class AdvertStripExchangeTest : public test::MarketDataCenterTest {
+ protected:
+  void SetUp() override {
+    at = quillon::peers::SimExchange::beijingTime(2024, 3, 5, 10, 30);
+    wired = quillon::peers::installWholeExchange(market, exchange, [this] { return at; });
+    test::MarketDataCenterTest::SetUp();
+    registerStockRecordClasses();
+    AdvertisementMarquView::setMarquDataSource([this] { return data; });
+    window->makeKeyAndVisible();
+  }
+  void TearDown() override {
+    AdvertisementMarquView::setMarquDataSource(nullptr);
+    for (const char* code : {"SH000001", "SZ399001"})
+      KeyedArchiver::removeArchiverFileWithKey(std::string(AdvertisementMarquView::kArchivePrefix) + code);
+    test::MarketDataCenterTest::TearDown();
+  }
+  // The strip's quote lists the exchange got: list id 60100, field mask 4096, both codes.
+  size_t stripRequests() const {
+    size_t n = 0;
+    for (const auto& p : market.receivedPackets()) {
+      if (p.type != 2955 || p.body.size() < 6) continue;
+      int32_t pos = 0;
+      if (DLCommonFunc::readUnsignedShortNumPpos(p.body, pos) != 60100) continue;
+      if (DLCommonFunc::readUnsignedShortNumPpos(p.body, pos) != 4096) continue;
+      const std::string text(p.body.begin(), p.body.end());
+      if (text.find("SH000001") != std::string::npos && text.find("SZ399001") != std::string::npos) ++n;
+    }
+    return n;
+  }
+
+  int64_t at = 0;
+  std::shared_ptr<const quillon::peers::SimExchange> exchange = std::make_shared<quillon::peers::SimExchange>();
+  quillon::peers::SimExchangeMarket wired;
+  ui::test::Driver driver;
+  std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 100});
+  std::shared_ptr<WMDAdvertiseInfoMarqu> data = std::make_shared<WMDAdvertiseInfoMarqu>();
+};
+
+TEST_F(AdvertStripExchangeTest, StockAdvertsShowAndKeepTheExchangesQuotes) {
+  data->parseFromData(R"({"header":{"vs":"1"},"data":{"infos":{},
+      "adv":{"intervals":30,"advList":[{"type":2,"content":"SH000001","countid":0,"urlPage":""},
+                                       {"type":2,"content":"SZ399001","countid":0,"urlPage":""}]}}})");
+  auto strip = std::make_shared<AdvertisementMarquView>(gfx::Rect{0, 0, 265, 33});
+  window->addSubview(strip);
+  auto quoteOf = [&](size_t page) {
+    auto view = std::dynamic_pointer_cast<CMAdvertiseView>(strip->viewArray().at(page));
+    return view ? view->item() : nullptr;
+  };
+  ASSERT_TRUE(test::waitUntil([&] {
+    driver.runUntilIdle(0.1);
+    return strip->viewArray().size() == 2 && quoteOf(0) && quoteOf(1);
+  }));
+  EXPECT_EQ(stripRequests(), 1u);
+  for (size_t page = 0; page < 2; ++page) {
+    const auto shown = quoteOf(page);
+    const auto q = exchange->quote(shown->code(), at);
+    ASSERT_TRUE(q) << shown->code();
+    EXPECT_EQ(shown->newprice(), q->last) << shown->code();
+    auto kept = std::dynamic_pointer_cast<YRKStockListItem>(
+        KeyedArchiver::unarchiverObjectWithKey(std::string(AdvertisementMarquView::kArchivePrefix) + shown->code()));
+    ASSERT_TRUE(kept) << shown->code();
+    EXPECT_EQ(kept->newprice(), q->last) << shown->code();
+  }
+
+  // Off screen nothing is asked; back on screen the next turn of the timer asks again.
+  strip->stopTimer();
+  clock->clock().advance(10);
+  driver.runUntilIdle();
+  EXPECT_EQ(stripRequests(), 1u);
+  strip->resumeTimer();
+  clock->clock().advance(5);
+  EXPECT_TRUE(test::waitUntil([&] {
+    driver.runUntilIdle(0.1);
+    return stripRequests() == 2;
+  }));
+  strip->removeFromSuperview();
 }
 
 TEST(AdvertQuoteCell, TextsNameLabelAndTitle) {

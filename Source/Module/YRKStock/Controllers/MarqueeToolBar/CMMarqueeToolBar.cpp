@@ -2,6 +2,7 @@
 
 #include "CMPopTypeMenuPages.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -41,6 +42,7 @@
 #include "YRKMarketDataInterface+List.h"
 #include "YRKMiniMinuteViewController.h"
 #include "YRKNewPriceAlertSettingVC.h"
+#include "YRKPopoverView.h"
 #include "YRKProjectContext.h"
 #include "YRKSegmentControl.h"
 #include "YRKSocketDataRequest.h"
@@ -193,6 +195,14 @@ std::shared_ptr<CMMarqueeToolBar> CMMarqueeToolBar::toolBar(const gfx::Rect& fra
   return bar;
 }
 
+// Above the bottom of a full-height page under the status bar and the 44-point navigation bar.
+std::shared_ptr<CMMarqueeToolBar> CMMarqueeToolBar::commonToolBar() {
+  const gfx::Size screen = ui::Screen::main().bounds().size;
+  const double longSide = std::max(screen.width, screen.height), shortSide = std::min(screen.width, screen.height);
+  const double statusBar = ui::Application::sharedApplication().isStatusBarHidden() ? 0 : YRKStockBaseViewController::kStatusBarHeight;
+  return toolBar({0, longSide - 45 - statusBar - 44, shortSide, 45});
+}
+
 CMMarqueeToolBar::CMMarqueeToolBar(const gfx::Rect& frame) : YRKStockToolBar(frame) {}
 
 CMMarqueeToolBar::~CMMarqueeToolBar() {
@@ -229,14 +239,14 @@ void CMMarqueeToolBar::build() {
 
   colView_ = std::make_shared<CMStockColView>(gfx::Rect{0, 0, W / 3, 45});
   addSubview(colView_);
-  auto colTap = std::make_shared<ui::Button>(gfx::Rect{0, 0, W / 3, 45});
-  colTap->setIdentifier("toolbar-index");
-  colTap->addTarget(
+  colTap_ = std::make_shared<ui::Button>(gfx::Rect{0, 0, W / 3, 45});
+  colTap_->setIdentifier("toolbar-index");
+  colTap_->addTarget(
       [weak](ui::Control&, const ui::Event*) {
         if (auto bar = weak.lock()) bar->minuteOn();
       },
       ui::ControlEvents::TouchUpInside);
-  addSubview(colTap);
+  addSubview(colTap_);
 
   rightTooBar_ = std::make_shared<ui::View>(gfx::Rect{W / 3, 0, W * 2 / 3, 45});
   rightTooBar_->setBackgroundColor(gfx::Color::clear());
@@ -252,7 +262,9 @@ void CMMarqueeToolBar::build() {
       },
       ui::ControlEvents::ValueChanged);
   strip->addSubview(segment_);
-  arrow_ = std::make_shared<ui::Button>(gfx::Rect{S - 25, 11.5, 13, 7});
+  auto arrow = std::make_shared<YRKEnlargeButton>(gfx::Rect{S - 25, 11.5, 13, 7});
+  arrow->enlargeInsets = {20, 20, 20, 20};  // a 13 x 7 arrow is too small for a finger
+  arrow_ = arrow;
   arrow_->setImage(ShellArtwork::image("icon_popup_arrow_w").tinted(MTD::themeColor(514)));
   arrow_->layer()->setTransform(gfx::AffineTransform::rotation(-M_PI));
   arrow_->addTarget(
@@ -277,9 +289,16 @@ void CMMarqueeToolBar::setFrame(const gfx::Rect& frame) {
   if (superview()) setNeedsLayout();
 }
 
+void CMMarqueeToolBar::setBounds(const gfx::Rect& b) {
+  YRKStockToolBar::setBounds(b);
+  if (rightTooBar_) rightTooBar_->setFrame({b.size.width / 3, 0, b.size.width * 2 / 3, 45});
+  if (superview()) setNeedsLayout();
+}
+
 void CMMarqueeToolBar::layoutSubviews() {
   const double W = bounds().size.width;
   if (colView_) colView_->setFrame({0, 0, W / 3, 45});
+  if (colTap_) colTap_->setFrame({0, 0, W / 3, 45});
   if (topLine_) topLine_->setFrame({0, 0, W, 1});
 }
 
@@ -379,8 +398,10 @@ void CMMarqueeToolBar::minuteOn() {
   gfx::Rect f = cover_->frame();
   f.origin.y = H - 45;
   cover_->setFrame(f);
-  host->addSubview(cover_);
-  if (superview().get() == host.get()) host->bringSubviewToFront(this);
+  // Directly below the bar: the bar stays in front of the panel's last 45 points, and whatever
+  // the page laid over the bar stays over the panel too.
+  if (superview().get() == host.get()) host->insertSubviewBelowSubview(cover_, this);
+  else host->addSubview(cover_);
   auto cover = cover_;
   ui::View::animate(0.5, [cover] {
     gfx::Rect to = cover->frame();

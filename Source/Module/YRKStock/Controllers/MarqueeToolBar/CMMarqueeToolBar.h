@@ -109,6 +109,8 @@ class CMMarqueeToolBar : public YRKStockToolBar,
   static std::shared_ptr<CMMarqueeToolBar> toolBar(const gfx::Rect& frame);
   // The same with other index entries (dictionaries as refreshEntries takes them).
   static std::shared_ptr<CMMarqueeToolBar> toolBar(const gfx::Rect& frame, const std::vector<fnd::Value>& entries);
+  // The default bar along the bottom of a page under the status and navigation bars.
+  static std::shared_ptr<CMMarqueeToolBar> commonToolBar();
   explicit CMMarqueeToolBar(const gfx::Rect& frame);
   ~CMMarqueeToolBar() override;
 
@@ -172,6 +174,7 @@ class CMMarqueeToolBar : public YRKStockToolBar,
   void layoutSubviews() override;
   void willMoveToSuperview(ui::View* newSuperview) override;
   void setFrame(const gfx::Rect& frame) override;
+  void setBounds(const gfx::Rect& bounds) override;
 
  private:
   void build();
@@ -196,7 +199,7 @@ class CMMarqueeToolBar : public YRKStockToolBar,
   std::shared_ptr<ui::View> rightTooBar_;
   std::shared_ptr<ui::View> cover_;
   std::shared_ptr<YRKSegmentControl> segment_;
-  std::shared_ptr<ui::Button> arrow_;
+  std::shared_ptr<ui::Button> colTap_, arrow_;
   std::shared_ptr<YRKMiniMinuteViewController> minuteController_;
   std::shared_ptr<YRKSocketDataRequest> socketRequest_;
   std::shared_ptr<fnd::Timer> timer_;

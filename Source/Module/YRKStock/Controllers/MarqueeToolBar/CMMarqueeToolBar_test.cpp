@@ -19,11 +19,13 @@
 #include "UIKit/Screen.h"
 #include "YRKCommonWebViewController.h"
 #include "YRKKLineViewController.h"
+#include "YRKMiniMinuteViewController.h"
 #include "YRKMinuteViewController.h"
 #include "CMMarqueeToolBar.h"
 #include "CMPopTypeMenu.h"
 #include "CMPopViewObject.h"
 #include "Foundation/ClassRegistry.h"
+#include "Foundation/Clock.h"
 #include "YRKPageJumpServices.h"
 #include "DLDataManagement.h"
 #include "Graphics/Context.h"
@@ -31,6 +33,7 @@
 #include "UIKit/Render.h"
 #include "YRKUIThemeManger.h"
 #include "UIKit/AlertView.h"
+#include "UIKit/Application.h"
 #include "UIKit/Button.h"
 #include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
@@ -493,6 +496,110 @@ TEST_F(MarqueeToolBarTest, AfterLeavingItsSuperviewStartNoLongerRuns) {
   window->addSubview(bar);
   bar->start();
   EXPECT_FALSE(bar->timerRunning());
+}
+
+// The index panel on a 375 x 667 phone, raised over the page that shows the bar as a person
+// raises it (a tap on the index column) and closed again by the arrow and by the tap area.
+class IndexPanelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui::Screen::setMetrics({375, 667}, 1);
+    window->makeKeyAndVisible();
+    ui::setRootViewController(*window, page);
+    page->view()->setFrame({0, 64, 375, 603});
+    bar = CMMarqueeToolBar::toolBar({0, 558, 375, 45});
+    page->view()->addSubview(bar);
+    page->view()->addSubview(later);  // shown over the bar, as a tip laid over the page is
+    driver.runUntilIdle();
+  }
+  void TearDown() override {
+    bar->end();
+    driver.advance(1);
+    ui::setRootViewController(*window, nullptr);
+    driver.runUntilIdle();
+    ui::Screen::setMetrics(screen, scale);
+  }
+  void tapIndexColumn() {
+    auto column = ui::test::find(*bar, ui::test::Query::withIdentifier("toolbar-index"));
+    ASSERT_TRUE(column);
+    ASSERT_TRUE(driver.tap(*column));
+    driver.advance(0.6);
+  }
+  static ptrdiff_t depth(const ui::View& parent, const ui::View* child) {
+    const auto& views = parent.subviews();
+    for (size_t i = 0; i < views.size(); ++i)
+      if (views[i].get() == child) return ptrdiff_t(i);
+    return -1;
+  }
+
+  const gfx::Size screen = ui::Screen::main().bounds().size;
+  const double scale = ui::Screen::main().scale();
+  fnd::ScopedVirtualClock clock;
+  ui::test::Driver driver;
+  std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+  std::shared_ptr<CMViewController> page = CMViewController::create<CMViewController>();
+  std::shared_ptr<ui::View> later = std::make_shared<ui::View>(gfx::Rect{0, 0, 375, 30});
+  std::shared_ptr<CMMarqueeToolBar> bar;
+};
+
+TEST_F(IndexPanelTest, RisesDirectlyBelowTheBarAndClosesByArrowAndTapArea) {
+  tapIndexColumn();
+  ASSERT_TRUE(bar->isPanelUp());
+  const auto& cover = bar->cover();
+  const ui::View& host = *page->view();
+  EXPECT_EQ(cover->superview().get(), &host);
+  EXPECT_EQ(cover->frame(), (gfx::Rect{0, 0, 375, 603}));
+  EXPECT_EQ(depth(host, cover.get()) + 1, depth(host, bar.get())) << "the panel lies directly below the bar";
+  EXPECT_GT(depth(host, later.get()), depth(host, bar.get())) << "what lay over the bar still lies over it";
+  auto strip = cover->viewWithTag(425);
+  ASSERT_TRUE(strip);
+  EXPECT_EQ(strip->frame(), (gfx::Rect{0, 348, 375, 30}));
+  EXPECT_EQ(bar->segment()->frame(), (gfx::Rect{0, 0, 257, 30}));
+  EXPECT_EQ(bar->minuteController()->view()->frame(), (gfx::Rect{0, 378, 375, 180}));
+
+  // The arrow takes touches 20 points around it: a tap 15 points to its left closes the panel.
+  ui::View* arrow = nullptr;
+  for (const auto& child : strip->subviews())
+    if (std::dynamic_pointer_cast<ui::Button>(child)) arrow = child.get();
+  ASSERT_TRUE(arrow);
+  const gfx::Rect at = arrow->frame();  // turned half round: the frame comes back rounded
+  EXPECT_NEAR(at.x(), 350, 1e-9);
+  EXPECT_NEAR(at.y(), 11.5, 1e-9);
+  EXPECT_NEAR(at.width(), 13, 1e-9);
+  EXPECT_NEAR(at.height(), 7, 1e-9);
+  EXPECT_TRUE(driver.tapAt(*strip, {335, 15}));
+  driver.advance(0.6);
+  EXPECT_FALSE(bar->isPanelUp());
+  EXPECT_EQ(cover->frame().y(), 622);
+
+  tapIndexColumn();
+  ASSERT_TRUE(bar->isPanelUp());
+  ASSERT_TRUE(driver.tapAt(*cover, {187, 100}));
+  driver.advance(0.6);
+  EXPECT_FALSE(bar->isPanelUp());
+}
+
+TEST_F(IndexPanelTest, CommonBarSitsAboveTheBottomOfThePageUnderTheBars) {
+  auto& app = ui::Application::sharedApplication();
+  const bool hidden = app.isStatusBarHidden();
+  app.setStatusBarHidden(false);
+  EXPECT_EQ(CMMarqueeToolBar::commonToolBar()->frame(), (gfx::Rect{0, 558, 375, 45}));
+  app.setStatusBarHidden(true);
+  EXPECT_EQ(CMMarqueeToolBar::commonToolBar()->frame(), (gfx::Rect{0, 578, 375, 45}));
+  app.setStatusBarHidden(hidden);
+  auto common = CMMarqueeToolBar::commonToolBar();
+  EXPECT_EQ(common->entryCount(), 3u);
+  window->addSubview(common);
+  common->setBounds({0, 0, 320, 45});
+  const gfx::Rect right = common->rightTooBar()->frame();
+  EXPECT_NEAR(right.x(), 320.0 / 3, 1e-9);
+  EXPECT_NEAR(right.width(), 320.0 * 2 / 3, 1e-9);
+  common->layoutIfNeeded();
+  EXPECT_EQ(common->colView()->frame(), (gfx::Rect{0, 0, 320.0 / 3, 45}));
+  auto column = ui::test::find(*common, ui::test::Query::withIdentifier("toolbar-index"));
+  ASSERT_TRUE(column);
+  EXPECT_EQ(column->frame(), common->colView()->frame()) << "the whole column takes the tap";
+  common->removeFromSuperview();
 }
 
 TEST_F(MarqueeToolBarTest, ShareCoverAndCancel) {

@@ -748,6 +748,12 @@ void HomeViewController::homeBarViewHomeBarType(CMHomeBarView&, int32_t type) {
   }
 }
 
+void HomeViewController::homeSectionHeaderViewSelectWithType(int32_t) {
+  auto nav = navigationController();
+  if (!nav) return;
+  nav->pushViewController(CMViewController::create<YRKSelfStockAnalysisViewController>(), true);
+}
+
 void HomeViewController::scrollDelayCellClick(ScrollDelayCell&) {
   categoryType_ = (categoryType_ + 1) % 2;
   if (categoryType_ == 1) {

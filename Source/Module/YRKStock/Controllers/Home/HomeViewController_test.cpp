@@ -32,6 +32,7 @@
 #include "YRKSelfStockAnalysisViewController.h"
 #include "YRKStockCachManagerTestSupport.h"
 #include "YRKStockListItem+Tools.h"
+#include "YRKStockPageEntry.h"
 #include "HomeViewServices.h"
 #include "testing/AdvertisementTestSupport.h"
 #include "testing/HomePageTestSupport.h"
@@ -437,6 +438,79 @@ TEST_F(HomePageTest, TheCapitalShortcutPushesTheSelfStockAnalysisPage) {
   shown.reset();
   YRKSelfStockAnalysisViewController::setSelfStockCodeSource(nullptr);
   HomeViewServices::setShared(saved);
+}
+
+// The header's page choice (its delegate operation) pushes a new portrait analysis page each time.
+TEST_F(HomePageTest, TheHeaderChoicePushesANewSelfStockAnalysisPage) {
+  YRKSelfStockAnalysisViewController::setSelfStockCodeSource([] { return std::vector<std::string>(); });
+  fill(3, 0);
+  show();
+  auto nav = shown->shell->nav;
+  HomeSectionHeadViewDelegate& header = *shown->page;
+  header.homeSectionHeaderViewSelectWithType(0);
+  shown->driver.advance(1);
+  auto first = std::dynamic_pointer_cast<YRKSelfStockAnalysisViewController>(nav->topViewController());
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->isPortraitState());
+  nav->popViewController(false);
+  shown->driver.runUntilIdle();
+  header.homeSectionHeaderViewSelectWithType(1);
+  shown->driver.advance(1);
+  auto second = std::dynamic_pointer_cast<YRKSelfStockAnalysisViewController>(nav->topViewController());
+  EXPECT_TRUE(second && second != first);
+  shown.reset();
+  YRKSelfStockAnalysisViewController::setSelfStockCodeSource(nullptr);
+}
+
+// A tapped self-stock or browsed row opens the stock page on that section's list; the 96-point
+// header stays at the top of the visible table while the rows scroll under it, and at y 0 when the
+// table is pulled past its top.
+TEST_F(HomePageTest, RowsOpenTheStockPageAndTheHeaderStaysPinned) {
+  fill(12, 3);
+  show();
+  auto& page = *shown->page;
+  auto& table = *page.tableView();
+  auto nav = shown->shell->nav;
+  struct Case {
+    ui::IndexPath row;
+    size_t listSize;
+  };
+  for (const Case& c : {Case{{1, 1}, 12}, Case{{3, 0}, 3}}) {
+    SCOPED_TRACE(c.row.section);
+    table.scrollToRowAtIndexPath(c.row, ui::TableViewScrollPosition::Middle, false);
+    shown->driver.runUntilIdle();
+    auto cell = std::dynamic_pointer_cast<HomeMatrixCellView>(table.cellForRowAtIndexPath(c.row));
+    ASSERT_TRUE(cell);
+    const std::string code = cell->code();
+    ASSERT_TRUE(shown->driver.tap(*cell));
+    shown->driver.advance(1);
+    auto stock = std::dynamic_pointer_cast<YRKTrendContainerViewControllerStandIn>(nav->topViewController());
+    ASSERT_TRUE(stock);
+    EXPECT_EQ(stock->currentCode(), code);
+    EXPECT_EQ(stock->stockList().size(), c.listSize);
+    EXPECT_FALSE(table.indexPathForSelectedRow());
+    nav->popViewController(false);
+    shown->driver.runUntilIdle();
+  }
+  for (const double offset : {150.0, 400.0, -40.0}) {
+    SCOPED_TRACE(offset);
+    table.setContentOffset({0, offset});
+    EXPECT_EQ(page.stockHeaderView()->frame(), (gfx::Rect{0, std::max(0.0, offset), 375, 96}));
+    EXPECT_EQ(table.subviews().back(), page.stockHeaderView());
+  }
+}
+
+// With neither self stocks nor history the empty-list cell is 64 points high while slot 114 shows.
+TEST_F(HomePageTest, TheEmptyListRowMakesRoomForTheSlot114Advertisement) {
+  using Ads = test::ScopedAdvertisements;
+  Ads ads;
+  ads.putSlot(Ads::pictureSlot(114, 1), {Ads::banner(2, {640, 100})});
+  fill(0, 0);
+  show();
+  auto& page = *shown->page;
+  shown->driver.advance(1);
+  ASSERT_TRUE(page.ad114Show());
+  EXPECT_EQ(*page.heightForRowAtIndexPath(*page.tableView(), {1, 0}), 64);
 }
 
 TEST_F(HomePageTest, TheBankReturnOpensOnlyAValidScheme) {

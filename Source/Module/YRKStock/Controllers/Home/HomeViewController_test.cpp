@@ -33,6 +33,8 @@
 #include "YRKStockCachManagerTestSupport.h"
 #include "YRKStockListItem+Tools.h"
 #include "YRKStockPageEntry.h"
+#include "YRKCommonRequestModule.h"
+#include "subType103Item.h"
 #include "HomeViewServices.h"
 #include "testing/AdvertisementTestSupport.h"
 #include "testing/HomePageTestSupport.h"
@@ -511,6 +513,77 @@ TEST_F(HomePageTest, TheEmptyListRowMakesRoomForTheSlot114Advertisement) {
   shown->driver.advance(1);
   ASSERT_TRUE(page.ad114Show());
   EXPECT_EQ(*page.heightForRowAtIndexPath(*page.tableView(), {1, 0}), 64);
+}
+
+// The stock search that the empty-list cell presents (the search pages are not in this program).
+class KeyPadPageStandIn : public CMViewController {
+  FND_CLASS(KeyPadPageStandIn)
+};
+
+size_t searchOperations() {
+  size_t n = 0;
+  const fnd::Value list = YRKCommonRequestModule::sharedInstance().accountCommList();
+  for (size_t i = 0; i < list.count(); ++i)
+    if (auto item = list.at(i).objectAs<subType103Item>(); item && item->funcId() == 1178) ++n;
+  return n;
+}
+
+// The navigation bar's search is counted (1178) before the search opens; the empty-list cell's
+// button presents the stock search in a navigation controller of its own.
+TEST_F(HomePageTest, TheSearchItemAndTheEmptyListCellOpenTheSearch) {
+  fnd::ClassInfo info;
+  info.name = "YRKkeyPadViewController";
+  info.superclass = std::string(CMViewController::staticClassName());
+  info.factory = [] { return std::static_pointer_cast<fnd::Object>(CMViewController::create<KeyPadPageStandIn>()); };
+  fnd::ClassRegistry::shared().add(std::move(info));
+  fill(0, 0);
+  show();
+  auto& driver = shown->driver;
+  auto presentedRoot = [&]() -> std::shared_ptr<ui::ViewController> {
+    auto nav = std::dynamic_pointer_cast<ui::NavigationController>(shown->shell->nav->presentedViewController());
+    return nav ? nav->topViewController() : nullptr;
+  };
+  const size_t counted = searchOperations();
+  auto search = driver.find(ui::test::Query::withIdentifier("HomeSearchItem"));
+  ASSERT_TRUE(search);
+  ASSERT_TRUE(driver.tap(*search));
+  driver.advance(1);
+  EXPECT_EQ(searchOperations(), counted + 1);
+  ASSERT_TRUE(presentedRoot());
+  shown->shell->nav->dismissViewController(false);
+  driver.runUntilIdle();
+  ASSERT_FALSE(presentedRoot());
+
+  auto add = driver.find(ui::test::Query::withIdentifier("home-empty-add"));
+  ASSERT_TRUE(add);
+  EXPECT_EQ(add->frame(), (gfx::Rect{0, 0, 375, 58}));
+  ASSERT_TRUE(driver.tap(*add));
+  driver.advance(1);
+  EXPECT_TRUE(std::dynamic_pointer_cast<KeyPadPageStandIn>(presentedRoot()));
+  EXPECT_EQ(searchOperations(), counted + 1);
+}
+
+// The home tab tapped again scrolls a scrolled-down table to its top and asks the quotes 0.5 s
+// later; at the top it does nothing.
+TEST_F(HomePageTest, TheHomeTabTappedAgainScrollsUpAndRefreshes) {
+  fill(15, 0);
+  show();
+  auto& page = *shown->page;
+  auto& table = *page.tableView();
+  const fnd::Value again = fnd::Value::dictionary({{"key", "commonTabBarCtrlDidReSelectedCurrentIndex:"}});
+  shown->driver.advance(1);
+  page.stopRefresh();
+  ASSERT_TRUE(page.registeredCodes().empty());
+  page.refreshData(again);
+  shown->driver.advance(1);
+  EXPECT_TRUE(page.registeredCodes().empty());
+  table.setContentOffset({0, 300});
+  page.refreshData(again);
+  shown->driver.advance(0.4);
+  EXPECT_EQ(table.contentOffset().y, 0);
+  EXPECT_TRUE(page.registeredCodes().empty());
+  shown->driver.advance(0.2);
+  EXPECT_FALSE(page.registeredCodes().empty());
 }
 
 TEST_F(HomePageTest, TheBankReturnOpensOnlyAValidScheme) {

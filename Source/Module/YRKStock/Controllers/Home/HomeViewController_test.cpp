@@ -14,6 +14,7 @@
 #include "CMDodEdarCarouselView.h"
 #include "CMNavigationController.h"
 #include "DLCommonFunc.h"
+#include "DLDataManagement.h"
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/UserDefaults.h"
 #include "MRDPushPackageData.h"
@@ -586,6 +587,39 @@ TEST_F(HomePageTest, TheHomeTabTappedAgainScrollsUpAndRefreshes) {
   EXPECT_FALSE(page.registeredCodes().empty());
 }
 
+// Leaving the foreground stops the hot bar's timer and coming back restarts it with the home timer;
+// a new market connection registers the rows; a self-stock synchronisation rests the refresh
+// while it runs.
+TEST_F(HomePageTest, TheApplicationAndSynchronisationNoticesStopAndRestartTheRefresh) {
+  fill(3, 0);
+  show();
+  auto& page = *shown->page;
+  auto& centre = fnd::NotificationCenter::defaultCenter();
+  page.homeHotViewNotify(test::hotResponse(2, HomeHotPeer::sampleAnchors(), "v1"));
+  ASSERT_TRUE(page.homeHotView());
+  EXPECT_TRUE(page.homeHotView()->isRunning());
+  centre.post(fnd::UIApplicationWillResignActiveNotification);
+  EXPECT_FALSE(page.homeHotView()->isRunning());
+  page.stopTimer();
+  EXPECT_EQ(page.homeTimer()->fireDate(), fnd::Clock::kDistantFuture);
+  centre.post(fnd::UIApplicationDidBecomeActiveNotification);
+  EXPECT_TRUE(page.homeHotView()->isRunning());
+  EXPECT_LT(page.homeTimer()->fireDate(), fnd::Clock::kDistantFuture);
+  page.stopRefresh();
+  ASSERT_TRUE(page.registeredCodes().empty());
+  centre.post(kDLDataManagementDidConnectToMarketServer);
+  shown->driver.runUntilIdle();
+  EXPECT_FALSE(page.registeredCodes().empty());
+  ASSERT_TRUE(page.hasTotalRefreshTimer());
+  centre.post("SelfStockAsyncStartNotification");
+  shown->driver.runUntilIdle();
+  EXPECT_FALSE(page.hasTotalRefreshTimer());
+  EXPECT_TRUE(page.registeredCodes().empty());
+  centre.post("SelfStockAsyncEndNotification");
+  shown->driver.runUntilIdle();
+  EXPECT_TRUE(page.hasTotalRefreshTimer());
+}
+
 TEST_F(HomePageTest, TheBankReturnOpensOnlyAValidScheme) {
   struct Case {
     const char* scheme;
@@ -910,6 +944,24 @@ TEST_F(HomePageTest, AStatusBarChangeLaysTheTableOutAgain) {
   page.tableView()->setFrame({0, 40, 375, 300});
   fnd::NotificationCenter::defaultCenter().post(fnd::UIApplicationWillChangeStatusBarFrameNotification);
   EXPECT_EQ(page.tableView()->frame(), (gfx::Rect{0, 0, 375, page.pageHeight()}));
+}
+
+// With the text strip showing, a status-bar change while the table is pulled past its top puts the
+// strip back at the page's top over a table 30 points lower and shorter.
+TEST_F(HomePageTest, AStatusBarChangeWhilePulledPutsTheTextStripAtTheTop) {
+  using Ads = test::ScopedAdvertisements;
+  Ads ads;
+  ads.putSlot(Ads::textSlot(149, {"两市成交额连续三日破万亿"}));
+  fill(3, 0);
+  show();
+  shown->driver.advance(1);
+  auto& page = *shown->page;
+  ASSERT_FALSE(page.ad149View()->isHidden());
+  page.ad149View()->setFrame({0, -12, 375, 30});
+  page.tableView()->setContentOffset({0, -40});
+  fnd::NotificationCenter::defaultCenter().post(fnd::UIApplicationWillChangeStatusBarFrameNotification);
+  EXPECT_EQ(page.ad149View()->frame(), (gfx::Rect{0, 0, 375, 30}));
+  EXPECT_EQ(page.tableView()->frame(), (gfx::Rect{0, 30, 375, page.pageHeight() - 30}));
 }
 
 TEST(HomePageCounts, RowsOnOneScreen) {

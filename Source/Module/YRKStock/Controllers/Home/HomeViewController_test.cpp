@@ -489,6 +489,7 @@ TEST_F(HomePageTest, RowsOpenTheStockPageAndTheHeaderStaysPinned) {
     shown->driver.advance(1);
     auto stock = std::dynamic_pointer_cast<YRKTrendContainerViewControllerStandIn>(nav->topViewController());
     ASSERT_TRUE(stock);
+    EXPECT_EQ(stock->source(), 0);
     EXPECT_EQ(stock->currentCode(), code);
     EXPECT_EQ(stock->stockList().size(), c.listSize);
     EXPECT_FALSE(table.indexPathForSelectedRow());

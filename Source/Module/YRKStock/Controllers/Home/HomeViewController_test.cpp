@@ -504,6 +504,32 @@ TEST_F(HomePageTest, RowsOpenTheStockPageAndTheHeaderStaysPinned) {
   }
 }
 
+// The "最新浏览" header row at 375 points: the label, the "更多" button with its icon and title, and
+// the three hairlines at y 16 around them.
+TEST_F(HomePageTest, TheHistoryHeaderRowIsLaidOutAt375) {
+  fill(2, 2);
+  show();
+  auto& page = *shown->page;
+  auto cell = page.tableView()->cellForRowAtIndexPath({2, 0});
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(*page.heightForRowAtIndexPath(*page.tableView(), {2, 0}), 32);
+  auto& content = *cell->contentView();
+  auto label = std::dynamic_pointer_cast<ui::Label>(content.viewWithTag(101));
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->text(), HomeViewController::kHistoryTitle);
+  EXPECT_EQ(label->frame(), (gfx::Rect{10, 2, 60, 30}));
+  auto more = content.viewWithTag(104);
+  ASSERT_TRUE(more);
+  EXPECT_EQ(more->frame(), (gfx::Rect{305, 6, 60, 23}));
+  ASSERT_TRUE(more->viewWithTag(102) && more->viewWithTag(103));
+  EXPECT_EQ(more->viewWithTag(102)->frame(), (gfx::Rect{8, 4, 15, 15}));
+  EXPECT_EQ(more->viewWithTag(103)->frame(), (gfx::Rect{25, 0, 30, 23}));
+  std::vector<gfx::Rect> lines;
+  for (const auto& v : content.subviews())
+    if (v->tag() == 110) lines.push_back(v->frame());
+  EXPECT_EQ(lines, (std::vector<gfx::Rect>{{0, 16, 10, 0.5}, {70, 16, 235, 0.5}, {365, 16, 18, 0.5}}));
+}
+
 // With neither self stocks nor history the empty-list cell is 64 points high while slot 114 shows.
 TEST_F(HomePageTest, TheEmptyListRowMakesRoomForTheSlot114Advertisement) {
   using Ads = test::ScopedAdvertisements;

@@ -39,9 +39,10 @@ class Gallery_HomePage : public ::testing::Test {
 };
 
 // The home page in a navigation controller; `prepare` runs once its view is loaded.
-quillon::gallery::PageBuilder homePage(std::function<void(HomeViewController&)> prepare = nullptr) {
-  return [prepare] {
-    HomeViewController::setDefaultLists(galleryLists());
+quillon::gallery::PageBuilder homePage(std::function<void(HomeViewController&)> prepare = nullptr,
+                                       std::function<std::shared_ptr<test::MemoryHomeLists>()> lists = galleryLists) {
+  return [prepare, lists] {
+    HomeViewController::setDefaultLists(lists());
     auto page = CMViewController::create<HomeViewController>();
     auto nav = std::make_shared<ui::NavigationController>(page);
     page->view();
@@ -53,6 +54,17 @@ quillon::gallery::PageBuilder homePage(std::function<void(HomeViewController&)> 
 
 TEST_F(Gallery_HomePage, Plain) {
   quillon::gallery::showPage(__FILE__, "HomePage", "Plain", quillon::gallery::kDefaultPageSize, homePage());
+}
+
+// A new user's home: no self stocks and no history, the empty-list cell under the header.
+TEST_F(Gallery_HomePage, EmptyList) {
+  quillon::gallery::showPage(__FILE__, "HomePage", "EmptyList", quillon::gallery::kDefaultPageSize,
+                             homePage(nullptr, [] {
+                               auto lists = std::make_shared<test::MemoryHomeLists>();
+                               lists->sz = test::exchangeItem(exchange(), "SH000001", galleryTime());
+                               lists->cy = test::exchangeItem(exchange(), "SZ399006", galleryTime());
+                               return lists;
+                             }));
 }
 
 TEST_F(Gallery_HomePage, Sorted) {

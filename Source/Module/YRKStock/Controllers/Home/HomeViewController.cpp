@@ -748,6 +748,12 @@ void HomeViewController::homeBarViewHomeBarType(CMHomeBarView&, int32_t type) {
   }
 }
 
+void HomeViewController::homeSectionHeaderViewSelectWithType(int32_t) {
+  auto nav = navigationController();
+  if (!nav) return;
+  nav->pushViewController(CMViewController::create<YRKSelfStockAnalysisViewController>(), true);
+}
+
 void HomeViewController::scrollDelayCellClick(ScrollDelayCell&) {
   categoryType_ = (categoryType_ + 1) % 2;
   if (categoryType_ == 1) {
@@ -1024,7 +1030,11 @@ void HomeViewController::relayFrames() {
   const bool banner = ad103View_ && !ad103View_->isHidden();
   const double h = banner ? ad103View_->frame().height() : 0;
   const double top = strip ? d::kStripHeight : 0;
-  tableView_->setFrame({0, top, d::screenBounds().width(), full - top - h});
+  const gfx::Size screen = d::screenBounds().size;
+  // The strip is put back at the page's top only while the table is pulled past its own top.
+  if (strip && tableView_->contentOffset().y < 0)
+    ad149View_->setFrame({0, 0, std::min(screen.width, screen.height), d::kStripHeight});
+  tableView_->setFrame({0, top, std::min(screen.width, screen.height), full - top - h});
   if (banner) ad103View_->setFrame({0, tableView_->frame().maxY(), view()->bounds().width(), h});
 }
 

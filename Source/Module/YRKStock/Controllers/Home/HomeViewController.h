@@ -124,6 +124,8 @@ class HomeViewController : public YRKStockBaseViewController,
   void stopCurrentModeRefresh();
   void didGotPushStocks(const std::map<std::string, std::shared_ptr<ProductListItem>>& stocks) override;
   void homeBarViewHomeBarType(CMHomeBarView& bar, int32_t type) override;
+  // The header's page choice: a new self-stock analysis page over the home (whatever the type).
+  void homeSectionHeaderViewSelectWithType(int32_t type) override;
   void scrollDelayCellClick(ScrollDelayCell& cell) override;
 
   // --- Hot anchors and bank return

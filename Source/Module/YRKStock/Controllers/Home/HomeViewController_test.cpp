@@ -14,6 +14,7 @@
 #include "CMDodEdarCarouselView.h"
 #include "CMNavigationController.h"
 #include "DLCommonFunc.h"
+#include "DLDataManagement.h"
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/UserDefaults.h"
 #include "MRDPushPackageData.h"
@@ -32,6 +33,9 @@
 #include "YRKSelfStockAnalysisViewController.h"
 #include "YRKStockCachManagerTestSupport.h"
 #include "YRKStockListItem+Tools.h"
+#include "YRKStockPageEntry.h"
+#include "YRKCommonRequestModule.h"
+#include "subType103Item.h"
 #include "HomeViewServices.h"
 #include "testing/AdvertisementTestSupport.h"
 #include "testing/HomePageTestSupport.h"
@@ -439,6 +443,210 @@ TEST_F(HomePageTest, TheCapitalShortcutPushesTheSelfStockAnalysisPage) {
   HomeViewServices::setShared(saved);
 }
 
+// The header's page choice (its delegate operation) pushes a new portrait analysis page each time.
+TEST_F(HomePageTest, TheHeaderChoicePushesANewSelfStockAnalysisPage) {
+  YRKSelfStockAnalysisViewController::setSelfStockCodeSource([] { return std::vector<std::string>(); });
+  fill(3, 0);
+  show();
+  auto nav = shown->shell->nav;
+  HomeSectionHeadViewDelegate& header = *shown->page;
+  header.homeSectionHeaderViewSelectWithType(0);
+  shown->driver.advance(1);
+  auto first = std::dynamic_pointer_cast<YRKSelfStockAnalysisViewController>(nav->topViewController());
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->isPortraitState());
+  nav->popViewController(false);
+  shown->driver.runUntilIdle();
+  header.homeSectionHeaderViewSelectWithType(1);
+  shown->driver.advance(1);
+  auto second = std::dynamic_pointer_cast<YRKSelfStockAnalysisViewController>(nav->topViewController());
+  EXPECT_TRUE(second && second != first);
+  shown.reset();
+  YRKSelfStockAnalysisViewController::setSelfStockCodeSource(nullptr);
+}
+
+// A tapped self-stock or browsed row opens the stock page on that section's list; the 96-point
+// header stays at the top of the visible table while the rows scroll under it, and at y 0 when the
+// table is pulled past its top.
+TEST_F(HomePageTest, RowsOpenTheStockPageAndTheHeaderStaysPinned) {
+  fill(12, 3);
+  show();
+  auto& page = *shown->page;
+  auto& table = *page.tableView();
+  auto nav = shown->shell->nav;
+  struct Case {
+    ui::IndexPath row;
+    size_t listSize;
+  };
+  for (const Case& c : {Case{{1, 1}, 12}, Case{{3, 0}, 3}}) {
+    SCOPED_TRACE(c.row.section);
+    table.scrollToRowAtIndexPath(c.row, ui::TableViewScrollPosition::Middle, false);
+    shown->driver.runUntilIdle();
+    auto cell = std::dynamic_pointer_cast<HomeMatrixCellView>(table.cellForRowAtIndexPath(c.row));
+    ASSERT_TRUE(cell);
+    const std::string code = cell->code();
+    ASSERT_TRUE(shown->driver.tap(*cell));
+    shown->driver.advance(1);
+    auto stock = std::dynamic_pointer_cast<YRKTrendContainerViewControllerStandIn>(nav->topViewController());
+    ASSERT_TRUE(stock);
+    EXPECT_EQ(stock->source(), 0);
+    EXPECT_EQ(stock->currentCode(), code);
+    EXPECT_EQ(stock->stockList().size(), c.listSize);
+    EXPECT_FALSE(table.indexPathForSelectedRow());
+    nav->popViewController(false);
+    shown->driver.runUntilIdle();
+  }
+  for (const double offset : {150.0, 400.0, -40.0}) {
+    SCOPED_TRACE(offset);
+    table.setContentOffset({0, offset});
+    EXPECT_EQ(page.stockHeaderView()->frame(), (gfx::Rect{0, std::max(0.0, offset), 375, 96}));
+    EXPECT_EQ(table.subviews().back(), page.stockHeaderView());
+  }
+}
+
+// The "最新浏览" header row at 375 points: the label, the "更多" button with its icon and title, and
+// the three hairlines at y 16 around them.
+TEST_F(HomePageTest, TheHistoryHeaderRowIsLaidOutAt375) {
+  fill(2, 2);
+  show();
+  auto& page = *shown->page;
+  auto cell = page.tableView()->cellForRowAtIndexPath({2, 0});
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(*page.heightForRowAtIndexPath(*page.tableView(), {2, 0}), 32);
+  auto& content = *cell->contentView();
+  auto label = std::dynamic_pointer_cast<ui::Label>(content.viewWithTag(101));
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->text(), HomeViewController::kHistoryTitle);
+  EXPECT_EQ(label->frame(), (gfx::Rect{10, 2, 60, 30}));
+  auto more = content.viewWithTag(104);
+  ASSERT_TRUE(more);
+  EXPECT_EQ(more->frame(), (gfx::Rect{305, 6, 60, 23}));
+  ASSERT_TRUE(more->viewWithTag(102) && more->viewWithTag(103));
+  EXPECT_EQ(more->viewWithTag(102)->frame(), (gfx::Rect{8, 4, 15, 15}));
+  EXPECT_EQ(more->viewWithTag(103)->frame(), (gfx::Rect{25, 0, 30, 23}));
+  std::vector<gfx::Rect> lines;
+  for (const auto& v : content.subviews())
+    if (v->tag() == 110) lines.push_back(v->frame());
+  EXPECT_EQ(lines, (std::vector<gfx::Rect>{{0, 16, 10, 0.5}, {70, 16, 235, 0.5}, {365, 16, 18, 0.5}}));
+}
+
+// With neither self stocks nor history the empty-list cell is 64 points high while slot 114 shows.
+TEST_F(HomePageTest, TheEmptyListRowMakesRoomForTheSlot114Advertisement) {
+  using Ads = test::ScopedAdvertisements;
+  Ads ads;
+  ads.putSlot(Ads::pictureSlot(114, 1), {Ads::banner(2, {640, 100})});
+  fill(0, 0);
+  show();
+  auto& page = *shown->page;
+  shown->driver.advance(1);
+  ASSERT_TRUE(page.ad114Show());
+  EXPECT_EQ(*page.heightForRowAtIndexPath(*page.tableView(), {1, 0}), 64);
+}
+
+// The stock search that the empty-list cell presents (the search pages are not in this program).
+class KeyPadPageStandIn : public CMViewController {
+  FND_CLASS(KeyPadPageStandIn)
+};
+
+size_t searchOperations() {
+  size_t n = 0;
+  const fnd::Value list = YRKCommonRequestModule::sharedInstance().accountCommList();
+  for (size_t i = 0; i < list.count(); ++i)
+    if (auto item = list.at(i).objectAs<subType103Item>(); item && item->funcId() == 1178) ++n;
+  return n;
+}
+
+// The navigation bar's search is counted (1178) before the search opens; the empty-list cell's
+// button presents the stock search in a navigation controller of its own.
+TEST_F(HomePageTest, TheSearchItemAndTheEmptyListCellOpenTheSearch) {
+  fnd::ClassInfo info;
+  info.name = "YRKkeyPadViewController";
+  info.superclass = std::string(CMViewController::staticClassName());
+  info.factory = [] { return std::static_pointer_cast<fnd::Object>(CMViewController::create<KeyPadPageStandIn>()); };
+  fnd::ClassRegistry::shared().add(std::move(info));
+  fill(0, 0);
+  show();
+  auto& driver = shown->driver;
+  auto presentedRoot = [&]() -> std::shared_ptr<ui::ViewController> {
+    auto nav = std::dynamic_pointer_cast<ui::NavigationController>(shown->shell->nav->presentedViewController());
+    return nav ? nav->topViewController() : nullptr;
+  };
+  const size_t counted = searchOperations();
+  auto search = driver.find(ui::test::Query::withIdentifier("HomeSearchItem"));
+  ASSERT_TRUE(search);
+  ASSERT_TRUE(driver.tap(*search));
+  driver.advance(1);
+  EXPECT_EQ(searchOperations(), counted + 1);
+  ASSERT_TRUE(presentedRoot());
+  shown->shell->nav->dismissViewController(false);
+  driver.runUntilIdle();
+  ASSERT_FALSE(presentedRoot());
+
+  auto add = driver.find(ui::test::Query::withIdentifier("home-empty-add"));
+  ASSERT_TRUE(add);
+  EXPECT_EQ(add->frame(), (gfx::Rect{0, 0, 375, 58}));
+  ASSERT_TRUE(driver.tap(*add));
+  driver.advance(1);
+  EXPECT_TRUE(std::dynamic_pointer_cast<KeyPadPageStandIn>(presentedRoot()));
+  EXPECT_EQ(searchOperations(), counted + 1);
+}
+
+// The home tab tapped again scrolls a scrolled-down table to its top and asks the quotes 0.5 s
+// later; at the top it does nothing.
+TEST_F(HomePageTest, TheHomeTabTappedAgainScrollsUpAndRefreshes) {
+  fill(15, 0);
+  show();
+  auto& page = *shown->page;
+  auto& table = *page.tableView();
+  const fnd::Value again = fnd::Value::dictionary({{"key", "commonTabBarCtrlDidReSelectedCurrentIndex:"}});
+  shown->driver.advance(1);
+  page.stopRefresh();
+  ASSERT_TRUE(page.registeredCodes().empty());
+  page.refreshData(again);
+  shown->driver.advance(1);
+  EXPECT_TRUE(page.registeredCodes().empty());
+  table.setContentOffset({0, 300});
+  page.refreshData(again);
+  shown->driver.advance(0.4);
+  EXPECT_EQ(table.contentOffset().y, 0);
+  EXPECT_TRUE(page.registeredCodes().empty());
+  shown->driver.advance(0.2);
+  EXPECT_FALSE(page.registeredCodes().empty());
+}
+
+// Leaving the foreground stops the hot bar's timer and coming back restarts it with the home timer;
+// a new market connection registers the rows; a self-stock synchronisation rests the refresh
+// while it runs.
+TEST_F(HomePageTest, TheApplicationAndSynchronisationNoticesStopAndRestartTheRefresh) {
+  fill(3, 0);
+  show();
+  auto& page = *shown->page;
+  auto& centre = fnd::NotificationCenter::defaultCenter();
+  page.homeHotViewNotify(test::hotResponse(2, HomeHotPeer::sampleAnchors(), "v1"));
+  ASSERT_TRUE(page.homeHotView());
+  EXPECT_TRUE(page.homeHotView()->isRunning());
+  centre.post(fnd::UIApplicationWillResignActiveNotification);
+  EXPECT_FALSE(page.homeHotView()->isRunning());
+  page.stopTimer();
+  EXPECT_EQ(page.homeTimer()->fireDate(), fnd::Clock::kDistantFuture);
+  centre.post(fnd::UIApplicationDidBecomeActiveNotification);
+  EXPECT_TRUE(page.homeHotView()->isRunning());
+  EXPECT_LT(page.homeTimer()->fireDate(), fnd::Clock::kDistantFuture);
+  page.stopRefresh();
+  ASSERT_TRUE(page.registeredCodes().empty());
+  centre.post(kDLDataManagementDidConnectToMarketServer);
+  shown->driver.runUntilIdle();
+  EXPECT_FALSE(page.registeredCodes().empty());
+  ASSERT_TRUE(page.hasTotalRefreshTimer());
+  centre.post("SelfStockAsyncStartNotification");
+  shown->driver.runUntilIdle();
+  EXPECT_FALSE(page.hasTotalRefreshTimer());
+  EXPECT_TRUE(page.registeredCodes().empty());
+  centre.post("SelfStockAsyncEndNotification");
+  shown->driver.runUntilIdle();
+  EXPECT_TRUE(page.hasTotalRefreshTimer());
+}
+
 TEST_F(HomePageTest, TheBankReturnOpensOnlyAValidScheme) {
   struct Case {
     const char* scheme;
@@ -763,6 +971,24 @@ TEST_F(HomePageTest, AStatusBarChangeLaysTheTableOutAgain) {
   page.tableView()->setFrame({0, 40, 375, 300});
   fnd::NotificationCenter::defaultCenter().post(fnd::UIApplicationWillChangeStatusBarFrameNotification);
   EXPECT_EQ(page.tableView()->frame(), (gfx::Rect{0, 0, 375, page.pageHeight()}));
+}
+
+// With the text strip showing, a status-bar change while the table is pulled past its top puts the
+// strip back at the page's top over a table 30 points lower and shorter.
+TEST_F(HomePageTest, AStatusBarChangeWhilePulledPutsTheTextStripAtTheTop) {
+  using Ads = test::ScopedAdvertisements;
+  Ads ads;
+  ads.putSlot(Ads::textSlot(149, {"两市成交额连续三日破万亿"}));
+  fill(3, 0);
+  show();
+  shown->driver.advance(1);
+  auto& page = *shown->page;
+  ASSERT_FALSE(page.ad149View()->isHidden());
+  page.ad149View()->setFrame({0, -12, 375, 30});
+  page.tableView()->setContentOffset({0, -40});
+  fnd::NotificationCenter::defaultCenter().post(fnd::UIApplicationWillChangeStatusBarFrameNotification);
+  EXPECT_EQ(page.ad149View()->frame(), (gfx::Rect{0, 0, 375, 30}));
+  EXPECT_EQ(page.tableView()->frame(), (gfx::Rect{0, 30, 375, page.pageHeight() - 30}));
 }
 
 TEST(HomePageCounts, RowsOnOneScreen) {

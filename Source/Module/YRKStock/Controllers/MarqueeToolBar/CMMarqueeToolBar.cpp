@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "CMBounceAnimation.h"
 #include "CMHomeStockColView.h"
 #include "CMPopViewJumpHandle.h"
 #include "DLDataManagement.h"
@@ -86,6 +87,19 @@ bool isHttp(const std::string& url) {
 
 void toast(const std::string& text, double seconds, ui::ToastPosition position = ui::ToastPosition::Center) {
   ui::ToastCenter::shared().show(text, seconds, position);
+}
+
+// A toast centred at `centreY` on the key window. Behind other toasts it waits at the usual
+// place of the centre, as the queue only knows its three positions.
+void toastAt(const std::string& text, double seconds, double centreY) {
+  auto& toasts = ui::ToastCenter::shared();
+  const auto before = toasts.currentToast();
+  toasts.show(text, seconds, ui::ToastPosition::Center);
+  auto shown = toasts.currentToast();
+  if (!shown || shown == before || shown->text() != text) return;
+  gfx::Point c = shown->center();
+  c.y = centreY;
+  shown->setCenter(c);
 }
 
 std::shared_ptr<ui::Window> window() { return YRKProjectContext::sharedInstance().appWindow(); }
@@ -653,7 +667,12 @@ void CMMarqueeToolBar::buttonTapped(int64_t bit) {
         if (!bar) return;
         bar->cancelDeleteStock();
         YRKStockCachManager::sharedInstance().deleteStock(bar->stockCode());
-        MTD::toast("删除自选成功", 1.0, fromDeleteButton ? ui::ToastPosition::Bottom : ui::ToastPosition::Center);
+        if (fromDeleteButton) {
+          const gfx::Size screen = ui::Screen::main().bounds().size;
+          MTD::toastAt("删除自选成功", 1.0, std::max(screen.width, screen.height) - 120);
+        } else {
+          MTD::toast("删除自选成功", 1.0);
+        }
         bar->flipSelfStock();
       });
       break;
@@ -790,9 +809,26 @@ void CMMarqueeToolBar::_showShareView() {
   ui::addGestureRecognizer(*cover, std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
                              if (auto bar = weak.lock()) bar->_handleTouch();
                            }));
+  playAnimationUp();
   win->addSubview(cover);
   ui::View::animate(0.5, [cover] { cover->setAlpha(0.5); });
   win->bringSubviewToFront(shareView_.get());
+}
+
+void CMMarqueeToolBar::playAnimationUp() {
+  if (!shareView_) return;
+  const double H = ui::Screen::main().bounds().height(), half = shareView_->frame().height() / 2;
+  auto slide = CMBounceAnimation::create("position.y", H + half, H - half, 0.5, 3, 5);
+  shareView_->layer()->addAnimation(slide, "someKey");
+  shareView_->layer()->setValueForKeyPath("position.y", H - half);
+}
+
+void CMMarqueeToolBar::playAnimationDown() {
+  if (!shareView_) return;
+  const double H = ui::Screen::main().bounds().height(), half = shareView_->frame().height() / 2;
+  auto slide = CMBounceAnimation::create("position.y", H - half, H + half, 0.5, 0, 5);
+  shareView_->layer()->addAnimation(slide, "someKey");
+  shareView_->layer()->setValueForKeyPath("position.y", H + half);
 }
 
 void CMMarqueeToolBar::_handleTouch() {
@@ -831,7 +867,13 @@ void CMMarqueeToolBar::doShareAction(int64_t tag) {
       else
         MTD::toast("无网络链接，请检查网络", 2.0);
       break;
-    case YRKShareView::kCancel: _handleTouch(); break;
+    case YRKShareView::kCancel:
+      if (auto win = MTD::window())
+        if (auto cover = win->viewWithTag(kCoverTag); cover && cover != win) {
+          playAnimationDown();
+          cover->removeFromSuperview();
+        }
+      break;
     case YRKShareView::kStockFriends: {
       record(20066);
       YRKStockFriendsShareViewController::redirectStockWithCode(stockCode(), stockName(), screenShot().jpegData(0.5));

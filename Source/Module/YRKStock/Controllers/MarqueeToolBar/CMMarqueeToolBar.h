@@ -157,6 +157,10 @@ class CMMarqueeToolBar : public YRKStockToolBar,
   void onShareButtons(ui::Button& button) override;
   void doShareAction(int64_t tag);
   void _handleTouch();
+  void removeShareView() { _handleTouch(); }
+  // The panel's slide between just below the screen and its resting place, bouncing on the way up.
+  void playAnimationUp();
+  void playAnimationDown();
   void finishedByWeiXin(const std::string& message) override;
 
   // For the page and its tests.

@@ -12,6 +12,7 @@
 
 #include "AccountService.h"
 #include "AccountWebServer.h"
+#include "CMBounceAnimation.h"
 #include "CMHomeStockColView.h"
 #include "DLUserManagementTestSupport.h"
 #include "Foundation/UserDefaults.h"
@@ -602,6 +603,40 @@ TEST_F(IndexPanelTest, CommonBarSitsAboveTheBottomOfThePageUnderTheBars) {
   common->removeFromSuperview();
 }
 
+// The sheet's delete, started from the 删自选 button, confirms 120 points above the bottom of the
+// screen; from 加自选 (a stock added elsewhere meanwhile) in the middle.
+TEST_F(MarqueeToolBarTest, TheDeleteToastSitsAboveTheSheetsPlaceWhenStartedFromTheDeleteButton) {
+  auto& cache = YRKStockCachManager::sharedInstance();
+  const std::string code = "SZ300750";
+  const gfx::Size screen = ui::Screen::main().bounds().size;
+  ASSERT_EQ(screen.width, 375);
+  for (const auto bit : {CMMarqueeToolBar::kDelete, CMMarqueeToolBar::kAdd}) {
+    ui::ToastCenter::shared().clear();
+    auto stock = std::make_shared<YRKStockListItem>();
+    stock->setCode(code);
+    stock->setName("宁德时代");
+    cache.addSelfStock(stock);
+    bar->setStockCode(code);
+    bar->setStockName("宁德时代");
+    bar->refresh(1, 2);
+    bar->buttonTapped(bit);
+    driver.advance(0.4);
+    auto sheet = window->viewWithTag(CMMarqueeToolBar::kSheetTag);
+    ASSERT_TRUE(sheet);
+    auto remove = ui::test::find(*sheet, ui::test::Query::withText("删除自选"));
+    ASSERT_TRUE(remove && driver.tap(*remove));
+    auto toast = ui::ToastCenter::shared().currentToast();
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->text(), "删除自选成功");
+    const gfx::Rect f = toast->convertRectToView(toast->bounds(), nullptr);
+    EXPECT_DOUBLE_EQ(f.midX(), screen.width / 2);
+    EXPECT_DOUBLE_EQ(f.midY(), bit == CMMarqueeToolBar::kDelete ? std::max(screen.width, screen.height) - 120
+                                                                 : screen.height / 2)
+        << "bit " << bit;
+    EXPECT_FALSE(cache.assertIsSelfStockWith(code));
+  }
+}
+
 TEST_F(MarqueeToolBarTest, ShareCoverAndCancel) {
   bar->setStockCode("SH600000");
   bar->setStockName("浦发银行");
@@ -613,6 +648,47 @@ TEST_F(MarqueeToolBarTest, ShareCoverAndCancel) {
   driver.runUntilIdle();
   EXPECT_FALSE(window->viewWithTag(CMMarqueeToolBar::kCoverTag));
   EXPECT_TRUE(bar->shareView()->isHidden());
+}
+
+// The share panel bounces up from below the screen to rest on its bottom edge, under a cover that
+// fades in; a tap on the cover takes both away, and the panel comes back up on the next share.
+TEST_F(MarqueeToolBarTest, TheSharePanelBouncesUpFromBelowTheScreen) {
+  const double H = ui::Screen::main().bounds().height();
+  bar->setStockCode("SH600000");
+  bar->setStockName("浦发银行");
+  bar->refresh(5, 1);
+  auto shareButton = bar->buttonFor(CMMarqueeToolBar::kShare);
+  ASSERT_TRUE(shareButton && driver.tap(*shareButton));
+  auto panel = bar->shareView();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->frame(), (gfx::Rect{0, H - 203.5, 375, 203.5}));
+  auto slide = std::dynamic_pointer_cast<CMBounceAnimation>(panel->layer()->animationForKey("someKey"));
+  ASSERT_TRUE(slide) << "the panel slides up with a bounce";
+  EXPECT_EQ(slide->keyPath(), "position.y");
+  EXPECT_EQ(slide->fromValue(), ui::LayerValue(H + 101.75));
+  EXPECT_EQ(slide->toValue(), ui::LayerValue(H - 101.75));
+  EXPECT_DOUBLE_EQ(slide->duration(), 0.5);
+  EXPECT_EQ(slide->numberOfBounces(), 3);
+  EXPECT_DOUBLE_EQ(slide->stiffness(), 5);
+  EXPECT_DOUBLE_EQ(panel->layer()->position().y, H - 101.75);
+  auto cover = window->viewWithTag(CMMarqueeToolBar::kCoverTag);
+  ASSERT_TRUE(cover);
+  driver.advance(0.6);
+  EXPECT_DOUBLE_EQ(cover->alpha(), 0.5);
+  EXPECT_EQ(window->subviews().back(), panel) << "the panel lies over its cover";
+  ASSERT_TRUE(driver.tap(*cover));
+  EXPECT_FALSE(window->viewWithTag(CMMarqueeToolBar::kCoverTag));
+  EXPECT_TRUE(panel->isHidden());
+  // The cancel channel, once the cover is gone by other means, still slides the panel down.
+  bar->_showShareView();
+  EXPECT_FALSE(panel->isHidden());
+  bar->doShareAction(YRKShareView::kCancel);
+  auto down = std::dynamic_pointer_cast<CMBounceAnimation>(panel->layer()->animationForKey("someKey"));
+  ASSERT_TRUE(down);
+  EXPECT_EQ(down->fromValue(), ui::LayerValue(H - 101.75));
+  EXPECT_EQ(down->toValue(), ui::LayerValue(H + 101.75));
+  EXPECT_EQ(down->numberOfBounces(), 0);
+  EXPECT_FALSE(window->viewWithTag(CMMarqueeToolBar::kCoverTag));
 }
 
 ui::ViewPtr barFor(const gfx::Rect& bounds, int32_t stockType, int32_t market, bool panel) {

@@ -13,6 +13,8 @@
 #include "CMPopTypeMenu.h"
 #include "DLDataManagement.h"
 #include "DLMsgCenter.h"
+#include "YRKNewPriceAlertSettingVC.h"
+#include "YRKPopoverView.h"
 #include "YRKPriceVolumeViewController.h"
 #include "YRKUIThemeManger.h"
 #include "testing/PageGallery.h"
@@ -105,6 +107,31 @@ TEST_F(FuturesPopMenu, TheMoreButtonOfAContractLeadsToItsPriceVolumePage) {
   c->handleNaviBack(nullptr);
   driver.advance(1);
   EXPECT_FALSE(window->viewWithTag(CMPopTypeMenu::kContainerTag)) << "leaving the page takes it away";
+}
+
+// The tool bar of a share's stock page, tapped as a person does: "更多操作" opens the "more" menu
+// over the bar, and its "预警" pushes the price alert page of the share on the page's navigation.
+TEST_F(FuturesPopMenu, TheToolBarsMoreMenuOpensThePriceAlertPageOfTheShare) {
+  open(0);
+  auto c = container();
+  ASSERT_TRUE(c);
+  auto bar = std::dynamic_pointer_cast<CMMarqueeToolBar>(c->marqueeView());
+  ASSERT_TRUE(bar);
+  auto more = ui::test::find(*bar->rightTooBar(), ui::test::Query::withText("更多操作"));
+  ASSERT_TRUE(more);
+  ASSERT_TRUE(driver.tap(*more));
+  driver.advance(1);
+  auto popover = YRKPopoverView::currentPopoverView();
+  ASSERT_TRUE(popover) << "the more menu shows";
+  auto warn = ui::test::find(*popover, ui::test::Query::withText("预警"));
+  ASSERT_TRUE(warn);
+  ASSERT_TRUE(driver.tap(*warn));
+  driver.advance(1);
+  auto page = std::dynamic_pointer_cast<YRKNewPriceAlertSettingVC>(shell->nav->topViewController());
+  ASSERT_TRUE(page) << "the price alert page is pushed";
+  ASSERT_TRUE(page->dataItem());
+  EXPECT_EQ(page->dataItem()->stockCode(), items[0]->code());
+  EXPECT_EQ(page->dataItem()->stockName(), items[0]->name());
 }
 
 class Gallery_StockPopMenu : public FuturesPopMenu {};

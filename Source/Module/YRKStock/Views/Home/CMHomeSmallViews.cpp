@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "AdvertisementConfig.h"
 #include "AdvertisementView.h"
 #include "CMViewController.h"
 #include "DLUserManagement.h"
@@ -90,9 +89,8 @@ void CMHomeHeaderView::refreshLeftStockViewData(const std::shared_ptr<YRKStockLi
 
 void CMHomeHeaderView::AdvertisementViewWillShow(AdvertisementView& view) {
   if (auto d = delegate()) d->homeHeaderViewAdvertiseViewIsShow(*this, view, true);
-  gfx::Rect f = view.frame();
-  if (view.config()) f.size.height = view.config()->getFitHeightWithWidth(f.width());
-  view.setFrame(f);
+  // The slot's layout pass at the size the host gave it (a slot keeps the size it is asked for).
+  view.sizeToFit();
 }
 
 void CMHomeHeaderView::AdvertisementViewWillHide(AdvertisementView& view) {

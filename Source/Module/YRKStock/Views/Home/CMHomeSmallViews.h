@@ -11,8 +11,8 @@
 // handler (requestStockViewsdata asks for the Shanghai index and hands the first item of a
 // non-empty reply to refreshLeftStockViewData, which, like the other refresh operations, changes
 // nothing on screen) and the host of advertisement slots: before a slot shows, the delegate is
-// told (homeHeaderViewAdvertiseViewIsShow, true) and the slot takes the height its content needs
-// at its width; before it hides, the delegate is told with false. Previews are forbidden only
+// told (homeHeaderViewAdvertiseViewIsShow, true) and the slot lays itself out at the size its
+// host gave it (size to fit); before it hides, the delegate is told with false. Previews are forbidden only
 // while the delegate is a page that is not visible.
 //
 // Main thread only.

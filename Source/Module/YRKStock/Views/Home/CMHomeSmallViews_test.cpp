@@ -100,6 +100,14 @@ TEST_F(HomeSmallViewsTest, TheOlderHeaderTellsItsHostAboutSlotsAndForbidsPreview
   EXPECT_FALSE(header->AdvertisementViewIsForbidPreView(*slot)) << "shown";
   ui::setRootViewController(*window, nullptr);
 
+  // Before it shows, the slot runs its layout pass at the size its host gave it, even while its
+  // pictures (which would give a fitting height) are not known yet.
+  auto pending = AdvertisementView::viewWithRect({0, 0, 375, 80}, 9301, nullptr, nullptr);
+  ASSERT_TRUE(pending->config());
+  pending->setFrame({0, 40, 375, 80});
+  header->AdvertisementViewWillShow(*pending);
+  EXPECT_EQ(pending->frame(), (gfx::Rect{0, 40, 375, 80}));
+
   auto plain = std::make_shared<PlainHost>();
   auto other = std::make_shared<CMHomeHeaderView>(gfx::Rect{0, 0, 375, 120}, plain);
   EXPECT_FALSE(other->AdvertisementViewIsForbidPreView(*slot)) << "a host that is no page never forbids";

@@ -155,6 +155,8 @@ class YRKMineTransactionViewController : public YRKStockBaseViewController,
   std::shared_ptr<ui::AlertView> lastAlert_;
   std::vector<std::shared_ptr<fnd::Object>> tokenObservers_;
   double pagerHeight_ = 0;
+  // A request of the list (tab 0, 1) is on its way.
+  bool listLoading_[2] = {false, false};
 };
 
 void registerMineTransactionPage(fnd::ClassRegistry& registry);

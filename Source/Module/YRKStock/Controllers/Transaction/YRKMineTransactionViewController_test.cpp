@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,7 +25,9 @@
 #include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "Foundation/FileSystem.h"
 #include "UIScrollView+LoadingFunc.h"
+#include "UIViewController+Util.h"
 #include "YRKAppContext.h"
 #include "YRKArchivedFlag.h"
 #include "YRKMineTransactionViewController.h"
@@ -34,6 +37,7 @@
 #include "YRKProjectContext.h"
 #include "YRKSubInterTestSupport.h"
 #include "YRKUIThemeManger.h"
+#include "YRKURLCacheManager.h"
 #include "YRKWebMarketJsonClasses.h"
 #include "testing/PageGallery.h"
 #include "testing/YRKLoginCallbackPageTestSupport.h"
@@ -60,12 +64,15 @@ bool hasButton(ui::TableViewCell& cell, const std::string& title) {
 class Shell : public YRKProjectShell {
  public:
   std::shared_ptr<ui::ViewController> newLoginViewController() const override {
-    return CMViewController::create<test::TestLoginPage>();
+    auto login = CMViewController::create<test::TestLoginPage>();
+    lastLogin = login;
+    return login;
   }
   std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav; }
   std::shared_ptr<ui::Window> window() const override { return win.lock(); }
   std::shared_ptr<ui::NavigationController> nav;
   std::weak_ptr<ui::Window> win;
+  mutable std::weak_ptr<test::TestLoginPage> lastLogin;
 };
 
 class MinePageTest : public ::testing::Test {
@@ -169,20 +176,45 @@ class MinePageTest : public ::testing::Test {
 TEST_F(MinePageTest, AGuestLogsInFirstAndComesBackToTheReplies) {
   auto p = open();
   ASSERT_TRUE(p);
-  auto login = std::dynamic_pointer_cast<test::TestLoginPage>(shell->nav->topViewController());
+  auto login = shell->lastLogin.lock();
   ASSERT_TRUE(login) << "the login page comes at once";
+  const auto& stack = shell->nav->viewControllers();
+  EXPECT_EQ(std::find(stack.begin(), stack.end(), login), stack.end()) << "it slides up from below first";
+  ASSERT_TRUE(pass([&] { return shell->nav->topViewController() == login; }));
+  EXPECT_TRUE(UIViewController_Util::disableScreenEdgeGesture(*login))
+      << "an edge swipe would leave the login page without telling the page";
   EXPECT_TRUE(requests("114", "7").empty()) << "nothing asked without a user";
 
-  // Logging in returns to the page with the replies loaded.
+  // Logging in returns to the page, which loads the replies by itself.
   seed();
   logIn();
   login->loginSucceeded();
-  fnd::NotificationCenter::defaultCenter().post(kSeverTokenGetSuccessNotification);
-  ASSERT_TRUE(wait([&] { return p->comMineListArray().size() == 2; }));
   driver.runUntilIdle();
   EXPECT_EQ(shell->nav->topViewController(), p);
+  ASSERT_TRUE(wait([&] { return p->comMineListArray().size() == 2; }));
   EXPECT_EQ(requests("114", "7").back().stringFor("subtype"), "3");
   EXPECT_EQ(requests("114", "7").back().stringFor("token"), kToken);
+
+  // A new session token loads them again.
+  const size_t asked = requests("114", "7").size();
+  fnd::NotificationCenter::defaultCenter().post(kSeverTokenGetSuccessNotification);
+  ASSERT_TRUE(wait([&] { return requests("114", "7").size() == asked + 1; }));
+  EXPECT_EQ(requests("114", "7").back().stringFor("subtype"), "3");
+}
+
+TEST_F(MinePageTest, AFirstPageStartsFromFreshPictures) {
+  seed();
+  logIn();
+  auto& pictures = YRKURLCacheManager::sharedInstance();
+  ASSERT_TRUE(fnd::fs::createDirectories(pictures.cacheDir()));
+  const std::string kept = fnd::fs::joinPath(pictures.cacheDir(), YRKURLCacheManager::_cachedFileNameForKey("a"));
+  ASSERT_TRUE(fnd::fs::writeAtomically(kept, std::string("old avatar")));
+  pictures._saveMemoryCache(gfx::Image::solidColor(gfx::Color::red(), {4, 4}), "http://127.0.0.1/avatar.png");
+  ASSERT_GT(pictures.memoryCacheCount(), 0u);
+  auto p = open();
+  ASSERT_TRUE(wait([&] { return p->responseType() == Page::kList; }));
+  EXPECT_FALSE(fnd::fs::exists(kept));
+  EXPECT_EQ(pictures.memoryCacheCount(), 0u);
 }
 
 TEST_F(MinePageTest, TheTwoListsBySegmentAndSwipeWithTheirEmptyAndFailedStates) {

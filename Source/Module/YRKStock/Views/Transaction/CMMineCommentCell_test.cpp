@@ -101,6 +101,14 @@ TEST_F(MineCommentCellTest, AnItemShowsItsPartsAndItsRowHoldsThem) {
     EXPECT_LE(cell->sepLineView()->frame().maxY(), row) << "the row holds the separator";
     if (c.quoted) {
       EXPECT_LE(cell->subBgView()->frame().maxY(), row);
+      // The quoted block holds its own button, so that the block is what the page lifts over the
+      // comment bar when the person answers it.
+      EXPECT_EQ(cell->subButton()->superview(), cell->subBgView());
+      const gfx::Rect f = cell->subButton()->frame();
+      EXPECT_EQ(f.x(), 0);
+      EXPECT_EQ(f.y(), 0);
+      EXPECT_EQ(f.width(), 375 - 55);
+      EXPECT_NEAR(f.height(), cell->subBgView()->frame().height(), 1e-9);
     }
     if (std::string(c.what) == "header only") {
       EXPECT_DOUBLE_EQ(row, header + 15);

@@ -32,6 +32,7 @@
 #include "YRKArchivedFlag.h"
 #include "YRKMineTransactionViewController.h"
 #include "YRKTransactionDetailViewController.h"
+#include "YRKTrendContainerViewController.h"
 #include "YRKPageJumpServices.h"
 #include "YRKPageJumpStandIns.h"
 #include "YRKProjectContext.h"
@@ -326,6 +327,84 @@ TEST_F(MinePageTest, PraiseOnceAndAnswerThroughTheBarWithTheReviewNoticeOnce) {
   EXPECT_EQ(p->lastAlert()->tag(), Page::kReviewAlertTag);
   p->clickedButtonAtIndex(*p->lastAlert(), 0);
   EXPECT_TRUE(YRKArchivedFlag::isSet(Page::kCommitSuccessKey));
+}
+
+// A reply quoting Ann's floor far down the list: a tap on its quoted block brings the pop-up over
+// it, and "回复" the comment bar at the bottom of the window with the block lifted right above it.
+TEST_F(MinePageTest, AnsweringAQuotedBlockLiftsItOverTheBar) {
+  logIn();
+  const std::string mine = community.addStockFloor(kCode, "放量突破平台。", "annabelle");
+  for (int i = 0; i < 8; ++i) community.addReply(mine, "第" + std::to_string(i) + "条回复，量能配合得不错。", "股友" + std::to_string(i));
+  auto p = open();
+  ASSERT_TRUE(wait([&] { return p->responseType() == Page::kList && p->comMineListArray().size() == 8; }));
+  driver.advance(1);  // the pager's move to the replies
+  auto& table = *p->comMineTableView();
+  table.layoutIfNeeded();
+  // Row 4's quoted block ends at window y 640, under where the bar will be (622 to 667).
+  const int64_t row = 4;
+  auto probe = cellAt(table, row);
+  ASSERT_TRUE(probe);
+  const double blockBottom = table.rectForRowAtIndexPath({0, row}).y() + probe->subBgView()->frame().maxY();
+  const double tableTop = table.convertRectToView(table.bounds(), nullptr).y() - table.contentOffset().y;
+  table.setContentOffset({0, blockBottom + tableTop - 640});
+  table.layoutIfNeeded();
+  auto cell = std::dynamic_pointer_cast<CMMineCommentCell>(table.cellForRowAtIndexPath({0, row}));
+  ASSERT_TRUE(cell);
+  ASSERT_NEAR(cell->subBgView()->convertRectToView(cell->subBgView()->bounds(), nullptr).maxY(), 640, 0.5);
+
+  ASSERT_TRUE(driver.tap(*cell->subButton()));
+  auto cover = window->viewWithTag(Page::kCoverTag);
+  ASSERT_TRUE(cover);
+  EXPECT_EQ(cover->frame(), gfx::Rect(0, 64, 375, 667 - 64));
+  std::shared_ptr<ReplyPopView> pop;
+  for (const auto& v : cover->subviews())
+    if (auto r = std::dynamic_pointer_cast<ReplyPopView>(v)) pop = r;
+  ASSERT_TRUE(pop);
+  const gfx::Rect block = cell->subButton()->convertRectToView(cell->subButton()->bounds(), cover.get());
+  EXPECT_NEAR(pop->frame().x(), block.midX() - 97, 1e-6);
+  EXPECT_NEAR(pop->frame().y(), block.midY() - 48.5, 1e-6);
+  EXPECT_EQ(pop->frame().size, gfx::Size(200, 54));
+  EXPECT_EQ(p->selectData(), p->comMineListArray()[row]);
+
+  ASSERT_TRUE(driver.tap(*pop->replyButton()));
+  auto bar = p->inputView();
+  const auto inWindow = [](const ui::View& v) { return v.convertRectToView(v.bounds(), nullptr); };
+  EXPECT_EQ(bar->superview(), window->viewWithTag(Page::kCoverTag));
+  EXPECT_EQ(inWindow(*bar).x(), 0);
+  EXPECT_EQ(inWindow(*bar).size, gfx::Size(375, 45));
+  // The keyboard comes up under the bar; the block follows the bar wherever it sits.
+  ASSERT_TRUE(pass([&] { return std::abs(inWindow(*cell->subBgView()).maxY() - inWindow(*bar).y()) < 0.5; }))
+      << "block bottom " << inWindow(*cell->subBgView()).maxY() << ", bar top " << inWindow(*bar).y();
+  EXPECT_LE(inWindow(*bar).maxY(), 667);
+  EXPECT_NEAR(inWindow(*cell->subBgView()).maxY(), inWindow(*bar).y(), 0.5)
+      << "the answered block sits right above the bar";
+}
+
+TEST_F(MinePageTest, TheSourceLineOpensTheStockPageOnItsCommunityTab) {
+  seed();
+  logIn();
+  registerStockPageEntry();
+  auto p = open();
+  ASSERT_TRUE(wait([&] { return p->responseType() == Page::kList && p->comMineListArray().size() == 2; }));
+  driver.advance(1);  // the pager's move to the replies
+  p->comMineTableView()->layoutIfNeeded();
+  auto cell = std::dynamic_pointer_cast<CMMineCommentCell>(p->comMineTableView()->cellForRowAtIndexPath({0, 0}));
+  ASSERT_TRUE(cell);
+  const bool tapped = driver.tap(*cell->stockButton());
+  EXPECT_TRUE(tapped);
+  const bool shown = tapped && pass([&] {
+    return bool(std::dynamic_pointer_cast<YRKTrendContainerViewController>(shell->nav->topViewController()));
+  });
+  auto stock = std::dynamic_pointer_cast<YRKTrendContainerViewController>(shell->nav->topViewController());
+  if (shown && stock) {
+    EXPECT_EQ(stock->code(), kCode);
+    EXPECT_EQ(stock->segmentType(), 4) << "the stock's community tab";
+  }
+  EXPECT_TRUE(shown);
+  if (shown) shell->nav->popViewController(false);
+  driver.runUntilIdle();
+  YRKTrendManager::setContainerMaker(nullptr);
+  YRKTrendContainerViewController::resetDefaultTrend();
 }
 
 TEST_F(MinePageTest, TheQuotedHotPostOpensItsPageFromTheOwnList) {

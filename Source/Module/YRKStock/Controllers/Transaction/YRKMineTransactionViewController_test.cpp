@@ -41,7 +41,7 @@
 #include "YRKURLCacheManager.h"
 #include "YRKWebMarketJsonClasses.h"
 #include "testing/PageGallery.h"
-#include "testing/YRKLoginCallbackPageTestSupport.h"
+#include "YRKLoginCallbackPageTestSupport.h"
 
 namespace yrk {
 
@@ -62,10 +62,15 @@ bool hasButton(ui::TableViewCell& cell, const std::string& title) {
   return false;
 }
 
+// The application's login page: whoever pushed it binds what its login and its back button do.
+class LoginPage : public test::StandInLoginPage<CMViewController> {
+  FND_CLASS(LoginPage)
+};
+
 class Shell : public YRKProjectShell {
  public:
   std::shared_ptr<ui::ViewController> newLoginViewController() const override {
-    auto login = CMViewController::create<test::TestLoginPage>();
+    auto login = CMViewController::create<LoginPage>();
     lastLogin = login;
     return login;
   }
@@ -73,7 +78,7 @@ class Shell : public YRKProjectShell {
   std::shared_ptr<ui::Window> window() const override { return win.lock(); }
   std::shared_ptr<ui::NavigationController> nav;
   std::weak_ptr<ui::Window> win;
-  mutable std::weak_ptr<test::TestLoginPage> lastLogin;
+  mutable std::weak_ptr<LoginPage> lastLogin;
 };
 
 class MinePageTest : public ::testing::Test {
@@ -189,7 +194,7 @@ TEST_F(MinePageTest, AGuestLogsInFirstAndComesBackToTheReplies) {
   // Logging in returns to the page, which loads the replies by itself.
   seed();
   logIn();
-  login->loginSucceeded();
+  login->loggedIn();
   driver.runUntilIdle();
   EXPECT_EQ(shell->nav->topViewController(), p);
   ASSERT_TRUE(wait([&] { return p->comMineListArray().size() == 2; }));
@@ -201,6 +206,19 @@ TEST_F(MinePageTest, AGuestLogsInFirstAndComesBackToTheReplies) {
   fnd::NotificationCenter::defaultCenter().post(kSeverTokenGetSuccessNotification);
   ASSERT_TRUE(wait([&] { return requests("114", "7").size() == asked + 1; }));
   EXPECT_EQ(requests("114", "7").back().stringFor("subtype"), "3");
+}
+
+TEST_F(MinePageTest, BackingOutOfTheLoginPageLeavesThePageToo) {
+  const size_t depth = shell->nav->viewControllers().size();
+  auto p = open();
+  auto login = shell->lastLogin.lock();
+  ASSERT_TRUE(login);
+  ASSERT_TRUE(pass([&] { return shell->nav->topViewController() == login; }));
+  login->backPressed();
+  EXPECT_TRUE(p->cancelLogin());
+  ASSERT_TRUE(pass([&] { return shell->nav->viewControllers().size() == depth; }));
+  EXPECT_NE(shell->nav->topViewController(), p);
+  EXPECT_TRUE(requests("114", "7").empty());
 }
 
 TEST_F(MinePageTest, AFirstPageStartsFromFreshPictures) {

@@ -289,7 +289,9 @@ TEST_F(MinePageTest, AnEmptyReplyEndsThePullDown) {
   auto p = open();
   ASSERT_TRUE(wait([&] { return p->responseType() == Page::kList; }));
   // An answer without any reply item: neither the list's success nor its failure.
-  json.setItemHandler(3005, 114, 7, [](const fnd::Value&, const fnd::Value&) { return fnd::Value(); });
+  // Requests name their type in the data; the header may leave it out.
+  for (uint32_t type : {0u, 7u})
+    json.setItemHandler(3005, 114, type, [](const fnd::Value&, const fnd::Value&) { return fnd::Value(); });
   auto& table = *p->comMineTableView();
   auto strip = UIScrollView_LoadingFunc::yrkPullToRefreshView(table);
   ASSERT_TRUE(strip);
@@ -423,6 +425,41 @@ TEST_F(MinePageTest, TheSourceLineOpensTheStockPageOnItsCommunityTab) {
   driver.runUntilIdle();
   YRKTrendManager::setContainerMaker(nullptr);
   YRKTrendContainerViewController::resetDefaultTrend();
+}
+
+TEST_F(MinePageTest, ANewsCommentsSourceLineOpensItsArticle) {
+  registerPageJumpStandIn(fnd::ClassRegistry::shared(), "NewsDetailViewController", "资讯", "the article");
+  logIn();
+  community.addStockFloor(kCode, "这条消息利好券商。", "annabelle");
+  // The user's comment under a news article: the list names the article's address.
+  constexpr char kArticle[] = "http://127.0.0.1/news/20160625/1.json";
+  // Requests name their type in the data; the header may leave it out.
+  for (uint32_t type : {0u, 7u}) {
+    auto own = json.connectionItemHandler(3005, 114, type);
+    ASSERT_TRUE(own);
+    json.setConnectionItemHandler(3005, 114, type, [own, kArticle](const fnd::Value& h, const fnd::Value& d, uint64_t c) {
+      fnd::Value answer = own(h, d, c);
+      fnd::Value first = answer["data"].at(0);
+      if (d.stringFor("type") == "7" && first.isDictionary()) first.set("topurl", kArticle);
+      return answer;
+    });
+  }
+  auto p = open();
+  p->segmentCtrl()->setSelectedSegmentIndex(0);
+  ASSERT_TRUE(wait([&] { return p->responseType() == Page::kList && p->myComListArray().size() == 1; }));
+  ASSERT_EQ(p->myComListArray()[0]->newsUrl(), kArticle);
+  driver.advance(1);
+  p->myComTableView()->layoutIfNeeded();
+  auto cell = std::dynamic_pointer_cast<CMMineCommentCell>(p->myComTableView()->cellForRowAtIndexPath({0, 0}));
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->stockButton()->currentTitle(), std::string("资讯"));
+  ASSERT_TRUE(driver.tap(*cell->stockButton()));
+  driver.runUntilIdle();
+  auto article = std::dynamic_pointer_cast<YRKPageJumpStandInPage>(shell->nav->topViewController());
+  ASSERT_TRUE(article);
+  EXPECT_EQ(article->pageName(), "NewsDetailViewController");
+  EXPECT_EQ(article->arguments().stringFor("currentUrl"), kArticle);
+  EXPECT_EQ(article->arguments().stringFor("navigatonName"), kCode);
 }
 
 TEST_F(MinePageTest, TheQuotedHotPostOpensItsPageFromTheOwnList) {

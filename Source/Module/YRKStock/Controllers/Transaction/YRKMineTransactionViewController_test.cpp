@@ -347,6 +347,16 @@ TEST_F(MinePageTest, PraiseOnceAndAnswerThroughTheBarWithTheReviewNoticeOnce) {
   EXPECT_EQ(p->lastAlert()->tag(), Page::kReviewAlertTag);
   p->clickedButtonAtIndex(*p->lastAlert(), 0);
   EXPECT_TRUE(YRKArchivedFlag::isSet(Page::kCommitSuccessKey));
+
+  // The bar's cover waits for the next touch; going back takes it along, so that it does not lie
+  // over the page under this one.
+  ASSERT_TRUE(window->viewWithTag(Page::kCoverTag));
+  bool tappedBack = false;
+  for (const auto& left : YRKStockBaseViewController_CustomNavigationItem::leftBarButtonItems(*p))
+    if (left && left->customView() && !tappedBack) tappedBack = driver.tap(*left->customView());
+  ASSERT_TRUE(tappedBack);
+  ASSERT_TRUE(pass([&] { return shell->nav->topViewController() != p; }));
+  EXPECT_FALSE(window->viewWithTag(Page::kCoverTag));
 }
 
 // A reply quoting Ann's floor far down the list: a tap on its quoted block brings the pop-up over

@@ -8,6 +8,7 @@
 #include "DLUserManagement.h"
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/Dispatch.h"
+#include "Foundation/FileSystem.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/Text.h"
 #include "SystemInfoFunc.h"
@@ -20,7 +21,9 @@
 #include "UIKit/Screen.h"
 #include "UIKit/Toast.h"
 #include "UIKit/Window.h"
+#include "UINavigationController+CustomNaviAnimation.h"
 #include "UIScrollView+LoadingFunc.h"
+#include "UIViewController+Util.h"
 #include "YRKAccountNotifications.h"
 #include "YRKArchivedFlag.h"
 #include "YRKCommonRequestModule.h"
@@ -30,6 +33,7 @@
 #include "YRKMarketSubInter3005Model.h"
 #include "YRKProjectContext.h"
 #include "YRKTrendContainerViewController.h"
+#include "YRKURLCacheManager.h"
 
 namespace yrk {
 
@@ -52,6 +56,15 @@ std::pair<std::string, std::string> stockOf(const YRKTransactionMineFloorItem& i
   for (const auto& [code, name] : dic.entries())
     return {code.isString() ? code.stringValue() : "", name.isString() ? name.stringValue() : ""};
   return {};
+}
+
+// A first page starts from fresh pictures (avatars change): the memory cache and every picture
+// kept on disk go.
+void emptyPictureCache() {
+  auto& cache = YRKURLCacheManager::sharedInstance();
+  cache.cleanMemoryCache();
+  const std::string dir = cache.cacheDir();
+  for (const std::string& name : fnd::fs::list(dir)) fnd::fs::remove(fnd::fs::joinPath(dir, name));
 }
 
 void blackLabels(CMLoadingViewBase* strip) {
@@ -181,7 +194,9 @@ void YRKMineTransactionViewController::viewWillDisappear(bool animated) {
 void YRKMineTransactionViewController::viewDidAppear(bool animated) {
   YRKStockBaseViewController::viewDidAppear(animated);
   auto& user = DLUserManagement::sharedDLUserManagement();
-  if (user.isLogin() && comMineListArray_.empty() && responseType_ != kLoading) requestData(1);
+  // Also after a login this page sent the person to: the replies load without waiting for the
+  // token notifications. A load of them already on its way is not asked twice.
+  if (user.isLogin() && comMineListArray_.empty() && !listLoading_[1]) requestData(1);
   if (cancelLogin_) {
     if (auto nav = navigationController()) nav->popViewController(false);
     return;
@@ -193,17 +208,20 @@ void YRKMineTransactionViewController::openLogin() {
   auto login = YRKProjectContext::sharedInstance().defaultLoginViewController();
   auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
   if (!login || !nav) return;
+  namespace Anim = UINavigationController_CustomNaviAnimation;
+  // Only the back button tells this page that the person refused to log in.
+  UIViewController_Util::setDisableScreenEdgeGesture(*login, true);
   std::weak_ptr<YRKMineTransactionViewController> weak = sharedAs<YRKMineTransactionViewController>();
   YRKBindLoginCallbacks(
       login,
       [](const ui::ViewControllerPtr& page) {
-        if (auto n = page ? page->navigationController() : nullptr) n->popViewController(true);
+        if (auto n = page ? page->navigationController() : nullptr) Anim::popViewControllerAnimation(*n, 7);
       },
       [weak](const ui::ViewControllerPtr& page) {
         if (auto self = weak.lock()) self->cancelLogin_ = true;
-        if (auto n = page ? page->navigationController() : nullptr) n->popViewController(true);
+        if (auto n = page ? page->navigationController() : nullptr) Anim::popViewControllerAnimation(*n, 7);
       });
-  nav->pushViewController(login, true);
+  Anim::pushViewController(*nav, login, 6);
 }
 
 void YRKMineTransactionViewController::getServerTocken() { requestData(1); }
@@ -249,6 +267,8 @@ void YRKMineTransactionViewController::reloadButtonClick() { requestData(selecte
 
 void YRKMineTransactionViewController::requestList(int64_t tab, const std::string& page) {
   if (!DLUserManagement::sharedDLUserManagement().isLogin()) return;
+  if (page == "1") MTV::emptyPictureCache();
+  listLoading_[tab == 0 ? 0 : 1] = true;
   std::weak_ptr<YRKMineTransactionViewController> weak = sharedAs<YRKMineTransactionViewController>();
   dataHandler_->requestBeautiMineComListWithType(
       tab == 0 ? "0" : "3", page,
@@ -256,6 +276,7 @@ void YRKMineTransactionViewController::requestList(int64_t tab, const std::strin
         // Any end of the request ends the animations: an empty reply, or one of another kind,
         // reaches neither outcome below.
         auto self = weak.lock();
+        if (self) self->listLoading_[tab == 0 ? 0 : 1] = false;
         auto table = self ? self->tableOf(tab) : nullptr;
         if (!table) return;
         if (page == "1") MTV::Loading::endRefresh(*table);

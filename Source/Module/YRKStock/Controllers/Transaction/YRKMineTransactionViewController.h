@@ -5,9 +5,10 @@
 // stock bar's "我的评论" and the in-app browser's page jump 177 open it.
 //
 // Requests: the own-comments list of community service 114 type 7 with subtype "0" (tab 0) or
-// "3" (tab 1), the page "1" and then the reply's next page, and the session token. A guest is sent
-// to the login page when the page appears; backing out of it leaves this page too; a login (the
-// token notifications) loads "回复我的贴".
+// "3" (tab 1), the page "1" and then the reply's next page, and the session token; a first page
+// empties the picture caches first. A guest is sent to the login page (sliding up, no edge swipe)
+// when the page appears; backing out of it leaves this page too; the return after a login, and
+// the token notifications, load "回复我的贴".
 //
 // Each list shows "正在加载请稍候..." while it loads, the empty picture with "加载已经完成，暂无内容",
 // "加载失败请重新加载..." (a tap loads again) after a failure, or its CMMineCommentCell rows.
@@ -155,6 +156,8 @@ class YRKMineTransactionViewController : public YRKStockBaseViewController,
   std::shared_ptr<ui::AlertView> lastAlert_;
   std::vector<std::shared_ptr<fnd::Object>> tokenObservers_;
   double pagerHeight_ = 0;
+  // A request of the list (tab 0, 1) is on its way.
+  bool listLoading_[2] = {false, false};
 };
 
 void registerMineTransactionPage(fnd::ClassRegistry& registry);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,19 +25,23 @@
 #include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "Foundation/FileSystem.h"
 #include "UIScrollView+LoadingFunc.h"
+#include "UIViewController+Util.h"
 #include "YRKAppContext.h"
 #include "YRKArchivedFlag.h"
 #include "YRKMineTransactionViewController.h"
 #include "YRKTransactionDetailViewController.h"
+#include "YRKTrendContainerViewController.h"
 #include "YRKPageJumpServices.h"
 #include "YRKPageJumpStandIns.h"
 #include "YRKProjectContext.h"
 #include "YRKSubInterTestSupport.h"
 #include "YRKUIThemeManger.h"
+#include "YRKURLCacheManager.h"
 #include "YRKWebMarketJsonClasses.h"
 #include "testing/PageGallery.h"
-#include "testing/YRKLoginCallbackPageTestSupport.h"
+#include "YRKLoginCallbackPageTestSupport.h"
 
 namespace yrk {
 
@@ -57,15 +62,23 @@ bool hasButton(ui::TableViewCell& cell, const std::string& title) {
   return false;
 }
 
+// The application's login page: whoever pushed it binds what its login and its back button do.
+class LoginPage : public test::StandInLoginPage<CMViewController> {
+  FND_CLASS(LoginPage)
+};
+
 class Shell : public YRKProjectShell {
  public:
   std::shared_ptr<ui::ViewController> newLoginViewController() const override {
-    return CMViewController::create<test::TestLoginPage>();
+    auto login = CMViewController::create<LoginPage>();
+    lastLogin = login;
+    return login;
   }
   std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav; }
   std::shared_ptr<ui::Window> window() const override { return win.lock(); }
   std::shared_ptr<ui::NavigationController> nav;
   std::weak_ptr<ui::Window> win;
+  mutable std::weak_ptr<LoginPage> lastLogin;
 };
 
 class MinePageTest : public ::testing::Test {
@@ -169,20 +182,58 @@ class MinePageTest : public ::testing::Test {
 TEST_F(MinePageTest, AGuestLogsInFirstAndComesBackToTheReplies) {
   auto p = open();
   ASSERT_TRUE(p);
-  auto login = std::dynamic_pointer_cast<test::TestLoginPage>(shell->nav->topViewController());
+  auto login = shell->lastLogin.lock();
   ASSERT_TRUE(login) << "the login page comes at once";
+  const auto& stack = shell->nav->viewControllers();
+  EXPECT_EQ(std::find(stack.begin(), stack.end(), login), stack.end()) << "it slides up from below first";
+  ASSERT_TRUE(pass([&] { return shell->nav->topViewController() == login; }));
+  EXPECT_TRUE(UIViewController_Util::disableScreenEdgeGesture(*login))
+      << "an edge swipe would leave the login page without telling the page";
   EXPECT_TRUE(requests("114", "7").empty()) << "nothing asked without a user";
 
-  // Logging in returns to the page with the replies loaded.
+  // Logging in returns to the page, which loads the replies by itself.
   seed();
   logIn();
-  login->loginSucceeded();
-  fnd::NotificationCenter::defaultCenter().post(kSeverTokenGetSuccessNotification);
-  ASSERT_TRUE(wait([&] { return p->comMineListArray().size() == 2; }));
+  login->loggedIn();
   driver.runUntilIdle();
   EXPECT_EQ(shell->nav->topViewController(), p);
+  ASSERT_TRUE(wait([&] { return p->comMineListArray().size() == 2; }));
   EXPECT_EQ(requests("114", "7").back().stringFor("subtype"), "3");
   EXPECT_EQ(requests("114", "7").back().stringFor("token"), kToken);
+
+  // A new session token loads them again.
+  const size_t asked = requests("114", "7").size();
+  fnd::NotificationCenter::defaultCenter().post(kSeverTokenGetSuccessNotification);
+  ASSERT_TRUE(wait([&] { return requests("114", "7").size() == asked + 1; }));
+  EXPECT_EQ(requests("114", "7").back().stringFor("subtype"), "3");
+}
+
+TEST_F(MinePageTest, BackingOutOfTheLoginPageLeavesThePageToo) {
+  const size_t depth = shell->nav->viewControllers().size();
+  auto p = open();
+  auto login = shell->lastLogin.lock();
+  ASSERT_TRUE(login);
+  ASSERT_TRUE(pass([&] { return shell->nav->topViewController() == login; }));
+  login->backPressed();
+  EXPECT_TRUE(p->cancelLogin());
+  ASSERT_TRUE(pass([&] { return shell->nav->viewControllers().size() == depth; }));
+  EXPECT_NE(shell->nav->topViewController(), p);
+  EXPECT_TRUE(requests("114", "7").empty());
+}
+
+TEST_F(MinePageTest, AFirstPageStartsFromFreshPictures) {
+  seed();
+  logIn();
+  auto& pictures = YRKURLCacheManager::sharedInstance();
+  ASSERT_TRUE(fnd::fs::createDirectories(pictures.cacheDir()));
+  const std::string kept = fnd::fs::joinPath(pictures.cacheDir(), YRKURLCacheManager::_cachedFileNameForKey("a"));
+  ASSERT_TRUE(fnd::fs::writeAtomically(kept, std::string("old avatar")));
+  pictures._saveMemoryCache(gfx::Image::solidColor(gfx::Color::red(), {4, 4}), "http://127.0.0.1/avatar.png");
+  ASSERT_GT(pictures.memoryCacheCount(), 0u);
+  auto p = open();
+  ASSERT_TRUE(wait([&] { return p->responseType() == Page::kList; }));
+  EXPECT_FALSE(fnd::fs::exists(kept));
+  EXPECT_EQ(pictures.memoryCacheCount(), 0u);
 }
 
 TEST_F(MinePageTest, TheTwoListsBySegmentAndSwipeWithTheirEmptyAndFailedStates) {
@@ -238,7 +289,9 @@ TEST_F(MinePageTest, AnEmptyReplyEndsThePullDown) {
   auto p = open();
   ASSERT_TRUE(wait([&] { return p->responseType() == Page::kList; }));
   // An answer without any reply item: neither the list's success nor its failure.
-  json.setItemHandler(3005, 114, 7, [](const fnd::Value&, const fnd::Value&) { return fnd::Value(); });
+  // Requests name their type in the data; the header may leave it out.
+  for (uint32_t type : {0u, 7u})
+    json.setItemHandler(3005, 114, type, [](const fnd::Value&, const fnd::Value&) { return fnd::Value(); });
   auto& table = *p->comMineTableView();
   auto strip = UIScrollView_LoadingFunc::yrkPullToRefreshView(table);
   ASSERT_TRUE(strip);
@@ -294,6 +347,129 @@ TEST_F(MinePageTest, PraiseOnceAndAnswerThroughTheBarWithTheReviewNoticeOnce) {
   EXPECT_EQ(p->lastAlert()->tag(), Page::kReviewAlertTag);
   p->clickedButtonAtIndex(*p->lastAlert(), 0);
   EXPECT_TRUE(YRKArchivedFlag::isSet(Page::kCommitSuccessKey));
+
+  // The bar's cover waits for the next touch; going back takes it along, so that it does not lie
+  // over the page under this one.
+  ASSERT_TRUE(window->viewWithTag(Page::kCoverTag));
+  bool tappedBack = false;
+  for (const auto& left : YRKStockBaseViewController_CustomNavigationItem::leftBarButtonItems(*p))
+    if (left && left->customView() && !tappedBack) tappedBack = driver.tap(*left->customView());
+  ASSERT_TRUE(tappedBack);
+  ASSERT_TRUE(pass([&] { return shell->nav->topViewController() != p; }));
+  EXPECT_FALSE(window->viewWithTag(Page::kCoverTag));
+}
+
+// A reply quoting Ann's floor far down the list: a tap on its quoted block brings the pop-up over
+// it, and "回复" the comment bar at the bottom of the window with the block lifted right above it.
+TEST_F(MinePageTest, AnsweringAQuotedBlockLiftsItOverTheBar) {
+  logIn();
+  const std::string mine = community.addStockFloor(kCode, "放量突破平台。", "annabelle");
+  for (int i = 0; i < 8; ++i) community.addReply(mine, "第" + std::to_string(i) + "条回复，量能配合得不错。", "股友" + std::to_string(i));
+  auto p = open();
+  ASSERT_TRUE(wait([&] { return p->responseType() == Page::kList && p->comMineListArray().size() == 8; }));
+  driver.advance(1);  // the pager's move to the replies
+  auto& table = *p->comMineTableView();
+  table.layoutIfNeeded();
+  // Row 4's quoted block ends at window y 640, under where the bar will be (622 to 667).
+  const int64_t row = 4;
+  auto probe = cellAt(table, row);
+  ASSERT_TRUE(probe);
+  const double blockBottom = table.rectForRowAtIndexPath({0, row}).y() + probe->subBgView()->frame().maxY();
+  const double tableTop = table.convertRectToView(table.bounds(), nullptr).y() - table.contentOffset().y;
+  table.setContentOffset({0, blockBottom + tableTop - 640});
+  table.layoutIfNeeded();
+  auto cell = std::dynamic_pointer_cast<CMMineCommentCell>(table.cellForRowAtIndexPath({0, row}));
+  ASSERT_TRUE(cell);
+  ASSERT_NEAR(cell->subBgView()->convertRectToView(cell->subBgView()->bounds(), nullptr).maxY(), 640, 0.5);
+
+  ASSERT_TRUE(driver.tap(*cell->subButton()));
+  auto cover = window->viewWithTag(Page::kCoverTag);
+  ASSERT_TRUE(cover);
+  EXPECT_EQ(cover->frame(), gfx::Rect(0, 64, 375, 667 - 64));
+  std::shared_ptr<ReplyPopView> pop;
+  for (const auto& v : cover->subviews())
+    if (auto r = std::dynamic_pointer_cast<ReplyPopView>(v)) pop = r;
+  ASSERT_TRUE(pop);
+  const gfx::Rect block = cell->subButton()->convertRectToView(cell->subButton()->bounds(), cover.get());
+  EXPECT_NEAR(pop->frame().x(), block.midX() - 97, 1e-6);
+  EXPECT_NEAR(pop->frame().y(), block.midY() - 48.5, 1e-6);
+  EXPECT_EQ(pop->frame().size, gfx::Size(200, 54));
+  EXPECT_EQ(p->selectData(), p->comMineListArray()[row]);
+
+  ASSERT_TRUE(driver.tap(*pop->replyButton()));
+  auto bar = p->inputView();
+  const auto inWindow = [](const ui::View& v) { return v.convertRectToView(v.bounds(), nullptr); };
+  EXPECT_EQ(bar->superview(), window->viewWithTag(Page::kCoverTag));
+  EXPECT_EQ(inWindow(*bar).x(), 0);
+  EXPECT_EQ(inWindow(*bar).size, gfx::Size(375, 45));
+  // The keyboard comes up under the bar; the block follows the bar wherever it sits.
+  ASSERT_TRUE(pass([&] { return std::abs(inWindow(*cell->subBgView()).maxY() - inWindow(*bar).y()) < 0.5; }))
+      << "block bottom " << inWindow(*cell->subBgView()).maxY() << ", bar top " << inWindow(*bar).y();
+  EXPECT_LE(inWindow(*bar).maxY(), 667);
+  EXPECT_NEAR(inWindow(*cell->subBgView()).maxY(), inWindow(*bar).y(), 0.5)
+      << "the answered block sits right above the bar";
+}
+
+TEST_F(MinePageTest, TheSourceLineOpensTheStockPageOnItsCommunityTab) {
+  seed();
+  logIn();
+  registerStockPageEntry();
+  auto p = open();
+  ASSERT_TRUE(wait([&] { return p->responseType() == Page::kList && p->comMineListArray().size() == 2; }));
+  driver.advance(1);  // the pager's move to the replies
+  p->comMineTableView()->layoutIfNeeded();
+  auto cell = std::dynamic_pointer_cast<CMMineCommentCell>(p->comMineTableView()->cellForRowAtIndexPath({0, 0}));
+  ASSERT_TRUE(cell);
+  const bool tapped = driver.tap(*cell->stockButton());
+  EXPECT_TRUE(tapped);
+  const bool shown = tapped && pass([&] {
+    return bool(std::dynamic_pointer_cast<YRKTrendContainerViewController>(shell->nav->topViewController()));
+  });
+  auto stock = std::dynamic_pointer_cast<YRKTrendContainerViewController>(shell->nav->topViewController());
+  if (shown && stock) {
+    EXPECT_EQ(stock->code(), kCode);
+    EXPECT_EQ(stock->segmentType(), 4) << "the stock's community tab";
+  }
+  EXPECT_TRUE(shown);
+  if (shown) shell->nav->popViewController(false);
+  driver.runUntilIdle();
+  YRKTrendManager::setContainerMaker(nullptr);
+  YRKTrendContainerViewController::resetDefaultTrend();
+}
+
+TEST_F(MinePageTest, ANewsCommentsSourceLineOpensItsArticle) {
+  registerPageJumpStandIn(fnd::ClassRegistry::shared(), "NewsDetailViewController", "资讯", "the article");
+  logIn();
+  community.addStockFloor(kCode, "这条消息利好券商。", "annabelle");
+  // The user's comment under a news article: the list names the article's address.
+  constexpr char kArticle[] = "http://127.0.0.1/news/20160625/1.json";
+  // Requests name their type in the data; the header may leave it out.
+  for (uint32_t type : {0u, 7u}) {
+    auto own = json.connectionItemHandler(3005, 114, type);
+    ASSERT_TRUE(own);
+    json.setConnectionItemHandler(3005, 114, type, [own, kArticle](const fnd::Value& h, const fnd::Value& d, uint64_t c) {
+      fnd::Value answer = own(h, d, c);
+      fnd::Value first = answer["data"].at(0);
+      if (d.stringFor("type") == "7" && first.isDictionary()) first.set("topurl", kArticle);
+      return answer;
+    });
+  }
+  auto p = open();
+  p->segmentCtrl()->setSelectedSegmentIndex(0);
+  ASSERT_TRUE(wait([&] { return p->responseType() == Page::kList && p->myComListArray().size() == 1; }));
+  ASSERT_EQ(p->myComListArray()[0]->newsUrl(), kArticle);
+  driver.advance(1);
+  p->myComTableView()->layoutIfNeeded();
+  auto cell = std::dynamic_pointer_cast<CMMineCommentCell>(p->myComTableView()->cellForRowAtIndexPath({0, 0}));
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->stockButton()->currentTitle(), std::string("资讯"));
+  ASSERT_TRUE(driver.tap(*cell->stockButton()));
+  driver.runUntilIdle();
+  auto article = std::dynamic_pointer_cast<YRKPageJumpStandInPage>(shell->nav->topViewController());
+  ASSERT_TRUE(article);
+  EXPECT_EQ(article->pageName(), "NewsDetailViewController");
+  EXPECT_EQ(article->arguments().stringFor("currentUrl"), kArticle);
+  EXPECT_EQ(article->arguments().stringFor("navigatonName"), kCode);
 }
 
 TEST_F(MinePageTest, TheQuotedHotPostOpensItsPageFromTheOwnList) {

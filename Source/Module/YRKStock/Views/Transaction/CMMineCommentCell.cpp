@@ -96,7 +96,8 @@ CMMineCommentCell::CMMineCommentCell(std::string reuseIdentifier)
   subTitleLabel_ = MCC::textLabel();
   subContentLabel_ = MCC::textLabel();
   subButton_ = MCC::clearButton(3);
-  for (const auto& v : std::initializer_list<ui::ViewPtr>{subNameLabel_, subDateLabel_, subTitleLabel_, subContentLabel_})
+  for (const auto& v : std::initializer_list<ui::ViewPtr>{subNameLabel_, subDateLabel_, subTitleLabel_, subContentLabel_,
+                                                           subButton_})
     subBgView_->addSubview(v);
 
   titleLabel_ = MCC::textLabel();
@@ -118,7 +119,7 @@ CMMineCommentCell::CMMineCommentCell(std::string reuseIdentifier)
   sepLineView_ = std::make_shared<ui::View>(gfx::Rect{10, 0, w - 20, 0.5});
   sepLineView_->setBackgroundColor(MCC::hex("a7b9c0"));
 
-  // The area buttons lie under the texts; the quoted block's button over its own block.
+  // The area buttons lie under the texts; the quoted block's button inside it, over its texts.
   for (const auto& b : {topButton_, bottomButton_, subButton_}) {
     std::weak_ptr<ui::Button> weak = b;
     b->addTarget(
@@ -129,7 +130,7 @@ CMMineCommentCell::CMMineCommentCell(std::string reuseIdentifier)
   }
   for (const auto& v : std::initializer_list<ui::ViewPtr>{topButton_, bottomButton_, userPhotoImgView_, userPhotoBtn_,
                                                            nameLabel_, dateLabel_, praiseLabel_, praiseImageView_,
-                                                           praiseButton_, subBgView_, subButton_, titleLabel_,
+                                                           praiseButton_, subBgView_, titleLabel_,
                                                            contentLabel_, stockBgView_, sepLineView_})
     content->addSubview(v);
   for (const auto& l : {nameLabel_, dateLabel_, praiseLabel_, titleLabel_, contentLabel_})
@@ -223,12 +224,10 @@ void CMMineCommentCell::setData(const std::shared_ptr<YRKTransactionMineFloorIte
     }
     y += 10;
     subBgView_->setFrame({45, top, w - 55, y - top});
-    subButton_->setFrame(subBgView_->frame());
+    subButton_->setFrame({0, 0, w - 55, y - top});
     subBgView_->setHidden(false);
-    subButton_->setHidden(false);
   } else {
     subBgView_->setHidden(true);
-    subButton_->setHidden(true);
   }
 
   // Body.

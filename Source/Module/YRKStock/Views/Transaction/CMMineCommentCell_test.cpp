@@ -10,11 +10,15 @@
 
 #include "CMMineCommentCell.h"
 #include "CommonFileFunc.h"
+#include "Foundation/Reachability.h"
 #include "DLUserManagementTestSupport.h"
 #include "ReplyFloorCell.h"
 #include "TransactionArtwork.h"
 #include "TransactionContext.h"
 #include "UIKit/Screen.h"
+#include "UIKit/UITest.h"
+#include "YRKAppContext.h"
+#include "YRKURLCacheManager.h"
 
 namespace yrk {
 namespace CMMineCommentCell_test {
@@ -101,6 +105,14 @@ TEST_F(MineCommentCellTest, AnItemShowsItsPartsAndItsRowHoldsThem) {
     EXPECT_LE(cell->sepLineView()->frame().maxY(), row) << "the row holds the separator";
     if (c.quoted) {
       EXPECT_LE(cell->subBgView()->frame().maxY(), row);
+      // The quoted block holds its own button, so that the block is what the page lifts over the
+      // comment bar when the person answers it.
+      EXPECT_EQ(cell->subButton()->superview(), cell->subBgView());
+      const gfx::Rect f = cell->subButton()->frame();
+      EXPECT_EQ(f.x(), 0);
+      EXPECT_EQ(f.y(), 0);
+      EXPECT_EQ(f.width(), 375 - 55);
+      EXPECT_NEAR(f.height(), cell->subBgView()->frame().height(), 1e-9);
     }
     if (std::string(c.what) == "header only") {
       EXPECT_DOUBLE_EQ(row, header + 15);
@@ -132,6 +144,44 @@ TEST_F(MineCommentCellTest, APraisedItemShowsTheHighlightAndItsButtonIsOffWhileT
   cell->stockButton()->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
   cell->praiseButtonClick();
   EXPECT_EQ(taps->taps, (std::vector<std::string>{"area 0", "area 3", "area 1", "stock", "praise"}));
+}
+
+// Avatars load on Wi-Fi, or on any network when the person has not asked for photos on Wi-Fi
+// only; else the default picture shows.
+TEST_F(MineCommentCellTest, AvatarsFollowTheNetworkAndThePhotoSetting) {
+  auto& app = YRKAppContext::sharedInstance();
+  const bool startSetting = app.showUserPhotoInWiFi();
+  ui::test::Driver driver;
+  constexpr char kAvatar[] = "http://127.0.0.1/avatars/ann.png";
+  const gfx::Image photo = gfx::Image::solidColor(gfx::Color::red(), {30, 30});
+  // Kept in memory, so that a load shows it at once.
+  YRKURLCacheManager::sharedInstance()._saveMemoryCache(photo, kAvatar);
+  const gfx::Image fallback = TransactionArtwork::image("Home", "defaultAvator.png");
+  struct Case {
+    fnd::NetworkStatus network;
+    bool wifiOnly;
+    bool photoShown;
+  };
+  const Case cases[] = {
+      {fnd::NetworkStatus::ReachableViaWiFi, true, true},
+      {fnd::NetworkStatus::ReachableViaWWAN, true, false},
+      {fnd::NetworkStatus::ReachableViaWWAN, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(int(c.network)) + (c.wifiOnly ? " wifi only" : " any network"));
+    fnd::Reachability::setStatusOverride(c.network);
+    app.setShowUserPhotoInWiFi(c.wifiOnly);
+    auto it = item("", "好", fnd::Value(), "");
+    it->setImgUrl(kAvatar);
+    auto cell = std::make_shared<CMMineCommentCell>("commineidenti2");
+    cell->setData(it);
+    driver.runUntilIdle();  // a picture kept in memory comes on the main queue
+    EXPECT_EQ(cell->userPhotoImgView()->image().sharesBitmapWith(photo), c.photoShown);
+    EXPECT_EQ(cell->userPhotoImgView()->image().sharesBitmapWith(fallback), !c.photoShown);
+  }
+  fnd::Reachability::setStatusOverride(std::nullopt);
+  app.setShowUserPhotoInWiFi(startSetting);
+  YRKURLCacheManager::sharedInstance().cleanMemoryCache();
 }
 
 }  // namespace CMMineCommentCell_test

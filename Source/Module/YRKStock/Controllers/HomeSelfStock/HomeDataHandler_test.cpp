@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Foundation/UserDefaults.h"
+#include "LocalWebSite.h"
 #include "MRDPackageData2955.h"
 #include "SimExchangePush.h"
 #include "UIKit/TableView.h"
@@ -117,6 +119,29 @@ TEST_F(HomeDataHandlerTest, QuoteListsOfCodeListsAndVisibleRowsRefreshTheCache) 
   ASSERT_TRUE(test::waitUntil([&] { return bool(reply); }));
   EXPECT_EQ(cache->selfStockItemArray()[1].get(), reply->rows()[0].get());
   EXPECT_EQ(cache->selfStockItemArray()[0]->newprice(), 0);
+}
+
+// The market-watch list comes from the news configuration server that the setting names.
+TEST_F(HomeDataHandlerTest, TheMarketWatchListComesFromTheNewsConfigurationServer) {
+  quillon::peers::LocalWebSite site("", exchange);
+  ASSERT_TRUE(site.start(0));
+  auto& defaults = fnd::UserDefaults::standard();
+  const fnd::Value saved = defaults.objectForKey("NewsConfigServer");
+  defaults.setString(site.base(), "NewsConfigServer");
+  fnd::Value list;
+  bool answered = false;
+  handler->requestKanPanBaoDataWithCallBack([&](const fnd::Value& l) {
+    list = l;
+    answered = true;
+  });
+  const bool got = test::waitUntil([&] { return answered; }, 10);
+  if (saved.isNil())
+    defaults.removeObjectForKey("NewsConfigServer");
+  else
+    defaults.setObject(saved, "NewsConfigServer");
+  ASSERT_TRUE(got);
+  ASSERT_TRUE(list.isArray());
+  EXPECT_GT(list.count(), 0u);
 }
 
 TEST(HomeDataHandlerConvert, CopiesAPushedQuoteByItsFieldMask) {

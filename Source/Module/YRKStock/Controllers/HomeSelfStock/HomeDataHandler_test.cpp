@@ -189,6 +189,26 @@ TEST(HomeDataHandlerCells, VisibleCellsGiveTheirCodesAndSkipCellsWithout) {
   UITableViewCell_HomeTableViewCell::setCode(a, "SH600000");
   EXPECT_EQ(UITableViewCell_HomeTableViewCell::code(a), "SH600000");
   EXPECT_EQ(UITableViewCell_HomeTableViewCell::code(b), "");
+
+  // A table of six rows 50 high showing four of them from row 1; row 2 carries no code.
+  struct Rows : ui::TableViewDataSource {
+    int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return 6; }
+    ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView&, const ui::IndexPath& ip) override {
+      auto cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "");
+      if (ip.row != 2) UITableViewCell_HomeTableViewCell::setCode(*cell, "SZ00000" + std::to_string(ip.row));
+      return cell;
+    }
+  };
+  auto rows = std::make_shared<Rows>();
+  auto table = std::make_shared<ui::TableView>(gfx::Rect{0, 0, 375, 200});
+  EXPECT_TRUE(UITableView_HomeTableView::visibleCellCode(*table).empty());
+  table->setRowHeight(50);
+  table->setDataSource(rows);
+  table->reloadData();
+  table->setContentOffset({0, 50});
+  table->layoutIfNeeded();
+  EXPECT_EQ(UITableView_HomeTableView::visibleCellCode(*table),
+            (std::vector<std::string>{"SZ000001", "SZ000003", "SZ000004"}));
   EXPECT_NE(HomeDataHandler::kanPanUrl("http://127.0.0.1:1").find("/wap/data/365/kanpan.json?keytime="),
             std::string::npos);
 }

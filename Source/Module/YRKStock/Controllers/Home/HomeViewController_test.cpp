@@ -24,6 +24,7 @@
 #include "SimExchangePush.h"
 #include "UIKit/Application.h"
 #include "UIKit/UITest.h"
+#include "UIScrollView+LoadingFunc.h"
 #include "UIViewController+Util.h"
 #include "YRKAppContext.h"
 #include "YRKIntroduceWindow.h"
@@ -392,6 +393,100 @@ TEST_F(HomePageTest, TheColumnSwitchTurnsAChangeSortIntoAVolumeSort) {
   page.scrollDelayCellClick(*cell);
   EXPECT_EQ(page.sortType(), 3);
   EXPECT_EQ(page.stockHeaderView()->barView()->zdLabel()->text(), "涨幅");
+}
+
+// The roads a person takes: the row's right-hand button switches the column, the sort bar's
+// buttons sort, a pull refreshes (its strip closing 2 s later) and a drag pauses the pushes
+// until the table settles.
+TEST_F(HomePageTest, TappingTheRowsAndTheBarAndDraggingTheTableDriveTheRefresh) {
+  fill(20, 0);
+  show();
+  auto& page = *shown->page;
+  auto& driver = shown->driver;
+  driver.advance(0.2);
+  ASSERT_TRUE(page.dataHandler()->isListening());
+
+  auto cell = std::dynamic_pointer_cast<HomeMatrixCellView>(page.tableView()->cellForRowAtIndexPath({1, 0}));
+  ASSERT_TRUE(cell);
+  ASSERT_TRUE(driver.tap(*cell->percentChgLabel()));
+  EXPECT_EQ(page.categoryType(), 1);
+  auto barButton = [&](const char* id) {
+    auto b = ui::test::find(*page.stockHeaderView()->barView(), ui::test::Query::withIdentifier(id));
+    EXPECT_TRUE(b) << id;
+    return b;
+  };
+  ASSERT_TRUE(driver.tap(*barButton("home-bar-change")));
+  EXPECT_EQ(page.sortType(), 5);
+  EXPECT_TRUE(page.hasSortTimer());
+
+  // Sorted: a drag stops the 5-second polling and its end starts it again.
+  ASSERT_TRUE(driver.drag(*page.tableView(), 0, -60, 60));
+  EXPECT_FALSE(page.hasSortTimer());
+  driver.advance(4);
+  EXPECT_TRUE(page.hasSortTimer());
+  ASSERT_TRUE(driver.tap(*barButton("home-bar-cancel")));
+  EXPECT_EQ(page.sortType(), 0);
+  EXPECT_FALSE(page.hasSortTimer());
+  driver.advance(0.3);
+  EXPECT_TRUE(page.dataHandler()->isListening());
+
+  // Unsorted: the pushes rest while the finger is on the table, and come back once it settles.
+  page.tableView()->setContentOffset({0, 0});
+  ASSERT_TRUE(driver.drag(*page.tableView(), 0, -60, 60));
+  EXPECT_FALSE(page.dataHandler()->isListening());
+  driver.advance(4);
+  EXPECT_TRUE(page.dataHandler()->isListening());
+
+  // A pull registers the rows again and its strip closes 2 seconds later.
+  page.tableView()->setContentOffset({0, 0});
+  page.stopRefresh();
+  ASSERT_TRUE(page.registeredCodes().empty());
+  ASSERT_TRUE(driver.drag(*page.tableView(), 0, 200, 150));
+  driver.advance(0.6);
+  auto strip = UIScrollView_LoadingFunc::yrkPullToRefreshView(*page.tableView());
+  ASSERT_TRUE(strip);
+  EXPECT_FALSE(page.registeredCodes().empty());
+  EXPECT_EQ(strip->currentState(), 2);
+  driver.advance(2.5);
+  EXPECT_EQ(strip->currentState(), 0);
+}
+
+// The home timer registers the rows again only while no registration is in force, rests while
+// suspended, and takes a changed rate by a new timer.
+TEST_F(HomePageTest, TheHomeTimerRegistersTheRowsWhenNoRegistrationIsInForce) {
+  auto& ctx = YRKAppContext::sharedInstance();
+  fill(6, 0);
+  show();
+  auto& page = *shown->page;
+  auto& driver = shown->driver;
+  driver.advance(0.2);
+  const auto timer = page.homeTimer();
+  ASSERT_TRUE(timer && timer->isValid());
+  EXPECT_DOUBLE_EQ(timer->timeInterval(), 5);
+  ASSERT_TRUE(page.isRegistingStocks());
+
+  // A registration in force: the timer's ticks change nothing.
+  page.dataHandler()->unRegisterPushStocks();
+  driver.advance(5.5);
+  EXPECT_FALSE(page.dataHandler()->isListening());
+
+  // Suspended, nothing registers; resumed, the tick registers at once.
+  page.stopRefresh();
+  driver.advance(12);
+  EXPECT_TRUE(page.registeredCodes().empty());
+  page.startTimer();
+  driver.advance(0.1);
+  EXPECT_EQ(page.homeTimer(), timer);
+  EXPECT_EQ(page.registeredCodes().size(), 6u + 2);
+  EXPECT_TRUE(page.isRegistingStocks());
+
+  const int64_t savedRate = ctx.refreshRateForHomeList();
+  ctx.setRefreshRateForHomeList(8);
+  page.startTimer();
+  ctx.setRefreshRateForHomeList(savedRate);
+  EXPECT_FALSE(timer->isValid());
+  ASSERT_TRUE(page.homeTimer() && page.homeTimer()->isValid());
+  EXPECT_DOUBLE_EQ(page.homeTimer()->timeInterval(), 8);
 }
 
 TEST_F(HomePageTest, HotAnchorsGoToTheHeaderOrTheFloatingBarByShowType) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Foundation/UserDefaults.h"
+#include "LocalWebSite.h"
 #include "MRDPackageData2955.h"
 #include "SimExchangePush.h"
 #include "UIKit/TableView.h"
@@ -119,6 +121,29 @@ TEST_F(HomeDataHandlerTest, QuoteListsOfCodeListsAndVisibleRowsRefreshTheCache) 
   EXPECT_EQ(cache->selfStockItemArray()[0]->newprice(), 0);
 }
 
+// The market-watch list comes from the news configuration server that the setting names.
+TEST_F(HomeDataHandlerTest, TheMarketWatchListComesFromTheNewsConfigurationServer) {
+  quillon::peers::LocalWebSite site("", exchange);
+  ASSERT_TRUE(site.start(0));
+  auto& defaults = fnd::UserDefaults::standard();
+  const fnd::Value saved = defaults.objectForKey("NewsConfigServer");
+  defaults.setString(site.base(), "NewsConfigServer");
+  fnd::Value list;
+  bool answered = false;
+  handler->requestKanPanBaoDataWithCallBack([&](const fnd::Value& l) {
+    list = l;
+    answered = true;
+  });
+  const bool got = test::waitUntil([&] { return answered; }, 10);
+  if (saved.isNil())
+    defaults.removeObjectForKey("NewsConfigServer");
+  else
+    defaults.setObject(saved, "NewsConfigServer");
+  ASSERT_TRUE(got);
+  ASSERT_TRUE(list.isArray());
+  EXPECT_GT(list.count(), 0u);
+}
+
 TEST(HomeDataHandlerConvert, CopiesAPushedQuoteByItsFieldMask) {
   struct Case {
     const char* what;
@@ -164,6 +189,26 @@ TEST(HomeDataHandlerCells, VisibleCellsGiveTheirCodesAndSkipCellsWithout) {
   UITableViewCell_HomeTableViewCell::setCode(a, "SH600000");
   EXPECT_EQ(UITableViewCell_HomeTableViewCell::code(a), "SH600000");
   EXPECT_EQ(UITableViewCell_HomeTableViewCell::code(b), "");
+
+  // A table of six rows 50 high showing four of them from row 1; row 2 carries no code.
+  struct Rows : ui::TableViewDataSource {
+    int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return 6; }
+    ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView&, const ui::IndexPath& ip) override {
+      auto cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "");
+      if (ip.row != 2) UITableViewCell_HomeTableViewCell::setCode(*cell, "SZ00000" + std::to_string(ip.row));
+      return cell;
+    }
+  };
+  auto rows = std::make_shared<Rows>();
+  auto table = std::make_shared<ui::TableView>(gfx::Rect{0, 0, 375, 200});
+  EXPECT_TRUE(UITableView_HomeTableView::visibleCellCode(*table).empty());
+  table->setRowHeight(50);
+  table->setDataSource(rows);
+  table->reloadData();
+  table->setContentOffset({0, 50});
+  table->layoutIfNeeded();
+  EXPECT_EQ(UITableView_HomeTableView::visibleCellCode(*table),
+            (std::vector<std::string>{"SZ000001", "SZ000003", "SZ000004"}));
   EXPECT_NE(HomeDataHandler::kanPanUrl("http://127.0.0.1:1").find("/wap/data/365/kanpan.json?keytime="),
             std::string::npos);
 }

@@ -1,5 +1,6 @@
 #include "CMMarqueeView.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "Graphics/Font.h"
@@ -32,6 +33,13 @@ size_t characterCount(const std::string& text) {
   for (unsigned char c : text)
     if ((c & 0xC0) != 0x80) ++n;
   return n;
+}
+
+// The number a text starts with ("0.64%" -> 0.64); 0 when it starts with none ("--").
+double leadingNumber(const std::string& text) {
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
 }
 
 }  // namespace CMMarqueeView_detail
@@ -93,6 +101,7 @@ void CMMarqueeView::displayStep(bool advance) {
     const std::string title = item_[kTitleKey].stringValue();
     label_->setText(title);
     label_->setNumberOfLines(2);
+    // Back over the bounds: a long entry before left the label on its scroll rectangle.
     label_->setFrame(bounds());
     label_->setHidden(false);
     ++animationRun_;  // a scroll of the entry before stops here
@@ -143,7 +152,8 @@ CMMarqueeView::Texts CMMarqueeView::textsFor(const YRKStockListItem& stock, bool
                                   : NumberFormat::format_stringNoZeroWithFloatValuePrecision(p, int(stock.decimal()));
   t.change = NumberFormat::format_stringForPriceChangeSignWithPrice(p, c, 8, int(stock.decimal()));
   t.percent = NumberFormat::format_stringForPriceChangePercentWithPrice(p, c, 8, 2);
-  if (signedPercent && p != 0 && c != 0 && (p - c) * 100 / c > 0) t.percent = "+" + t.percent;
+  // The sign follows the figure shown: a rise too small for two decimals reads "0.00%", unsigned.
+  if (signedPercent && MVD::leadingNumber(t.percent) > 0) t.percent = "+" + t.percent;
   return t;
 }
 

@@ -49,6 +49,8 @@ TEST(MarqueeTexts, ByDirectionAndMissingPrices) {
       {320050, 320050, true, "3200.50", "0.00", "0.00%", 15},
       {0, 320050, false, "--", "--", "--", 408},
       {0, 0, false, "--", "--", "--", 15},
+      // The title bar signs the percent by the text it shows: a rise below 0.005% reads 0.00%.
+      {300001, 300000, true, "3000.01", "+0.01", "0.00%", 402},
   };
   for (const auto& c : cases) {
     auto item = stock("SH000001", "上证指数", c.price, c.last);

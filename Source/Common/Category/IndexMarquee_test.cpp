@@ -13,6 +13,7 @@
 #include "MarketDataCenterTestSupport.h"
 #include "SimExchange.h"
 #include "SimExchangeMarket.h"
+#include "UIKit/ImageView.h"
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
@@ -256,6 +257,14 @@ TEST_F(MarqueeControllerTest, StripUnfoldsAndFoldsOnceEachAnimationEnds) {
   marquee->startMarquee();
   driver.runUntilIdle();
   marquee->marqueeView()->setCurrentItem(1);
+  // The arrow is the bundle's picture, at the strip's right end.
+  std::shared_ptr<ui::ImageView> arrow;
+  for (const auto& child : marquee->view()->subviews())
+    if (auto image = std::dynamic_pointer_cast<ui::ImageView>(child)) arrow = image;
+  ASSERT_TRUE(arrow) << "no arrow picture in the strip";
+  EXPECT_EQ(arrow->frame(), (gfx::Rect{350, 11.5, 13, 7}));
+  ASSERT_FALSE(arrow->image().isNull());
+  EXPECT_EQ(arrow->image().size(), (gfx::Size{13, 7}));
 
   marquee->tapAction();
   marquee->tapAction();  // within the animation: nothing
@@ -265,6 +274,7 @@ TEST_F(MarqueeControllerTest, StripUnfoldsAndFoldsOnceEachAnimationEnds) {
   EXPECT_EQ(marquee->view()->frame(), (gfx::Rect{0, 408, 375, 210}));
   EXPECT_EQ(marquee->cover()->frame(), (gfx::Rect{0, 0, 375, 408}));
   EXPECT_EQ(chart->resets, (std::vector<std::string>{"SZ399001/0/2"}));
+  EXPECT_FALSE(arrow->transform().isIdentity()) << "the arrow turns over";
   EXPECT_EQ(marquee->selectedIndex(), 1);
 
   marquee->selectIndex(2);

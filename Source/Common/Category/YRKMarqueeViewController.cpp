@@ -8,7 +8,10 @@
 #include "Graphics/Font.h"
 #include "MRDPackageData2955.h"
 #include "NSObject+CMDeallocating.h"
+#include "ShellArtwork.h"
 #include "SystemInfoFunc.h"
+#include "UIImage+Util.h"
+#include "UIKit/ImageView.h"
 #include "UIKit/Screen.h"
 #include "YRKMarketDataInterface+List.h"
 #include "YRKProjectContext.h"
@@ -52,20 +55,11 @@ fnd::Value stockEntry(const char* code, const char* name) {
   return fnd::Value(item);
 }
 
-// The strip's arrow: a chevron pointing up, in the selector's title colour.
-class MarqueeArrow : public ui::View {
- public:
-  explicit MarqueeArrow(const gfx::Rect& frame) : ui::View(frame) { setBackgroundColor(gfx::Color::clear()); }
-  void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override {
-    gfx::Path path;
-    path.moveTo({1, rect.height() - 1});
-    path.lineTo({rect.width() / 2, 1});
-    path.lineTo({rect.width() - 1, rect.height() - 1});
-    ctx.setStrokeColor(themeColor(40305));
-    ctx.setLineWidth(1.5);
-    ctx.strokePath(path);
-  }
-};
+// The strip's arrow: the bundle's picture, else the one drawn from its vector source.
+gfx::Image arrowImage() {
+  return UIImage_Util::shippedOrDrawnArtwork("Common", "marquee_arrow",
+                                             [](const std::string& name) { return ShellArtwork::image(name); });
+}
 
 }  // namespace YRKMarqueeViewController_detail
 
@@ -131,7 +125,9 @@ void YRKMarqueeViewController::loadUIData() {
     buildSelector();
     selector_->setAlpha(0);
     v->addSubview(selector_);
-    arrow_ = std::make_shared<MQD::MarqueeArrow>(gfx::Rect{screenW - 25, 11.5, 13, 7});
+    auto arrow = std::make_shared<ui::ImageView>(gfx::Rect{screenW - 25, 11.5, 13, 7});
+    arrow->setImage(MQD::arrowImage());
+    arrow_ = arrow;
     v->addSubview(arrow_);
   }
   const gfx::Rect b = v->bounds();
@@ -461,7 +457,6 @@ void YRKMarqueeViewController::vcMsgThemeChange(const fnd::Notification& notific
   view()->setBackgroundColor(MQD::themeColor(425));
   if (separator_) separator_->setBackgroundColor(MQD::themeColor(426));
   applySelectorColors();
-  if (arrow_) arrow_->setNeedsDisplay();
   marqueeView_->redraw();
 }
 

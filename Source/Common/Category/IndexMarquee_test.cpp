@@ -291,6 +291,50 @@ TEST_F(MarqueeControllerTest, StripUnfoldsAndFoldsOnceEachAnimationEnds) {
   EXPECT_FALSE(marquee->marqueeView()->isRotating()) << "the strip shows one index";
 }
 
+TEST_F(MarqueeControllerTest, LeavingTheScreenMidUnfoldLeavesTheStripFolded) {
+  auto chart = std::make_shared<RecordingChart>();
+  auto services = YRKMarqueeViewController::services();
+  services.makeMiniChart = [chart](const gfx::Rect&) { return chart; };
+  YRKMarqueeViewController::setServices(services);
+  ui::Screen::setMetrics({375, 667}, 2);
+  auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+  window->makeKeyAndVisible();
+  auto host = std::make_shared<ui::View>(window->bounds());
+  window->addSubview(host);
+  auto marquee = make(0, {0, 588, 375, 30});
+  host->addSubview(marquee->view());
+  marquee->startMarquee();
+  driver.runUntilIdle();
+
+  // The page goes while the panel is still sliding up (and again while it slides down).
+  for (const bool unfoldedFirst : {false, true}) {
+    SCOPED_TRACE(unfoldedFirst ? "folding" : "unfolding");
+    if (unfoldedFirst) {
+      marquee->tapAction();
+      driver.advance(0.3);
+      ASSERT_TRUE(marquee->isUnfolded());
+    }
+    marquee->tapAction();
+    driver.advance(0.1);
+    marquee->endMarquee();
+    driver.advance(0.3);
+    EXPECT_FALSE(marquee->isUnfolded());
+    EXPECT_TRUE(marquee->tapButton()->isEnabled());
+    EXPECT_EQ(marquee->view()->frame(), (gfx::Rect{0, 588, 375, 30}));
+    EXPECT_EQ(marquee->tapButton()->frame(), (gfx::Rect{0, 0, 375, 30}));
+    EXPECT_FALSE(marquee->cover()->superview());
+
+    // Back on screen, a tap unfolds the panel from the strip's own place.
+    marquee->startMarquee();
+    marquee->tapAction();
+    driver.advance(0.3);
+    EXPECT_TRUE(marquee->isUnfolded());
+    EXPECT_EQ(marquee->view()->frame(), (gfx::Rect{0, 408, 375, 210}));
+    marquee->endMarquee();
+    driver.runUntilIdle();
+  }
+}
+
 TEST_F(MarqueeControllerTest, LowMemoryLetsGoOfTheStripsViewsAndTheRebuildWorksAgain) {
   auto chart = std::make_shared<RecordingChart>();
   auto services = YRKMarqueeViewController::services();

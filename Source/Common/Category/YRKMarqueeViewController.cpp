@@ -267,9 +267,12 @@ void YRKMarqueeViewController::showNormalMarquee() {
 }
 
 void YRKMarqueeViewController::normalState() {
+  // A fold or unfold still sliding ends here: its completion no longer sets the state.
+  ++foldRun_;
   if (!isViewLoaded()) return;
   view()->setFrame(placedRegion());
   tapButton_->setTag(0);
+  tapButton_->setEnabled(true);
   tapButton_->setFrame({0, 0, region_.width(), region_.height()});
   if (arrow_) arrow_->setTransform(gfx::AffineTransform::identity());
   marqueeView_->setAlpha(1);
@@ -377,6 +380,7 @@ void YRKMarqueeViewController::tapAction() {
   auto marquee = marqueeView_;
   auto button = tapButton_;
   const gfx::Rect region = region_;
+  const uint64_t run = ++foldRun_;
   if (tapButton_->tag() == 0) {
     marqueeView_->endMarquee();
     selectedIndex_ = std::clamp(marqueeView_->currentItem(), 0, 2);
@@ -404,7 +408,9 @@ void YRKMarqueeViewController::tapAction() {
       if (chartView) chartView->setAlpha(1);
       selector->setAlpha(1);
       marquee->setAlpha(0);
-    }, [button](bool) {
+    }, [weak, run, button](bool) {
+      auto self = weak.lock();
+      if (!self || self->foldRun_ != run) return;
       button->setTag(1);
       button->setEnabled(true);
     });
@@ -425,7 +431,9 @@ void YRKMarqueeViewController::tapAction() {
       if (chartView) chartView->setAlpha(0);
       selector->setAlpha(0);
       marquee->setAlpha(1);
-    }, [button, cover, marquee](bool) {
+    }, [weak, run, button, cover, marquee](bool) {
+      auto self = weak.lock();
+      if (!self || self->foldRun_ != run) return;
       button->setTag(0);
       button->setEnabled(true);
       cover->removeFromSuperview();

@@ -63,6 +63,26 @@ TEST(MarqueeTexts, ByDirectionAndMissingPrices) {
   }
 }
 
+// The strip above the tab bar at 375 points: the marquee is 365 wide, columns of 91.
+TEST(MarqueeColumns, OneCharacterNamesShiftTheValuesAt375) {
+  const struct {
+    const char* name;
+    double priceX, priceWidth, changeX, percentX;
+  } cases[] = {
+      {"上证指数", 91, 91, 182, 273},
+      {"沪", 61, 111, 172, 283},
+      {"创", 61, 111, 172, 283},
+      {"\xF0\xA0\x80\x80", 91, 91, 182, 273},  // one character, but two UTF-16 units
+  };
+  for (const auto& c : cases) {
+    const auto columns = CMMarqueeView::singleLineColumns(c.name, {0, 0, 365, 30});
+    EXPECT_EQ(columns[0], (gfx::Rect{0, 0, 91, 30})) << c.name;
+    EXPECT_EQ(columns[1], (gfx::Rect{c.priceX, 0, c.priceWidth, 30})) << c.name;
+    EXPECT_EQ(columns[2], (gfx::Rect{c.changeX, 0, 91, 30})) << c.name;
+    EXPECT_EQ(columns[3], (gfx::Rect{c.percentX, 0, 91, 30})) << c.name;
+  }
+}
+
 class MarqueeViewTest : public ::testing::Test {
  protected:
   fnd::ScopedVirtualClock clock;

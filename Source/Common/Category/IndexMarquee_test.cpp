@@ -18,7 +18,10 @@
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKMarqueeViewController.h"
+#include "YRKProjectContext.h"
 #include "YRKStockListItem.h"
+#include "YRKThemeStyleBase.h"
+#include "YRKUIThemeManger.h"
 
 namespace yrk {
 namespace IndexMarquee_test {
@@ -200,6 +203,19 @@ TEST_F(MarqueeControllerTest, EntriesSetTheDataKindAndEmptyListsChangeNothing) {
   EXPECT_EQ(marquee->dataKind(), 1);
   marquee->applyQuotes({stock("SH600100", "江岳银行", 1234, 1200)});
   EXPECT_TRUE(marquee->items()[0].isDictionary());
+}
+
+TEST_F(MarqueeControllerTest, ThemeChangesLeaveTheTitleBarMarqueeAsItsHostSetIt) {
+  auto title = make(2, {0, 0, 255, 33});
+  title->view()->setBackgroundColor(gfx::Color::clear());  // the bar's rounded box shows through
+  auto strip = make(0, {0, 588, 375, 30});
+  for (const int theme : {0, 1}) {
+    YRKUIThemeManger::sharedYRKUIThemeManger().changeThemeWithIndex(theme);
+    EXPECT_EQ(title->view()->backgroundColor(), gfx::Color::clear()) << theme;
+    const auto current = YRKProjectContext::sharedInstance().currentTheme();
+    ASSERT_TRUE(current);
+    EXPECT_EQ(strip->view()->backgroundColor(), current->colorWithID(425)) << theme;
+  }
 }
 
 TEST_F(MarqueeControllerTest, AMarqueeNeverShownTakesTheStopAndStartCalls) {

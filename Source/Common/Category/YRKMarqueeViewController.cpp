@@ -457,11 +457,10 @@ void YRKMarqueeViewController::receiveLowMemoryWarning() {
 }
 
 void YRKMarqueeViewController::vcMsgThemeChange(const fnd::Notification& notification) {
+  // The title bar's marquee keeps the background its host gave it (clear over the bar's box).
+  if (viewType_ == 2) return;
   YRKStockBaseViewController::vcMsgThemeChange(notification);
-  if (viewType_ == 2 || !isViewLoaded()) {
-    if (isViewLoaded()) view()->setBackgroundColor(gfx::Color::fromRGB(46, 49, 55));
-    return;
-  }
+  if (!isViewLoaded()) return;
   view()->setBackgroundColor(MQD::themeColor(425));
   if (separator_) separator_->setBackgroundColor(MQD::themeColor(426));
   applySelectorColors();

@@ -153,6 +153,8 @@ void YRKMarqueeViewController::loadUIData() {
   v->addSubview(tapButton_);
 }
 
+// The three-index switch is a row of plain buttons in the common tab bar's look (a tab's title
+// colour, a selected and a normal background): the common tab bar's library stands on this one.
 void YRKMarqueeViewController::buildSelector() {
   const std::string device = SystemInfoFunc::deviceName();
   const double fontSize = device == "iPhone7,2" ? 14 : device == "iPhone7,1" ? 15 : 12;

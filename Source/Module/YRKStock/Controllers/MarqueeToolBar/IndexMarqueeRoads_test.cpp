@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "DLDataManagement.h"
+#include "DLMsgCenter.h"
 #include "YRKIndexMarqueeServices.h"
 #include "YRKMarqueeViewController.h"
 #include "YRKStockBaseViewController.h"
@@ -30,6 +32,14 @@ class TitleBarMarqueeRoad : public test::StockPageTest {
  protected:
   void SetUp() override {
     test::StockPageTest::SetUp();
+    // The marquee asks the shared data manager. One that other tests of the program made has no
+    // market server and would answer first ("no server"): it hears nothing while this test runs.
+    if (auto* before = DLDataManagement::sharedIfCreated()) {
+      silenced_ = before;
+      silencedDelegate_ = before->msgCenter().delegate();
+      before->msgCenter().setDelegate(nullptr);
+    }
+    shareDataManager();
     installIndexMarquee();
   }
   void TearDown() override {
@@ -37,7 +47,10 @@ class TitleBarMarqueeRoad : public test::StockPageTest {
     YRKMarqueeViewController::shareInstance()->endMarquee();
     YRKMarqueeViewController::setServices({});
     test::StockPageTest::TearDown();
+    if (silenced_) silenced_->msgCenter().setDelegate(silencedDelegate_);
   }
+  DLDataManagement* silenced_ = nullptr;
+  std::shared_ptr<DLMsgCenterDelegate> silencedDelegate_;
 };
 
 TEST_F(TitleBarMarqueeRoad, ATapOnTheMarqueeOpensTheIndexOnDisplay) {

@@ -1,7 +1,9 @@
 #include "CMMarqueeView.h"
 
+#include <charconv>
 #include <cmath>
 
+#include "Foundation/Text.h"
 #include "Graphics/Font.h"
 #include "NSString+Util.h"
 #include "NumberFormat.h"
@@ -26,12 +28,11 @@ gfx::Font singleLineFont() {
   return gfx::Font::systemFont(13);
 }
 
-// UTF-8 code points of a text.
-size_t characterCount(const std::string& text) {
-  size_t n = 0;
-  for (unsigned char c : text)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
+// The number a text starts with ("0.64%" -> 0.64); 0 when it starts with none ("--").
+double leadingNumber(const std::string& text) {
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
 }
 
 }  // namespace CMMarqueeView_detail
@@ -93,6 +94,7 @@ void CMMarqueeView::displayStep(bool advance) {
     const std::string title = item_[kTitleKey].stringValue();
     label_->setText(title);
     label_->setNumberOfLines(2);
+    // Back over the bounds: a long entry before left the label on its scroll rectangle.
     label_->setFrame(bounds());
     label_->setHidden(false);
     ++animationRun_;  // a scroll of the entry before stops here
@@ -128,6 +130,17 @@ void CMMarqueeView::startAnimationWithFromRect(const gfx::Rect& from, const gfx:
                     });
 }
 
+std::array<gfx::Rect, 4> CMMarqueeView::singleLineColumns(const std::string& name, const gfx::Rect& rect) {
+  const double x = rect.x(), y = rect.y(), h = rect.height();
+  const double k = std::floor(rect.width() * 0.25);
+  double s = k, x0 = x + k;
+  if (fnd::text::utf16Length(name) == 1) {
+    s = k + 20;
+    x0 = x - 50 + s;
+  }
+  return {gfx::Rect{x, y, k, h}, gfx::Rect{x0, y, s, h}, gfx::Rect{x0 + s, y, k, h}, gfx::Rect{x0 + 2 * s, y, k, h}};
+}
+
 uint64_t CMMarqueeView::directionColorID(const YRKStockListItem& stock) {
   if (stock.newprice() > stock.lastclose()) return 402;
   if (stock.newprice() < stock.lastclose()) return 408;
@@ -143,7 +156,8 @@ CMMarqueeView::Texts CMMarqueeView::textsFor(const YRKStockListItem& stock, bool
                                   : NumberFormat::format_stringNoZeroWithFloatValuePrecision(p, int(stock.decimal()));
   t.change = NumberFormat::format_stringForPriceChangeSignWithPrice(p, c, 8, int(stock.decimal()));
   t.percent = NumberFormat::format_stringForPriceChangePercentWithPrice(p, c, 8, 2);
-  if (signedPercent && p != 0 && c != 0 && (p - c) * 100 / c > 0) t.percent = "+" + t.percent;
+  // The sign follows the figure shown: a rise too small for two decimals reads "0.00%", unsigned.
+  if (signedPercent && MVD::leadingNumber(t.percent) > 0) t.percent = "+" + t.percent;
   return t;
 }
 
@@ -159,16 +173,11 @@ void CMMarqueeView::drawRect(gfx::Context& ctx, const gfx::Rect& rect) {
   const auto clip = gfx::LineBreakMode::Clip;
   if (viewType_ == 0) {
     const gfx::Font font = MVD::singleLineFont();
-    const double k = std::floor(w * 0.25);
-    A::adaptorDrawCenterInRect(ctx, stock->name(), {x, y, k, h}, font, MVD::themeColor(40305), clip, left);
-    double s = k, x0 = x + k;
-    if (MVD::characterCount(stock->name()) == 1) {
-      s = k + 20;
-      x0 = x - 50 + s;
-    }
-    A::adaptorDrawCenterInRect(ctx, t.price, {x0, y, s, h}, font, color, clip, left);
-    A::adaptorDrawCenterInRect(ctx, t.change, {x0 + s, y, k, h}, font, color, clip, left);
-    A::adaptorDrawCenterInRect(ctx, t.percent, {x0 + 2 * s, y, k, h}, font, color, clip, left);
+    const auto columns = singleLineColumns(stock->name(), rect);
+    A::adaptorDrawCenterInRect(ctx, stock->name(), columns[0], font, MVD::themeColor(40305), clip, left);
+    A::adaptorDrawCenterInRect(ctx, t.price, columns[1], font, color, clip, left);
+    A::adaptorDrawCenterInRect(ctx, t.change, columns[2], font, color, clip, left);
+    A::adaptorDrawCenterInRect(ctx, t.percent, columns[3], font, color, clip, left);
   } else if (viewType_ == 2) {
     const gfx::Font font = gfx::Font::font("Helvetica-Bold", 15);
     const double g = w * 0.3;

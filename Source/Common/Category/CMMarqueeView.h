@@ -12,6 +12,7 @@
 // startMarquee and endMarquee stop it. A text entry wider than the strip in layout 0 slides left
 // twice per period. Main thread only.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -66,6 +67,9 @@ class CMMarqueeView : public ui::View {
     std::string price, change, percent;
   };
   static Texts textsFor(const YRKStockListItem& stock, bool signedPercent);
+  // Layout 0's columns in the rectangle: name, price, change, percent. A one-character name (one
+  // UTF-16 unit, as 沪, 深, 创) moves the price left and widens it by 20 points.
+  static std::array<gfx::Rect, 4> singleLineColumns(const std::string& name, const gfx::Rect& rect);
   // Theme colour id of the direction: 402 rising, 408 falling, 15 flat.
   static uint64_t directionColorID(const YRKStockListItem& stock);
 

@@ -13,11 +13,15 @@
 #include "MarketDataCenterTestSupport.h"
 #include "SimExchange.h"
 #include "SimExchangeMarket.h"
+#include "UIKit/ImageView.h"
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKMarqueeViewController.h"
+#include "YRKProjectContext.h"
 #include "YRKStockListItem.h"
+#include "YRKThemeStyleBase.h"
+#include "YRKUIThemeManger.h"
 
 namespace yrk {
 namespace IndexMarquee_test {
@@ -49,6 +53,8 @@ TEST(MarqueeTexts, ByDirectionAndMissingPrices) {
       {320050, 320050, true, "3200.50", "0.00", "0.00%", 15},
       {0, 320050, false, "--", "--", "--", 408},
       {0, 0, false, "--", "--", "--", 15},
+      // The title bar signs the percent by the text it shows: a rise below 0.005% reads 0.00%.
+      {300001, 300000, true, "3000.01", "+0.01", "0.00%", 402},
   };
   for (const auto& c : cases) {
     auto item = stock("SH000001", "上证指数", c.price, c.last);
@@ -57,6 +63,26 @@ TEST(MarqueeTexts, ByDirectionAndMissingPrices) {
     EXPECT_EQ(t.change, c.change) << c.price;
     EXPECT_EQ(t.percent, c.percent) << c.price;
     EXPECT_EQ(CMMarqueeView::directionColorID(*item), c.color) << c.price;
+  }
+}
+
+// The strip above the tab bar at 375 points: the marquee is 365 wide, columns of 91.
+TEST(MarqueeColumns, OneCharacterNamesShiftTheValuesAt375) {
+  const struct {
+    const char* name;
+    double priceX, priceWidth, changeX, percentX;
+  } cases[] = {
+      {"上证指数", 91, 91, 182, 273},
+      {"沪", 61, 111, 172, 283},
+      {"创", 61, 111, 172, 283},
+      {"\xF0\xA0\x80\x80", 91, 91, 182, 273},  // one character, but two UTF-16 units
+  };
+  for (const auto& c : cases) {
+    const auto columns = CMMarqueeView::singleLineColumns(c.name, {0, 0, 365, 30});
+    EXPECT_EQ(columns[0], (gfx::Rect{0, 0, 91, 30})) << c.name;
+    EXPECT_EQ(columns[1], (gfx::Rect{c.priceX, 0, c.priceWidth, 30})) << c.name;
+    EXPECT_EQ(columns[2], (gfx::Rect{c.changeX, 0, 91, 30})) << c.name;
+    EXPECT_EQ(columns[3], (gfx::Rect{c.percentX, 0, 91, 30})) << c.name;
   }
 }
 
@@ -179,6 +205,19 @@ TEST_F(MarqueeControllerTest, EntriesSetTheDataKindAndEmptyListsChangeNothing) {
   EXPECT_TRUE(marquee->items()[0].isDictionary());
 }
 
+TEST_F(MarqueeControllerTest, ThemeChangesLeaveTheTitleBarMarqueeAsItsHostSetIt) {
+  auto title = make(2, {0, 0, 255, 33});
+  title->view()->setBackgroundColor(gfx::Color::clear());  // the bar's rounded box shows through
+  auto strip = make(0, {0, 588, 375, 30});
+  for (const int theme : {0, 1}) {
+    YRKUIThemeManger::sharedYRKUIThemeManger().changeThemeWithIndex(theme);
+    EXPECT_EQ(title->view()->backgroundColor(), gfx::Color::clear()) << theme;
+    const auto current = YRKProjectContext::sharedInstance().currentTheme();
+    ASSERT_TRUE(current);
+    EXPECT_EQ(strip->view()->backgroundColor(), current->colorWithID(425)) << theme;
+  }
+}
+
 TEST_F(MarqueeControllerTest, AMarqueeNeverShownTakesTheStopAndStartCalls) {
   // The root tab controller's marquee is never put on screen.
   auto marquee = CMViewController::create<YRKMarqueeViewController>();
@@ -254,6 +293,14 @@ TEST_F(MarqueeControllerTest, StripUnfoldsAndFoldsOnceEachAnimationEnds) {
   marquee->startMarquee();
   driver.runUntilIdle();
   marquee->marqueeView()->setCurrentItem(1);
+  // The arrow is the bundle's picture, at the strip's right end.
+  std::shared_ptr<ui::ImageView> arrow;
+  for (const auto& child : marquee->view()->subviews())
+    if (auto image = std::dynamic_pointer_cast<ui::ImageView>(child)) arrow = image;
+  ASSERT_TRUE(arrow) << "no arrow picture in the strip";
+  EXPECT_EQ(arrow->frame(), (gfx::Rect{350, 11.5, 13, 7}));
+  ASSERT_FALSE(arrow->image().isNull());
+  EXPECT_EQ(arrow->image().size(), (gfx::Size{13, 7}));
 
   marquee->tapAction();
   marquee->tapAction();  // within the animation: nothing
@@ -263,6 +310,7 @@ TEST_F(MarqueeControllerTest, StripUnfoldsAndFoldsOnceEachAnimationEnds) {
   EXPECT_EQ(marquee->view()->frame(), (gfx::Rect{0, 408, 375, 210}));
   EXPECT_EQ(marquee->cover()->frame(), (gfx::Rect{0, 0, 375, 408}));
   EXPECT_EQ(chart->resets, (std::vector<std::string>{"SZ399001/0/2"}));
+  EXPECT_FALSE(arrow->transform().isIdentity()) << "the arrow turns over";
   EXPECT_EQ(marquee->selectedIndex(), 1);
 
   marquee->selectIndex(2);
@@ -277,6 +325,50 @@ TEST_F(MarqueeControllerTest, StripUnfoldsAndFoldsOnceEachAnimationEnds) {
   EXPECT_EQ(chart->ends, 1);
   EXPECT_EQ(marquee->marqueeView()->item().objectAs<YRKStockListItem>()->code(), "SZ399006");
   EXPECT_FALSE(marquee->marqueeView()->isRotating()) << "the strip shows one index";
+}
+
+TEST_F(MarqueeControllerTest, LeavingTheScreenMidUnfoldLeavesTheStripFolded) {
+  auto chart = std::make_shared<RecordingChart>();
+  auto services = YRKMarqueeViewController::services();
+  services.makeMiniChart = [chart](const gfx::Rect&) { return chart; };
+  YRKMarqueeViewController::setServices(services);
+  ui::Screen::setMetrics({375, 667}, 2);
+  auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+  window->makeKeyAndVisible();
+  auto host = std::make_shared<ui::View>(window->bounds());
+  window->addSubview(host);
+  auto marquee = make(0, {0, 588, 375, 30});
+  host->addSubview(marquee->view());
+  marquee->startMarquee();
+  driver.runUntilIdle();
+
+  // The page goes while the panel is still sliding up (and again while it slides down).
+  for (const bool unfoldedFirst : {false, true}) {
+    SCOPED_TRACE(unfoldedFirst ? "folding" : "unfolding");
+    if (unfoldedFirst) {
+      marquee->tapAction();
+      driver.advance(0.3);
+      ASSERT_TRUE(marquee->isUnfolded());
+    }
+    marquee->tapAction();
+    driver.advance(0.1);
+    marquee->endMarquee();
+    driver.advance(0.3);
+    EXPECT_FALSE(marquee->isUnfolded());
+    EXPECT_TRUE(marquee->tapButton()->isEnabled());
+    EXPECT_EQ(marquee->view()->frame(), (gfx::Rect{0, 588, 375, 30}));
+    EXPECT_EQ(marquee->tapButton()->frame(), (gfx::Rect{0, 0, 375, 30}));
+    EXPECT_FALSE(marquee->cover()->superview());
+
+    // Back on screen, a tap unfolds the panel from the strip's own place.
+    marquee->startMarquee();
+    marquee->tapAction();
+    driver.advance(0.3);
+    EXPECT_TRUE(marquee->isUnfolded());
+    EXPECT_EQ(marquee->view()->frame(), (gfx::Rect{0, 408, 375, 210}));
+    marquee->endMarquee();
+    driver.runUntilIdle();
+  }
 }
 
 TEST_F(MarqueeControllerTest, LowMemoryLetsGoOfTheStripsViewsAndTheRebuildWorksAgain) {

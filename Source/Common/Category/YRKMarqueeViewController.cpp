@@ -8,7 +8,10 @@
 #include "Graphics/Font.h"
 #include "MRDPackageData2955.h"
 #include "NSObject+CMDeallocating.h"
+#include "ShellArtwork.h"
 #include "SystemInfoFunc.h"
+#include "UIImage+Util.h"
+#include "UIKit/ImageView.h"
 #include "UIKit/Screen.h"
 #include "YRKMarketDataInterface+List.h"
 #include "YRKProjectContext.h"
@@ -52,20 +55,11 @@ fnd::Value stockEntry(const char* code, const char* name) {
   return fnd::Value(item);
 }
 
-// The strip's arrow: a chevron pointing up, in the selector's title colour.
-class MarqueeArrow : public ui::View {
- public:
-  explicit MarqueeArrow(const gfx::Rect& frame) : ui::View(frame) { setBackgroundColor(gfx::Color::clear()); }
-  void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override {
-    gfx::Path path;
-    path.moveTo({1, rect.height() - 1});
-    path.lineTo({rect.width() / 2, 1});
-    path.lineTo({rect.width() - 1, rect.height() - 1});
-    ctx.setStrokeColor(themeColor(40305));
-    ctx.setLineWidth(1.5);
-    ctx.strokePath(path);
-  }
-};
+// The strip's arrow: the bundle's picture, else the one drawn from its vector source.
+gfx::Image arrowImage() {
+  return UIImage_Util::shippedOrDrawnArtwork("Common", "marquee_arrow",
+                                             [](const std::string& name) { return ShellArtwork::image(name); });
+}
 
 }  // namespace YRKMarqueeViewController_detail
 
@@ -131,7 +125,9 @@ void YRKMarqueeViewController::loadUIData() {
     buildSelector();
     selector_->setAlpha(0);
     v->addSubview(selector_);
-    arrow_ = std::make_shared<MQD::MarqueeArrow>(gfx::Rect{screenW - 25, 11.5, 13, 7});
+    auto arrow = std::make_shared<ui::ImageView>(gfx::Rect{screenW - 25, 11.5, 13, 7});
+    arrow->setImage(MQD::arrowImage());
+    arrow_ = arrow;
     v->addSubview(arrow_);
   }
   const gfx::Rect b = v->bounds();
@@ -157,6 +153,8 @@ void YRKMarqueeViewController::loadUIData() {
   v->addSubview(tapButton_);
 }
 
+// The three-index switch is a row of plain buttons in the common tab bar's look (a tab's title
+// colour, a selected and a normal background): the common tab bar's library stands on this one.
 void YRKMarqueeViewController::buildSelector() {
   const std::string device = SystemInfoFunc::deviceName();
   const double fontSize = device == "iPhone7,2" ? 14 : device == "iPhone7,1" ? 15 : 12;
@@ -271,9 +269,12 @@ void YRKMarqueeViewController::showNormalMarquee() {
 }
 
 void YRKMarqueeViewController::normalState() {
+  // A fold or unfold still sliding ends here: its completion no longer sets the state.
+  ++foldRun_;
   if (!isViewLoaded()) return;
   view()->setFrame(placedRegion());
   tapButton_->setTag(0);
+  tapButton_->setEnabled(true);
   tapButton_->setFrame({0, 0, region_.width(), region_.height()});
   if (arrow_) arrow_->setTransform(gfx::AffineTransform::identity());
   marqueeView_->setAlpha(1);
@@ -381,6 +382,7 @@ void YRKMarqueeViewController::tapAction() {
   auto marquee = marqueeView_;
   auto button = tapButton_;
   const gfx::Rect region = region_;
+  const uint64_t run = ++foldRun_;
   if (tapButton_->tag() == 0) {
     marqueeView_->endMarquee();
     selectedIndex_ = std::clamp(marqueeView_->currentItem(), 0, 2);
@@ -408,7 +410,9 @@ void YRKMarqueeViewController::tapAction() {
       if (chartView) chartView->setAlpha(1);
       selector->setAlpha(1);
       marquee->setAlpha(0);
-    }, [button](bool) {
+    }, [weak, run, button](bool) {
+      auto self = weak.lock();
+      if (!self || self->foldRun_ != run) return;
       button->setTag(1);
       button->setEnabled(true);
     });
@@ -429,7 +433,9 @@ void YRKMarqueeViewController::tapAction() {
       if (chartView) chartView->setAlpha(0);
       selector->setAlpha(0);
       marquee->setAlpha(1);
-    }, [button, cover, marquee](bool) {
+    }, [weak, run, button, cover, marquee](bool) {
+      auto self = weak.lock();
+      if (!self || self->foldRun_ != run) return;
       button->setTag(0);
       button->setEnabled(true);
       cover->removeFromSuperview();
@@ -453,15 +459,13 @@ void YRKMarqueeViewController::receiveLowMemoryWarning() {
 }
 
 void YRKMarqueeViewController::vcMsgThemeChange(const fnd::Notification& notification) {
+  // The title bar's marquee keeps the background its host gave it (clear over the bar's box).
+  if (viewType_ == 2) return;
   YRKStockBaseViewController::vcMsgThemeChange(notification);
-  if (viewType_ == 2 || !isViewLoaded()) {
-    if (isViewLoaded()) view()->setBackgroundColor(gfx::Color::fromRGB(46, 49, 55));
-    return;
-  }
+  if (!isViewLoaded()) return;
   view()->setBackgroundColor(MQD::themeColor(425));
   if (separator_) separator_->setBackgroundColor(MQD::themeColor(426));
   applySelectorColors();
-  if (arrow_) arrow_->setNeedsDisplay();
   marqueeView_->redraw();
 }
 

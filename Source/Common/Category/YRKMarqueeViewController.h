@@ -141,6 +141,7 @@ class YRKMarqueeViewController : public YRKStockBaseViewController {
   std::vector<std::string> codes_;
   int32_t dataKind_ = 1;
   int32_t selectedIndex_ = 0;
+  uint64_t foldRun_ = 0;  // counts folds begun; a slide's completion applies only to its own
   std::shared_ptr<CMMarqueeView> marqueeView_;
   std::shared_ptr<ui::Button> tapButton_, cover_;
   std::shared_ptr<ui::View> selector_, arrow_, separator_;

@@ -514,6 +514,11 @@ void TableView::didMoveToWindow() {
 void TableView::touchesBegan(const TouchSet& touches, const Event* event) {
   const bool wasMoving = isDecelerating() || isScrollAnimating();
   ScrollView::touchesBegan(touches, event);
+  // A row touch whose end never reached the table is over all the same: the view it began on left
+  // the table before the finger lifted (a cell rebuilt under it), so its end went up another chain.
+  // It holds no later touch off.
+  if (rowTouch_ && (rowTouch_->phase() == TouchPhase::Ended || rowTouch_->phase() == TouchPhase::Cancelled))
+    endRowTouch();
   if (rowTouch_ || touches.empty()) return;
   const std::shared_ptr<Touch>& touch = *touches.begin();
   const gfx::Point p = touch->locationInView(this);

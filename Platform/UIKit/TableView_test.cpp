@@ -269,6 +269,32 @@ TEST_F(TableViewTest, TouchesOnRowsSelectOnlyOnATap) {
   WindowRegistry::shared().reset();
 }
 
+// A touch whose end never reaches the table (the view it began on left the row before the finger
+// lifted, so the end went up another chain) does not hold off the rows' later taps.
+TEST_F(TableViewTest, ATouchWhoseEndWentElsewhereLeavesTheRowsTappable) {
+  WindowRegistry::shared().reset();
+  auto window = std::make_shared<Window>(Rect{0, 0, 320, 480});
+  window->makeKeyAndVisible();
+  window->addSubview(table);
+  auto cell = table->cellForRowAtIndexPath({0, 2});
+  ASSERT_TRUE(cell);
+  auto badge = std::make_shared<View>(cell->bounds());
+  cell->addSubview(badge);
+  auto touch = events::touchDown(*window, table->rectForRowAtIndexPath({0, 2}).center());
+  badge->removeFromSuperview();
+  events::advanceTime(0.05);
+  events::touchUp(*window, touch);
+  EXPECT_TRUE(model->log.empty()) << "the end went to the removed view only";
+
+  for (const int64_t row : {5, 6}) {
+    events::advanceTime(1);
+    events::tap(*window, table->rectForRowAtIndexPath({0, row}).center());
+  }
+  EXPECT_EQ(model->log, (std::vector<std::string>{"select {0, 5}", "deselect {0, 5}", "select {0, 6}"}));
+  table->removeFromSuperview();
+  WindowRegistry::shared().reset();
+}
+
 TEST_F(TableViewTest, DeleteAndMoveInEditingMode) {
   table->setEditing(true);
   EXPECT_TRUE(table->cellForRowAtIndexPath({0, 0})->isEditing());

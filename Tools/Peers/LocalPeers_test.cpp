@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "AccountService.h"
 #include "AccountWebServer.h"
@@ -336,6 +339,38 @@ TEST(LocalPeersTest, TheForecastsOfEachPeriodListEveryShareAcrossTheirPages) {
     }
     EXPECT_EQ(listed, shares);
     EXPECT_TRUE(up && down);
+  }
+}
+
+// The market tab's menu on the web site holds every market page of the menu the program ships
+// (by id, title and address, in the shipped order within each tab): a page left out of the served
+// menu is a page no person reaches in a local run.
+TEST(LocalPeersTest, TheServedMarketMenuHoldsEveryShippedMarketPage) {
+  const auto path = test::sourceFolderOf(__FILE__) / ".." / ".." / "Config" / "sc830.json";
+  std::ifstream file(path);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const fnd::Value shipped = fnd::json::parse(text)["data"]["indexdb"];
+  ASSERT_GT(shipped.count(), 0u) << path;
+  const auto docs = LocalWebSite("", nullptr).standardJson();
+  const auto served = docs.find("/wap/data/mobileconfig/yTaiSc.json");
+  ASSERT_NE(served, docs.end());
+  const fnd::Value tabs = served->second["data"]["indexdb"];
+  auto pagesOf = [](const fnd::Value& tab) {
+    std::vector<std::string> pages;
+    const fnd::Value subnames = tab["subnames"];
+    for (size_t i = 0; i < subnames.count(); ++i)
+      if (subnames.at(i).intFor("type") == 7)
+        pages.push_back(std::to_string(subnames.at(i).intFor("id")) + " " + subnames.at(i).stringFor("name") + " " +
+                        subnames.at(i).stringFor("urlPath"));
+    return pages;
+  };
+  for (size_t i = 0; i < shipped.count(); ++i) {
+    SCOPED_TRACE(shipped.at(i).stringFor("fname"));
+    std::optional<fnd::Value> match;
+    for (size_t j = 0; j < tabs.count() && !match; ++j)
+      if (tabs.at(j).intFor("id") == shipped.at(i).intFor("id")) match = tabs.at(j);
+    ASSERT_TRUE(match);
+    EXPECT_EQ(pagesOf(*match), pagesOf(shipped.at(i)));
   }
 }
 

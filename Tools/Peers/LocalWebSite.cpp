@@ -93,7 +93,9 @@ Value tab(int64_t id, const char* name, int64_t countId, Value pages) {
 Value marketMenu() {
   const Value indexdb = Value::array(
       {tab(1, "沪深", 1101,
-           Value::array({page(12, 7, "沪深", 1111), page(2, 7, "板块", 1112), page(5, 7, "指数", 1113)})),
+           // The third board's overview is the embedded list page whose address names its screen.
+           Value::array({page(12, 7, "沪深", 1111), page(2, 7, "板块", 1112), page(5, 7, "指数", 1113),
+                         page(1000, 7, "新三板", 1114, "/wap/market/list.html?screen=178")})),
        tab(2, "港美", 1102,
            Value::array({page(20, 7, "港美", 1121), page(18, 7, "港股", 1122), page(17, 7, "美股", 1123),
                          page(6, 7, "全球", 1124)})),

@@ -30,6 +30,7 @@ struct MarketPage {
 // Every page of the market menu the web site publishes, in the order of its tabs.
 constexpr MarketPage kPages[] = {
     {"market-hs", "沪深", "沪深", 12, 1},     {"market-plates", "沪深", "板块", 12},  {"market-index", "沪深", "指数", 6},
+    {"market-third-board", "沪深", "新三板", 16},
     {"market-hkus", "港美", "港美", 12},   {"market-hk", "港美", "港股", 12},      {"market-us", "港美", "美股", 12},
     {"market-global", "港美", "全球", 6},  {"market-funds", "基金期货", "基金", 3}, {"market-goods", "基金期货", "商品", 6},
     {"market-others", "基金期货", "其他", 1},

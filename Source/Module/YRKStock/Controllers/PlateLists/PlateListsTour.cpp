@@ -1,11 +1,19 @@
 #include "PlateListsTour.h"
 
 #include <memory>
+#include <string>
 
 #include "CMMatrixTable.h"
+#include "CMPlateExtendCells.h"
 #include "MarketTabTour.h"
+#include "StockPageTour.h"
 #include "UIKit/Button.h"
+#include "UIKit/Label.h"
+#include "UIKit/Window.h"
+#include "YRKMarketDataInterface+List.h"
+#include "YRKSVZJLViewController.h"
 #include "YRKStockPlateListViewController.h"
+#include "YRKTrendViewController.h"
 
 namespace yrk {
 
@@ -46,6 +54,52 @@ std::shared_ptr<CMMatrixCellView> firstPlateCell(YRKTourWalker& walker) {
   return row && row->matrixCells().size() > 1 ? row->matrixCells()[1] : nullptr;
 }
 
+// The "更多" of the capital overview's caption `title` ("板块资金" or "个股资金") under the minute
+// chart of the Shanghai composite's stock page, the page scrolled up to it as a finger does; true
+// once the capital ranking shows.
+bool openCapitalRanking(YRKTourWalker& walker, const std::string& title) {
+  if (!openIndexPageFromMarket(walker, "SH000001")) return false;
+  walker.waitUntil([&] { return stockPageMissing(walker).empty(); });
+  auto trend = shownStockPageTrend(walker);
+  auto table = trend ? trend->tableView() : nullptr;
+  if (!table) return false;
+  // The more button once it shows whole and takes a finger (not under the tab row or the tool bar).
+  const auto reachableMore = [&]() -> ui::ViewPtr {
+    for (const auto& view : ui::test::findAll(*table, ui::test::Query::ofClass("CMPlateHeaderCell"))) {
+      auto caption = std::dynamic_pointer_cast<CMPlateHeaderCell>(view);
+      if (!caption || !caption->titleLabel() || caption->titleLabel()->text() != title || !caption->moreBtn()) continue;
+      auto more = caption->moreBtn();
+      auto window = more->window();
+      const gfx::Rect shown = ui::test::visibleRectInWindow(*more);
+      if (!window || shown.height() < more->bounds().height() - 0.5) continue;
+      auto hit = window->hitTest(shown.center());
+      if (hit && (hit == more || hit->isDescendantOf(more.get()))) return more;
+    }
+    return nullptr;
+  };
+  for (int scroll = 0; scroll < 6; ++scroll) {
+    if (auto more = reachableMore()) {
+      if (!walker.tapView(*more)) return false;
+      return walker.waitUntil([&] { return isPage(walker, "YRKSVZJLViewController"); }, 5);
+    }
+    walker.driver().drag(*table, 0, -200, 600);
+    walker.settle(YRKTourWalker::kGlide);
+  }
+  return false;
+}
+
+// The capital ranking of the list type `listType` with its rows (at least `rows`: the exchange
+// quotes six plates) and their figures.
+std::string capitalRankingMissing(YRKTourWalker& walker, uint16_t listType, size_t rows, const char* what) {
+  if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKSVZJLViewController"); !wrong.empty()) return wrong;
+  auto page = std::dynamic_pointer_cast<YRKSVZJLViewController>(walker.page());
+  if (page->currentListType() != listType)
+    return std::string(what) + " shows list type " + std::to_string(page->currentListType());
+  if (page->stockListItems().empty()) return std::string(what) + " lists nothing";
+  if (auto missing = YRKTourChecks::showsRows(page->view(), rows, what); !missing.empty()) return missing;
+  return YRKTourChecks::showsFigures(page->view(), rows * 3, what);
+}
+
 }  // namespace PlateListsTour_detail
 
 void registerPlateListsTourSteps(YRKTour& tour) {
@@ -66,6 +120,16 @@ void registerPlateListsTourSteps(YRKTour& tour) {
               if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKSinglePlateListViewController"); !wrong.empty())
                 return wrong;
               return YRKTourChecks::showsFigures(walker.page()->view(), 12, "the plate's member list");
+            }});
+  // The capital rankings behind the "更多" of the capital overview an index's stock page shows
+  // under its minute chart: the stocks' (A shares) and the plates' (the plate market, 105).
+  tour.add({"stock-index-capital-stocks", 307,
+            [](YRKTourWalker& walker) { return d::openCapitalRanking(walker, "个股资金"); },
+            [](YRKTourWalker& walker) { return d::capitalRankingMissing(walker, 0, 10, "the stocks' capital ranking"); }});
+  tour.add({"stock-index-capital-plates", 308,
+            [](YRKTourWalker& walker) { return d::openCapitalRanking(walker, "板块资金"); },
+            [](YRKTourWalker& walker) {
+              return d::capitalRankingMissing(walker, YRKMarketDataInterfaceList::kListBoard, 5, "the plates' capital ranking");
             }});
 }
 

@@ -2,6 +2,7 @@
 
 #include "CMDodEdarCarouselView.h"
 #include "CMDodEdarGuideOverlay.h"
+#include "CMStockBoard.h"
 #include "MRDPackageData2939.h"
 #include "MarketTabTour.h"
 #include "SegmentBarsTour.h"
@@ -83,6 +84,24 @@ bool openStockPageFromMarket(YRKTourWalker& walker) {
 }
 
 
+bool openIndexPageFromMarket(YRKTourWalker& walker, const std::string& code) {
+  if (!openMarketPage(walker, "沪深", "沪深")) return false;
+  auto board = scrollMarketPageTo(walker, [&]() -> ui::ViewPtr {
+    auto page = shownMarketPage(walker);
+    if (!page) return nullptr;
+    for (const auto& view : ui::test::findAll(*page, ui::test::Query::ofClass("CMStockBoard")))
+      if (auto tile = std::dynamic_pointer_cast<CMStockBoard>(view); tile && tile->code() == code) return tile;
+    return nullptr;
+  });
+  if (!board || !walker.tapView(*board)) return false;
+  if (!walker.waitUntil([&] {
+        auto trend = shownStockPageTrend(walker);
+        return trend && trend->code() == code;
+      }, 5))
+    return false;
+  stock_page_tour_detail::passLiveRoomGuide(walker);
+  return true;
+}
 
 std::string stockPageMissing(YRKTourWalker& walker) {
   if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKTrendContainerViewController"); !wrong.empty()) return wrong;

@@ -6,6 +6,7 @@
 // waits for the figures of the exchange (a price that is not "--", chart data).
 
 #include <memory>
+#include <string>
 
 #include "YRKTour.h"
 
@@ -18,6 +19,10 @@ class YRKTrendViewController;
 // live rooms bring their one-time guide, sends it away; false when a finger could not do it or no
 // stock page came.
 bool openStockPageFromMarket(YRKTourWalker& walker);
+// Taps the root tab "行情", its "沪深" page and the index board of `code` at its top (the board
+// matched by its code, not by its place), and passes the live rooms' guide as above; false when
+// a finger could not do it or no stock page of `code` came.
+bool openIndexPageFromMarket(YRKTourWalker& walker, const std::string& code);
 // The stock page container shown, and its current page.
 std::shared_ptr<YRKTrendContainerViewController> shownStockPage(YRKTourWalker& walker);
 std::shared_ptr<YRKTrendViewController> shownStockPageTrend(YRKTourWalker& walker);

@@ -60,6 +60,17 @@ std::string profitForecastMissing(YRKTourWalker& walker) {
   return YRKTourChecks::showsFigures(view, 20, "the forecasts");
 }
 
+// A capital ranking opened from its tile: the stocks' (A shares) or the plates' (the plate
+// market), with at least `rows` rows (the exchange quotes six plates) and their figures.
+std::string capitalRankingMissing(YRKTourWalker& walker, uint16_t listType, size_t rows) {
+  if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKSVZJLViewController"); !wrong.empty()) return wrong;
+  auto page = std::dynamic_pointer_cast<YRKCommonStockListViewController>(walker.page());
+  if (page->currentListType() != listType) return "the ranking shows list type " + std::to_string(page->currentListType());
+  if (page->stockListItems().empty()) return "the capital ranking lists nothing";
+  if (auto missing = YRKTourChecks::showsRows(page->view(), rows, "the ranked rows"); !missing.empty()) return missing;
+  return YRKTourChecks::showsFigures(page->view(), rows * 3, "the capital ranking");
+}
+
 }  // namespace DecisionTour_detail
 
 void registerDecisionTourSteps(YRKTour& tour) {
@@ -75,6 +86,10 @@ void registerDecisionTourSteps(YRKTour& tour) {
             d::profitForecastMissing});
   tour.add({"decision-profit-forecast", 364, [](YRKTourWalker& walker) { return d::tapTile(walker, "盈利预期"); },
             d::profitForecastMissing});
+  tour.add({"decision-stock-capital", 365, [](YRKTourWalker& walker) { return d::tapTile(walker, "个股资金"); },
+            [](YRKTourWalker& walker) { return d::capitalRankingMissing(walker, 0, 10); }});
+  tour.add({"decision-plate-capital", 366, [](YRKTourWalker& walker) { return d::tapTile(walker, "板块资金"); },
+            [](YRKTourWalker& walker) { return d::capitalRankingMissing(walker, 105, 5); }});
 }
 
 }  // namespace yrk

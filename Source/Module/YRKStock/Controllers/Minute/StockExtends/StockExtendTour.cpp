@@ -10,6 +10,7 @@
 #include "StockPageTour.h"
 #include "YRKPopoverView.h"
 #include "YRKDataSideViewController.h"
+#include "YRKIndexContributeViewController.h"
 #include "YRKTechnologyViewController.h"
 #include "YRKTrendViewController.h"
 
@@ -84,6 +85,29 @@ bool openHongKong(YRKTourWalker& walker) {
          openMarketRow(walker, "CMStockListViewCell", [&] { return bool(shownStockPage(walker)); });
 }
 
+// The Shanghai composite's stock page, its "更多" tab (the main indexes' own menu) and the menu's
+// "指数贡献".
+bool openIndexContribution(YRKTourWalker& walker) {
+  if (!openIndexPageFromMarket(walker, "SH000001") || !tapTab(walker, "更多")) return false;
+  if (!walker.waitUntil([] { return YRKPopoverView::isExists(); }, 5)) return false;
+  auto menu = YRKPopoverView::currentPopoverView();
+  return menu && walker.tapTextIn(*menu, "指数贡献") &&
+         walker.waitUntil([&] { return bool(std::dynamic_pointer_cast<YRKIndexContributeViewController>(walker.page())); }, 5);
+}
+
+// The contribution page of the composite: both sides' stocks from the exchange, drawn with their
+// changes and contributions.
+std::string indexContributionMissing(YRKTourWalker& walker) {
+  if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKIndexContributeViewController"); !wrong.empty()) return wrong;
+  auto page = std::dynamic_pointer_cast<YRKIndexContributeViewController>(walker.page());
+  if (page->code() != "SH000001") return "the contribution page shows " + page->code();
+  if (page->leftListArray().size() < 2) return "the rising side lists " + std::to_string(page->leftListArray().size());
+  if (page->rightListArray().size() < 2) return "the falling side lists " + std::to_string(page->rightListArray().size());
+  for (const auto& side : {page->leftLatticeView(), page->rightLatticeView()})
+    if (auto missing = YRKTourChecks::showsFigures(side, 10, "a side of the contributions"); !missing.empty()) return missing;
+  return {};
+}
+
 }  // namespace StockExtendTour_detail
 
 void registerStockExtendTourSteps(YRKTour& tour) {
@@ -154,6 +178,7 @@ void registerStockExtendTourSteps(YRKTour& tour) {
                 return wrong;
               return YRKTourChecks::showsFigures(walker.page()->view(), 12, "the plate's members");
             }});
+  tour.add({"stock-index-contribution", 411, d::openIndexContribution, d::indexContributionMissing});
   tour.add({"stock-more-technical", 410,
             [](YRKTourWalker& walker) {
               if (!openStockPageFromMarket(walker) || !d::tapTab(walker, "更多")) return false;

@@ -31,6 +31,10 @@ class SubTypePushHistoryDataItem : public fnd::Object {
   YRK_RECORD_PROPERTY(int64_t, ct, setCt)
   YRK_RECORD_PROPERTY(int64_t, pt, setPt)
   YRK_RECORD_PROPERTY(fnd::Value, extendDict, setExtendDict)
+ public:
+  // "pd:..,ud:..,md:..,mt:..,mst:..,res:..,ct:..,pt:..,des:..,extDic:.." with the extension as
+  // JSON text ("(null)" when the record has none).
+  std::string description() const override;
 };
 
 }  // namespace yrk

@@ -255,6 +255,18 @@ TEST(Alert3001Reply, ListRepliesStopWhereTheServerSaysSo) {
   EXPECT_TRUE(odd->listData()[1]->extendDict().isAbsent());
 }
 
+// A pushed record in a log reads as its fields in the server's names,
+// the extension as JSON text.
+TEST(Alert3001Reply, PushHistoryRecordDescribesEveryField) {
+  const auto item = MRDCommonInterface3001Subtype518::pushHistoryItem(
+      R"({"pd":1,"ud":"u9","md":1741140007,"mt":2,"mst":3,"res":4,"ct":5,"pt":1741140000,"des":"公告",)"
+      R"("exp":{"Url":"https://a.example/n"}})");
+  EXPECT_EQ(item->description(),
+            R"(pd:1,ud:u9,md:1741140007,mt:2,mst:3,res:4,ct:5,pt:1741140000,des:公告,extDic:{"Url":"https://a.example/n"})");
+  const auto bare = MRDCommonInterface3001Subtype518::pushHistoryItem(R"({"md":8,"mt":0,"des":"x","exp":"y"})");
+  EXPECT_EQ(bare->description(), "pd:0,ud:,md:8,mt:0,mst:0,res:0,ct:0,pt:0,des:x,extDic:(null)");
+}
+
 TEST(Alert3001Reply, ExtendWordIsStoredForTheNextRequest) {
   YRKAppContext::sharedInstance().setSubExtend(0);
   auto reply = replyOf<MRDCommonInterface3001Subtype309>(309, W().i8(4).take(), 0x7F00AA55);

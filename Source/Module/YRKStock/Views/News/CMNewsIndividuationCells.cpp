@@ -10,6 +10,7 @@
 #include "NSString+Util.h"
 #include "NewsDataRequest.h"
 #include "NewsViewServices.h"
+#include "TextControlsTheme.h"
 #include "UIColor+Util.h"
 #include "UIImage+Util.h"
 #include "UIImageView+YRKURLCache.h"
@@ -62,17 +63,6 @@ gfx::AttributedString spaced(const std::string& text, const gfx::Font& font, gfx
   return gfx::AttributedString(text, attributes);
 }
 
-// A label's ink, over the whole of its attributed text too (whose own colour would otherwise
-// win over the label's).
-void recolour(ui::Label& label, gfx::Color colour) {
-  label.setTextColor(colour);
-  auto text = label.attributedText();
-  if (!text || text->empty()) return;
-  gfx::TextAttributes ink;
-  ink.foregroundColor = colour;
-  text->addAttributes(ink, {0, text->length()});
-  label.setAttributedText(std::move(text));
-}
 
 }  // namespace CMNewsIndividuationCells_detail
 
@@ -377,11 +367,11 @@ CMNewsIndividuationTableViewCell::CMNewsIndividuationTableViewCell(ui::TableView
     contentView()->addSubview(view);
 }
 
-void CMNewsIndividuationTableViewCell::recoverColor() { NID::recolour(*titleLabel_, NewsCellMetrics::textColor()); }
+void CMNewsIndividuationTableViewCell::recoverColor() { text_controls::inkLabel(*titleLabel_, NewsCellMetrics::textColor()); }
 
 void CMNewsIndividuationTableViewCell::setAllLableGray() {
-  NID::recolour(*titleLabel_, gfx::Color::fromRGB(157, 157, 157));
-  NID::recolour(*summaryLabel_, gfx::Color::fromRGB(157, 157, 157));
+  text_controls::inkLabel(*titleLabel_, gfx::Color::fromRGB(157, 157, 157));
+  text_controls::inkLabel(*summaryLabel_, gfx::Color::fromRGB(157, 157, 157));
 }
 
 double CMNewsIndividuationTableViewCell::getFitHeight(const std::shared_ptr<IndividuationDetailNews>& item) {

@@ -8,6 +8,7 @@
 #include "Foundation/NotificationCenter.h"
 #include "Graphics/TextLayout.h"
 #include "NSString+Util.h"
+#include "TextControlsTheme.h"
 #include "ThemeAddition.h"
 #include "TransactionArtwork.h"
 #include "TransactionContext.h"
@@ -67,18 +68,6 @@ gfx::Image bandBackground(gfx::Size size) {
 gfx::Rect bandLabelFrame(int32_t fontSize) {
   const double h = std::max(15.0, gfx::Font::systemFont(fontSize).lineHeight());
   return {12, 1 + (26 - h) / 2, 80, h};
-}
-
-// A label's colour over the whole of its attributed text too: the text's own colour would
-// otherwise win over the label's, and the body would keep the old theme's ink.
-void ink(ui::Label& label, gfx::Color colour) {
-  label.setTextColor(colour);
-  auto text = label.attributedText();
-  if (!text || text->empty()) return;
-  gfx::TextAttributes attributes;
-  attributes.foregroundColor = colour;
-  text->addAttributes(attributes, {0, text->length()});
-  label.setAttributedText(std::move(text));
 }
 
 }  // namespace ReplyFloorCell_cpp
@@ -415,7 +404,8 @@ void ReplyFloorCell::applyThemeColours() {
   seperatorLine_->setBackgroundColor(RFC::theme(350));
   hotCommentTagLabel_->setTextColor(RFC::theme(340));
   newCommentTagLabel_->setTextColor(RFC::theme(340));
-  RFC::ink(*contentLabel_, RFC::theme(337));
+  // Over the whole attributed body too: its own colour would keep the old theme's ink.
+  text_controls::inkLabel(*contentLabel_, RFC::theme(337));
   praiseLabel_->setTextColor(RFC::theme(342));
   dateLabel_->setTextColor(RFC::theme(336));
   setBackgroundColor(RFC::theme(20));

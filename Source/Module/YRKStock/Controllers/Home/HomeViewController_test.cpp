@@ -538,6 +538,29 @@ TEST_F(HomePageTest, TheCapitalShortcutPushesTheSelfStockAnalysisPage) {
   HomeViewServices::setShared(saved);
 }
 
+// A tap on the header's Shanghai index column counts 1244 and opens the index's minute chart
+// (the stock page container from source 0) through the services the registration installs.
+TEST_F(HomePageTest, TheIndexColumnTappedOpensItsMinuteChart) {
+  const HomeViewServices saved = HomeViewServices::shared();
+  registerHomePage(fnd::ClassRegistry::shared());
+  std::vector<int64_t> counted;
+  HomeViewServices::shared().recordOperation = [&](int64_t id) { counted.push_back(id); };
+  lists->sz = test::exchangeItem(*exchange, "SH000001", at);
+  fill(3, 0);
+  show();
+  auto column = shown->page->stockHeaderView()->shColView();
+  ASSERT_TRUE(column);
+  EXPECT_TRUE(shown->driver.tap(*column));
+  shown->driver.advance(1);
+  auto stock = std::dynamic_pointer_cast<YRKTrendContainerViewControllerStandIn>(shown->shell->nav->topViewController());
+  ASSERT_TRUE(stock);
+  EXPECT_EQ(stock->source(), 0);
+  EXPECT_EQ(stock->currentCode(), "SH000001");
+  EXPECT_EQ(counted, std::vector<int64_t>{1244});
+  shown.reset();
+  HomeViewServices::setShared(saved);
+}
+
 // The header's page choice (its delegate operation) pushes a new portrait analysis page each time.
 TEST_F(HomePageTest, TheHeaderChoicePushesANewSelfStockAnalysisPage) {
   YRKSelfStockAnalysisViewController::setSelfStockCodeSource([] { return std::vector<std::string>(); });

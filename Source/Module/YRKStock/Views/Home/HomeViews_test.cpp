@@ -355,6 +355,55 @@ TEST_F(HomeViewsTest, HeaderTakesPushedAndListedIndices) {
   EXPECT_DOUBLE_EQ(header.shColView()->frame().width(), 375.0 / 3 - 5);
 }
 
+// At 375 points wide: the columns, buttons, hairlines and the sort bar of the header, in the full
+// layout and narrowed for the hot strip; and the sort bar's controls.
+TEST_F(HomeViewsTest, HeaderAndSortBarFramesAt375) {
+  auto lists = std::make_shared<MemoryIndexLists>();
+  HomeSectionHeadView header({0, 0, 375, 96}, nullptr, 0, lists);
+  auto frameOf = [&](const char* id) { return header.viewWithIdentifier(id)->frame(); };
+  // Hairlines are the header's image views, in the order 1, 2, 6, 3, 4.
+  std::vector<gfx::Rect> lines;
+  for (const auto& v : header.subviews())
+    if (std::dynamic_pointer_cast<ui::ImageView>(v)) lines.push_back(v->frame());
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(frameOf("home-index-sh"), (gfx::Rect{0, 0, 120, 60}));
+  EXPECT_EQ(frameOf("home-index-cy"), (gfx::Rect{125, 0, 115, 60}));
+  EXPECT_EQ(frameOf("home-news"), (gfx::Rect{240, 0, 67.5, 60}));
+  EXPECT_EQ(frameOf("home-capital"), (gfx::Rect{307.5, 0, 67.5, 60}));
+  EXPECT_EQ(lines, (std::vector<gfx::Rect>{{120, 0, 0.5, 60}, {240, 0, 0.5, 60}, {307.5, 0, 0.5, 60},
+                                           {0, 60, 375, 0.5}, {0, 95.5, 375, 0.5}}));
+  EXPECT_EQ(header.barView()->frame(), (gfx::Rect{0, 60, 375, 36}));
+  for (const auto& button : {header.answerButton(), header.capitalButton()}) {
+    EXPECT_EQ(button->viewWithTag(1)->frame(), (gfx::Rect{21.25, 8, 25, 25}));
+    EXPECT_EQ(button->viewWithTag(2)->frame(), (gfx::Rect{0, 33, 67.5, 25}));
+  }
+  header.showHomeHotViewWithData(nullptr);
+  EXPECT_EQ(frameOf("home-index-sh"), (gfx::Rect{0, 0, 111.5, 60}));
+  EXPECT_EQ(frameOf("home-index-cy"), (gfx::Rect{111.5, 0, 106.5, 60}));
+  EXPECT_EQ(frameOf("home-news"), (gfx::Rect{223, 0, 67.5, 60}));
+  EXPECT_EQ(frameOf("home-capital"), (gfx::Rect{290.5, 0, 67.5, 60}));
+  header.hideHomeHotView();
+  EXPECT_EQ(frameOf("home-capital"), (gfx::Rect{307.5, 0, 67.5, 60}));
+
+  auto& bar = *header.barView();
+  auto barFrame = [&](const char* id) { return bar.viewWithIdentifier(id)->frame(); };
+  EXPECT_EQ(barFrame("home-bar-edit"), (gfx::Rect{0, 0, 93.75, 36}));
+  EXPECT_EQ(barFrame("home-bar-cancel"), (gfx::Rect{0, 0, 93.75, 36}));
+  EXPECT_EQ(barFrame("home-bar-price"), (gfx::Rect{193.75, 0, 80, 36}));
+  EXPECT_EQ(barFrame("home-bar-change"), (gfx::Rect{275, 0, 100, 36}));
+  EXPECT_EQ(bar.editLabel()->frame(), (gfx::Rect{33, 0, 40, 36}));
+  EXPECT_EQ(bar.cancelSortLabel()->frame(), (gfx::Rect{23, 0, 80, 36}));
+  EXPECT_EQ(bar.cancelSortImageView()->frame(), (gfx::Rect{5, 10, 15, 15}));
+  EXPECT_EQ(bar.newPriceLabel()->frame(), (gfx::Rect{193.75, 0, 40, 36}));
+  EXPECT_EQ(bar.zdLabel()->frame(), (gfx::Rect{275, 0, 60, 36}));
+  EXPECT_EQ(bar.upNewPriceImageView()->frame(), (gfx::Rect{238.75, 13, 8.5, 4}));
+  EXPECT_EQ(bar.downNewPriceImageView()->frame(), (gfx::Rect{238.75, 19.5, 8.5, 4}));
+  EXPECT_EQ(bar.upZDImageView()->frame(), (gfx::Rect{340, 13, 8.5, 4}));
+  EXPECT_EQ(bar.downZDImageView()->frame(), (gfx::Rect{340, 19.5, 8.5, 4}));
+  EXPECT_FALSE(bar.upNewPriceImageView()->triangleUp()) << "the upper triangle points up";
+  EXPECT_TRUE(bar.downNewPriceImageView()->triangleUp());
+}
+
 std::vector<OwnerInfoPtr> owners(const std::vector<std::pair<std::string, int32_t>>& list) {
   std::vector<OwnerInfoPtr> out;
   for (const auto& [name, period] : list) {

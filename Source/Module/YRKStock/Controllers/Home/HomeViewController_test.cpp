@@ -561,6 +561,55 @@ TEST_F(HomePageTest, TheIndexColumnTappedOpensItsMinuteChart) {
   HomeViewServices::setShared(saved);
 }
 
+// The settings page that the hot bar opens (the settings pages are not in this program).
+class StockSettingPageStandIn : public CMViewController {
+  FND_CLASS(StockSettingPageStandIn)
+};
+
+size_t hotRowOperations(const std::string& owner) {
+  size_t n = 0;
+  const fnd::Value list = YRKCommonRequestModule::sharedInstance().accountCommList();
+  for (size_t i = 0; i < list.count(); ++i)
+    if (auto item = list.at(i).objectAs<subType103Item>();
+        item && item->funcId() == CMHomeHotView::kRowOperation && item->stkCode() == owner)
+      n += size_t(item->usetimes());
+  return n;
+}
+
+// With one anchor the floating bar shows its settings button, which pushes the stock settings
+// page; a tap on the anchor's row without a link opens nothing and is counted (20267).
+TEST_F(HomePageTest, TheHotBarSettingsButtonAndRowWorkByTouch) {
+  const HomeViewServices saved = HomeViewServices::shared();
+  fnd::ClassInfo info;
+  info.name = "YRKStockSettingViewController";
+  info.superclass = std::string(CMViewController::staticClassName());
+  info.factory = [] { return std::static_pointer_cast<fnd::Object>(CMViewController::create<StockSettingPageStandIn>()); };
+  fnd::ClassRegistry::shared().add(std::move(info));
+  registerHomePage(fnd::ClassRegistry::shared());
+  fill(3, 0);
+  show();
+  auto& page = *shown->page;
+  auto& driver = shown->driver;
+  quillon::peers::HomeHotPeer::Anchor one;
+  one.name = "独播主播";
+  one.topic = "午后盘面";
+  page.homeHotViewNotify(test::hotResponse(2, {one}, "v1"));
+  driver.advance(1);
+  auto bar = page.homeHotView();
+  ASSERT_TRUE(bar);
+  ASSERT_FALSE(bar->settingBtn()->isHidden());
+  const size_t counted = hotRowOperations("独播主播");
+  ASSERT_TRUE(driver.tap(*bar->itemCelViews()[0]));
+  driver.advance(1);
+  EXPECT_EQ(hotRowOperations("独播主播"), counted + 1);
+  EXPECT_EQ(shown->shell->nav->topViewController().get(), static_cast<ui::ViewController*>(&page));
+  ASSERT_TRUE(driver.tap(*bar->settingBtn()));
+  driver.advance(1);
+  EXPECT_TRUE(std::dynamic_pointer_cast<StockSettingPageStandIn>(shown->shell->nav->topViewController()));
+  shown.reset();
+  HomeViewServices::setShared(saved);
+}
+
 // The header's page choice (its delegate operation) pushes a new portrait analysis page each time.
 TEST_F(HomePageTest, TheHeaderChoicePushesANewSelfStockAnalysisPage) {
   YRKSelfStockAnalysisViewController::setSelfStockCodeSource([] { return std::vector<std::string>(); });

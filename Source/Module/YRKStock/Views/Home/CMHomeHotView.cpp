@@ -5,8 +5,10 @@
 #include "CMLogMessage.h"
 #include "HomeViewServices.h"
 #include "HomeViewsTheme.h"
+#include "UIImageView+YRKURLCache.h"
 #include "UIKit/PanGestureRecognizer.h"
 #include "UIKit/Screen.h"
+#include "YRKPopoverView.h"
 #include "YRKStockBaseViewController.h"
 #include "YRKWebSocketResponse.h"
 
@@ -15,14 +17,6 @@ namespace yrk {
 namespace CMHomeHotView_detail {
 
 constexpr int64_t kFirstLineTag = 1000;
-
-// The first character of a text (the avatar's stand-in until its picture comes).
-std::string firstCharacter(const std::string& text) {
-  if (text.empty()) return {};
-  const auto lead = static_cast<unsigned char>(text[0]);
-  const size_t n = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : lead >> 3 == 0x1E ? 4 : 1;
-  return text.substr(0, std::min(n, text.size()));
-}
 
 std::shared_ptr<ui::Button> iconButton(const gfx::Rect& frame, const char* identifier) {
   auto b = ui::Button::buttonWithType(ui::ButtonType::Custom);
@@ -39,17 +33,11 @@ std::shared_ptr<ui::Button> iconButton(const gfx::Rect& frame, const char* ident
 
 CMHomeHotCell::CMHomeHotCell(const gfx::Rect& frame) : ui::Control(frame) {
   setBackgroundColor(gfx::Color::clear());
-  const double w = frame.width();
   imgView_ = std::make_shared<ui::ImageView>(gfx::Rect{19, 4, 36, 36});
   imgView_->layer()->setCornerRadius(18);
   imgView_->layer()->setBorderWidth(1);
   imgView_->layer()->setBorderColor(gfx::Color::fromHex("979797", gfx::Color::black()));
   imgView_->setClipsToBounds(true);
-  avatarLetter_ = std::make_shared<ui::Label>(imgView_->bounds());
-  avatarLetter_->setTextAlignment(gfx::TextAlignment::Center);
-  avatarLetter_->setFont(gfx::Font::boldSystemFont(15));
-  avatarLetter_->setTextColor(gfx::Color::white());
-  imgView_->addSubview(avatarLetter_);
   poitView_ = std::make_shared<ui::View>(gfx::Rect{55 - 9, 40 - 9, 6, 6});
   poitView_->layer()->setCornerRadius(3);
   poitView_->setBackgroundColor(gfx::Color::red());
@@ -59,7 +47,10 @@ CMHomeHotCell::CMHomeHotCell(const gfx::Rect& frame) : ui::Control(frame) {
   tagImgView_->setImage(home::image("home_counttag.png"));
   countsLabel_ = std::make_shared<ui::Label>(gfx::Rect{72, 22, 60, 20});
   countsLabel_->setFont(gfx::Font::systemFont(10));
-  titleLabel_ = std::make_shared<ui::Label>(gfx::Rect{130, 0, w - 130 - 40, 44});
+  // The title ends 40 short of the screen's narrow side (the arrow's place), not of the row,
+  // which is 8 wider than the screen.
+  const gfx::Size screen = ui::Screen::main().bounds().size;
+  titleLabel_ = std::make_shared<ui::Label>(gfx::Rect{130, 0, std::min(screen.width, screen.height) - 130 - 40, 44});
   titleLabel_->setFont(gfx::Font::systemFont(15));
   for (const ui::ViewPtr& v : std::initializer_list<ui::ViewPtr>{imgView_, poitView_, nameLabel_, tagImgView_,
                                                                  countsLabel_, titleLabel_}) {
@@ -77,8 +68,7 @@ CMHomeHotCell::CMHomeHotCell(const gfx::Rect& frame) : ui::Control(frame) {
 void CMHomeHotCell::setData(const OwnerInfoPtr& info) {
   info_ = info;
   if (!info_) return;
-  avatarLetter_->setText(CMHomeHotView_detail::firstCharacter(info_->ownerName()));
-  imgView_->setBackgroundColor(gfx::Color::fromHex(info_->colorString(), home::themeColor(402, gfx::Color::red())));
+  UIImageView_YRKURLCache::yrk_setImageWithURL(imgView_, info_->ownerAccountImg(), home::image("rb_defaultAvator.png"));
   nameLabel_->setText(info_->ownerName());
   titleLabel_->setText(info_->topic());
   poitView_->setHidden(info_->colorString().empty());
@@ -112,17 +102,22 @@ CMHomeHotView::CMHomeHotView(const gfx::Rect& frame) : ui::View(frame), originFr
   setClipsToBounds(true);
   layer()->setCornerRadius(8);
   layer()->setBorderWidth(0.5);
-  lShrinkBtn_ = ui::Button::buttonWithType(ui::ButtonType::Custom);
-  lShrinkBtn_->setFrame({0, 0, kHandleWidth, kRowHeight});
+  auto handle = std::make_shared<YRKEnlargeButton>();
+  handle->setFrame({0, 0, kHandleWidth, kRowHeight});
+  handle->enlargeInsets = {0, 20, 0, 10};
+  lShrinkBtn_ = handle;
   lShrinkBtn_->setIdentifier("home-hot-handle");
   lShrinkBtn_->setBackgroundColor(gfx::Color::clear());
   handleArrow_ = std::make_shared<ui::ImageView>(gfx::Rect{4, 6, 11, 8});
   handleArrow_->setImage(home::image("minute_dodedar_normal"));
   handleArrow_->setUserInteractionEnabled(false);
   lShrinkBtn_->addSubview(handleArrow_);
-  auto caption = std::make_shared<ui::Label>(gfx::Rect{0, 16, kHandleWidth, 24});
-  caption->setText("映\n台");
+  // Two lines of the 10-point font need 29 points here, so the caption runs from just below the
+  // arrow to the row's foot instead of 24 high from y 16, where only an ellipsis would show.
+  auto caption = std::make_shared<ui::Label>(gfx::Rect{0, 14, kHandleWidth, kRowHeight - 14});
+  caption->setText("映台");
   caption->setNumberOfLines(2);
+  caption->setLineBreakMode(gfx::LineBreakMode::CharWrap);
   caption->setFont(gfx::Font::systemFont(10));
   caption->setTextAlignment(gfx::TextAlignment::Center);
   caption->setTextColor(home::themeColor(394, gfx::Color::gray()));
@@ -401,6 +396,7 @@ void CMHomeHotView::rShrinkButtonClick() {
     lShrinkBtn_->setHidden(true);
     layer()->setCornerRadius(0);
     layer()->setBorderWidth(0);
+    rShrinkBtn_->setImage(home::tinted("home_shrinkup.png", home::themeColor(3307, gfx::Color::white())));
     const gfx::Rect from = frame();
     // The rows lie in the first slots of the panel: the one on show at the top.
     ui::View::animate(
@@ -416,6 +412,7 @@ void CMHomeHotView::rShrinkButtonClick() {
   } else {
     lShrinkBtn_->setHidden(false);
     settingBtn_->setHidden(listArray_.size() != 1);
+    rShrinkBtn_->setImage(home::tinted("home_shrinkdown.png", home::themeColor(3307, gfx::Color::white())));
     ui::View::animate(
         0.3, [this] { setFrame({frame().x(), restingY(), frame().width(), kRowHeight}); },
         [weak](bool) {
@@ -440,7 +437,7 @@ void CMHomeHotView::dragBy(double t, bool ended) {
     f.origin.x = t > 0 ? originFrame_.x() + t : 0;
     setFrame(f);
     if (!ended) return;
-    CMLOG(CMLogLevelDebug, "gesture ended %f", t);
+    CMLOG(CMLogLevelError, "gesture ended %f", t);
     if (t > 20) {
       moveTo(aside, 0.15, [this] {
         setHairlinesHidden(true);
@@ -453,7 +450,7 @@ void CMHomeHotView::dragBy(double t, bool ended) {
     f.origin.x = t < 0 ? originFrame_.x() + t : aside;
     setFrame(f);
     if (!ended) return;
-    CMLOG(CMLogLevelDebug, "gesture ended %f", t);
+    CMLOG(CMLogLevelError, "gesture ended %f", t);
     if (std::abs(t) > 20) {
       setHairlinesHidden(false);
       updateTheme();

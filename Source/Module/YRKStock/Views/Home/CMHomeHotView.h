@@ -43,12 +43,13 @@ class CMHomeHotCell : public ui::Control {
   const std::shared_ptr<ui::Label>& countsLabel() const { return countsLabel_; }
   const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
   const std::shared_ptr<ui::View>& poitView() const { return poitView_; }
+  const std::shared_ptr<ui::ImageView>& imgView() const { return imgView_; }
 
  private:
   OwnerInfoPtr info_;
   std::shared_ptr<ui::ImageView> imgView_, tagImgView_;
   std::shared_ptr<ui::View> poitView_;
-  std::shared_ptr<ui::Label> nameLabel_, countsLabel_, titleLabel_, avatarLetter_;
+  std::shared_ptr<ui::Label> nameLabel_, countsLabel_, titleLabel_;
 };
 
 class CMHomeHotView : public ui::View {

@@ -3,12 +3,15 @@
 // its hot strip, and the hot bar's rows, rotation and states.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CMDodEdarCarouselView.h"
 #include "CMHomeBarView.h"
 #include "CMHomeHotView.h"
 #include "CMHomeNewsCell.h"
 #include "YDGCDetailNewsData.h"
 #include "CMHomeStockColView.h"
+#include "CMLogMessage.h"
 #include "CMStockDodEdarColView.h"
 #include "Graphics/Context.h"
 #include "Graphics/TextCapture.h"
@@ -23,6 +26,7 @@
 #include "UIKit/Button.h"
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
+#include "UIKit/Window.h"
 #include "YRKWebSocketResponse.h"
 #include "testing/PageGallery.h"
 
@@ -471,6 +475,109 @@ TEST_F(HomeViewsTest, HotBarRowsRotationAndStates) {
   HomeViewServices::setShared({});
   EXPECT_EQ(codes, std::vector<std::string>{"a"});
   EXPECT_TRUE(links.empty());
+}
+
+bool samePixels(const gfx::Image& a, const gfx::Image& b) {
+  if (a.isNull() || b.isNull() || a.pixelWidth() != b.pixelWidth() || a.pixelHeight() != b.pixelHeight())
+    return false;
+  for (int y = 0; y < a.pixelHeight(); ++y)
+    for (int x = 0; x < a.pixelWidth(); ++x)
+      if (a.pixelARGB(x, y) != b.pixelARGB(x, y)) return false;
+  return true;
+}
+
+// The bar as the home page places it on a 375 x 667 screen, in a window.
+struct HotBarInWindow {
+  HotBarInWindow() {
+    window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+    window->makeKeyAndVisible();
+    bar = std::make_shared<CMHomeHotView>(gfx::Rect{0, 667 - 44 - 20 - 49 - 44, 375 + 8, 44});
+    window->addSubview(bar);
+  }
+  ~HotBarInWindow() { window->setHidden(true); }
+  std::shared_ptr<ui::Window> window;
+  std::shared_ptr<CMHomeHotView> bar;
+};
+
+TEST_F(HomeViewsTest, HotBarRowFramesAndAvatarAt375) {
+  HotBarInWindow w;
+  auto list = owners({{"主播甲", 3000}, {"主播乙", 3000}});
+  list[0]->setTopic("今日大盘");
+  w.bar->resetSubviewsWithData(list);
+  const auto& row = w.bar->itemCelViews()[0];
+  EXPECT_EQ(row->frame(), (gfx::Rect{0, 0, 383, 44}));
+  // The title stops 40 short of the screen's side, where the arrow sits.
+  EXPECT_EQ(row->titleLabel()->frame(), (gfx::Rect{130, 0, 375 - 130 - 40, 44}));
+  EXPECT_EQ(row->imgView()->frame(), (gfx::Rect{19, 4, 36, 36}));
+  EXPECT_EQ(row->nameLabel()->frame(), (gfx::Rect{62, 4, 55, 36}));
+  // An anchor without an avatar address shows the default avatar.
+  EXPECT_TRUE(samePixels(row->imgView()->image(), home::image("rb_defaultAvator.png")));
+}
+
+TEST_F(HomeViewsTest, HotBarHandleTakesTapsTenPointsRightOfIt) {
+  HotBarInWindow w;
+  w.bar->resetSubviewsWithData(owners({{"a", 3000}, {"b", 3000}, {"c", 3000}}));
+  ui::test::Driver driver;
+  // Ten points right of the handle still push the bar aside (not the row under the finger).
+  std::vector<std::string> codes;
+  HomeViewServices services;
+  services.recordOperationCode = [&](int64_t, const std::string& code) { codes.push_back(code); };
+  HomeViewServices::setShared(services);
+  ASSERT_TRUE(driver.tapAt(*w.bar, {CMHomeHotView::kHandleWidth + 8, 22}));
+  driver.advance(1);
+  HomeViewServices::setShared({});
+  EXPECT_EQ(w.bar->type(), 1);
+  EXPECT_TRUE(codes.empty());
+  ASSERT_TRUE(driver.tap(*w.bar->lShrinkBtn()));
+  driver.advance(1);
+  EXPECT_EQ(w.bar->type(), 0);
+}
+
+TEST_F(HomeViewsTest, HotBarHandleCaptionShowsBothCharacters) {
+  HotBarInWindow w;
+  std::shared_ptr<ui::Label> caption;
+  for (const auto& v : w.bar->lShrinkBtn()->subviews())
+    if (auto l = std::dynamic_pointer_cast<ui::Label>(v)) caption = l;
+  ASSERT_TRUE(caption);
+  EXPECT_EQ(caption->text(), "映台");
+  EXPECT_EQ(caption->numberOfLines(), 2);
+  // Both lines fit: the caption is not cut down to an ellipsis.
+  EXPECT_GE(caption->frame().height(), 2 * caption->font().lineHeight());
+  EXPECT_LE(caption->frame().maxY(), CMHomeHotView::kRowHeight);
+  EXPECT_GE(caption->frame().y(), 14);  // below the arrow
+}
+
+TEST_F(HomeViewsTest, HotBarArrowTurnsAsTheListStartsToMove) {
+  HotBarInWindow w;
+  w.bar->resetSubviewsWithData(owners({{"a", 3000}, {"b", 3000}, {"c", 3000}}));
+  ui::test::Driver driver;
+  const gfx::Color tint = home::themeColor(3307, gfx::Color::white());
+  ASSERT_TRUE(driver.tap(*w.bar->rShrinkBtn()));
+  EXPECT_TRUE(samePixels(w.bar->rShrinkBtn()->imageForState(ui::ControlState::Normal),
+                         home::tinted("home_shrinkup.png", tint)));
+  driver.advance(1);
+  ASSERT_EQ(w.bar->type(), 2);
+  ASSERT_TRUE(driver.tap(*w.bar->rShrinkBtn()));
+  EXPECT_TRUE(samePixels(w.bar->rShrinkBtn()->imageForState(ui::ControlState::Normal),
+                         home::tinted("home_shrinkdown.png", tint)));
+  driver.advance(1);
+  EXPECT_EQ(w.bar->type(), 0);
+}
+
+TEST_F(HomeViewsTest, HotBarLogsTheEndOfADragAsAnError) {
+  auto bar = std::make_shared<CMHomeHotView>(gfx::Rect{0, 510, 383, 44});
+  bar->resetSubviewsWithData(owners({{"a", 3000}, {"b", 3000}}));
+  std::vector<std::string> blocks;
+  CMLogSetSink([&](std::string_view block) { blocks.emplace_back(block); });
+  const int64_t level = CMLogGetLevel();
+  CMLogSetLevel(CMLogLevelDebug);
+  bar->dragBy(25, true);
+  CMLogSetLevel(level);
+  CMLogSetSink(nullptr);
+  auto it = std::find_if(blocks.begin(), blocks.end(),
+                         [](const std::string& b) { return b.find("gesture ended 25.0") != std::string::npos; });
+  ASSERT_NE(it, blocks.end());
+  EXPECT_NE(it->find("[ERROR]"), std::string::npos) << *it;
 }
 
 TEST_F(HomeViewsTest, NewsCellShowsTitleAndCounts) {

@@ -96,8 +96,9 @@ CMCarouselItemView::CMCarouselItemView(const gfx::Rect& frame, const OwnerInfoPt
 
 void CMCarouselItemView::tapAction() {
   if (!data_) return;
-  if (!data_->linkUrl().empty() && open_) open_(data_);
+  // Counted before the room opens, as every tap of the program is.
   YRKCommonRequestModule::sharedInstance().addOperationItemCode(countId_, data_->ownerName());
+  if (!data_->linkUrl().empty() && open_) open_(data_);
 }
 
 void CMCarouselItemView::updateTheme() {

@@ -259,11 +259,16 @@ TEST_F(CarouselTest, DragsMoveBetweenRestOpenAndTuckedAndTheHandleToggles) {
 
 TEST_F(CarouselTest, ATapOnAnAnchorOpensItsLinkAndCountsTheOwnersName) {
   std::vector<std::string> opened;
-  view->setItemClick([&](const OwnerInfoPtr& o) { opened.push_back(o->linkUrl()); });
+  int64_t countedWhenOpened = -1;
+  view->setItemClick([&](const OwnerInfoPtr& o) {
+    opened.push_back(o->linkUrl());
+    countedWhenOpened = uses(20259, o->ownerName());
+  });
   view->setItemDatas({owner("财经甲", 3000, "http://127.0.0.1:1/room/1"), owner("无链乙")});
   const int64_t before = uses(20259, "财经甲"), beforeNoLink = uses(20259, "无链乙");
   ASSERT_TRUE(driver.tap(*item("财经甲")));
   EXPECT_EQ(opened, std::vector<std::string>{"http://127.0.0.1:1/room/1"});
+  EXPECT_EQ(countedWhenOpened, before + 1) << "the tap is counted before the room opens";
   EXPECT_EQ(uses(20259, "财经甲"), before + 1);
   // Opened, the second anchor is on screen too: without a link it is only counted.
   view->setStatus(1);

@@ -59,7 +59,6 @@ CMCarouselItemView::CMCarouselItemView(const gfx::Rect& frame, const OwnerInfoPt
   const double w = frame.width(), h = frame.height();
   const double top = (h - 56) / 2;
   imageView_ = std::make_shared<ui::ImageView>(gfx::Rect{(w - kAvatar) / 2, top, kAvatar, kAvatar});
-  imageView_->layer()->setBorderColor(gfx::Color::fromRGB(152, 152, 152));
   imageView_->layer()->setBorderWidth(1);
   imageView_->layer()->setCornerRadius(kAvatar / 2);
   imageView_->setClipsToBounds(true);
@@ -91,12 +90,15 @@ CMCarouselItemView::CMCarouselItemView(const gfx::Rect& frame, const OwnerInfoPt
       },
       ui::ControlEvents::TouchUpInside);
   updateTheme();
+  // A new avatar wears a fixed grey ring; only a theme change gives it the line colour.
+  imageView_->layer()->setBorderColor(gfx::Color::fromRGB(152, 152, 152));
 }
 
 void CMCarouselItemView::tapAction() {
   if (!data_) return;
-  if (!data_->linkUrl().empty() && open_) open_(data_);
+  // Counted before the room opens, as every tap of the program is.
   YRKCommonRequestModule::sharedInstance().addOperationItemCode(countId_, data_->ownerName());
+  if (!data_->linkUrl().empty() && open_) open_(data_);
 }
 
 void CMCarouselItemView::updateTheme() {
@@ -175,7 +177,9 @@ void CMDodEdarCarouselView::didMoveToSuperview() {
 }
 
 void CMDodEdarCarouselView::setItemDatas(const std::vector<OwnerInfoPtr>& owners) {
-  if (owners == itemDatas_) return;
+  // Every answer brings its own list, so only a list of the same anchors is the one held; an
+  // empty one always rebuilds, which hides a strip its owner has just shown.
+  if (!owners.empty() && owners == itemDatas_) return;
   itemDatas_ = owners;
   setupCarouselWithData(itemDatas_);
 }
@@ -253,7 +257,7 @@ void CMDodEdarCarouselView::startCarousel() {
   auto& loop = fnd::RunLoop::main();
   loop.cancelPerforms(this, kShowNext);
   const double delay = std::max(kMinimumPeriod, intervals_[currentIdx_] / 1000.0);
-  CMLOG(CMLogLevelDebug, "startCarousel:%p 间隔%f", static_cast<const void*>(this), delay);
+  CMLOG(CMLogLevelInfo, "startCarousel:%p 间隔%f", static_cast<const void*>(this), delay);
   std::weak_ptr<CMDodEdarCarouselView> weak = std::static_pointer_cast<CMDodEdarCarouselView>(shared_from_this());
   loop.performAfterDelay(this, kShowNext, delay, [weak] {
     if (auto self = weak.lock()) self->showNext();
@@ -261,7 +265,7 @@ void CMDodEdarCarouselView::startCarousel() {
 }
 
 void CMDodEdarCarouselView::endCarousel() {
-  CMLOG(CMLogLevelDebug, "endCarousel:%p", static_cast<const void*>(this));
+  CMLOG(CMLogLevelInfo, "endCarousel:%p", static_cast<const void*>(this));
   fnd::RunLoop::main().cancelPerforms(this, kShowNext);
 }
 
@@ -272,7 +276,7 @@ void CMDodEdarCarouselView::showNext() {
 
 void CMDodEdarCarouselView::switchToIndex(unsigned index) {
   if (index == currentIdx_ || index >= itemViews_.size() || currentIdx_ >= itemViews_.size()) return;
-  CMLOG(CMLogLevelDebug, "switch from:%d to:%d", int(currentIdx_), int(index));
+  CMLOG(CMLogLevelInfo, "switch from:%d to:%d", int(currentIdx_), int(index));
   isAnimating_ = true;
   setUserInteractionEnabled(false);
   auto oldView = itemViews_[currentIdx_], newView = itemViews_[index];
@@ -384,6 +388,8 @@ void CMDodEdarCarouselView::panned(ui::PanGestureRecognizer& pan) {
 }
 
 void CMDodEdarCarouselView::updateTheme() {
+  // The background stays clear: a filled one would square off the rounded left corners the
+  // drawing gives the strip; the drawing fills the shape with the same colour 389.
   setNeedsDisplay();
   separator_->setBackgroundColor(lineColor());
   indicatorLabel_->setTextColor(themeColor(394, gfx::Color::gray()));

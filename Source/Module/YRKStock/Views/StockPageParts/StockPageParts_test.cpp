@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "CMDodEdarCarouselView.h"
+#include "CMLogMessage.h"
 #include "Foundation/Clock.h"
+#include "PopUpsTheme.h"
 #include "ShellArtwork.h"
 #include "UIKit/Button.h"
 #include "UIKit/ImageView.h"
@@ -143,6 +145,10 @@ TEST_F(CarouselTest, FiveAnchorsFillTheScreenWideStripAndOnlyTheFirstSlotShowsAt
   EXPECT_EQ(first->dotView()->backgroundColor(), gfx::Color::fromRGB(255, 0, 0));
   EXPECT_EQ(first->label()->frame(), (gfx::Rect{0, 37, 66, 20}));
   EXPECT_FALSE(item("乙")->dotView()) << "no colour, no dot";
+  // The avatar's ring is a fixed grey when built; a theme change gives it the line colour.
+  EXPECT_EQ(first->imageView()->layer()->borderColor(), gfx::Color::fromRGB(152, 152, 152));
+  view->updateTheme();
+  EXPECT_EQ(first->imageView()->layer()->borderColor(), popups::themeColor(393, gfx::Color::fromRGB(54, 60, 72)));
 
   // Only the handle and the first slot lie on the screen.
   const gfx::Rect inWindow = view->convertRectToView(view->bounds(), window.get());
@@ -253,11 +259,16 @@ TEST_F(CarouselTest, DragsMoveBetweenRestOpenAndTuckedAndTheHandleToggles) {
 
 TEST_F(CarouselTest, ATapOnAnAnchorOpensItsLinkAndCountsTheOwnersName) {
   std::vector<std::string> opened;
-  view->setItemClick([&](const OwnerInfoPtr& o) { opened.push_back(o->linkUrl()); });
+  int64_t countedWhenOpened = -1;
+  view->setItemClick([&](const OwnerInfoPtr& o) {
+    opened.push_back(o->linkUrl());
+    countedWhenOpened = uses(20259, o->ownerName());
+  });
   view->setItemDatas({owner("财经甲", 3000, "http://127.0.0.1:1/room/1"), owner("无链乙")});
   const int64_t before = uses(20259, "财经甲"), beforeNoLink = uses(20259, "无链乙");
   ASSERT_TRUE(driver.tap(*item("财经甲")));
   EXPECT_EQ(opened, std::vector<std::string>{"http://127.0.0.1:1/room/1"});
+  EXPECT_EQ(countedWhenOpened, before + 1) << "the tap is counted before the room opens";
   EXPECT_EQ(uses(20259, "财经甲"), before + 1);
   // Opened, the second anchor is on screen too: without a link it is only counted.
   view->setStatus(1);
@@ -289,6 +300,27 @@ TEST_F(CarouselTest, HidingHoldsUntilAllowedAndTheDefaultPutsItBackToRest) {
   view->hideView();
   view->showViewIfAllow();
   EXPECT_TRUE(view->isHidden()) << "nothing to show";
+
+  // An owner that shows the strip and then hands it an empty list (a response without anchors)
+  // sees it hide, even when it held no anchors before.
+  view->setHidden(false);
+  view->setItemDatas({});
+  EXPECT_TRUE(view->isHidden()) << "an empty list hides the strip";
+}
+
+TEST_F(CarouselTest, TheTurnIsLoggedAtInfoLevel) {
+  const int64_t savedLevel = CMLogGetLevel();
+  CMLogSetLevel(CMLogLevelInfo);
+  std::string logged;
+  CMLogSetSink([&](std::string_view block) { logged += block; });
+  view->setItemDatas({owner("甲", 1500), owner("乙")});
+  driver.advance(3.1);
+  view->endCarousel();
+  CMLogSetSink(nullptr);
+  CMLogSetLevel(savedLevel);
+  for (const char* line : {"startCarousel:", "间隔3.000000", "switch from:0 to:1", "endCarousel:"})
+    EXPECT_NE(logged.find(line), std::string::npos) << line << " in\n" << logged;
+  EXPECT_EQ(logged.find("[DEBUG]"), std::string::npos);
 }
 
 // The strip at rest and open over a page, in both themes.

@@ -93,6 +93,7 @@ void YRKOptionListViewController::viewWillAppear(bool animated) {
 void YRKOptionListViewController::receiveLowMemoryWarning() {
   YRKCommonStockListViewController::receiveLowMemoryWarning();
   optionItems_.clear();
+  ++listGeneration_;
 }
 
 void YRKOptionListViewController::recolour() {
@@ -123,7 +124,9 @@ void YRKOptionListViewController::refreshStockList(bool reload) {
   namespace L = YRKMarketDataInterfaceList;
   namespace P = YRKMarketDataInterfaceProducts;
   const int64_t pos = requestPos(reload);
-  requestCount(reload);  // keeps the base's pre-load bookkeeping; the page always asks 20 rows
+  requestCount(reload);
+  if (reload) ++listGeneration_;
+  const uint64_t generation = listGeneration_;  // keeps the base's pre-load bookkeeping; the page always asks 20 rows
   std::weak_ptr<YRKOptionListViewController> weak = std::static_pointer_cast<YRKOptionListViewController>(shared_from_this());
   auto& module = *realService();
   module.addVirudRequestItem(
@@ -140,10 +143,12 @@ void YRKOptionListViewController::refreshStockList(bool reload) {
                                int8_t(sortField() & 0xFF), int8_t(sortDirection() & 0xFF),
                                int16_t(std::clamp<int64_t>(pos, 0, INT16_MAX)), kPageRows, int8_t(currentOptionType_),
                                pos, true),
-      [weak, reload, pos](const fnd::Value& data, const DLErrorPtr& error) {
+      [weak, reload, pos, generation](const fnd::Value& data, const DLErrorPtr& error) {
         auto self = weak.lock();
         const auto reply = data.objectAs<MRDPackageData2987>();
         if (!self || error || !reply) return;
+        // A page of a list started afresh since (rows far down after a memory warning) is dropped.
+        if (generation != self->listGeneration_) return;
         self->fileOptions(reply->rows(), reply->totalCount(), reload, pos);
       });
   module.sendVirudRequestWithCompetition([weak](const fnd::Value&, const DLErrorPtr&) {

@@ -86,6 +86,9 @@ class YRKOptionListViewController : public YRKCommonStockListViewController {
   std::string optionCode_ = "SH510050";
   int16_t currentOptionType_ = 2;
   OptionRows optionItems_;
+  // Counts the lists the page started afresh (a reload, a memory warning): an answer to a request
+  // of an earlier one is not filed into the rows.
+  uint64_t listGeneration_ = 0;
   std::shared_ptr<YRKStockListItem> underlyingRow_;  // the last one shown, for a theme change
   std::shared_ptr<ui::SegmentedControl> seg_;
   std::shared_ptr<ui::View> topPanel_;

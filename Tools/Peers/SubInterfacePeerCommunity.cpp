@@ -193,10 +193,13 @@ void CommunityPeer::setBlockedWords(std::vector<std::string> words) {
 fnd::Value CommunityPeer::ownCommentEntry(const Item& i) const {
   const Item* parent = items_.count(i.thread) ? &items_.at(i.thread) : nullptr;
   std::string topic = i.thread;
-  std::string title;
+  std::string title, newsUrl;
   if (topic.rfind("news:", 0) == 0) {
     topic = topic.substr(5);
-    if (auto t = newsTopics_.find(topic); t != newsTopics_.end()) title = t->second.first;
+    if (auto t = newsTopics_.find(topic); t != newsTopics_.end()) {
+      title = t->second.first;
+      newsUrl = t->second.second;
+    }
   } else if (parent) {
     title = parent->title.empty() ? parent->content : parent->title;
   }
@@ -205,7 +208,7 @@ fnd::Value CommunityPeer::ownCommentEntry(const Item& i) const {
     const auto name = stockNames_.find(i.stock);
     stock.set(i.stock, name == stockNames_.end() ? i.stock : name->second);
   }
-  fnd::Value entry = fnd::Value::dictionary({{"avatar", ""}, {"authorlink", ""}, {"topid", topic}, {"topurl", ""},
+  fnd::Value entry = fnd::Value::dictionary({{"avatar", ""}, {"authorlink", ""}, {"topid", topic}, {"topurl", newsUrl},
                                              {"good", std::to_string(i.praisedBy.size())}, {"view", "0"},
                                              {"id", i.id}, {"ip", i.nick}, {"content", i.content},
                                              {"title", title}, {"stock", stock}, {"otime", i.time}});

@@ -440,20 +440,10 @@ TEST_F(MinePageTest, TheSourceLineOpensTheStockPageOnItsCommunityTab) {
 TEST_F(MinePageTest, ANewsCommentsSourceLineOpensItsArticle) {
   registerPageJumpStandIn(fnd::ClassRegistry::shared(), "NewsDetailViewController", "资讯", "the article");
   logIn();
-  community.addStockFloor(kCode, "这条消息利好券商。", "annabelle");
   // The user's comment under a news article: the list names the article's address.
   constexpr char kArticle[] = "http://127.0.0.1/news/20160625/1.json";
-  // Requests name their type in the data; the header may leave it out.
-  for (uint32_t type : {0u, 7u}) {
-    auto own = json.connectionItemHandler(3005, 114, type);
-    ASSERT_TRUE(own);
-    json.setConnectionItemHandler(3005, 114, type, [own, kArticle](const fnd::Value& h, const fnd::Value& d, uint64_t c) {
-      fnd::Value answer = own(h, d, c);
-      fnd::Value first = answer["data"].at(0);
-      if (d.stringFor("type") == "7" && first.isDictionary()) first.set("topurl", kArticle);
-      return answer;
-    });
-  }
+  community.setNewsTopic("20160625001", "券商板块午后走强", kArticle);
+  community.addFloor("news:20160625001", "这条消息利好券商。", "annabelle");
   auto p = open();
   p->segmentCtrl()->setSelectedSegmentIndex(0);
   ASSERT_TRUE(wait([&] { return p->responseType() == Page::kList && p->myComListArray().size() == 1; }));
@@ -469,7 +459,7 @@ TEST_F(MinePageTest, ANewsCommentsSourceLineOpensItsArticle) {
   ASSERT_TRUE(article);
   EXPECT_EQ(article->pageName(), "NewsDetailViewController");
   EXPECT_EQ(article->arguments().stringFor("currentUrl"), kArticle);
-  EXPECT_EQ(article->arguments().stringFor("navigatonName"), kCode);
+  EXPECT_EQ(article->arguments().stringFor("navigatonName"), "") << "the comment names no stock";
 }
 
 TEST_F(MinePageTest, TheQuotedHotPostOpensItsPageFromTheOwnList) {

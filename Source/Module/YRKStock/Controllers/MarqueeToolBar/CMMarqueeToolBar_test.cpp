@@ -759,6 +759,7 @@ class ChartRoadsOut : public ::testing::Test {
   void TearDown() override {
     ui::setRootViewController(*window, nullptr);
     driver.runUntilIdle();
+    ui::Screen::setMetrics(screen, scale);
   }
   // `page` on the navigation controller's first page, below the bar, with the security's data
   // forgotten as the stock page starts it.
@@ -768,6 +769,8 @@ class ChartRoadsOut : public ::testing::Test {
     page->resetWithCode("SZ000001", 1, 1);
     driver.runUntilIdle();
   }
+  const gfx::Size screen = ui::Screen::main().bounds().size;
+  const double scale = ui::Screen::main().scale();
   std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
   std::shared_ptr<CMViewController> host = CMViewController::create<CMViewController>();
   std::shared_ptr<NavigationShell> shell = std::make_shared<NavigationShell>();

@@ -1168,7 +1168,12 @@ void HomeViewController::homeHotViewNotify(const std::shared_ptr<YRKWSHomeHotRes
     if (stockHeaderView_) stockHeaderView_->hideHomeHotView();
     return;
   }
-  if (!data) return;
+  // No reply at all is as good as an empty list: both anchor views go.
+  if (!data) {
+    if (stockHeaderView_) stockHeaderView_->hideHomeHotView();
+    removeBar();
+    return;
+  }
   const int32_t type = data->showType();
   if (homeHotShowType_ == -1) homeHotShowType_ = type;
   if (type != homeHotShowType_) {
@@ -1226,8 +1231,13 @@ void HomeViewController::buildBankTitleView() {
   foldBackBankBtn_ = ui::Button::buttonWithType(ui::ButtonType::Custom);
   foldBackBankBtn_->setFrame({0, 5, 15, 33});
   foldBackBankBtn_->setIdentifier("home-bank-fold");
+  foldBackBankBtn_->setAutoresizingMask(ui::AutoresizingMask::FlexibleRightMargin);
   foldBackBankBtn_->setBackgroundColor(gfx::Color::clear());
   foldBackBankBtn_->setHidden(true);
+  auto fold = std::make_shared<ui::ImageView>(gfx::Rect{0, 0, 10, 33});
+  fold->setImage(home::image("back_bank_fold.png"));
+  fold->setUserInteractionEnabled(false);
+  foldBackBankBtn_->addSubview(fold);
   foldBackBankBtn_->addTarget(
       [page](ui::Control&, const ui::Event*) {
         if (auto self = page()) self->foldBackBankAction();
@@ -1240,6 +1250,11 @@ void HomeViewController::buildBankTitleView() {
   backToBankBtn_->layer()->setCornerRadius(4);
   backToBankBtn_->setBackgroundColor(gfx::Color::fromRGB(43, 97, 192));
   backToBankBtn_->setHidden(true);
+  const double handleHeight = foldBackBankBtn_->frame().height();
+  auto arrow = std::make_shared<ui::ImageView>(gfx::Rect{10, (handleHeight - 16) / 2, 16, 16});
+  arrow->setImage(home::image("back_bank_arrow.png"));
+  arrow->setUserInteractionEnabled(false);
+  backToBankBtn_->addSubview(arrow);
   auto label = std::make_shared<ui::Label>(gfx::Rect{30, 0, 110, 33});
   label->setFont(gfx::Font::systemFont(16));
   label->setTextColor(gfx::Color::white());

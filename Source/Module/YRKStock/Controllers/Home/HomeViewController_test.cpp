@@ -26,6 +26,7 @@
 #include "UIKit/UITest.h"
 #include "UIScrollView+LoadingFunc.h"
 #include "UIViewController+Util.h"
+#include "UIKit/ImageView.h"
 #include "YRKAppContext.h"
 #include "YRKIntroduceWindow.h"
 #include "YRKMarketDataInterface+Push.h"
@@ -514,6 +515,13 @@ TEST_F(HomePageTest, HotAnchorsGoToTheHeaderOrTheFloatingBarByShowType) {
   page.homeHotViewNotify(test::hotResponse(1, anchors, "v3"));
   page.homeHotViewNotify(test::hotResponse(1, {}, "v4"));
   EXPECT_TRUE(strip->isHidden());
+  // Data that is no reply at all hides both anchor views as well.
+  for (const int32_t type : {1, 2}) {
+    page.homeHotViewNotify(test::hotResponse(type, anchors, "v5"));
+    page.homeHotViewNotify(nullptr);
+    EXPECT_TRUE(strip->isHidden()) << type;
+    EXPECT_FALSE(page.homeHotView()) << type;
+  }
 }
 
 // The header's "资金" shortcut, tapped, pushes the self-stock analysis page on its fund flows
@@ -782,6 +790,39 @@ TEST_F(HomePageTest, TheBankReturnOpensOnlyAValidScheme) {
   EXPECT_EQ(app.openedURLs().size(), opened + 1);
   ctx.setInputChannelCallBack("");
   ctx.setIsFromBankApp(false);
+}
+
+// The title view of a page opened by a bank's application, at 375 points: the fold handle at
+// the left edge with its picture, the return button with its arrow and text.
+TEST_F(HomePageTest, TheBankTitleViewHoldsTheHandleAndTheReturnButtonWithTheirPictures) {
+  auto& ctx = YRKAppContext::sharedInstance();
+  ctx.setInputChannelCallBack("bankapp");
+  ctx.setIsFromBankApp(true);
+  fill(1, 0);
+  show();
+  ctx.setInputChannelCallBack("");
+  ctx.setIsFromBankApp(false);
+  auto& page = *shown->page;
+  ASSERT_TRUE(page.backToBankBtn() && page.foldBackBankBtn());
+  auto title = page.backToBankBtn()->superview();
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->frame().size, (gfx::Size{375 - 110, 44}));
+  auto pictureOf = [](const ui::View& view) -> std::shared_ptr<ui::ImageView> {
+    for (const auto& child : view.subviews())
+      if (auto picture = std::dynamic_pointer_cast<ui::ImageView>(child); picture && picture->image()) return picture;
+    return nullptr;
+  };
+  const auto& handle = *page.foldBackBankBtn();
+  EXPECT_EQ(handle.frame(), (gfx::Rect{0, 5, 15, 33}));
+  EXPECT_TRUE(int(handle.autoresizingMask()) & int(ui::AutoresizingMask::FlexibleRightMargin));
+  auto fold = pictureOf(handle);
+  ASSERT_TRUE(fold) << "the handle shows its picture";
+  EXPECT_EQ(fold->frame(), (gfx::Rect{0, 0, 10, 33}));
+  const auto& button = *page.backToBankBtn();
+  EXPECT_EQ(button.frame(), (gfx::Rect{10, 5.5, 140, 33}));
+  auto arrow = pictureOf(button);
+  ASSERT_TRUE(arrow) << "the return button shows its arrow";
+  EXPECT_EQ(arrow->frame(), (gfx::Rect{10, (33 - 16) / 2.0, 16, 16}));
 }
 
 TEST_F(HomePageTest, TheTableMakesRoomForTheAdvertisementSlots) {

@@ -1283,7 +1283,9 @@ void HomeViewController::showBackToBankBtn() {
   auto& ctx = YRKAppContext::sharedInstance();
   if (!isValidCallbackScheme(ctx.inputChannelCallBack()) || !ctx.isFromBankApp() || !backToBankBtn_) return;
   ctx.setIsFromBankApp(false);
+  // Out at once; only the handle's tap slides it out.
   foldBackBankAction();
+  backToBankBtn_->layer()->removeAllAnimations();
 }
 
 void HomeViewController::foldBackBankAction() {

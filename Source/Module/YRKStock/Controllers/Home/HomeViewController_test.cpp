@@ -820,6 +820,7 @@ TEST_F(HomePageTest, TheBankTitleViewHoldsTheHandleAndTheReturnButtonWithTheirPi
   EXPECT_EQ(fold->frame(), (gfx::Rect{0, 0, 10, 33}));
   const auto& button = *page.backToBankBtn();
   EXPECT_EQ(button.frame(), (gfx::Rect{10, 5.5, 140, 33}));
+  EXPECT_EQ(button.layer()->presentationFrame(), button.frame()) << "out at once on the first appearance";
   auto arrow = pictureOf(button);
   ASSERT_TRUE(arrow) << "the return button shows its arrow";
   EXPECT_EQ(arrow->frame(), (gfx::Rect{10, (33 - 16) / 2.0, 16, 16}));

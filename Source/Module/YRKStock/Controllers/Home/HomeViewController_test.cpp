@@ -844,8 +844,26 @@ TEST_F(HomePageTest, TheTableMakesRoomForTheAdvertisementSlots) {
   EXPECT_TRUE(page.ad114Show());
   EXPECT_NEAR(page.ad114Height(), 100 * 375.0 / 640, 1e-9);
   EXPECT_NEAR(*page.heightForRowAtIndexPath(*page.tableView(), {4, 0}), 100 * 375.0 / 640, 1e-9);
-  // The strip draws its text itself.
-  EXPECT_TRUE(shown->driver.findText("两市成交额连续三日破万亿"));
+  EXPECT_EQ(page.ad103View()->frame(), (gfx::Rect{0, full - 50, 375, 50}));
+  // The strip draws its text itself: loudspeaker, text and arrow across the 375-point strip.
+  auto text = shown->driver.findText("两市成交额连续三日破万亿");
+  ASSERT_TRUE(text && text->superview());
+  EXPECT_EQ(text->frame(), (gfx::Rect{40, 0, 375 - 65, 30}));
+  std::vector<gfx::Rect> pictures;
+  for (const auto& child : text->superview()->subviews())
+    if (std::dynamic_pointer_cast<ui::ImageView>(child)) pictures.push_back(child->frame());
+  EXPECT_EQ(pictures, (std::vector<gfx::Rect>{{15, 5, 20, 20}, {375 - 23, 6, 10, 18}}));
+
+  // Each slot going gives its room back.
+  page.ad149View()->hideAdvertisement();
+  shown->driver.advance(1);
+  EXPECT_TRUE(page.ad149View()->isHidden());
+  EXPECT_DOUBLE_EQ(page.tableView()->frame().y(), 0);
+  EXPECT_DOUBLE_EQ(page.tableView()->frame().height(), full - 50);
+  page.ad114View()->hideAdvertisement();
+  shown->driver.advance(1);
+  EXPECT_FALSE(page.ad114Show());
+  EXPECT_EQ(*page.heightForRowAtIndexPath(*page.tableView(), {4, 0}), 0);
 }
 
 // ---------------------------------------------------------------- turning, coach marks, hand-overs

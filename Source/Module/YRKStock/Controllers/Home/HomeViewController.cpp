@@ -70,6 +70,14 @@ bool isLandscape(ui::InterfaceOrientation o) {
 }
 
 
+// The floating hot-anchor bar leaves the page: a later show type 2 makes a new one.
+void takeBarAway(std::shared_ptr<CMHomeHotView>& bar) {
+  if (!bar) return;
+  bar->removeHomeHotView();
+  bar->removeFromSuperview();
+  bar.reset();
+}
+
 }  // namespace HomeViewController_detail
 
 namespace d = HomeViewController_detail;
@@ -356,8 +364,7 @@ void HomeViewController::viewDidDisappear(bool animated) {
 
 void HomeViewController::receiveLowMemoryWarning() {
   YRKStockBaseViewController::receiveLowMemoryWarning();
-  if (homeh_) homeh_->removeHomeHotView();
-  homeh_.reset();
+  d::takeBarAway(homeh_);
   homeHotAnimated_ = false;
   ad103View_.reset();
   ad114View_.reset();
@@ -1129,8 +1136,7 @@ bool HomeViewController::AdvertisementViewViewForItemViewAtIndex(AdvertisementVi
 void HomeViewController::registHomeHotNotify() {
   auto& ctx = YRKAppContext::sharedInstance();
   if (!ctx.showTjZhuBo()) {
-    if (homeh_) homeh_->removeHomeHotView();
-    homeh_.reset();
+    d::takeBarAway(homeh_);
     if (stockHeaderView_) stockHeaderView_->hideHomeHotView();
     return;
   }
@@ -1159,10 +1165,7 @@ void HomeViewController::removeHomeHotNotify() {
 }
 
 void HomeViewController::homeHotViewNotify(const std::shared_ptr<YRKWSHomeHotResp>& data) {
-  auto removeBar = [this] {
-    if (homeh_) homeh_->removeHomeHotView();
-    homeh_.reset();
-  };
+  auto removeBar = [this] { d::takeBarAway(homeh_); };
   if (!YRKAppContext::sharedInstance().showTjZhuBo()) {
     removeBar();
     if (stockHeaderView_) stockHeaderView_->hideHomeHotView();
@@ -1208,8 +1211,7 @@ void HomeViewController::homeHotViewNotify(const std::shared_ptr<YRKWSHomeHotRes
 
 void HomeViewController::removeHomeHotViewNotify(const std::shared_ptr<YRKWSHomeHotResp>&) {
   if (stockHeaderView_) stockHeaderView_->hideHomeHotView();
-  if (homeh_) homeh_->removeHomeHotView();
-  homeh_.reset();
+  d::takeBarAway(homeh_);
 }
 
 // ---------------------------------------------------------------- bank return

@@ -515,6 +515,11 @@ TEST_F(HomePageTest, HotAnchorsGoToTheHeaderOrTheFloatingBarByShowType) {
   page.homeHotViewNotify(test::hotResponse(1, anchors, "v3"));
   page.homeHotViewNotify(test::hotResponse(1, {}, "v4"));
   EXPECT_TRUE(strip->isHidden());
+  // A bar taken away leaves the page: switching back and forth keeps at most one.
+  for (const int32_t type : {2, 1, 2, 1, 2}) page.homeHotViewNotify(test::hotResponse(type, anchors, "v4"));
+  size_t bars = 0;
+  for (const auto& child : page.view()->subviews()) bars += std::dynamic_pointer_cast<CMHomeHotView>(child) ? 1 : 0;
+  EXPECT_EQ(bars, 1u);
   // Data that is no reply at all hides both anchor views as well.
   for (const int32_t type : {1, 2}) {
     page.homeHotViewNotify(test::hotResponse(type, anchors, "v5"));

@@ -12,6 +12,7 @@
 #include "UIKit/EventDispatch.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/UITest.h"
+#include "YRKIntroduceWindow.h"
 #include "YRKProjectContext.h"
 #include "testing/HomePageTestSupport.h"
 
@@ -194,8 +195,13 @@ TEST_F(HomeStockActionsTest, TheHeaderIsPlacedAgainAfterADeletion) {
 // A row moved by the menu keeps its quotes: the push registration names the codes of the rows
 // as they now stand, the pinned or newly added stock among them.
 TEST_F(HomeStockActionsTest, AMovedOrAddedRowIsRegisteredWhereItNowStands) {
+  // Pressed and tapped as a person does, past the first run's guide.
   auto tapMenuButton = [&](const ui::IndexPath& ip, const std::string& title) {
-    page->longPressRow(ip);
+    YRKIntroduceWindow::endInroduce();
+    driver.runUntilIdle();
+    auto cell = page->tableView()->cellForRowAtIndexPath(ip);
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(driver.longPress(*cell));
     auto menu = page->rowMenu();
     ASSERT_TRUE(menu);
     for (const auto& button : menu->buttons())

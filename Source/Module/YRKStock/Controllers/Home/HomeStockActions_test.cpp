@@ -99,6 +99,15 @@ TEST_F(HomeStockActionsTest, MenuWidthBySecurityAndItsRowsOnly) {
     auto menu = page->rowMenu();
     ASSERT_TRUE(menu) << c.ip.section << "/" << c.ip.row;
     EXPECT_EQ(menu->frame().width(), c.width) << c.ip.row;
+    // Centred on the 375-point row by its width without the pinned row's extra 20, 50 above the
+    // row's centre, in the window's coordinates.
+    const double base = c.width == 240 ? 220 : c.width;
+    EXPECT_EQ(menu->frame().x(), 375 / 2.0 - base / 2) << c.ip.row;
+    auto cell = page->tableView()->cellForRowAtIndexPath(c.ip);
+    ASSERT_TRUE(cell);
+    const gfx::Rect row = cell->convertRectToView(cell->bounds(), window.get());
+    EXPECT_EQ(menu->frame().y(), row.center().y - 50) << c.ip.row;
+    EXPECT_EQ(menu->frame().height(), 40);
     EXPECT_EQ(menu->historyStock(), c.ip.section == 3);
     EXPECT_EQ(menu->tag(), HomeViewController::kMenuTag);
     EXPECT_EQ(page->tableView()->indexPathForSelectedRow(), std::optional<ui::IndexPath>(c.ip));

@@ -1,6 +1,7 @@
 #include "HomeViewController.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 
 #include "ADDataItem2988.h"
@@ -69,6 +70,12 @@ bool isLandscape(ui::InterfaceOrientation o) {
   return o == ui::InterfaceOrientation::LandscapeLeft || o == ui::InterfaceOrientation::LandscapeRight;
 }
 
+
+// The floating hot-anchor bar slides in the first time in a run only, whichever page shows it.
+std::atomic<bool>& hotBarSlidIn() {
+  static std::atomic<bool> slid{false};
+  return slid;
+}
 
 // The floating hot-anchor bar leaves the page: a later show type 2 makes a new one.
 void takeBarAway(std::shared_ptr<CMHomeHotView>& bar) {
@@ -365,7 +372,6 @@ void HomeViewController::viewDidDisappear(bool animated) {
 void HomeViewController::receiveLowMemoryWarning() {
   YRKStockBaseViewController::receiveLowMemoryWarning();
   d::takeBarAway(homeh_);
-  homeHotAnimated_ = false;
   ad103View_.reset();
   ad114View_.reset();
   ad149View_.reset();
@@ -1200,8 +1206,7 @@ void HomeViewController::homeHotViewNotify(const std::shared_ptr<YRKWSHomeHotRes
                                                           std::min(s.width, s.height) + 8, 44});
       view()->insertSubviewAboveSubview(homeh_, tableView_.get());
     }
-    if (!homeHotAnimated_) {
-      homeHotAnimated_ = true;
+    if (!d::hotBarSlidIn().exchange(true)) {
       homeh_->animationShowHomeHotViewWithData(data);
     } else {
       homeh_->showHomeHotViewWithData(data);

@@ -1086,6 +1086,10 @@ TEST_F(HomePageLifeTest, ALowMemoryWarningAwayDropsTheViewsAndTheyComeBack) {
   ASSERT_TRUE(page.tableView());
   ASSERT_TRUE(page.stockHeaderView());
   EXPECT_EQ(shown->shownCodes(1), lists->selfStockCodeArray());
+  // The bar slides in once a run: made again, it simply stands there.
+  page.homeHotViewNotify(test::hotResponse(2, HomeHotPeer::sampleAnchors(), "v2"));
+  ASSERT_TRUE(page.homeHotView());
+  EXPECT_EQ(page.homeHotView()->layer()->presentationFrame().x(), 0);
 }
 
 TEST_F(HomePageLifeTest, ThePublicMessageBarLeavesWithTheHomeAndShowsOnTheNextRootPage) {

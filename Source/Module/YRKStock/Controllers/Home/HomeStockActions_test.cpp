@@ -4,12 +4,15 @@
 
 #include "HomeViewController.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "ScrollDelayCell.h"
 #include "UIKit/EventDispatch.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/UITest.h"
+#include "YRKIntroduceWindow.h"
 #include "YRKProjectContext.h"
 #include "testing/HomePageTestSupport.h"
 
@@ -96,6 +99,15 @@ TEST_F(HomeStockActionsTest, MenuWidthBySecurityAndItsRowsOnly) {
     auto menu = page->rowMenu();
     ASSERT_TRUE(menu) << c.ip.section << "/" << c.ip.row;
     EXPECT_EQ(menu->frame().width(), c.width) << c.ip.row;
+    // Centred on the 375-point row by its width without the pinned row's extra 20, 50 above the
+    // row's centre, in the window's coordinates.
+    const double base = c.width == 240 ? 220 : c.width;
+    EXPECT_EQ(menu->frame().x(), 375 / 2.0 - base / 2) << c.ip.row;
+    auto cell = page->tableView()->cellForRowAtIndexPath(c.ip);
+    ASSERT_TRUE(cell);
+    const gfx::Rect row = cell->convertRectToView(cell->bounds(), window.get());
+    EXPECT_EQ(menu->frame().y(), row.center().y - 50) << c.ip.row;
+    EXPECT_EQ(menu->frame().height(), 40);
     EXPECT_EQ(menu->historyStock(), c.ip.section == 3);
     EXPECT_EQ(menu->tag(), HomeViewController::kMenuTag);
     EXPECT_EQ(page->tableView()->indexPathForSelectedRow(), std::optional<ui::IndexPath>(c.ip));
@@ -187,6 +199,52 @@ TEST_F(HomeStockActionsTest, TheHeaderIsPlacedAgainAfterADeletion) {
     EXPECT_EQ(page->ad149View()->frame().y(), stripMoved ? 0 : -30) << c.offset << " strip " << c.strip;
     driver.advance(1);
   }
+}
+
+// A row moved by the menu keeps its quotes: the push registration names the codes of the rows
+// as they now stand, the pinned or newly added stock among them.
+TEST_F(HomeStockActionsTest, AMovedOrAddedRowIsRegisteredWhereItNowStands) {
+  // Pressed and tapped as a person does, past the first run's guide.
+  auto tapMenuButton = [&](const ui::IndexPath& ip, const std::string& title) {
+    YRKIntroduceWindow::endInroduce();
+    driver.runUntilIdle();
+    auto cell = page->tableView()->cellForRowAtIndexPath(ip);
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(driver.longPress(*cell));
+    auto menu = page->rowMenu();
+    ASSERT_TRUE(menu);
+    for (const auto& button : menu->buttons())
+      if (button->currentTitle() == title) {
+        ASSERT_TRUE(driver.tap(*button));
+        driver.advance(1.1);
+        return;
+      }
+    FAIL() << "no button " << title;
+  };
+  auto registered = [&](const std::string& code) {
+    const auto& codes = page->registeredCodes();
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+  };
+  // Five browsed rows shown: the one added joins the self-stocks.
+  show();
+  tapMenuButton({3, 0}, "添自选");
+  ASSERT_EQ(page->selfStockArray()[1]->code(), "SH601001");
+  EXPECT_TRUE(registered("SH601001")) << "the browsed stock added as a self-stock";
+  EXPECT_EQ(page->selfStockCodeArray().size(), page->selfStockArray().size());
+  TearDown();
+
+  lists->self.clear();
+  for (int i = 0; i < 30; ++i) lists->self.push_back(stock("SH6001" + std::to_string(10 + i)));
+  show();
+  ASSERT_FALSE(registered("SH600135")) << "a row far below the screen";
+  page->tableView()->setContentOffset({0, 49.0 * 12});
+  driver.runUntilIdle();
+  tapMenuButton({1, 25}, "置顶");
+  page->tableView()->setContentOffset({0, 0});
+  driver.advance(1);
+  ASSERT_EQ(page->selfStockArray()[1]->code(), "SH600135");
+  page->registerVisibleStocks();
+  EXPECT_TRUE(registered("SH600135")) << "the pinned row, now second";
 }
 
 TEST_F(HomeStockActionsTest, DeletingTheLastSelfStockShowsTheEmptyRowAndRegistersTheIndices) {

@@ -54,6 +54,14 @@ std::function<bool()>& firstStartQuery() {
   return query;
 }
 
+// The codes of the self-stock rows as they stand: the push registration reads rows by index.
+std::vector<std::string> codesOf(const std::vector<std::shared_ptr<YRKStockListItem>>& rows) {
+  std::vector<std::string> codes;
+  for (const auto& item : rows)
+    if (item && !item->code().empty()) codes.push_back(item->code());
+  return codes;
+}
+
 void record(int64_t operation, const std::string& code) {
   YRKCommonRequestModule::sharedInstance().addOperationItemCode(operation, code);
 }
@@ -250,6 +258,7 @@ void HomeViewController::rightBtnSelectPopView(SelfStockPopView&, const ui::Inde
         selfStockArray_.insert(selfStockArray_.begin() + std::min<int64_t>(tops, int64_t(selfStockArray_.size())), item);
       }
       lists().addTopStockWithCode(code);
+      selfStockCodeArray_ = HSA::codesOf(selfStockArray_);
     }
     HSA::record(1407, code);
   } else {
@@ -260,6 +269,7 @@ void HomeViewController::rightBtnSelectPopView(SelfStockPopView&, const ui::Inde
       const int64_t tops = lists().topStockNum();
       selfStockArray_.insert(selfStockArray_.begin() + std::clamp<int64_t>(tops, 0, int64_t(selfStockArray_.size())),
                              item);
+      selfStockCodeArray_ = HSA::codesOf(selfStockArray_);
       lists().deleteHistoryStock(code);
       rebuildHistory();
     } else {

@@ -1,6 +1,7 @@
 #include "HomeViewController.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 
 #include "ADDataItem2988.h"
@@ -69,6 +70,20 @@ bool isLandscape(ui::InterfaceOrientation o) {
   return o == ui::InterfaceOrientation::LandscapeLeft || o == ui::InterfaceOrientation::LandscapeRight;
 }
 
+
+// The floating hot-anchor bar slides in the first time in a run only, whichever page shows it.
+std::atomic<bool>& hotBarSlidIn() {
+  static std::atomic<bool> slid{false};
+  return slid;
+}
+
+// The floating hot-anchor bar leaves the page: a later show type 2 makes a new one.
+void takeBarAway(std::shared_ptr<CMHomeHotView>& bar) {
+  if (!bar) return;
+  bar->removeHomeHotView();
+  bar->removeFromSuperview();
+  bar.reset();
+}
 
 }  // namespace HomeViewController_detail
 
@@ -356,9 +371,7 @@ void HomeViewController::viewDidDisappear(bool animated) {
 
 void HomeViewController::receiveLowMemoryWarning() {
   YRKStockBaseViewController::receiveLowMemoryWarning();
-  if (homeh_) homeh_->removeHomeHotView();
-  homeh_.reset();
-  homeHotAnimated_ = false;
+  d::takeBarAway(homeh_);
   ad103View_.reset();
   ad114View_.reset();
   ad149View_.reset();
@@ -1129,8 +1142,7 @@ bool HomeViewController::AdvertisementViewViewForItemViewAtIndex(AdvertisementVi
 void HomeViewController::registHomeHotNotify() {
   auto& ctx = YRKAppContext::sharedInstance();
   if (!ctx.showTjZhuBo()) {
-    if (homeh_) homeh_->removeHomeHotView();
-    homeh_.reset();
+    d::takeBarAway(homeh_);
     if (stockHeaderView_) stockHeaderView_->hideHomeHotView();
     return;
   }
@@ -1159,16 +1171,18 @@ void HomeViewController::removeHomeHotNotify() {
 }
 
 void HomeViewController::homeHotViewNotify(const std::shared_ptr<YRKWSHomeHotResp>& data) {
-  auto removeBar = [this] {
-    if (homeh_) homeh_->removeHomeHotView();
-    homeh_.reset();
-  };
+  auto removeBar = [this] { d::takeBarAway(homeh_); };
   if (!YRKAppContext::sharedInstance().showTjZhuBo()) {
     removeBar();
     if (stockHeaderView_) stockHeaderView_->hideHomeHotView();
     return;
   }
-  if (!data) return;
+  // No reply at all is as good as an empty list: both anchor views go.
+  if (!data) {
+    if (stockHeaderView_) stockHeaderView_->hideHomeHotView();
+    removeBar();
+    return;
+  }
   const int32_t type = data->showType();
   if (homeHotShowType_ == -1) homeHotShowType_ = type;
   if (type != homeHotShowType_) {
@@ -1192,8 +1206,7 @@ void HomeViewController::homeHotViewNotify(const std::shared_ptr<YRKWSHomeHotRes
                                                           std::min(s.width, s.height) + 8, 44});
       view()->insertSubviewAboveSubview(homeh_, tableView_.get());
     }
-    if (!homeHotAnimated_) {
-      homeHotAnimated_ = true;
+    if (!d::hotBarSlidIn().exchange(true)) {
       homeh_->animationShowHomeHotViewWithData(data);
     } else {
       homeh_->showHomeHotViewWithData(data);
@@ -1203,8 +1216,7 @@ void HomeViewController::homeHotViewNotify(const std::shared_ptr<YRKWSHomeHotRes
 
 void HomeViewController::removeHomeHotViewNotify(const std::shared_ptr<YRKWSHomeHotResp>&) {
   if (stockHeaderView_) stockHeaderView_->hideHomeHotView();
-  if (homeh_) homeh_->removeHomeHotView();
-  homeh_.reset();
+  d::takeBarAway(homeh_);
 }
 
 // ---------------------------------------------------------------- bank return
@@ -1226,8 +1238,13 @@ void HomeViewController::buildBankTitleView() {
   foldBackBankBtn_ = ui::Button::buttonWithType(ui::ButtonType::Custom);
   foldBackBankBtn_->setFrame({0, 5, 15, 33});
   foldBackBankBtn_->setIdentifier("home-bank-fold");
+  foldBackBankBtn_->setAutoresizingMask(ui::AutoresizingMask::FlexibleRightMargin);
   foldBackBankBtn_->setBackgroundColor(gfx::Color::clear());
   foldBackBankBtn_->setHidden(true);
+  auto fold = std::make_shared<ui::ImageView>(gfx::Rect{0, 0, 10, 33});
+  fold->setImage(home::image("back_bank_fold.png"));
+  fold->setUserInteractionEnabled(false);
+  foldBackBankBtn_->addSubview(fold);
   foldBackBankBtn_->addTarget(
       [page](ui::Control&, const ui::Event*) {
         if (auto self = page()) self->foldBackBankAction();
@@ -1240,6 +1257,11 @@ void HomeViewController::buildBankTitleView() {
   backToBankBtn_->layer()->setCornerRadius(4);
   backToBankBtn_->setBackgroundColor(gfx::Color::fromRGB(43, 97, 192));
   backToBankBtn_->setHidden(true);
+  const double handleHeight = foldBackBankBtn_->frame().height();
+  auto arrow = std::make_shared<ui::ImageView>(gfx::Rect{10, (handleHeight - 16) / 2, 16, 16});
+  arrow->setImage(home::image("back_bank_arrow.png"));
+  arrow->setUserInteractionEnabled(false);
+  backToBankBtn_->addSubview(arrow);
   auto label = std::make_shared<ui::Label>(gfx::Rect{30, 0, 110, 33});
   label->setFont(gfx::Font::systemFont(16));
   label->setTextColor(gfx::Color::white());
@@ -1268,7 +1290,9 @@ void HomeViewController::showBackToBankBtn() {
   auto& ctx = YRKAppContext::sharedInstance();
   if (!isValidCallbackScheme(ctx.inputChannelCallBack()) || !ctx.isFromBankApp() || !backToBankBtn_) return;
   ctx.setIsFromBankApp(false);
+  // Out at once; only the handle's tap slides it out.
   foldBackBankAction();
+  backToBankBtn_->layer()->removeAllAnimations();
 }
 
 void HomeViewController::foldBackBankAction() {

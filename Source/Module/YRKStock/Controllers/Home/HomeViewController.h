@@ -278,7 +278,6 @@ class HomeViewController : public YRKStockBaseViewController,
   bool isShow_ = false;
   bool isRegisterHomeHot_ = false;
   int32_t homeHotShowType_ = -1;
-  bool homeHotAnimated_ = false;
   bool ad114Show_ = false;
   double ad114Height_ = 54;
   bool firstAppearanceDone_ = false;

@@ -26,6 +26,7 @@
 #include "UIKit/UITest.h"
 #include "UIScrollView+LoadingFunc.h"
 #include "UIViewController+Util.h"
+#include "UIKit/ImageView.h"
 #include "YRKAppContext.h"
 #include "YRKIntroduceWindow.h"
 #include "YRKMarketDataInterface+Push.h"
@@ -514,6 +515,18 @@ TEST_F(HomePageTest, HotAnchorsGoToTheHeaderOrTheFloatingBarByShowType) {
   page.homeHotViewNotify(test::hotResponse(1, anchors, "v3"));
   page.homeHotViewNotify(test::hotResponse(1, {}, "v4"));
   EXPECT_TRUE(strip->isHidden());
+  // A bar taken away leaves the page: switching back and forth keeps at most one.
+  for (const int32_t type : {2, 1, 2, 1, 2}) page.homeHotViewNotify(test::hotResponse(type, anchors, "v4"));
+  size_t bars = 0;
+  for (const auto& child : page.view()->subviews()) bars += std::dynamic_pointer_cast<CMHomeHotView>(child) ? 1 : 0;
+  EXPECT_EQ(bars, 1u);
+  // Data that is no reply at all hides both anchor views as well.
+  for (const int32_t type : {1, 2}) {
+    page.homeHotViewNotify(test::hotResponse(type, anchors, "v5"));
+    page.homeHotViewNotify(nullptr);
+    EXPECT_TRUE(strip->isHidden()) << type;
+    EXPECT_FALSE(page.homeHotView()) << type;
+  }
 }
 
 // The header's "资金" shortcut, tapped, pushes the self-stock analysis page on its fund flows
@@ -856,6 +869,40 @@ TEST_F(HomePageTest, TheBankReturnOpensOnlyAValidScheme) {
   ctx.setIsFromBankApp(false);
 }
 
+// The title view of a page opened by a bank's application, at 375 points: the fold handle at
+// the left edge with its picture, the return button with its arrow and text.
+TEST_F(HomePageTest, TheBankTitleViewHoldsTheHandleAndTheReturnButtonWithTheirPictures) {
+  auto& ctx = YRKAppContext::sharedInstance();
+  ctx.setInputChannelCallBack("bankapp");
+  ctx.setIsFromBankApp(true);
+  fill(1, 0);
+  show();
+  ctx.setInputChannelCallBack("");
+  ctx.setIsFromBankApp(false);
+  auto& page = *shown->page;
+  ASSERT_TRUE(page.backToBankBtn() && page.foldBackBankBtn());
+  auto title = page.backToBankBtn()->superview();
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->frame().size, (gfx::Size{375 - 110, 44}));
+  auto pictureOf = [](const ui::View& view) -> std::shared_ptr<ui::ImageView> {
+    for (const auto& child : view.subviews())
+      if (auto picture = std::dynamic_pointer_cast<ui::ImageView>(child); picture && picture->image()) return picture;
+    return nullptr;
+  };
+  const auto& handle = *page.foldBackBankBtn();
+  EXPECT_EQ(handle.frame(), (gfx::Rect{0, 5, 15, 33}));
+  EXPECT_TRUE(int(handle.autoresizingMask()) & int(ui::AutoresizingMask::FlexibleRightMargin));
+  auto fold = pictureOf(handle);
+  ASSERT_TRUE(fold) << "the handle shows its picture";
+  EXPECT_EQ(fold->frame(), (gfx::Rect{0, 0, 10, 33}));
+  const auto& button = *page.backToBankBtn();
+  EXPECT_EQ(button.frame(), (gfx::Rect{10, 5.5, 140, 33}));
+  EXPECT_EQ(button.layer()->presentationFrame(), button.frame()) << "out at once on the first appearance";
+  auto arrow = pictureOf(button);
+  ASSERT_TRUE(arrow) << "the return button shows its arrow";
+  EXPECT_EQ(arrow->frame(), (gfx::Rect{10, (33 - 16) / 2.0, 16, 16}));
+}
+
 TEST_F(HomePageTest, TheTableMakesRoomForTheAdvertisementSlots) {
   using Ads = test::ScopedAdvertisements;
   Ads ads;
@@ -874,8 +921,26 @@ TEST_F(HomePageTest, TheTableMakesRoomForTheAdvertisementSlots) {
   EXPECT_TRUE(page.ad114Show());
   EXPECT_NEAR(page.ad114Height(), 100 * 375.0 / 640, 1e-9);
   EXPECT_NEAR(*page.heightForRowAtIndexPath(*page.tableView(), {4, 0}), 100 * 375.0 / 640, 1e-9);
-  // The strip draws its text itself.
-  EXPECT_TRUE(shown->driver.findText("两市成交额连续三日破万亿"));
+  EXPECT_EQ(page.ad103View()->frame(), (gfx::Rect{0, full - 50, 375, 50}));
+  // The strip draws its text itself: loudspeaker, text and arrow across the 375-point strip.
+  auto text = shown->driver.findText("两市成交额连续三日破万亿");
+  ASSERT_TRUE(text && text->superview());
+  EXPECT_EQ(text->frame(), (gfx::Rect{40, 0, 375 - 65, 30}));
+  std::vector<gfx::Rect> pictures;
+  for (const auto& child : text->superview()->subviews())
+    if (std::dynamic_pointer_cast<ui::ImageView>(child)) pictures.push_back(child->frame());
+  EXPECT_EQ(pictures, (std::vector<gfx::Rect>{{15, 5, 20, 20}, {375 - 23, 6, 10, 18}}));
+
+  // Each slot going gives its room back.
+  page.ad149View()->hideAdvertisement();
+  shown->driver.advance(1);
+  EXPECT_TRUE(page.ad149View()->isHidden());
+  EXPECT_DOUBLE_EQ(page.tableView()->frame().y(), 0);
+  EXPECT_DOUBLE_EQ(page.tableView()->frame().height(), full - 50);
+  page.ad114View()->hideAdvertisement();
+  shown->driver.advance(1);
+  EXPECT_FALSE(page.ad114Show());
+  EXPECT_EQ(*page.heightForRowAtIndexPath(*page.tableView(), {4, 0}), 0);
 }
 
 // ---------------------------------------------------------------- turning, coach marks, hand-overs
@@ -1093,6 +1158,10 @@ TEST_F(HomePageLifeTest, ALowMemoryWarningAwayDropsTheViewsAndTheyComeBack) {
   ASSERT_TRUE(page.tableView());
   ASSERT_TRUE(page.stockHeaderView());
   EXPECT_EQ(shown->shownCodes(1), lists->selfStockCodeArray());
+  // The bar slides in once a run: made again, it simply stands there.
+  page.homeHotViewNotify(test::hotResponse(2, HomeHotPeer::sampleAnchors(), "v2"));
+  ASSERT_TRUE(page.homeHotView());
+  EXPECT_EQ(page.homeHotView()->layer()->presentationFrame().x(), 0);
 }
 
 TEST_F(HomePageLifeTest, ThePublicMessageBarLeavesWithTheHomeAndShowsOnTheNextRootPage) {

@@ -18,6 +18,7 @@
 #include "Foundation/FileSystem.h"
 #include "Foundation/UserDefaults.h"
 #include "Graphics/TextLayout.h"
+#include "MRDCommonInterface3001Subtype500.h"
 #include "MessageCenterViewController.h"
 #include "MessageDetailViewController.h"
 #include "MessageFiles.h"
@@ -353,6 +354,56 @@ TEST_F(MessagePages, TheCentreShowsTheNewestOfEachTypeAndKeepsItsFile) {
   ASSERT_TRUE(settle(*centre, 1));
   EXPECT_FALSE(centre->dataArray()[1]->showredpoint());
   EXPECT_TRUE(centre->dataArray()[1]->hasRead());
+}
+
+// The file gives a row its message only for the row's own type, and nothing when it is damaged;
+// a reply of another class leaves rows and file alone, and in one reply the last of two records
+// of a type wins.
+TEST_F(MessagePages, TheCentresFileAndRepliesChangeOnlyTheirOwnRows) {
+  ASSERT_TRUE(fnd::fs::writeAtomically(MessageFiles::pathOf(MessageFiles::kCentreFile), std::string_view("[{\"msgtype\"")));
+  auto centre = open<MessageCenterViewController>();
+  ASSERT_EQ(centre->dataArray().size(), 3u);
+  for (const auto& row : centre->dataArray()) {
+    EXPECT_FALSE(row->messagetitle().empty());
+    EXPECT_EQ(row->messageid(), -1) << "a damaged file gives nothing";
+    EXPECT_TRUE(row->messagetime().empty());
+  }
+  ASSERT_TRUE(settle(*centre, 1));
+  nav->popToRootViewController(false);
+  page.reset();
+  auto stored = centreRow(5, 77, true), stock = centreRow(1, 21, false);
+  stock->setMessagecontent("已读的自选股消息");
+  stock->setHasRead(true);
+  ASSERT_TRUE(MessageFiles::writeCentre({stored, stock}));
+  centre = CMViewController::create<MessageCenterViewController>();
+  centre->view();
+  for (const auto& row : centre->dataArray()) {
+    SCOPED_TRACE(row->messagetitle());
+    EXPECT_EQ(row->messageid(), row->messagetype() == 1 ? 21 : -1);
+    EXPECT_EQ(row->hasRead(), row->messagetype() == 1);
+  }
+  EXPECT_EQ(centre->dataArray()[1]->messagecontent(), "已读的自选股消息");
+
+  const std::string before = *fnd::fs::readText(MessageFiles::pathOf(MessageFiles::kCentreFile));
+  centre->takeTop1Reply(fnd::Value(std::make_shared<MRDCommonInterface3001Subtype518>()));
+  EXPECT_EQ(*fnd::fs::readText(MessageFiles::pathOf(MessageFiles::kCentreFile)), before);
+  EXPECT_EQ(centre->dataArray()[1]->messageid(), 21);
+
+  auto reply = std::make_shared<MRDCommonInterface3001Subtype519>();
+  YRKPushHistoryList records;
+  for (auto [type, id, text] : {std::tuple{2, 31, "第一条"}, std::tuple{2, 32, "第二条"}, std::tuple{5, 51, "不占行"}}) {
+    auto r = std::make_shared<SubTypePushHistoryDataItem>();
+    r->setMt(type);
+    r->setMd(id);
+    r->setDes(text);
+    r->setPt(kPushTime);
+    records.push_back(r);
+  }
+  reply->setListData(records);
+  centre->takeTop1Reply(fnd::Value(reply));
+  EXPECT_EQ(centre->dataArray()[2]->messageid(), 32);
+  EXPECT_EQ(centre->dataArray()[2]->messagecontent(), "第二条");
+  EXPECT_EQ(MessageFiles::readCentre().size(), 3u) << "one object per row, the type 5 entry gone";
 }
 
 // The rows at 375 points, and the roads a person takes from them: a row to the list of its type,

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "Foundation/ClassRegistry.h"
 #include "Graphics/Context.h"
 #include "Graphics/TextLayout.h"
 #include "PushCenterArtwork.h"
-#include "UIKit/NavigationController.h"
+#include "PushCenterServices.h"
 #include "UIKit/TapGestureRecognizer.h"
 #include "YRKLTUIUtil.h"
-#include "YRKProjectContext.h"
 
 namespace yrk {
 
@@ -191,10 +189,6 @@ void CMTextMessageTableViewCell::extendUrlButtonClick() {
   if (d && d->respondsToExtendButtonDidClicked()) d->extendButtonDidClicked(*this);
 }
 
-void CMTextMessageTableViewCell::priceAlertSettingButtonClick() {
-  auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
-  auto page = std::dynamic_pointer_cast<ui::ViewController>(fnd::ClassRegistry::shared().create("YRKPriceAlertListViewController"));
-  if (nav && page) nav->pushViewController(page, true);
-}
+void CMTextMessageTableViewCell::priceAlertSettingButtonClick() { PushCenterServices::shared().openPriceAlertList(); }
 
 }  // namespace yrk

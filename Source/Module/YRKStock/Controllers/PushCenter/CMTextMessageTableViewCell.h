@@ -16,8 +16,8 @@
 //
 // Taps: anywhere on the cell -> textCellDidTapped; touch-down on "查看分时" ->
 // extendButtonDidClicked (when the delegate answers it); touch-down on "管理" pushes the price
-// alert list ("YRKPriceAlertListViewController", made by name) on the current navigation
-// controller. What a tap opens is the page's choice. Main thread.
+// alert list on the current navigation controller (PushCenterServices). What a tap opens is the
+// page's choice. Main thread.
 
 #include <memory>
 #include <string>

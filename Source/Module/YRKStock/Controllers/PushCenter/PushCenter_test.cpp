@@ -17,6 +17,8 @@
 #include "Foundation/Calendar.h"
 #include "Foundation/FileSystem.h"
 #include "Foundation/UserDefaults.h"
+#include "Graphics/TextLayout.h"
+#include "MRDCommonInterface3001Subtype500.h"
 #include "MessageCenterViewController.h"
 #include "MessageDetailViewController.h"
 #include "MessageFiles.h"
@@ -26,7 +28,10 @@
 #include "StockSubPagePeer.h"
 #include "SubInterfacePeer.h"
 #include "SubInterfacePeerPush.h"
+#include "UIView+RedPointExt.h"
 #include "UIKit/AlertView.h"
+#include "UIKit/ImageView.h"
+#include "UIKit/Label.h"
 #include "UIKit/TapGestureRecognizer.h"
 #include "UIKit/Toast.h"
 #include "YRKApnsPushModule.h"
@@ -271,6 +276,41 @@ TEST_F(MessagePages, BubbleTapsOpenTheLinkOrTheMinuteChart) {
   EXPECT_EQ(services->opened, (Strings{"url https://news.example/x", "minute SH600000  from 4", "minute SZ000001  from 4"}));
 }
 
+// As a finger does it: the bubble opens its link (or, with a security only, the minute chart);
+// "查看分时" opens the minute chart and nothing else.
+TEST_F(MessagePages, TappedBubblesAndTheirMinuteRowReachThePage) {
+  add(1, "只有代码", fnd::Value::dictionary({{"code", "SZ000001"}}));
+  add(1, "代码和链接", fnd::Value::dictionary({{"code", "SH600000"}, {"url", "https://news.example/x"}}));
+  MessageDetailViewController::setMsgType(1);
+  auto list = open<MessageDetailViewController>();
+  ASSERT_TRUE(settle(*list, 1));
+  window->layoutIfNeeded();
+  auto cells = list->chattable()->visibleCells();
+  ASSERT_EQ(cells.size(), 2u);
+  auto both = std::dynamic_pointer_cast<CMTextMessageTableViewCell>(cells[0]);
+  auto codeOnly = std::dynamic_pointer_cast<CMTextMessageTableViewCell>(cells[1]);
+  ASSERT_TRUE(both && codeOnly);
+  ASSERT_EQ(both->thumbUrl(), "https://news.example/x");
+  ASSERT_TRUE(driver.tap(*both->extendButton()));
+  EXPECT_EQ(services->opened, (Strings{"minute SH600000  from 4"}));
+  services->opened.clear();
+  ASSERT_TRUE(driver.tap(*both->textLabel()));
+  ASSERT_TRUE(driver.tap(*codeOnly->textLabel()));
+  EXPECT_EQ(services->opened, (Strings{"url https://news.example/x", "minute SZ000001  from 4"}));
+}
+
+TEST_F(MessagePages, ThePriceAlertBubblesManageButtonOpensThePriceAlertList) {
+  add(0, "浦发银行(SH600000)股价高于您设定的提醒价10.50元", fnd::Value::dictionary({{"StkCode", "SH600000"}}));
+  MessageDetailViewController::setMsgType(0);
+  auto list = open<MessageDetailViewController>();
+  ASSERT_TRUE(settle(*list, 1));
+  window->layoutIfNeeded();
+  auto manage = ui::test::find(ui::test::Query::withIdentifier("MessageBubblePriceAlerts"));
+  ASSERT_TRUE(manage);
+  ASSERT_TRUE(driver.tap(*manage));
+  EXPECT_EQ(services->opened, (Strings{"price alerts"}));
+}
+
 TEST(MessageListTimes, DayAndShortTimeOfTheDateTime) {
   EXPECT_EQ(MessageDetailViewController::fetchYYMMDD("2025-03-03 15:05"), "2025-03-03");
   EXPECT_EQ(MessageDetailViewController::fetchHHMM("2025-03-03 15:05"), "15:05");
@@ -314,6 +354,121 @@ TEST_F(MessagePages, TheCentreShowsTheNewestOfEachTypeAndKeepsItsFile) {
   ASSERT_TRUE(settle(*centre, 1));
   EXPECT_FALSE(centre->dataArray()[1]->showredpoint());
   EXPECT_TRUE(centre->dataArray()[1]->hasRead());
+}
+
+// The file gives a row its message only for the row's own type, and nothing when it is damaged;
+// a reply of another class leaves rows and file alone, and in one reply the last of two records
+// of a type wins.
+TEST_F(MessagePages, TheCentresFileAndRepliesChangeOnlyTheirOwnRows) {
+  ASSERT_TRUE(fnd::fs::writeAtomically(MessageFiles::pathOf(MessageFiles::kCentreFile), std::string_view("[{\"msgtype\"")));
+  auto centre = open<MessageCenterViewController>();
+  ASSERT_EQ(centre->dataArray().size(), 3u);
+  for (const auto& row : centre->dataArray()) {
+    EXPECT_FALSE(row->messagetitle().empty());
+    EXPECT_EQ(row->messageid(), -1) << "a damaged file gives nothing";
+    EXPECT_TRUE(row->messagetime().empty());
+  }
+  ASSERT_TRUE(settle(*centre, 1));
+  nav->popToRootViewController(false);
+  page.reset();
+  auto stored = centreRow(5, 77, true), stock = centreRow(1, 21, false);
+  stock->setMessagecontent("已读的自选股消息");
+  stock->setHasRead(true);
+  ASSERT_TRUE(MessageFiles::writeCentre({stored, stock}));
+  centre = CMViewController::create<MessageCenterViewController>();
+  centre->view();
+  for (const auto& row : centre->dataArray()) {
+    SCOPED_TRACE(row->messagetitle());
+    EXPECT_EQ(row->messageid(), row->messagetype() == 1 ? 21 : -1);
+    EXPECT_EQ(row->hasRead(), row->messagetype() == 1);
+  }
+  EXPECT_EQ(centre->dataArray()[1]->messagecontent(), "已读的自选股消息");
+
+  const std::string before = *fnd::fs::readText(MessageFiles::pathOf(MessageFiles::kCentreFile));
+  centre->takeTop1Reply(fnd::Value(std::make_shared<MRDCommonInterface3001Subtype518>()));
+  EXPECT_EQ(*fnd::fs::readText(MessageFiles::pathOf(MessageFiles::kCentreFile)), before);
+  EXPECT_EQ(centre->dataArray()[1]->messageid(), 21);
+
+  auto reply = std::make_shared<MRDCommonInterface3001Subtype519>();
+  YRKPushHistoryList records;
+  for (auto [type, id, text] : {std::tuple{2, 31, "第一条"}, std::tuple{2, 32, "第二条"}, std::tuple{5, 51, "不占行"}}) {
+    auto r = std::make_shared<SubTypePushHistoryDataItem>();
+    r->setMt(type);
+    r->setMd(id);
+    r->setDes(text);
+    r->setPt(kPushTime);
+    records.push_back(r);
+  }
+  reply->setListData(records);
+  centre->takeTop1Reply(fnd::Value(reply));
+  EXPECT_EQ(centre->dataArray()[2]->messageid(), 32);
+  EXPECT_EQ(centre->dataArray()[2]->messagecontent(), "第二条");
+  EXPECT_EQ(MessageFiles::readCentre().size(), 3u) << "one object per row, the type 5 entry gone";
+}
+
+// The rows at 375 points, and the roads a person takes from them: a row to the list of its type,
+// the gear to the push settings.
+TEST_F(MessagePages, TheCentresRowsSitInPlaceAndOpenTheirListAndTheSettings) {
+  auto stored = centreRow(1, 21, true);
+  stored->setMessagecontent("平安银行(SZ000001)今日放量上涨");
+  stored->setMessagetime("03月03日10:12");
+  ASSERT_TRUE(MessageFiles::writeCentre({centreRow(0, 11, false), stored, centreRow(2, 31, false)}));
+  service.addRecord({21, 1, "平安银行(SZ000001)今日放量上涨", kPushTime, {}, A::Everyone, ""});
+  MessageDetailViewController::setMsgType(-1);
+  auto centre = open<MessageCenterViewController>();
+  ASSERT_TRUE(settle(*centre, 1));
+  window->layoutIfNeeded();
+  ASSERT_EQ(centre->view()->bounds().width(), 375);
+  auto cells = centre->messagetable()->visibleCells();
+  ASSERT_EQ(cells.size(), 3u);
+  for (size_t i = 0; i < cells.size(); ++i) EXPECT_EQ(cells[i]->frame().height(), 65) << i;
+  auto& row = *cells[1]->contentView();
+  auto textAt = [&](const std::string& text) -> ui::ViewPtr {
+    for (const auto& v : row.subviews())
+      if (auto l = std::dynamic_pointer_cast<ui::Label>(v); l && l->text() == text) return l;
+    return nullptr;
+  };
+  auto title = textAt("自选股消息"), time = textAt("03月03日10:12"), content = textAt("平安银行(SZ000001)今日放量上涨");
+  ASSERT_TRUE(title && time && content);
+  EXPECT_EQ(title->frame(), (gfx::Rect{65, 0, 281.25, 44}));
+  EXPECT_EQ(time->frame(), (gfx::Rect{172.5, 0, 187.5, 44}));
+  EXPECT_EQ(content->frame(), (gfx::Rect{65, 40, 281.25, 20}));
+  ui::ViewPtr icon;
+  for (const auto& v : row.subviews())
+    if (std::dynamic_pointer_cast<ui::ImageView>(v)) icon = v;
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->frame(), (gfx::Rect{15, 15, 35, 35}));
+  const double t = gfx::measureText("自选股消息", gfx::Font::systemFont(16), {285, 0}).width;
+  auto point = UIView_RedPointExt::redNoticePoint(*cells[1]);
+  EXPECT_EQ(point->frame(), (gfx::Rect{70 + t, 15, 8, 8}));
+  EXPECT_FALSE(point->isHidden()) << "new and unread";
+  EXPECT_TRUE(UIView_RedPointExt::redNoticePoint(*cells[0])->isHidden());
+  const auto separators = [](ui::View& content) {
+    size_t n = 0;
+    for (const auto& v : content.subviews())
+      if (v->frame() == gfx::Rect{65, 64, 375, 1}) ++n;
+    return n;
+  };
+  EXPECT_EQ(separators(*cells[0]->contentView()), 1u);
+  EXPECT_EQ(separators(*cells[2]->contentView()), 0u) << "none under the last row";
+
+  // The row opens a new list page of its type.
+  ASSERT_TRUE(driver.tap(*cells[1]));
+  driver.advance(1);
+  auto list = std::dynamic_pointer_cast<MessageDetailViewController>(nav->topViewController());
+  ASSERT_TRUE(list);
+  EXPECT_EQ(MessageDetailViewController::msgType(), 1);
+  EXPECT_EQ(list->title(), "自选股消息");
+  ASSERT_TRUE(settle(*list, 1));
+  nav->popViewController(false);
+  driver.advance(1);
+  ASSERT_EQ(nav->topViewController(), centre);
+  EXPECT_FALSE(centre->messagetable()->indexPathForSelectedRow()) << "the row is deselected";
+
+  // The gear opens the push settings.
+  ASSERT_TRUE(tapBarButton(*centre, false));
+  driver.advance(1);
+  EXPECT_TRUE(std::dynamic_pointer_cast<MessageSettingViewController>(nav->topViewController()));
 }
 
 // The messages kept on the device belong to the user who logs out: a logout removes every file.
@@ -459,12 +614,29 @@ TEST(MessageBubble, RowsFollowTheLinkAndTheSecurity) {
     EXPECT_NE(cell->extendButton()->isHidden(), c.extend);
     EXPECT_NE(cell->priceAlertSetting()->isHidden(), c.manage);
     EXPECT_EQ(cell->arrowImage()->isHidden(), !c.jump && !c.extend);
+    EXPECT_EQ(cell->textLabel()->frame(), (gfx::Rect{75, 65, 275, h}));
+    EXPECT_EQ(cell->AvatarImageView()->frame(), (gfx::Rect{10, 35, 35, 35}));
+    EXPECT_EQ(cell->tailView()->frame().maxX(), 65);
+    EXPECT_EQ(cell->tailView()->frame().y(), 54);
+    EXPECT_EQ(cell->extendButtonLine()->isHidden(), !c.jump && !c.extend);
+    EXPECT_NE(cell->linkSeparator()->isHidden(), c.jump && c.extend);
+    EXPECT_NE(cell->linkArrow()->isHidden(), c.jump && c.extend);
     if (c.extend) {
+      EXPECT_EQ(cell->extendButtonLine()->frame(), (gfx::Rect{75, n + 42, 275, 1}));
+      EXPECT_EQ(cell->extendButton()->frame(), (gfx::Rect{75, n + 42, 285, 30}));
       EXPECT_EQ(cell->arrowImage()->frame(), (gfx::Rect{338, n + 51, 12, 12}));
+    } else if (c.jump) {
+      EXPECT_EQ(cell->extendButtonLine()->frame(), (gfx::Rect{75, n + 41, 275, 1}));
+      EXPECT_EQ(cell->jumpLabel()->frame(), (gfx::Rect{75, n + 42, 75, 30}));
+      EXPECT_EQ(cell->arrowImage()->frame(), (gfx::Rect{338, n + 51, 7, 12}));
     }
     if (c.jump && c.extend) {
-      EXPECT_EQ(cell->jumpLabel()->frame().y(), n + 13) << "the link row directly under the text";
-      EXPECT_FALSE(cell->linkArrow()->isHidden());
+      EXPECT_EQ(cell->jumpLabel()->frame(), (gfx::Rect{75, n + 13, 75, 30})) << "the link row directly under the text";
+      EXPECT_EQ(cell->linkSeparator()->frame(), (gfx::Rect{75, n + 12, 275, 1}));
+      EXPECT_EQ(cell->linkArrow()->frame(), (gfx::Rect{338, n + 22, 7, 12}));
+    }
+    if (c.manage) {
+      EXPECT_EQ(cell->priceAlertSetting()->frame(), (gfx::Rect{310, 30, 50, 20})) << "level with the type name";
     }
   }
 }

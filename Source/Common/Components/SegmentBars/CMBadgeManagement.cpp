@@ -60,10 +60,10 @@ void CMBadgeManagement::refreshBadgeWithKey(const std::string& key) {
   setBadgeHidden(key, !*show);
 }
 
-std::optional<int> CMBadgeManagement::shownChildren(const fnd::Value& dependence, std::string& parent) const {
+std::optional<int> CMBadgeManagement::runParentPass(const fnd::Value& dependence, bool showingPass) {
   if (!dependence.isDictionary() || dependence.count() != 1) return std::nullopt;
   const auto& [key, children] = dependence.entries().front();
-  parent = key.stringValue();
+  const std::string parent = key.stringValue();
   int shown = 0;
   auto count = [&](const std::string& child) {
     if (auto s = isShown(child); s && *s) ++shown;
@@ -73,25 +73,26 @@ std::optional<int> CMBadgeManagement::shownChildren(const fnd::Value& dependence
       count(child.str());
     } else if (child.isArray()) {
       for (const auto& k : child.items()) count(k.stringValue());
-    } else if (child.isDictionary()) {
-      std::string nested;
-      if (auto n = shownChildren(child, nested)) {
-        // The nested parent's state follows its own children first.
-        const_cast<CMBadgeManagement*>(this)->hideShowBoolDic_[nested] = *n > 0;
-        count(nested);
-      }
+    } else if (child.isDictionary() && child.count() == 1) {
+      runParentPass(child, showingPass);
+      count(child.entries().front().first.stringValue());
     }
+  }
+  // A pass only moves the parent its own way: the showing pass never hides, the hiding pass never
+  // shows.
+  if (showingPass && shown > 0) {
+    hideShowBoolDic_[parent] = true;
+    setBadgeHidden(parent, false);
+  } else if (!showingPass && shown == 0) {
+    hideShowBoolDic_[parent] = false;
+    setBadgeHidden(parent, true);
   }
   return shown;
 }
 
 void CMBadgeManagement::refreshBadges() {
   for (const auto& [key, badge] : badgeDictionary_) refreshBadgeWithKey(key);
-  std::string parent;
-  if (auto shown = shownChildren(dependence_, parent); shown && *shown > 0) {
-    hideShowBoolDic_[parent] = true;
-    setBadgeHidden(parent, false);
-  }
+  runParentPass(dependence_, true);
 }
 
 void CMBadgeManagement::handleBadgeWithKey(const std::string& key) {
@@ -103,12 +104,7 @@ void CMBadgeManagement::handleBadgeWithKey(const std::string& key) {
   } else {
     setBadgeHidden(key, true);
   }
-  if (!badge(key)) return;
-  std::string parent;
-  if (auto shown = shownChildren(dependence_, parent); shown && *shown == 0) {
-    hideShowBoolDic_[parent] = false;
-    setBadgeHidden(parent, true);
-  }
+  if (badge(key)) runParentPass(dependence_, false);
 }
 
 }  // namespace yrk

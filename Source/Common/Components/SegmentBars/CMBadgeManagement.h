@@ -53,8 +53,11 @@ class CMBadgeManagement {
   void setDelegate(const std::shared_ptr<CMBadgeManagementDelegate>& d) { delegate_ = d; }
 
  private:
-  // The children shown of the dependence's parent; absent for a dependence of not one key.
-  std::optional<int> shownChildren(const fnd::Value& dependence, std::string& parent) const;
+  // One parent pass over a dependence: counts the children shown (a nested dependence is run
+  // through the same pass first, then counted by its own key) and then shows the parent when one
+  // is shown (showing pass) or hides it when none is (hiding pass). Absent for a dependence of
+  // not exactly one key, which is left alone.
+  std::optional<int> runParentPass(const fnd::Value& dependence, bool showingPass);
   void setBadgeHidden(const std::string& key, bool hidden);
 
   std::map<std::string, std::shared_ptr<UIBadge>> badgeDictionary_;

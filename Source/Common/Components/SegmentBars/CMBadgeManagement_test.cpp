@@ -78,5 +78,46 @@ TEST(CMBadgeManagementParents, ChildrenDecideTheParentOneWayEach) {
   EXPECT_FALSE(badges.isShown("x").has_value());
 }
 
+// A nested parent is run through the same pass as the outer one: the showing pass only ever shows
+// it (its badge too), the hiding pass only ever hides it.
+TEST(CMBadgeManagementParents, ANestedParentTakesThePassItIsEvaluatedIn) {
+  CMBadgeManagement badges;
+  ui::View host({0, 0, 100, 40});
+  for (const char* key : {"a", "b", "group", "all"}) badges.addBadgeOnView(host, key, {0, 0, 8, 8}, 4);
+  auto decider = std::make_shared<Decider>();
+  badges.setDelegate(decider);
+  badges.registerDependence(
+      fnd::Value::dictionary({{"all", fnd::Value::array({fnd::Value::dictionary({{"group", fnd::Value::array({"a", "b"})}})})}}));
+
+  decider->show = {{"a", true}, {"b", false}, {"group", false}};
+  badges.refreshBadges();
+  EXPECT_FALSE(badges.badge("group")->isHidden()) << "a child shown shows the nested parent's badge";
+  EXPECT_FALSE(badges.badge("all")->isHidden());
+
+  // The nested parent shown by its own answer, its children hidden: the showing pass keeps it,
+  // and it alone keeps the outer parent up.
+  decider->show = {{"a", false}, {"b", false}, {"group", true}};
+  badges.refreshBadges();
+  EXPECT_EQ(badges.isShown("group"), true);
+  EXPECT_FALSE(badges.badge("group")->isHidden());
+  EXPECT_FALSE(badges.badge("all")->isHidden());
+
+  // The hiding pass then takes both down, badges included.
+  decider->hide = {{"a", true}};
+  badges.handleBadgeWithKey("a");
+  EXPECT_EQ(badges.isShown("group"), false);
+  EXPECT_TRUE(badges.badge("group")->isHidden());
+  EXPECT_TRUE(badges.badge("all")->isHidden());
+
+  // A child still shown: the hiding pass leaves the nested parent as it was recorded.
+  decider->show = {{"a", true}, {"b", false}, {"group", false}};
+  badges.refreshBadges();
+  decider->hide = {{"b", true}};
+  badges.handleBadgeWithKey("b");
+  EXPECT_EQ(badges.isShown("group"), true);
+  EXPECT_FALSE(badges.badge("group")->isHidden());
+  EXPECT_FALSE(badges.badge("all")->isHidden());
+}
+
 }  // namespace CMBadgeManagement_test
 }  // namespace yrk

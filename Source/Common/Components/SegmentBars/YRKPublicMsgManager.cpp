@@ -19,6 +19,8 @@
 #include "YRKProjectContext.h"
 #include "YRKSocketDataRequest.h"
 #include "YRKStockBaseViewController.h"
+#include "UIViewController+HUD.h"
+#include "UIViewController+Util.h"
 
 namespace yrk {
 
@@ -42,6 +44,18 @@ std::shared_ptr<YRKPublicMsgManager>& installed() {
 std::shared_ptr<CMTipView> tipIn(ui::View& host) {
   return std::dynamic_pointer_cast<CMTipView>(host.viewWithTag(YRKPublicMsgManager::kTipTag));
 }
+
+// A trade page lets the bar cover it only while it allows the side-menu gesture (the trade
+// root and login pages do; the forms and lists above them do not).
+bool isTradePage(const ui::ViewControllerPtr& page) { return page && UIViewController_HUD::isTradePage(*page); }
+
+bool tradePageTakesBar(const ui::ViewControllerPtr& page) {
+  return isTradePage(page) && UIViewController_Util::enableSideGesture(*page);
+}
+
+// Puts (or reuses) the tip over the navigation bar of `nav` with the title and, after
+// `showTime`, clears the waiting state and hides it.
+void placeTip(const std::shared_ptr<ui::NavigationController>& nav, bool animated, double showTime);
 
 }  // namespace YRKPublicMsgManager_detail
 
@@ -166,7 +180,10 @@ bool YRKPublicMsgManager::canShowMsgView() {
   auto& context = YRKProjectContext::sharedInstance();
   auto nav = context.currentNavigationViewControler();
   if ((nav && nav->view() && PMD::tipIn(*nav->view())) || isExist_) return false;
-  if (nav && nav->viewControllers().size() >= 2) return false;
+  if (nav) {
+    const auto visible = nav->visibleViewController();
+    if (PMD::isTradePage(visible) ? !PMD::tradePageTakesBar(visible) : nav->viewControllers().size() >= 2) return false;
+  }
   if (publicTitle_.empty()) {
     CMLOG(CMLogLevelInfo, "没有澄光消息");
     return false;
@@ -188,8 +205,20 @@ void YRKPublicMsgManager::showPublicMsgView() {
   if (!canShowMsgView()) return;
   const bool animated = !lastDate_;
   auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
-  if (!nav || nav->viewControllers().size() != 1) return;
-  auto first = std::dynamic_pointer_cast<YRKStockBaseViewController>(nav->viewControllers().front());
+  if (!nav || nav->viewControllers().empty()) return;
+  const auto visible = nav->visibleViewController();
+  const auto& front = nav->viewControllers().front();
+  if (PMD::isTradePage(visible)) {
+    // A trade stack shows the bar from its first page, however deep the stack.
+    if (!PMD::tradePageTakesBar(visible) || !PMD::isTradePage(front)) return;
+    lastDate_ = fnd::Date::now().timeIntervalSince1970();
+    isExist_ = true;
+    YRKNoticeManager::sharedInstance().showRedPointWithType(kRedPointType);
+    PMD::placeTip(nav, animated, kShowTime);
+    return;
+  }
+  if (nav->viewControllers().size() != 1) return;
+  auto first = std::dynamic_pointer_cast<YRKStockBaseViewController>(front);
   if (!first) return;
   lastDate_ = fnd::Date::now().timeIntervalSince1970();
   isExist_ = true;
@@ -227,26 +256,30 @@ void YRKPublicMsgManager::handlePublicListTap() {
 void YRKPublicMsgManager::showPublicMsgViewWithAnimation(YRKStockBaseViewController& page, bool animated,
                                                          double showTime) {
   if (!page.leftMenuButton()) return;
-  auto nav = page.navigationController();
+  PMD::placeTip(page.navigationController(), animated, showTime);
+}
+
+void YRKPublicMsgManager_detail::placeTip(const std::shared_ptr<ui::NavigationController>& nav, bool animated,
+                                          double showTime) {
   if (!nav || !nav->navigationBar()) return;
   const auto& bar = nav->navigationBar();
   auto host = nav->view();
-  auto tip = PMD::tipIn(*host);
+  auto tip = tipIn(*host);
   if (!tip) {
     tip = std::make_shared<CMTipView>(gfx::Rect{0, 0, bar->frame().width(), bar->frame().maxY()});
-    tip->setTag(kTipTag);
+    tip->setTag(YRKPublicMsgManager::kTipTag);
     host->addSubview(tip);
   }
-  tip->showTipWithMsg(sharedInstance().publicTitle(), animated);
+  tip->showTipWithMsg(YRKPublicMsgManager::sharedInstance().publicTitle(), animated);
   std::weak_ptr<ui::NavigationController> weakNav = nav;
   fnd::DispatchQueue::mainQueue().after(showTime, [weakNav] {
     auto n = weakNav.lock();
-    auto shown = n ? PMD::tipIn(*n->view()) : nullptr;
+    auto shown = n ? tipIn(*n->view()) : nullptr;
     if (!shown) {
       CMLOG(CMLogLevelInfo, "cmtipview not exist");
       return;
     }
-    auto& msgs = sharedInstance();
+    auto& msgs = YRKPublicMsgManager::sharedInstance();
     const fnd::Value last = msgs.lastDate() ? fnd::Value(*msgs.lastDate()) : fnd::Value();
     CMLOG(CMLogLevelInfo, "remove  lastdate %@   date %@", last, fnd::Value(fnd::Date::now().timeIntervalSince1970()));
     msgs.setLastDate(std::nullopt);

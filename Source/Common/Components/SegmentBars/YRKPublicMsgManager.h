@@ -13,7 +13,8 @@
 //
 // The bar shows (showPublicMsgView) only while: the tip switch is on (the setting
 // "PublicMessageTipBar", off unless configured), no bar is on screen, the visible page is the
-// only page of its navigation stack and a YRKStockBaseViewController with the message entry, the
+// only page of its navigation stack and a YRKStockBaseViewController with the message entry (or
+// a trade page allowing the side-menu gesture on a stack whose first page is a trade page), the
 // title is not empty, and the message is not older than 5 s on screen. Showing lights red point
 // 20229 and asks the page for the tip (showPublicMsgViewWithAnimation); after the show time the
 // tip clears the waiting state and hides. A tap on the bar (or the list entry) clears the state,

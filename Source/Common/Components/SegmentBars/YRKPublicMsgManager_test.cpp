@@ -12,6 +12,8 @@
 #include "YRKProjectContext.h"
 #include "YRKStockBaseViewController.h"
 #include "UIKit/Button.h"
+#include "UIViewController+HUD.h"
+#include "UIViewController+Util.h"
 
 namespace yrk {
 namespace YRKPublicMsgManager_test {
@@ -139,6 +141,44 @@ TEST_F(PublicMessageTest, TheTipBarShowsOnARootPageAndATapOpensTheMessage) {
   manager->showPublicMsgView();
   EXPECT_TRUE(nav->view()->viewWithTag(YRKPublicMsgManager::kTipTag));
   EXPECT_FALSE(manager->hasMessageWaiting());
+}
+
+// Trade pages keep their side-menu gesture as the sign of a page the bar may cover: the bar
+// shows over a trade stack whose first page is a trade page, however deep, while the visible
+// trade page allows the gesture.
+TEST_F(PublicMessageTest, OverTradePagesTheBarFollowsTheSideGesture) {
+  auto tradePage = [](bool sideGesture) {
+    auto page = CMViewController::create<CMViewController>();
+    UIViewController_HUD::markTradePage(*page);
+    UIViewController_Util::setEnableSideGesture(*page, sideGesture);
+    return page;
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::shared_ptr<CMViewController>> stack;
+    bool shows;
+  };
+  const Case cases[] = {
+      {"a trade root page with the gesture", {tradePage(true)}, true},
+      {"a trade page on a trade root, the gesture on", {tradePage(true), tradePage(true)}, true},
+      {"a trade page on a trade root, the gesture off", {tradePage(true), tradePage(false)}, false},
+      {"a trade page on a market root", {CMViewController::create<YRKStockBaseViewController>(), tradePage(true)}, false},
+  };
+  int32_t crc = 20;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto nav = std::make_shared<ui::NavigationController>(c.stack.front());
+    for (size_t i = 1; i < c.stack.size(); ++i) nav->pushViewController(c.stack[i], false);
+    ui::setRootViewController(*window, nav);
+    YRKProjectContext::sharedInstance().setShell(std::make_shared<OneTabShell>(nav));
+    driver.runUntilIdle();
+    manager->takeMessage(*message(++crc, 1, "交易提醒", "https://n/t", ""), true);
+    EXPECT_EQ(nav->view()->viewWithTag(YRKPublicMsgManager::kTipTag) != nullptr, c.shows);
+    EXPECT_EQ(manager->isExist(), c.shows);
+    manager->closePublicMessageView();
+    manager->setLastDate(std::nullopt);
+    manager->setIsNeedShow(false);
+  }
 }
 
 }  // namespace YRKPublicMsgManager_test

@@ -77,6 +77,7 @@ TEST(AlertRedPoint, NoticeTreeLightsParentsAndCounts) {
   EXPECT_EQ(notices.rpItemWithType(YRKNoticeManager::kMessageRoot)->subPointCount(), 0u);
   EXPECT_EQ(notices.rpTypeWithFunc("消息"), YRKNoticeManager::kPushMessages);
   EXPECT_EQ(notices.rpTypeWithFunc("nothing"), 0);
+  EXPECT_EQ(notices.rpTypeWithFunc(""), 0) << "items without a label match no label";
 }
 
 TEST(AlertRedPoint, ConfigurationVersionsLightOnceAndSurviveARestart) {

@@ -10,6 +10,7 @@
 #include "Graphics/Context.h"
 #include "LoadingTestSupport.h"
 #include "UIKit/Animation.h"
+#include "UIKit/Label.h"
 #include "UIKit/NavigationBar.h"
 #include "UIKit/NavigationController.h"
 #include "UIView+RedPointExt.h"
@@ -152,7 +153,23 @@ TEST(RedNoticePoint, CountShowsAndHidesThePointAndTellsTheDelegate) {
   UIView_RedPointExt::redNoticePointSetCount(*host, 3);
   EXPECT_FALSE(point->isHidden());
   EXPECT_EQ(point->count(), 3);
+  // The number is a label other views find by its tag: white, size 10, centred over the dot,
+  // and still centred when the dot is made larger (the message entry's 14 x 14 dot).
+  auto number = std::dynamic_pointer_cast<ui::Label>(point->viewWithTag(RedNoticePointView::kCountLabelTag));
+  ASSERT_TRUE(number);
+  EXPECT_EQ(number->text(), "3");
+  EXPECT_EQ(number->textColor(), gfx::Color::white());
+  EXPECT_EQ(number->font().pointSize(), 10);
+  EXPECT_EQ(number->textAlignment(), gfx::TextAlignment::Center);
+  EXPECT_EQ(number->frame().width(), 10);
+  EXPECT_GE(number->frame().height(), 10);
+  EXPECT_NEAR(number->center().y, 5, 0.5);
+  point->setFrame({26, 6, 14, 14});
+  point->layoutIfNeeded();
   UIView_RedPointExt::redNoticePointSetCount(*host, 5);
+  EXPECT_EQ(number->text(), "5");
+  EXPECT_EQ(number->frame().width(), 14);
+  EXPECT_NEAR(number->center().y, 7, 0.5);
   UIView_RedPointExt::redNoticePointSetCount(*host, 0);
   EXPECT_TRUE(point->isHidden());
   EXPECT_EQ(changes->hidden, (std::vector<bool>{false, true}));

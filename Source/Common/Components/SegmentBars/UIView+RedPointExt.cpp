@@ -1,10 +1,11 @@
 #include "UIView+RedPointExt.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
-#include "Graphics/Context.h"
 #include "Graphics/Font.h"
-#include "NSString+Util.h"
+#include "UIKit/Label.h"
 
 namespace yrk {
 
@@ -18,8 +19,28 @@ RedNoticePointView::RedNoticePointView(const gfx::Rect& frame) : ui::View(frame)
 
 void RedNoticePointView::setCount(int64_t count) {
   count_ = count;
-  setNeedsDisplay();
+  auto label = std::dynamic_pointer_cast<ui::Label>(viewWithTag(kCountLabelTag));
+  if (!label) {
+    label = std::make_shared<ui::Label>();
+    label->setTag(kCountLabelTag);
+    label->setBackgroundColor(gfx::Color::clear());
+    label->setTextColor(gfx::Color::white());
+    label->setFont(gfx::Font::systemFont(10));
+    label->setTextAlignment(gfx::TextAlignment::Center);
+    addSubview(label);
+  }
+  label->setText(std::to_string(count));
+  layoutSubviews();
   setHidden(count == 0);
+}
+
+void RedNoticePointView::layoutSubviews() {
+  ui::View::layoutSubviews();
+  auto label = viewWithTag(kCountLabelTag);
+  if (!label) return;
+  const gfx::Rect b = bounds();
+  const double height = std::max(b.height(), std::ceil(gfx::Font::systemFont(10).lineHeight()));
+  label->setFrame({0, std::floor((b.height() - height) / 2), b.width(), height});
 }
 
 void RedNoticePointView::setHidden(bool hidden) {
@@ -34,13 +55,6 @@ void RedNoticePointView::setRedPointHidden(bool hidden) {
   setHidden(hidden);
   if (changed) return;  // setHidden told the delegate already
   if (auto delegate = delegate_.lock()) delegate->RedPoint(*this, hidden);
-}
-
-void RedNoticePointView::drawRect(gfx::Context& ctx, const gfx::Rect&) {
-  if (count_ == 0) return;
-  NSString_Adaptor::adaptorDrawCenterInRect(ctx, std::to_string(count_), bounds(), gfx::Font::systemFont(10),
-                                            gfx::Color::white(), gfx::LineBreakMode::Clip,
-                                            gfx::TextAlignment::Center);
 }
 
 namespace UIView_RedPointExt {

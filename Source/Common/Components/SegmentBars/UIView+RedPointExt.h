@@ -4,7 +4,9 @@
 //
 // The point is the view's subview tagged 2199, made on first use: 10 x 10, red, corner radius 5,
 // hidden, centre (view width - 10, 8). Later calls give the same view. A count shows as a white
-// number (font size 10) centred over the point; a count of 0 hides the point.
+// number (font size 10) centred in a label tagged 11234 over the point (its width, and at least
+// the number's line height, so that a number taller than the point stays centred rather than
+// sinking to its bottom); a count of 0 hides the point.
 //
 // A red-point delegate (not owned) hears every change of the point's hidden state, with the
 // point and the new hidden flag, and every time the notice manager sets the point (also when
@@ -32,6 +34,7 @@ class RedNoticePointView : public ui::View, public YRKRedPointView {
 
  public:
   static constexpr int64_t kTag = 2199;
+  static constexpr int64_t kCountLabelTag = 11234;
 
   explicit RedNoticePointView(const gfx::Rect& frame);
 
@@ -41,7 +44,7 @@ class RedNoticePointView : public ui::View, public YRKRedPointView {
   void setRpDelegate(const std::shared_ptr<RedPointDelegate>& delegate) { delegate_ = delegate; }
 
   void setHidden(bool hidden) override;
-  void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
+  void layoutSubviews() override;
 
   // ---- YRKRedPointView (the notice manager's side) ----
   bool redPointIsAttached() const override { return superview() != nullptr; }

@@ -12,12 +12,8 @@ YrkCommonRedPointManage& store() {
 
 void setStore(YrkCommonRedPointManage* s) { redpoint_menu_detail::installed = s; }
 
-bool menuHasRedpoint(int64_t menuID) { return menuID >= 0 && store().isUnseen(menuID); }
+bool menuHasRedpoint(int64_t menuID) { return store().menuHasRedpoint(menuID); }
 
-bool touchOnMenu(int64_t menuID) {
-  if (menuID == 0 || !store().isUnseen(menuID)) return false;
-  store().markSeen(menuID);
-  return true;
-}
+bool touchOnMenu(int64_t menuID) { return store().touchOnMenu(menuID); }
 
 }  // namespace yrk::YrkCommonRedPointManage_Menu

@@ -111,13 +111,39 @@ TEST_F(StoredArchivesTest, HomeMarquee) {
 }
 
 TEST_F(StoredArchivesTest, RedPointConfiguration) {
-  const std::string path = install("global_redpoint_config.plist", YrkCommonRedPointManage::kConfigFile);
-  YrkCommonRedPointManage stored(folder_);
-  EXPECT_EQ(stored.configVersion(), "7");
-  EXPECT_EQ(stored.versionOfType(20225), "3");
-  EXPECT_FALSE(stored.isUnseen(20225));
-  EXPECT_EQ(stored.versionOfType(30001), "1");
-  EXPECT_TRUE(stored.isUnseen(30001));
+  auto expectStoredState = [](const YrkCommonRedPointManage& read) {
+    EXPECT_EQ(read.configVersion(), "7");
+    EXPECT_EQ(read.versionOfType(20225), "3");
+    EXPECT_FALSE(read.isUnseen(20225));
+    EXPECT_EQ(read.versionOfType(30001), "1");
+    EXPECT_TRUE(read.isUnseen(30001));
+  };
+  // The earlier layout ({"vs", "items"} in the documents' "KeyedArchiver" folder) is still read
+  // while the documents hold no configuration of their own; the next write is the current one.
+  const std::string earlierFolder = fnd::fs::joinPath(folder_, "KeyedArchiver");
+  ASSERT_TRUE(fnd::fs::createDirectories(earlierFolder));
+  const std::string earlierPath = fnd::fs::joinPath(earlierFolder, YrkCommonRedPointManage::kConfigFile);
+  ASSERT_TRUE(fnd::fs::writeAtomically(earlierPath, storedBytes("global_redpoint_config_legacy.plist")));
+  {
+    YrkCommonRedPointManage earlier(folder_);
+    expectStoredState(earlier);
+    EXPECT_FALSE(earlier.touchOnMenu(20225)) << "already seen";
+    EXPECT_FALSE(fnd::fs::exists(fnd::fs::joinPath(folder_, YrkCommonRedPointManage::kConfigFile)));
+    EXPECT_TRUE(earlier.updateData(Value::dictionary({{"vs", "8"}}), Value::array()));
+  }
+  EXPECT_EQ(writtenArchive(fnd::fs::joinPath(folder_, YrkCommonRedPointManage::kConfigFile))["$top"]["$dict"][0],
+            Value("vs"));
+
+  const std::string currentFolder = folder_ + "/current";
+  ASSERT_TRUE(fnd::fs::createDirectories(currentFolder));
+  const std::string path = fnd::fs::joinPath(currentFolder, YrkCommonRedPointManage::kConfigFile);
+  ASSERT_TRUE(fnd::fs::writeAtomically(path, storedBytes("global_redpoint_config.plist")));
+  YrkCommonRedPointManage stored(currentFolder);
+  expectStoredState(stored);
+  auto config = stored.redpointsDict().get(Value(int64_t(20225))).objectAs<RedPointConfig>();
+  ASSERT_TRUE(config);
+  EXPECT_EQ(config->ver(), "3");
+  EXPECT_TRUE(config->viewed());
 
   // A manager that comes to the same state writes the same archive.
   const std::string otherFolder = folder_ + "/fresh";
@@ -125,7 +151,7 @@ TEST_F(StoredArchivesTest, RedPointConfiguration) {
   ASSERT_TRUE(fresh.updateData(Value::dictionary({{"vs", "7"}}),
                                Value::array({Value::dictionary({{"type", 20225}, {"vs", "3"}}),
                                              Value::dictionary({{"type", 30001}, {"vs", "1"}})})));
-  fresh.markSeen(20225);
+  EXPECT_TRUE(fresh.touchOnMenu(20225));
   EXPECT_EQ(writtenArchive(fnd::fs::joinPath(otherFolder, YrkCommonRedPointManage::kConfigFile)),
             storedArchive("global_redpoint_config.plist"));
   EXPECT_EQ(writtenArchive(path), storedArchive("global_redpoint_config.plist")) << "reading changes nothing";

@@ -44,6 +44,7 @@ namespace APNSModuleJumpHandler_detail {
 
 constexpr const char* kTitle = "推送通知";
 constexpr double kJumpDelay = 0.5;
+constexpr const char* kNewsHomePage = "NewsViewController";
 
 std::string lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -97,8 +98,13 @@ void YRKApnsPushJumpPages::openInAppBrowser(const std::string& url) {
   YRKProjectContext::sharedInstance().openPageLinkWithWebViewController(url);
 }
 
+// Only when the news tab shows its home page: a page the user had opened on that tab stays on
+// top, untouched.
 void YRKApnsPushJumpPages::selectNewsSegment(int64_t index) {
-  YRKProjectContext::sharedInstance().shell()->newsSelectSegmentIndex(index);
+  auto& context = YRKProjectContext::sharedInstance();
+  auto visible = context.currentVisibleViewControler();
+  if (!visible || !visible->isKindOf(JH::kNewsHomePage)) return;
+  context.shell()->newsSelectSegmentIndex(index);
 }
 
 void YRKApnsPushJumpPages::pushBrowserPage(const std::string& url) {

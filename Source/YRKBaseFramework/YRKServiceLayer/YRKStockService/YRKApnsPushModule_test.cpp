@@ -21,6 +21,8 @@
 #include "YRKApnsPushModule.h"
 #include "YRKAppContext.h"
 #include "YRKMarketSubInterfaceDataParser.h"
+#include "YRKProjectContext.h"
+#include "UIKit/ViewController.h"
 
 namespace yrk {
 namespace YRKApnsPushModule_test {
@@ -477,6 +479,60 @@ TEST(PushJumps, PayloadKindsToPages) {
     if (c.calls.size() > 1 && c.calls[0].rfind("alert", 0) != 0) {
       EXPECT_EQ(module->state(), c.appState) << "a direct jump takes the state";
     }
+  }
+}
+
+// The news tab's home page and a page opened over it, as the shell shows them.
+class NewsViewController : public ui::ViewController {
+  FND_CLASS(NewsViewController)
+};
+class NewsArticlePage : public ui::ViewController {
+  FND_CLASS(NewsArticlePage)
+};
+
+// The shell the default pages reach: the page on show and what the root was asked.
+class NewsTabShell : public YRKProjectShell {
+ public:
+  std::shared_ptr<ui::ViewController> currentVisibleViewControler() const override { return visible; }
+  void switchTabBarViewCtrlWithIndex(int64_t index) override { calls.push_back("tab " + std::to_string(index)); }
+  void newsSelectSegmentIndex(int64_t index) override { calls.push_back("news segment " + std::to_string(index)); }
+  ui::ViewControllerPtr visible;
+  Strings calls;
+};
+
+// "EXPRESS" opens the news tab on its first segment only when the tab shows its home page.
+TEST(PushJumps, TheNewsSegmentIsChosenOnlyOverTheNewsHomePage) {
+  fnd::ScopedVirtualClock clock;
+  struct Restored {
+    ~Restored() { YRKProjectContext::sharedInstance().setShell(nullptr); }
+  } restored;
+  const fnd::Value payload = fnd::Value::dictionary(
+      {{"aps", fnd::Value::dictionary({{"alert", "快讯"}, {"redirect", "EXPRESS"}, {"URL", "https://news.example/k"}})}});
+  const struct {
+    const char* name;
+    ui::ViewControllerPtr shown;
+    Strings calls;
+  } cases[] = {
+      {"the news home page", std::make_shared<NewsViewController>(), {"tab 2", "news segment 0"}},
+      {"an article over it", std::make_shared<NewsArticlePage>(), {"tab 2"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto shell = std::make_shared<NewsTabShell>();
+    shell->visible = c.shown;
+    YRKProjectContext::sharedInstance().setShell(shell);
+    YRKApnsPushModule::Options options;
+    options.observeNotifications = false;
+    options.documentsDirectory = fnd::Sandbox::tmp();
+    options.pages = std::make_shared<YRKApnsPushJumpPages>();
+    options.applicationState = [] { return int64_t(0); };
+    auto module = YRKApnsPushModule::create(std::move(options));
+    module->setState(1);
+    module->apnsNotificationJumpWithDic(payload);
+    fnd::RunLoop::main().runUntilIdle();
+    clock.clock().advance(0.6);
+    fnd::RunLoop::main().runUntilIdle();
+    EXPECT_EQ(shell->calls, c.calls);
   }
 }
 

@@ -194,6 +194,8 @@ std::shared_ptr<YRKRpItem> YRKNoticeManager::rpItemWithType(int64_t type) const 
 }
 
 int64_t YRKNoticeManager::rpTypeWithFunc(const std::string& funcStr) const {
+  // An item without a label has none to match (the root and the items views register).
+  if (funcStr.empty()) return 0;
   for (const auto& [type, item] : itemMap_)
     if (item->funcStr() == funcStr) return type;
   return 0;

@@ -77,6 +77,7 @@ TEST(AlertRedPoint, NoticeTreeLightsParentsAndCounts) {
   EXPECT_EQ(notices.rpItemWithType(YRKNoticeManager::kMessageRoot)->subPointCount(), 0u);
   EXPECT_EQ(notices.rpTypeWithFunc("消息"), YRKNoticeManager::kPushMessages);
   EXPECT_EQ(notices.rpTypeWithFunc("nothing"), 0);
+  EXPECT_EQ(notices.rpTypeWithFunc(""), 0) << "items without a label match no label";
 }
 
 TEST(AlertRedPoint, ConfigurationVersionsLightOnceAndSurviveARestart) {
@@ -117,7 +118,7 @@ TEST(AlertRedPoint, CommonConfigurationTakesOnlyANewVersion) {
   test::NotificationCounter posted(YrkCommonRedPointManage::kUpdateNotification);
   YrkCommonRedPointManage manage(folder);
   const Value header = Value::dictionary({{"vs", "v1"}});
-  const Value data = cfg({{5, "a"}, {0, "zero"}, {6, 9}, {7, "b"}});
+  const Value data = cfg({{5, "a"}, {0, "zero"}, {6, 9}, {7, "b"}, {8, ""}});
 
   // Refusals change nothing and post nothing.
   EXPECT_FALSE(manage.updateData(Value::dictionary(), data));
@@ -133,11 +134,20 @@ TEST(AlertRedPoint, CommonConfigurationTakesOnlyANewVersion) {
   EXPECT_EQ(manage.versionOfType(7), "b");
   EXPECT_EQ(manage.versionOfType(0), "");  // type not positive
   EXPECT_EQ(manage.versionOfType(6), "");  // "vs" not a text
+  EXPECT_FALSE(manage.menuHasRedpoint(8)) << "an empty version is no entry";
   EXPECT_FALSE(manage.updateData(header, cfg({{5, "changed"}})));  // same configuration version
   EXPECT_EQ(manage.versionOfType(5), "a");
 
-  manage.markSeen(5);
-  manage.markSeen(7);
+  EXPECT_TRUE(manage.menuHasRedpoint(5));
+  EXPECT_TRUE(manage.touchOnMenu(5));
+  EXPECT_FALSE(manage.menuHasRedpoint(5));
+  EXPECT_TRUE(manage.touchOnMenu(7));
+  EXPECT_FALSE(manage.touchOnMenu(0));
+  EXPECT_FALSE(manage.touchOnMenu(99)) << "no configuration";
+  const std::string archive = fnd::fs::joinPath(folder, YrkCommonRedPointManage::kConfigFile);
+  ASSERT_TRUE(fnd::fs::remove(archive));
+  EXPECT_FALSE(manage.touchOnMenu(5)) << "already seen";
+  EXPECT_FALSE(fnd::fs::exists(archive)) << "a touch that changes nothing writes nothing";
   ASSERT_TRUE(manage.updateData(Value::dictionary({{"vs", "v2"}}), cfg({{5, "a"}, {7, "c"}})));
   EXPECT_FALSE(manage.isUnseen(5));  // unchanged content stays seen
   EXPECT_TRUE(manage.isUnseen(7));   // changed content is unseen again

@@ -402,6 +402,33 @@ TEST(WeChatInterface, ScreenCapturesShowTheFirstWindowAtTheScreensScale) {
   EXPECT_LT(drawn.colorAt(farX, farY).a, 1.0);
 }
 
+// The panel's own full-screen capture: the first window drawn into an opaque picture of the
+// screen's size at the screen's scale, whatever the window's own size and background.
+TEST(SharePanelCapture, TheFullScreenIsOpaqueAtTheScreensSizeAndScale) {
+  auto window = std::make_shared<ui::Window>();
+  window->makeKeyAndVisible();
+  ui::Window& first = *ui::Application::sharedApplication().windows().front();
+  const ui::Screen& screen = ui::Screen::main();
+  auto block = std::make_shared<ui::View>(gfx::Rect{0, 0, 50, 40});
+  block->setBackgroundColor(gfx::Color::fromRGB(200, 30, 40));
+  first.addSubview(block);
+  const gfx::Color keepColour = first.backgroundColor();
+  const gfx::Rect keepFrame = first.frame();
+  first.setBackgroundColor(gfx::Color::clear());
+  first.setFrame({0, 0, screen.bounds().width() / 2, screen.bounds().height() / 2});
+  const gfx::Image shot = YRKShareView::imageViewFromFullScreen();
+  first.setFrame(keepFrame);
+  first.setBackgroundColor(keepColour);
+  block->removeFromSuperview();
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_EQ(shot.size(), screen.bounds().size);
+  EXPECT_EQ(shot.scale(), screen.scale());
+  EXPECT_EQ(shot.colorAt(10, 10), gfx::Color::fromRGB(200, 30, 40));
+  const int farX = static_cast<int>(screen.bounds().width() * screen.scale()) - 2;
+  const int farY = static_cast<int>(screen.bounds().height() * screen.scale()) - 2;
+  EXPECT_EQ(shot.colorAt(farX, farY).a, 1.0) << "nothing of the capture is see-through";
+}
+
 TEST(SharePanelLogo, TheLogoSitsInTheMiddleOfThePicture) {
   gfx::Context ctx({200, 120}, 1, true);
   ctx.setFillColor(gfx::Color::white());

@@ -113,16 +113,30 @@ TEST(SharePanelLayout, StylesPlaceTheirRowsAndButtons) {
   }
 }
 
+// Taps as a person makes them, on the panel at the bottom of a 375-point window.
 TEST(SharePanelLayout, ButtonsReachTheDelegateOrNothing) {
   struct Host : YRKShareViewDelegate {
     std::vector<int64_t> tags;
     void onShareButtons(ui::Button& button) override { tags.push_back(button.tag()); }
   } host;
-  YRKShareView panel({0, 0, 375, 203.5}, 0);
-  panel.buttonTapped(2000);  // no host yet: nothing
-  panel.setDelegate(&host);
-  for (int64_t tag : {2000, 2001, 2002, 2009, 2003}) panel.buttonTapped(tag);
-  EXPECT_EQ(host.tags, (std::vector<int64_t>{2000, 2001, 2002, 2009, 2003}));
+  auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+  window->makeKeyAndVisible();
+  ui::test::Driver driver;
+  for (int style : {0, 3}) {
+    SCOPED_TRACE(style);
+    const double height = style == 0 ? 203.5 : YRKShareView::kHeight;
+    auto panel = std::make_shared<YRKShareView>(gfx::Rect{0, 667 - height, 375, height}, style);
+    window->addSubview(panel);
+    driver.runUntilIdle();
+    host.tags.clear();
+    EXPECT_TRUE(driver.tap(*panel->buttonWithTag(2000)));  // no host yet: nothing
+    panel->setDelegate(&host);
+    std::vector<int64_t> tags{2000, 2001, 2002, 2009, 2003};
+    if (style == 3) tags.insert(tags.end(), {2004, 2005, 2006});
+    for (int64_t tag : tags) EXPECT_TRUE(driver.tap(*panel->buttonWithTag(tag))) << tag;
+    EXPECT_EQ(host.tags, tags);
+    panel->removeFromSuperview();
+  }
 }
 
 class SharePanelSendTest : public ::testing::Test {

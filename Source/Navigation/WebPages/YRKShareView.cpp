@@ -14,6 +14,7 @@
 #include "UIImage+Util.h"
 #include "UIKit/Application.h"
 #include "UIKit/Button.h"
+#include "UIKit/DisplayCycle.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
 #include "UIKit/Render.h"
@@ -174,10 +175,20 @@ void YRKShareView::buttonTapped(int64_t tag) {
 
 // ---- Capture
 
+// The picture goes out as a JPEG, which has no alpha: an opaque bitmap of the screen's own size
+// keeps what a person sees, whatever size or background the first window has.
 gfx::Image YRKShareView::imageViewFromFullScreen() {
   const auto windows = ui::Application::sharedApplication().windows();
   if (windows.empty() || !windows.front()) return {};
-  return ui::renderToImage(*windows.front(), ui::Screen::main().scale());
+  ui::Window& window = *windows.front();
+  const ui::Screen& screen = ui::Screen::main();
+  gfx::Context ctx(screen.bounds().size, screen.scale(), true);
+  if (!ctx.isValid()) return {};
+  ui::RenderOptions options;
+  options.rect = gfx::Rect{{0, 0}, screen.bounds().size};
+  ui::DisplayCycle::prepare(*window.layer());
+  ui::renderLayer(*window.layer(), ctx, options);
+  return ctx.takeImage();
 }
 
 gfx::Image YRKShareView::imageViewFromScreen(ui::ScrollView& scrollView) {

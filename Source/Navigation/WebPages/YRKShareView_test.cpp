@@ -113,16 +113,30 @@ TEST(SharePanelLayout, StylesPlaceTheirRowsAndButtons) {
   }
 }
 
+// Taps as a person makes them, on the panel at the bottom of a 375-point window.
 TEST(SharePanelLayout, ButtonsReachTheDelegateOrNothing) {
   struct Host : YRKShareViewDelegate {
     std::vector<int64_t> tags;
     void onShareButtons(ui::Button& button) override { tags.push_back(button.tag()); }
   } host;
-  YRKShareView panel({0, 0, 375, 203.5}, 0);
-  panel.buttonTapped(2000);  // no host yet: nothing
-  panel.setDelegate(&host);
-  for (int64_t tag : {2000, 2001, 2002, 2009, 2003}) panel.buttonTapped(tag);
-  EXPECT_EQ(host.tags, (std::vector<int64_t>{2000, 2001, 2002, 2009, 2003}));
+  auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+  window->makeKeyAndVisible();
+  ui::test::Driver driver;
+  for (int style : {0, 3}) {
+    SCOPED_TRACE(style);
+    const double height = style == 0 ? 203.5 : YRKShareView::kHeight;
+    auto panel = std::make_shared<YRKShareView>(gfx::Rect{0, 667 - height, 375, height}, style);
+    window->addSubview(panel);
+    driver.runUntilIdle();
+    host.tags.clear();
+    EXPECT_TRUE(driver.tap(*panel->buttonWithTag(2000)));  // no host yet: nothing
+    panel->setDelegate(&host);
+    std::vector<int64_t> tags{2000, 2001, 2002, 2009, 2003};
+    if (style == 3) tags.insert(tags.end(), {2004, 2005, 2006});
+    for (int64_t tag : tags) EXPECT_TRUE(driver.tap(*panel->buttonWithTag(tag))) << tag;
+    EXPECT_EQ(host.tags, tags);
+    panel->removeFromSuperview();
+  }
 }
 
 class SharePanelSendTest : public ::testing::Test {
@@ -400,6 +414,33 @@ TEST(WeChatInterface, ScreenCapturesShowTheFirstWindowAtTheScreensScale) {
   const int farY = static_cast<int>(screen.bounds().height() * screen.scale()) - 2;
   EXPECT_EQ(opaque.colorAt(farX, farY).a, 1.0) << "the layer capture has no alpha";
   EXPECT_LT(drawn.colorAt(farX, farY).a, 1.0);
+}
+
+// The panel's own full-screen capture: the first window drawn into an opaque picture of the
+// screen's size at the screen's scale, whatever the window's own size and background.
+TEST(SharePanelCapture, TheFullScreenIsOpaqueAtTheScreensSizeAndScale) {
+  auto window = std::make_shared<ui::Window>();
+  window->makeKeyAndVisible();
+  ui::Window& first = *ui::Application::sharedApplication().windows().front();
+  const ui::Screen& screen = ui::Screen::main();
+  auto block = std::make_shared<ui::View>(gfx::Rect{0, 0, 50, 40});
+  block->setBackgroundColor(gfx::Color::fromRGB(200, 30, 40));
+  first.addSubview(block);
+  const gfx::Color keepColour = first.backgroundColor();
+  const gfx::Rect keepFrame = first.frame();
+  first.setBackgroundColor(gfx::Color::clear());
+  first.setFrame({0, 0, screen.bounds().width() / 2, screen.bounds().height() / 2});
+  const gfx::Image shot = YRKShareView::imageViewFromFullScreen();
+  first.setFrame(keepFrame);
+  first.setBackgroundColor(keepColour);
+  block->removeFromSuperview();
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_EQ(shot.size(), screen.bounds().size);
+  EXPECT_EQ(shot.scale(), screen.scale());
+  EXPECT_EQ(shot.colorAt(10, 10), gfx::Color::fromRGB(200, 30, 40));
+  const int farX = static_cast<int>(screen.bounds().width() * screen.scale()) - 2;
+  const int farY = static_cast<int>(screen.bounds().height() * screen.scale()) - 2;
+  EXPECT_EQ(shot.colorAt(farX, farY).a, 1.0) << "nothing of the capture is see-through";
 }
 
 TEST(SharePanelLogo, TheLogoSitsInTheMiddleOfThePicture) {

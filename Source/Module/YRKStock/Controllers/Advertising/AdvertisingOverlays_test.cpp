@@ -277,6 +277,35 @@ TEST_F(OverlaysTest, PullDownShowsThePictureOfItsSlotWhenNoItemIsLeft) {
   EXPECT_EQ(opens, 2);
 }
 
+// An empty strip takes the picture of its slot when the slot's pictures arrive later, at the
+// picture's height, and tells the host of every change.
+TEST_F(OverlaysTest, PullDownTakesThePictureOnceItsSlotArrives) {
+  auto strip = CMLoadingAdverView::create({5, 0, 365, 0});
+  strip->setType(1);
+  int completes = 0, opens = 0;
+  strip->setDownLoadComplete([&] { ++completes; });
+  strip->setTimerAction([&] { ++opens; });
+  window->addSubview(strip);
+  strip->handleAnswer(answer("1100001/1", "", {}));
+  ASSERT_TRUE(strip->isHidden());
+  EXPECT_FALSE(strip->hasContent());
+
+  ads.putSlot(Ads::pictureSlot(136, 1), {Ads::banner(1, {300, 400})});
+  const int before = completes;
+  fnd::NotificationCenter::defaultCenter().post(AdvertisementFactory::downLoadFinishNotificationName(136));
+  driver.advance(1.5);
+  EXPECT_TRUE(strip->isSuperMan());
+  EXPECT_TRUE(strip->hasContent());
+  EXPECT_FALSE(strip->isHidden());
+  const double fitted = 365.0 / 300 * 400;
+  EXPECT_NEAR(strip->frame().height(), fitted, 1e-9);
+  EXPECT_NEAR(strip->frame().y(), -fitted, 1e-9);
+  EXPECT_EQ(strip->adv()->frame(), (gfx::Rect{0, 0, 365, fitted}));
+  EXPECT_NEAR(strip->backView()->frame().height(), fitted, 1e-9);
+  EXPECT_GT(completes, before);
+  EXPECT_EQ(opens, 0) << "only a slot marked to open itself opens the strip";
+}
+
 TEST_F(OverlaysTest, PopUpShowsOncePerNewDataWhileAPageIsRegistered) {
   ads.putSlot(Ads::pictureSlot(137, 1, "4"), {Ads::banner(1, {300, 400})});  // 600 pixels wide
   auto page = shownPage();

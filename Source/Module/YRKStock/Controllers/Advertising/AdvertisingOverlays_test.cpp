@@ -15,6 +15,13 @@
 #include "YRKAlertAdverView.h"
 #include "YRKInterface110SubType0.h"
 #include "YRKOpenAppAdView.h"
+#include "YRKCommonRequestModule.h"
+#include "YRKProjectContext.h"
+#include "YRKThemeStyleBase.h"
+#include "YRKUIThemeManger.h"
+#include "subType103Item.h"
+#include "Foundation/Calendar.h"
+#include "Foundation/NotificationCenter.h"
 #include "testing/AdvertisementTestSupport.h"
 
 namespace yrk {
@@ -133,6 +140,170 @@ TEST_F(OverlaysTest, PullDownTapsCountAndOpenByView) {
     EXPECT_NEAR(strip->scaleView()->alpha(), p.alpha, 1e-9) << p.y;
   }
   EXPECT_TRUE(CMLoadingAdverView::overTimeLastDate(std::nullopt, 0, 5));
+}
+
+// On the home list of a 375-point screen the strip is 365 wide: the text beside a 40-point
+// button at the right edge, on a rounded panel; a tap on either counts the item and opens it.
+TEST_F(OverlaysTest, PullDownTextStripAt375PointsCountsATapOnTheButtonOrTheText) {
+  ASSERT_DOUBLE_EQ(window->bounds().width(), 375);
+  auto strip = CMLoadingAdverView::create({5, 0, 375 - 10, 0});
+  strip->setType(1);
+  // The list it hangs over, held open: the strip lies above the list's top.
+  auto list = std::make_shared<ui::ScrollView>(gfx::Rect{0, 100, 375, 500});
+  list->setContentSize({375, 1200});
+  window->addSubview(list);
+  list->addSubview(strip);
+  strip->handleAnswer(answer("1100001/1", "", {{1, "a", 2, 7, 0}, {1, "b", 1, 8, 9}}));
+  list->setContentInset({72, 0, 0, 0});
+  list->setContentOffset({0, -72});
+  EXPECT_EQ(strip->frame(), (gfx::Rect{5, -69, 365, 69}));
+  EXPECT_EQ(strip->scaleView()->frame(), (gfx::Rect{0, 0, 365, 69}));
+  EXPECT_EQ(strip->backView()->frame(), (gfx::Rect{0, 0, 365, 69}));
+  EXPECT_DOUBLE_EQ(strip->backView()->layer()->cornerRadius(), 4);
+  EXPECT_DOUBLE_EQ(strip->backView()->layer()->borderWidth(), 0.5);
+  const auto parts = strip->backView()->subviews();
+  ASSERT_EQ(parts.size(), 2u);
+  EXPECT_EQ(parts[0]->frame(), (gfx::Rect{10, 5, 325, 64}));
+  EXPECT_EQ(parts[1]->frame(), (gfx::Rect{325, 0, 40, 69}));
+
+  auto& counts = YRKCommonRequestModule::sharedInstance();
+  auto uses = [&](int16_t funcId, const std::string& code) {
+    int n = 0;
+    const Value list = counts.accountCommList();
+    for (size_t i = 0; i < list.count(); ++i)
+      if (auto r = list.at(i).objectAs<subType103Item>(); r && r->funcId() == funcId && r->stkCode() == code)
+        n += r->usetimes();
+    return n;
+  };
+  const int plain = uses(7, ""), coded = uses(8, "9");
+  ASSERT_TRUE(driver.tap(*parts[1]));
+  EXPECT_EQ(uses(7, ""), plain + 1) << "count id 7, id 0: without code";
+  strip->beginDownLoad();
+  ASSERT_TRUE(driver.tapAt(*strip->scaleView(), {100, 30}));
+  EXPECT_EQ(uses(8, "9"), coded + 1);
+  EXPECT_EQ(opened, (std::vector<std::string>{"browser https://127.0.0.1/na", "alert https://127.0.0.1/nb"}));
+}
+
+// A theme change while the strip is shown takes the panel, its border and the text to the new theme.
+TEST_F(OverlaysTest, PullDownStripFollowsAThemeChange) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  auto strip = CMLoadingAdverView::create({5, 0, 365, 0});
+  strip->setType(1);
+  window->addSubview(strip);
+  strip->handleAnswer(answer("1100001/1", "", {{1, "a", 2, 7, 0}}));
+  auto colour = [](uint64_t id) { return *YRKProjectContext::sharedInstance().currentTheme()->colorWithID(id); };
+  for (uint64_t index : {start == 0 ? uint64_t{1} : uint64_t{0}, start}) {
+    themes.changeThemeWithIndex(index);
+    SCOPED_TRACE(index);
+    EXPECT_EQ(strip->backView()->backgroundColor(), colour(503));
+    EXPECT_EQ(strip->backView()->layer()->borderColor(), colour(17));
+    auto text = std::dynamic_pointer_cast<ui::Label>(strip->backView()->subviews().at(0));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->textColor(), colour(12));
+  }
+  themes.changeThemeWithIndex(start);
+}
+
+// The items and the place in them survive a restart: a new strip of the kind goes on with the next.
+TEST_F(OverlaysTest, PullDownGoesOnWithTheNextItemAfterARestart) {
+  auto strip = CMLoadingAdverView::create({5, 0, 365, 0});
+  strip->setType(1);
+  strip->handleAnswer(answer("1100001/1", "1100001/2", {{1, "一", 1, 0, 0}, {1, "二", 1, 0, 0}}));
+  strip->setLastVs("v3");
+  strip.reset();
+  auto again = CMLoadingAdverView::create({5, 0, 365, 0});
+  again->setType(1);
+  ASSERT_TRUE(again->notFinishRead());
+  again->beginDownLoad();
+  EXPECT_EQ(shownContent(*again), "二");
+  EXPECT_TRUE(again->hasContent());
+  EXPECT_EQ(again->lastVs(), "v3");
+  again->setType(2);
+  EXPECT_EQ(again->lastVs(), "") << "kept per kind";
+
+  // The application's one strip starts with a zero frame and stays the same object.
+  const auto shared = CMLoadingAdverView::shareInstance();
+  ASSERT_TRUE(shared);
+  EXPECT_EQ(shared, CMLoadingAdverView::shareInstance());
+  EXPECT_EQ(shared->frame(), gfx::Rect{});
+}
+
+TEST_F(OverlaysTest, PullDownDatesAreOverTimeByHourOrMinutes) {
+  fnd::DateComponents stamp;
+  stamp.year = 2026;
+  stamp.month = 3;
+  stamp.day = 9;
+  stamp.hour = 10;
+  stamp.minute = 20;
+  const double base = fnd::Calendar::current()
+                          .date(stamp)
+                          ->timeIntervalSince1970();
+  struct Case {
+    std::optional<double> last;
+    double now;
+    bool over;
+  };
+  for (const Case c : {Case{std::nullopt, base, true}, Case{base, base + 5 * 60, false}, Case{base, base + 6 * 60, true},
+                       Case{base, base + 3600, true}, Case{base, base + 86400, true}, Case{base + 60, base, false}}) {
+    EXPECT_EQ(CMLoadingAdverView::overTimeLastDate(c.last, c.now, 5), c.over) << c.now - base;
+  }
+}
+
+// With slot 136 showable the strip shows its picture, at the picture's height for the strip's width.
+TEST_F(OverlaysTest, PullDownShowsThePictureOfItsSlotWhenNoItemIsLeft) {
+  ads.putSlot(Ads::pictureSlot(136, 1), {Ads::banner(1, {300, 400})});
+  auto strip = CMLoadingAdverView::create({5, 0, 365, 0});
+  strip->setType(1);
+  int opens = 0;
+  strip->setTimerAction([&] { ++opens; });
+  window->addSubview(strip);
+  strip->beginDownLoad();
+  EXPECT_TRUE(strip->isSuperMan());
+  EXPECT_TRUE(strip->hasContent());
+  EXPECT_FALSE(strip->isHidden());
+  const double fitted = 365.0 / 300 * 400;
+  EXPECT_NEAR(strip->frame().height(), fitted, 1e-9);
+  EXPECT_EQ(strip->adv()->superview(), strip->backView());
+  EXPECT_EQ(opens, 0);
+
+  // A slot marked to open itself opens the strip once the opening screen has gone.
+  auto record = Ads::pictureSlot(136, 1);
+  record->setPreviewtype("5");
+  ads.putSlot(record, {Ads::banner(1, {300, 400})});
+  fnd::NotificationCenter::defaultCenter().post(AdvertisementFactory::downLoadFinishNotificationName(136));
+  EXPECT_EQ(opens, 1);
+  fnd::NotificationCenter::defaultCenter().post(YRKOpenAppAdView::kDismissNotification);
+  EXPECT_EQ(opens, 2);
+}
+
+// An empty strip takes the picture of its slot when the slot's pictures arrive later, at the
+// picture's height, and tells the host of every change.
+TEST_F(OverlaysTest, PullDownTakesThePictureOnceItsSlotArrives) {
+  auto strip = CMLoadingAdverView::create({5, 0, 365, 0});
+  strip->setType(1);
+  int completes = 0, opens = 0;
+  strip->setDownLoadComplete([&] { ++completes; });
+  strip->setTimerAction([&] { ++opens; });
+  window->addSubview(strip);
+  strip->handleAnswer(answer("1100001/1", "", {}));
+  ASSERT_TRUE(strip->isHidden());
+  EXPECT_FALSE(strip->hasContent());
+
+  ads.putSlot(Ads::pictureSlot(136, 1), {Ads::banner(1, {300, 400})});
+  const int before = completes;
+  fnd::NotificationCenter::defaultCenter().post(AdvertisementFactory::downLoadFinishNotificationName(136));
+  driver.advance(1.5);
+  EXPECT_TRUE(strip->isSuperMan());
+  EXPECT_TRUE(strip->hasContent());
+  EXPECT_FALSE(strip->isHidden());
+  const double fitted = 365.0 / 300 * 400;
+  EXPECT_NEAR(strip->frame().height(), fitted, 1e-9);
+  EXPECT_NEAR(strip->frame().y(), -fitted, 1e-9);
+  EXPECT_EQ(strip->adv()->frame(), (gfx::Rect{0, 0, 365, fitted}));
+  EXPECT_NEAR(strip->backView()->frame().height(), fitted, 1e-9);
+  EXPECT_GT(completes, before);
+  EXPECT_EQ(opens, 0) << "only a slot marked to open itself opens the strip";
 }
 
 TEST_F(OverlaysTest, PopUpShowsOncePerNewDataWhileAPageIsRegistered) {

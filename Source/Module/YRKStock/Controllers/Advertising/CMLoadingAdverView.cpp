@@ -24,6 +24,7 @@
 #include "YRKProjectContext.h"
 #include "YRKSocketDataRequest.h"
 #include "YRKThemeStyleBase.h"
+#include "YRKUIThemeManger.h"
 #include "YRKWebMarketJsonRequest.h"
 
 namespace yrk {
@@ -82,6 +83,12 @@ std::shared_ptr<CMLoadingAdverView> CMLoadingAdverView::create(const gfx::Rect& 
   return view;
 }
 
+const std::shared_ptr<CMLoadingAdverView>& CMLoadingAdverView::shareInstance() {
+  // Never destroyed: its timer and observers must not outlive the main run loop at exit.
+  static auto* shared = new std::shared_ptr<CMLoadingAdverView>(create({}));
+  return *shared;
+}
+
 void CMLoadingAdverView::install() {
   CMLoadingAdverViewBase::setFactory([](const gfx::Rect& frame) { return create(frame); });
 }
@@ -98,6 +105,10 @@ void CMLoadingAdverView::setUp() {
   fnd::NotificationCenter::defaultCenter().addObserver(shared_from_this(), YRKOpenAppAdView::kDismissNotification,
                                                        nullptr, [weak](const fnd::Notification&) {
                                                          if (auto self = weak.lock()) self->handleOpeningScreenGone();
+                                                       });
+  fnd::NotificationCenter::defaultCenter().addObserver(shared_from_this(), kThemeChangeNotification, nullptr,
+                                                       [weak](const fnd::Notification&) {
+                                                         if (auto self = weak.lock()) self->applyTheme();
                                                        });
 }
 
@@ -132,6 +143,14 @@ std::string CMLoadingAdverView::newxtPageKey() const {
 
 void CMLoadingAdverView::setNewxtPageKey(const std::string& key) {
   if (!key.empty()) LAD::factory().archiveValue("loadingAdNextKey", fnd::Value(key));
+}
+
+std::string CMLoadingAdverView::lastVs() const {
+  return LAD::factory().unarchiveValue(kindKey("AdUpPulllastVs_")).stringValue();
+}
+
+void CMLoadingAdverView::setLastVs(const std::string& vs) {
+  LAD::factory().archiveValue(kindKey("AdUpPulllastVs_"), fnd::Value(vs));
 }
 
 bool CMLoadingAdverView::overTimeLastDate(std::optional<double> last, double now, int64_t minutePadding) {
@@ -267,11 +286,10 @@ void CMLoadingAdverView::redraw() {
   scaleView_ = std::make_shared<ui::View>(b);
   scaleView_->setBackgroundColor(gfx::Color::clear());
   backView_ = std::make_shared<ui::View>(gfx::Rect{0, 0, b.width(), h});
-  backView_->setBackgroundColor(LAD::themeColor(503, gfx::Color::fromRGB(38, 42, 50)));
   backView_->setClipsToBounds(true);
   backView_->layer()->setCornerRadius(4);
   backView_->layer()->setBorderWidth(0.5);
-  backView_->layer()->setBorderColor(LAD::themeColor(17, gfx::Color::fromRGB(60, 64, 72)));
+  textLabel_.reset();
   if (isSuperMan_) {
     if (adv_) {
       adv_->removeFromSuperview();
@@ -284,7 +302,7 @@ void CMLoadingAdverView::redraw() {
     label->setBackgroundColor(gfx::Color::clear());
     label->setNumberOfLines(3);
     label->setFont(gfx::Font::systemFont(15));
-    label->setTextColor(LAD::themeColor(12, gfx::Color::white()));
+    textLabel_ = label;
     label->setText(upPullInfoItem_ ? upPullInfoItem_->content() : std::string());
     backView_->addSubview(label);
     auto button = std::make_shared<ui::Button>(gfx::Rect{b.width() - 40, 0, 40, kTextHeight});
@@ -300,6 +318,15 @@ void CMLoadingAdverView::redraw() {
   }
   scaleView_->addSubview(backView_);
   addSubview(scaleView_);
+  applyTheme();
+}
+
+void CMLoadingAdverView::applyTheme() {
+  if (backView_) {
+    backView_->setBackgroundColor(LAD::themeColor(503, gfx::Color::fromRGB(38, 42, 50)));
+    backView_->layer()->setBorderColor(LAD::themeColor(17, gfx::Color::fromRGB(60, 64, 72)));
+  }
+  if (textLabel_) textLabel_->setTextColor(LAD::themeColor(12, gfx::Color::white()));
 }
 
 void CMLoadingAdverView::tapItem() {

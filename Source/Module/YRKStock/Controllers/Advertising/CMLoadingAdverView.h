@@ -22,6 +22,8 @@
 // advertisement's fitted height while in picture mode. Pulling by y scales the panel by
 // min(max(|y| / h, 0.3), 1) and fades it in by min(|y| / h, 1).
 //
+// Colours follow the theme: a theme change re-applies them to the strip on screen.
+//
 // Archives (in the advertisement factory's folder): "upPullArrary_<kind>", "AdUpPullcurrentIndex_
 // <kind>", "AdUpPullLastDate_<kind>", "AdUpPulllastVs_<kind>", "loadingAdKey", "loadingAdNextKey".
 //
@@ -39,6 +41,7 @@
 #include "CMLoadingAdverViewBase.h"
 #include "Foundation/Timer.h"
 #include "Foundation/Value.h"
+#include "UIKit/Label.h"
 
 namespace yrk {
 
@@ -63,6 +66,8 @@ class CMLoadingAdverView : public CMLoadingAdverViewBase, public AdvertisementVi
   explicit CMLoadingAdverView(const gfx::Rect& frame);
   ~CMLoadingAdverView() override;
   static std::shared_ptr<CMLoadingAdverView> create(const gfx::Rect& frame);
+  // One strip for the whole application, made with a zero frame on first use.
+  static const std::shared_ptr<CMLoadingAdverView>& shareInstance();
   // Makes the scroll helpers create this strip.
   static void install();
   static void setOpeners(Openers openers);
@@ -88,6 +93,9 @@ class CMLoadingAdverView : public CMLoadingAdverViewBase, public AdvertisementVi
   void setCurrentKey(const std::string& key);
   std::string newxtPageKey() const;
   void setNewxtPageKey(const std::string& key);
+  // The version text kept per kind ("AdUpPulllastVs_<kind>"); empty when none is stored.
+  std::string lastVs() const;
+  void setLastVs(const std::string& vs);
 
   bool isSuperMan() const { return isSuperMan_; }
   const std::shared_ptr<AdUpPullInfoItem>& upPullInfoItem() const { return upPullInfoItem_; }
@@ -110,6 +118,7 @@ class CMLoadingAdverView : public CMLoadingAdverViewBase, public AdvertisementVi
  private:
   void setUp();
   void redraw();
+  void applyTheme();
   void openStrip();
   void handleOpeningScreenGone();
   std::string kindKey(const char* prefix) const;
@@ -130,6 +139,7 @@ class CMLoadingAdverView : public CMLoadingAdverViewBase, public AdvertisementVi
   fnd::Value upPullArrary_ = fnd::Value::array();
   std::shared_ptr<ui::View> scaleView_;
   std::shared_ptr<ui::View> backView_;
+  std::shared_ptr<ui::Label> textLabel_;
 };
 
 }  // namespace yrk

@@ -13,6 +13,7 @@
 #include "AccountService.h"
 #include "AccountWebServer.h"
 #include "DLTestSupport.h"
+#include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/Json.h"
 #include "Foundation/NotificationCenter.h"
@@ -22,9 +23,11 @@
 #include "SDK/WeiboSDK.h"
 #include "ShareKitsTestSupport.h"
 #include "UIKit/Application.h"
+#include "UIKit/Animation.h"
 #include "UIKit/Button.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
+#include "UIKit/Layer.h"
 #include "UIKit/Screen.h"
 #include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
@@ -446,6 +449,52 @@ TEST(AdviceArticleShare, TheMaskPlacesTheChannelsAndASecondCallTakesTheCoverAway
   EXPECT_FALSE(share->shareView()->wxFriend()->isHidden());
   EXPECT_DOUBLE_EQ(share->shareView()->weibo()->frame().origin.x, d + 2 * (60 + 2 * d));
   EXPECT_TRUE(share->shareView()->stockFriend()->isHidden());
+}
+
+// The panel bounces up from below the screen, swinging past its place on the way, and a tap on
+// the cover slides it down again without a swing; the model sits at each end at once.
+TEST(AdviceArticleShare, ThePanelBouncesUpAndSlidesDownOnTheCoversTap) {
+  fnd::ScopedVirtualClock clock;
+  ui::test::Driver driver;
+  auto window = std::make_shared<ui::Window>();
+  window->makeKeyAndVisible();
+  auto share = UIWindowShare::of(*window);
+  share->doShareTouGu({"标题", "摘要", "https://n.example/a", "", "77"}, nullptr, "3");
+  const auto panel = share->shareView();
+  ASSERT_TRUE(panel);
+  const double H = ui::Screen::main().bounds().height();
+  const double up = H - 316 + 158, down = H + 158;
+  const auto shownY = [&] {
+    return ui::valueAs<double>(panel->layer()->presentationValueForKeyPath("position.y")).value_or(-1);
+  };
+  auto slide = std::dynamic_pointer_cast<ui::BasicAnimation>(panel->layer()->animationForKey("someKey"));
+  ASSERT_TRUE(slide) << "the panel slides on its layer";
+  EXPECT_EQ(slide->keyPath(), "position.y");
+  EXPECT_DOUBLE_EQ(slide->duration(), 0.5);
+  EXPECT_NEAR(shownY(), down, 0.5) << "it starts below the screen";
+  EXPECT_DOUBLE_EQ(panel->frame().origin.y, H - 316) << "the model is up at once";
+  EXPECT_EQ(panel->frame().size, (gfx::Size{ui::Screen::main().bounds().width(), 316}));
+  double highest = down;
+  for (int step = 0; step < 50; ++step) {
+    driver.advance(0.01);
+    highest = std::min(highest, shownY());
+  }
+  EXPECT_LT(highest, up - 1) << "it swings past its place";
+  driver.advance(0.1);
+  EXPECT_NEAR(shownY(), up, 0.5);
+
+  ui::ViewPtr cover = window->viewWithTag(YRKLTUIUtil::kCoverViewTag);
+  ASSERT_TRUE(cover && cover != window);
+  ASSERT_TRUE(driver.tapAt(*cover, {20, 20}));
+  EXPECT_FALSE(share->coverShown());
+  ASSERT_TRUE(panel->layer()->animationForKey("someKey"));
+  EXPECT_DOUBLE_EQ(panel->frame().origin.y, H);
+  for (int step = 0; step < 50; ++step) {
+    driver.advance(0.01);
+    EXPECT_LE(shownY(), down + 0.01) << "no swing on the way down";
+  }
+  driver.advance(0.1);
+  EXPECT_NEAR(shownY(), down, 0.5);
 }
 
 TEST_F(SharePanelSendTest, AnAdviceArticleGoesToWeChatWithoutTheLogo) {

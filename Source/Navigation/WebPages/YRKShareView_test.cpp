@@ -27,6 +27,7 @@
 #include "UIKit/Button.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
+#include "UIKit/Pasteboard.h"
 #include "UIKit/Layer.h"
 #include "UIKit/Screen.h"
 #include "UIKit/Toast.h"
@@ -34,7 +35,9 @@
 #include "UIKit/Window.h"
 #include "YRKShareView.h"
 #include "UIWindow+YRKShareView.h"
+#include "YRKCommonRequestModule.h"
 #include "YRKLTUIUtil.h"
+#include "subType103Item.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
@@ -511,6 +514,43 @@ TEST_F(SharePanelSendTest, AnAdviceArticleGoesToWeChatWithoutTheLogo) {
   EXPECT_EQ(shares[0].description, "今日策略");
   EXPECT_EQ(shares[0].url, "https://n.example/advice/9");
   EXPECT_FALSE(share->coverShown());
+}
+
+// How often an operation was recorded with a code.
+int recorded(int64_t funcId, const std::string& code) {
+  for (const auto& v : YRKCommonRequestModule::sharedInstance().accountCommList().items())
+    if (auto item = v.objectAs<subType103Item>(); item && item->funcId() == funcId && item->stkCode() == code)
+      return item->usetimes();
+  return 0;
+}
+
+// Taps on the panel's own buttons: each counts 1330, a share counts its channel with the share id
+// given to the show call, and the action runs once the panel has started to close.
+TEST_F(SharePanelSendTest, TappedChannelsCountTheShareIdAndCopyTheLink) {
+  auto share = UIWindowShare::of(*window);
+  const int taps = recorded(1330, ""), chats = recorded(1331, "88");
+  const std::optional<std::string> pasted = ui::Pasteboard::generalPasteboard().string();
+  share->doShareTouGu({"投顾午评", "仓位", "https://n.example/advice/12", "", "88"}, nullptr, "");
+  auto chat = share->shareView()->viewWithTag(YRKShareView::kWXSession);
+  ASSERT_TRUE(chat);
+  ASSERT_TRUE(driver.tap(*chat));
+  ASSERT_TRUE(settle(1));
+  EXPECT_EQ(kits.shares()[0].scene, 0);
+  EXPECT_EQ(kits.shares()[0].url, "https://n.example/advice/12");
+  EXPECT_EQ(recorded(1331, "88"), chats + 1);
+  EXPECT_FALSE(share->coverShown());
+
+  share->doShareTouGu({"投顾午评", "仓位", "https://n.example/advice/12", "", "88"}, nullptr, "");
+  driver.runUntilIdle();
+  auto copy = share->shareView()->viewWithTag(YRKShareView::kFontOrLink);
+  ASSERT_TRUE(copy);
+  ASSERT_TRUE(driver.tap(*copy));
+  driver.runUntilIdle();
+  EXPECT_EQ(ui::Pasteboard::generalPasteboard().string(), "https://n.example/advice/12");
+  if (pasted) ui::Pasteboard::generalPasteboard().setString(*pasted);
+  else ui::Pasteboard::generalPasteboard().clear();
+  EXPECT_EQ(toasts().back(), "复制链接成功");
+  EXPECT_EQ(recorded(1330, ""), taps + 2);
 }
 
 ui::ViewPtr panelOfStyle(const gfx::Rect& bounds, int style) {

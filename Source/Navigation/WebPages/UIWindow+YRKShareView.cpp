@@ -1,9 +1,14 @@
 #include "UIWindow+YRKShareView.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <numbers>
 
 #include "Foundation/Dispatch.h"
 #include "Foundation/Reachability.h"
+#include "UIKit/Animation.h"
+#include "UIKit/Layer.h"
 #include "UIKit/Pasteboard.h"
 #include "UIKit/Screen.h"
 #include "UIKit/TapGestureRecognizer.h"
@@ -32,6 +37,40 @@ bool isHttp(const std::string& url) {
   std::string head = url.substr(0, 8);
   for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return head.rfind("http://", 0) == 0 || head.rfind("https://", 0) == 0;
+}
+
+// A move that overshoots its end `bounces` times, each swing smaller, and rests on the end when
+// the duration is over: f(u) = 1 - e^(-s ln10 u) cos((n + 1/2) pi u), u the time fraction, so
+// the swings shrink to 10^-s of the distance (stiffness s).
+class PanelBounce : public ui::BasicAnimation {
+  FND_CLASS(PanelBounce)
+
+ public:
+  PanelBounce(double from, double to, int bounces, double stiffness)
+      : ui::BasicAnimation("position.y"), bounces_(bounces), stiffness_(stiffness) {
+    setFromValue(from);
+    setToValue(to);
+    setDuration(0.5);
+  }
+  PanelBounce(const PanelBounce&) = default;
+  ui::AnimationPtr copy() const override { return std::make_shared<PanelBounce>(*this); }
+
+ protected:
+  double fractionAt(double local) const override {
+    const double u = std::clamp(local / effectiveDuration(), 0.0, 1.0);
+    if (u >= 1) return 1;
+    return 1 - std::exp(-stiffness_ * std::numbers::ln10 * u) * std::cos((bounces_ + 0.5) * std::numbers::pi * u);
+  }
+
+ private:
+  int bounces_;
+  double stiffness_;
+};
+
+// Slides `panel` from `from` to `to` (its layer's centre y) and leaves the model at the end.
+void bouncePanel(ui::View& panel, double from, double to, int bounces) {
+  panel.layer()->addAnimation(std::make_shared<PanelBounce>(from, to, bounces, 5), UIWindowShare::kAnimationKey);
+  panel.layer()->setValueForKeyPath("position.y", to);
 }
 
 }  // namespace UIWindow_YRKShareView_detail
@@ -68,10 +107,7 @@ void UIWindowShare::doShareTouGu(const Content& content, const std::shared_ptr<u
   if (coverShown()) {
     window->viewWithTag(YRKLTUIUtil::kCoverViewTag)->removeFromSuperview();
   } else {
-    auto panel = shareView_;
-    ui::View::animate(0.5, [panel, screen] {
-      panel->setFrame({0, screen.height - YRKShareView::kHeight, screen.width, YRKShareView::kHeight});
-    });
+    playAnimationUp();
     auto cover = YRKLTUIUtil::coverViewWithFrame(window->bounds());
     cover->setAlpha(0);
     std::weak_ptr<UIWindowShare> weak = sharedAs<UIWindowShare>();
@@ -111,16 +147,22 @@ void UIWindowShare::doShareTouGu(const Content& content, const std::shared_ptr<u
   webView_ = webView;
 }
 
+void UIWindowShare::playAnimationUp() {
+  const double h = ui::Screen::main().bounds().height();
+  const double half = YRKShareView::kHeight / 2;
+  if (shareView_) UWS::bouncePanel(*shareView_, h + half, h - YRKShareView::kHeight + half, 3);
+}
+
+void UIWindowShare::playAnimationDown() {
+  const double h = ui::Screen::main().bounds().height();
+  const double half = YRKShareView::kHeight / 2;
+  if (shareView_) UWS::bouncePanel(*shareView_, h - YRKShareView::kHeight + half, h + half, 0);
+}
+
 void UIWindowShare::_handleTouch() {
   auto window = window_.lock();
   if (!window) return;
-  const gfx::Size screen = ui::Screen::main().bounds().size;
-  if (shareView_) {
-    auto panel = shareView_;
-    ui::View::animate(0.5, [panel, screen] {
-      panel->setFrame({0, screen.height, screen.width, YRKShareView::kHeight});
-    });
-  }
+  playAnimationDown();
   if (coverShown()) window->viewWithTag(YRKLTUIUtil::kCoverViewTag)->removeFromSuperview();
 }
 

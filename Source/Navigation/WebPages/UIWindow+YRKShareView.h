@@ -11,7 +11,8 @@
 // moments send the article as a web page with its icon (1331, 1332 with the share id), 2002
 // posts "title link" to Weibo when the network is reachable (1333; else "无网络链接，请检查网络"),
 // 2004 reloads the article, 2005 opens the link in the system browser, 2006 copies it
-// ("复制链接成功"). Links open and icons load only as http(s). Icons are kept in memory by link.
+// ("复制链接成功"). Links open and icons load only as http(s). Icons are kept in memory by link,
+// and fetched only for the two WeChat shares, the only actions that carry one.
 // Main thread.
 
 #include <cstdint>
@@ -39,6 +40,10 @@ class UIWindowShare : public fnd::Object, public YRKShareViewDelegate {
   static std::shared_ptr<UIWindowShare> of(ui::Window& window);
 
   void doShareTouGu(const Content& content, const std::shared_ptr<ui::WebView>& webView, const std::string& kindStr);
+  // The panel's slides on its layer's "position.y" (animation key "someKey").
+  static constexpr char kAnimationKey[] = "someKey";
+  void playAnimationUp();
+  void playAnimationDown();
   void _handleTouch();
   void onShareButtons(ui::Button& button) override;
   void doShareAction(int64_t tag);

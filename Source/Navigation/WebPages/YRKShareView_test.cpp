@@ -13,6 +13,7 @@
 #include "AccountService.h"
 #include "AccountWebServer.h"
 #include "DLTestSupport.h"
+#include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/Json.h"
 #include "Foundation/NotificationCenter.h"
@@ -22,16 +23,21 @@
 #include "SDK/WeiboSDK.h"
 #include "ShareKitsTestSupport.h"
 #include "UIKit/Application.h"
+#include "UIKit/Animation.h"
 #include "UIKit/Button.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
+#include "UIKit/Pasteboard.h"
+#include "UIKit/Layer.h"
 #include "UIKit/Screen.h"
 #include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKShareView.h"
 #include "UIWindow+YRKShareView.h"
+#include "YRKCommonRequestModule.h"
 #include "YRKLTUIUtil.h"
+#include "subType103Item.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
@@ -489,6 +495,52 @@ TEST(AdviceArticleShare, TheMaskPlacesTheChannelsAndASecondCallTakesTheCoverAway
   EXPECT_TRUE(share->shareView()->stockFriend()->isHidden());
 }
 
+// The panel bounces up from below the screen, swinging past its place on the way, and a tap on
+// the cover slides it down again without a swing; the model sits at each end at once.
+TEST(AdviceArticleShare, ThePanelBouncesUpAndSlidesDownOnTheCoversTap) {
+  fnd::ScopedVirtualClock clock;
+  ui::test::Driver driver;
+  auto window = std::make_shared<ui::Window>();
+  window->makeKeyAndVisible();
+  auto share = UIWindowShare::of(*window);
+  share->doShareTouGu({"标题", "摘要", "https://n.example/a", "", "77"}, nullptr, "3");
+  const auto panel = share->shareView();
+  ASSERT_TRUE(panel);
+  const double H = ui::Screen::main().bounds().height();
+  const double up = H - 316 + 158, down = H + 158;
+  const auto shownY = [&] {
+    return ui::valueAs<double>(panel->layer()->presentationValueForKeyPath("position.y")).value_or(-1);
+  };
+  auto slide = std::dynamic_pointer_cast<ui::BasicAnimation>(panel->layer()->animationForKey("someKey"));
+  ASSERT_TRUE(slide) << "the panel slides on its layer";
+  EXPECT_EQ(slide->keyPath(), "position.y");
+  EXPECT_DOUBLE_EQ(slide->duration(), 0.5);
+  EXPECT_NEAR(shownY(), down, 0.5) << "it starts below the screen";
+  EXPECT_DOUBLE_EQ(panel->frame().origin.y, H - 316) << "the model is up at once";
+  EXPECT_EQ(panel->frame().size, (gfx::Size{ui::Screen::main().bounds().width(), 316}));
+  double highest = down;
+  for (int step = 0; step < 50; ++step) {
+    driver.advance(0.01);
+    highest = std::min(highest, shownY());
+  }
+  EXPECT_LT(highest, up - 1) << "it swings past its place";
+  driver.advance(0.1);
+  EXPECT_NEAR(shownY(), up, 0.5);
+
+  ui::ViewPtr cover = window->viewWithTag(YRKLTUIUtil::kCoverViewTag);
+  ASSERT_TRUE(cover && cover != window);
+  ASSERT_TRUE(driver.tapAt(*cover, {20, 20}));
+  EXPECT_FALSE(share->coverShown());
+  ASSERT_TRUE(panel->layer()->animationForKey("someKey"));
+  EXPECT_DOUBLE_EQ(panel->frame().origin.y, H);
+  for (int step = 0; step < 50; ++step) {
+    driver.advance(0.01);
+    EXPECT_LE(shownY(), down + 0.01) << "no swing on the way down";
+  }
+  driver.advance(0.1);
+  EXPECT_NEAR(shownY(), down, 0.5);
+}
+
 TEST_F(SharePanelSendTest, AnAdviceArticleGoesToWeChatWithoutTheLogo) {
   auto share = UIWindowShare::of(*window);
   share->doShareTouGu({"投顾早评", "今日策略", "https://n.example/advice/9", "", "77"}, nullptr, "");
@@ -503,6 +555,43 @@ TEST_F(SharePanelSendTest, AnAdviceArticleGoesToWeChatWithoutTheLogo) {
   EXPECT_EQ(shares[0].description, "今日策略");
   EXPECT_EQ(shares[0].url, "https://n.example/advice/9");
   EXPECT_FALSE(share->coverShown());
+}
+
+// How often an operation was recorded with a code.
+int recorded(int64_t funcId, const std::string& code) {
+  for (const auto& v : YRKCommonRequestModule::sharedInstance().accountCommList().items())
+    if (auto item = v.objectAs<subType103Item>(); item && item->funcId() == funcId && item->stkCode() == code)
+      return item->usetimes();
+  return 0;
+}
+
+// Taps on the panel's own buttons: each counts 1330, a share counts its channel with the share id
+// given to the show call, and the action runs once the panel has started to close.
+TEST_F(SharePanelSendTest, TappedChannelsCountTheShareIdAndCopyTheLink) {
+  auto share = UIWindowShare::of(*window);
+  const int taps = recorded(1330, ""), chats = recorded(1331, "88");
+  const std::optional<std::string> pasted = ui::Pasteboard::generalPasteboard().string();
+  share->doShareTouGu({"投顾午评", "仓位", "https://n.example/advice/12", "", "88"}, nullptr, "");
+  auto chat = share->shareView()->viewWithTag(YRKShareView::kWXSession);
+  ASSERT_TRUE(chat);
+  ASSERT_TRUE(driver.tap(*chat));
+  ASSERT_TRUE(settle(1));
+  EXPECT_EQ(kits.shares()[0].scene, 0);
+  EXPECT_EQ(kits.shares()[0].url, "https://n.example/advice/12");
+  EXPECT_EQ(recorded(1331, "88"), chats + 1);
+  EXPECT_FALSE(share->coverShown());
+
+  share->doShareTouGu({"投顾午评", "仓位", "https://n.example/advice/12", "", "88"}, nullptr, "");
+  driver.runUntilIdle();
+  auto copy = share->shareView()->viewWithTag(YRKShareView::kFontOrLink);
+  ASSERT_TRUE(copy);
+  ASSERT_TRUE(driver.tap(*copy));
+  driver.runUntilIdle();
+  EXPECT_EQ(ui::Pasteboard::generalPasteboard().string(), "https://n.example/advice/12");
+  if (pasted) ui::Pasteboard::generalPasteboard().setString(*pasted);
+  else ui::Pasteboard::generalPasteboard().clear();
+  EXPECT_EQ(toasts().back(), "复制链接成功");
+  EXPECT_EQ(recorded(1330, ""), taps + 2);
 }
 
 ui::ViewPtr panelOfStyle(const gfx::Rect& bounds, int style) {

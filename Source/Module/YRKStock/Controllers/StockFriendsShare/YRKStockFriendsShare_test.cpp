@@ -4,6 +4,7 @@
 // composer page's comment and sending; golden pictures of the composer.
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 
 #include <filesystem>
 #include <memory>
@@ -21,6 +22,10 @@
 #include "Foundation/Uuid.h"
 #include "Foundation/UserDefaults.h"
 #include "Graphics/Context.h"
+#include "Graphics/Font.h"
+#include "HttpServer.h"
+#include "UIKit/Button.h"
+#include "UIViewController+HUD.h"
 #include "UIKit/Keyboard.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/TextView.h"
@@ -200,6 +205,72 @@ TEST_F(StockFriendsShareTest, TheComposerStartsWithTheStockAndSendsTheCommentThe
   ASSERT_EQ(web.friendShares().size(), 1u);
   EXPECT_EQ(web.friendShares()[0].fields.at("text"), "¥浦发银行(SH600000)¥ 看多");
   EXPECT_EQ(ui::ToastCenter::shared().shownTexts().back(), "分享成功");
+  ui::setRootViewController(*window, nullptr);
+}
+
+// A share service that reads the post and never answers.
+class SilentService {
+ public:
+  SilentService() {
+    listener_.start(0, [](int fd) {
+      char buf[512];
+      while (::recv(fd, buf, sizeof buf, 0) > 0) {
+      }
+    });
+  }
+  std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(listener_.port()); }
+
+ private:
+  quillon::peers::LoopbackListener listener_;
+};
+
+// The bar's send item (the stock pages' own "发送") posts with the page's progress overlay up
+// until the answer; a refusal takes the overlay down and keeps the page and its comment.
+TEST_F(StockFriendsShareTest, TheSendItemPostsUnderTheOverlayAndARefusalKeepsTheComment) {
+  fnd::ScopedVirtualClock clock;  // the overlay's time-out
+  logIn();
+  ui::ToastCenter::shared().clear();
+  const size_t toasts = ui::ToastCenter::shared().shownTexts().size();
+  auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+  window->makeKeyAndVisible();
+  class Root : public CMViewController {};
+  auto nav = std::make_shared<ui::NavigationController>(CMViewController::create<Root>());
+  ui::setRootViewController(*window, nav);
+  auto page = YRKStockFriendsShareViewController::makePage(YRKStockFriendsShareViewController::kNews);
+  page->setWebpageUrl("http://127.0.0.1/news/1");
+  page->setNewsContent("要闻");
+  nav->pushViewController(page, false);
+  driver.runUntilIdle();
+  auto send = std::dynamic_pointer_cast<ui::Button>(driver.findText("发送"));
+  ASSERT_TRUE(send);
+  EXPECT_EQ(send->titleLabel()->font().pointSize(), 15);
+  EXPECT_TRUE(send->titleLabel()->font().isBold());
+
+  SilentService silent;
+  fnd::UserDefaults::standard().setObject(fnd::Value(silent.baseUrl()), "StockFriendsShareServer");
+  page->textView()->setText("看多");
+  ASSERT_TRUE(driver.tap(*send));
+  driver.runUntilIdle();
+  EXPECT_TRUE(UIViewController_HUD::showing(*page)) << "the overlay stays while the post is out";
+  driver.advance(10);
+  EXPECT_TRUE(UIViewController_HUD::showing(*page)) << "past the overlay's usual time-out";
+  EXPECT_FALSE(page->textView()->isFirstResponder());
+  fnd::UserDefaults::standard().setObject(fnd::Value(web.baseUrl()), "StockFriendsShareServer");
+  user.user->saveServerToken("not-issued");  // the service refuses it: {"error": "-2"}
+  ASSERT_TRUE(driver.tap(*send));
+  ASSERT_TRUE(test::waitUntil([&] {
+    driver.advance(0.05);
+    return ui::ToastCenter::shared().shownTexts().size() > toasts;
+  }, 20));
+  EXPECT_EQ(ui::ToastCenter::shared().shownTexts().back(), "分享失败,请重试");
+  driver.runUntilIdle();
+  EXPECT_FALSE(UIViewController_HUD::showing(*page));
+  EXPECT_EQ(nav->topViewController(), page);
+  EXPECT_EQ(page->textView()->text(), "看多");
+  EXPECT_TRUE(web.friendShares().empty());
+  size_t posts = 0;
+  for (const auto& request : web.requests()) posts += request.target == "/friend/shareInfo";
+  EXPECT_EQ(posts, 1u) << "the service itself refused it";
   ui::setRootViewController(*window, nullptr);
 }
 

@@ -81,7 +81,7 @@ void YRKStockFriendsShareHelper::sendDataWithParms(const fnd::Value& parms, Call
     return;
   }
   request->headers.push_back({kTokenHeader, token});
-  request->timeoutInterval = 30;
+  request->timeoutInterval = kTimeout;
   std::weak_ptr<YRKStockFriendsShareHelper> weak = sharedAs<YRKStockFriendsShareHelper>();
   auto session = session_ ? session_ : YRKURLSession::sharedSession();
   task_ = session->dataTaskWithRequest(

@@ -34,6 +34,8 @@ class YRKStockFriendsShareHelper : public fnd::Object {
   using Callback = std::function<void(const std::string& error)>;
   static constexpr char kSharePath[] = "/friend/shareInfo";
   static constexpr char kTokenHeader[] = "X-Session-Token";
+  // Seconds a post may take before it counts as failed.
+  static constexpr double kTimeout = 30;
 
   // True when a user is logged in; otherwise pushes the login page (which pops itself after a
   // successful login) and answers false.

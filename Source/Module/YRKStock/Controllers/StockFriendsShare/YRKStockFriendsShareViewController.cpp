@@ -2,7 +2,7 @@
 
 #include "CMViewController.h"
 #include "UIViewController+KeyboardButton.h"
-#include "UIViewController+Util.h"
+#include "UIViewController+HUD.h"
 #include "Foundation/Text.h"
 #include "Graphics/Font.h"
 #include "Graphics/Image.h"
@@ -27,7 +27,6 @@ namespace KBB = UIViewController_KeyboardButton;
 
 // Screenshots this small carry no picture worth sharing.
 constexpr size_t kSmallestScreenShot = 1024;
-namespace UVU = UIViewController_Util;
 
 std::shared_ptr<ui::View> box(const gfx::Rect& frame, gfx::Color color) {
   auto view = std::make_shared<ui::View>(frame);
@@ -91,18 +90,8 @@ void YRKStockFriendsShareViewController::loadUIData() {
   const double W = screen.width;
   helper_ = std::make_shared<YRKStockFriendsShareHelper>();
   setTitle("分享");
+  SFD::CNI::setSendBtnItem(*this);
   SFD::CNI::setBackBtn(*this);
-  auto send = std::make_shared<ui::Button>(gfx::Rect{0, 0, 44, 30});
-  send->setTitle("发送");
-  send->titleLabel()->setFont(gfx::Font::systemFont(16));
-  send->setTitleColor(gfx::Color::white());
-  std::weak_ptr<YRKStockFriendsShareViewController> weak = sharedAs<YRKStockFriendsShareViewController>();
-  send->addTarget(
-      [weak](ui::Control&, const ui::Event*) {
-        if (auto page = weak.lock()) page->handleSendBtnPressed();
-      },
-      ui::ControlEvents::TouchUpInside);
-  SFD::CNI::_addRightBtnItem(*this, send);
   view()->setBackgroundColor(gfx::Color::white());
 
   textView_ = std::make_shared<ui::TextView>(gfx::Rect{0, 0, W, 110});
@@ -111,6 +100,10 @@ void YRKStockFriendsShareViewController::loadUIData() {
   textView_->setText(holdString_);
   view()->addSubview(textView_);
   SFD::KBB::addCloseButtonForTextFields(*this, {textView_});
+  UIViewController_HUD::initHUD(*this);
+  // The overlay stays for the whole post: the post's own time-out ends it as a failure, so the
+  // overlay's shorter default would only call a share that may still arrive a failed request.
+  UIViewController_HUD::setTimeOutVal(*this, YRKStockFriendsShareHelper::kTimeout + 5);
 
   const bool stock = type_ == kStock;
   auto preview = SFD::box({10, 110, W - 20, stock ? 170.0 : 55.0}, gfx::Color::fromRGB(243, 243, 243));
@@ -144,6 +137,8 @@ void YRKStockFriendsShareViewController::viewDidAppear(bool animated) {
 void YRKStockFriendsShareViewController::viewWillDisappear(bool animated) {
   YRKStockBaseViewController::viewWillDisappear(animated);
   if (helper_) helper_->cancle();
+  // A post given up leaves no overlay (nor its time-out) behind.
+  UIViewController_HUD::hideHudWithAnimation(*this, false);
 }
 
 fnd::Value YRKStockFriendsShareViewController::shareParameters() const {
@@ -157,9 +152,11 @@ fnd::Value YRKStockFriendsShareViewController::shareParameters() const {
                                  {"content", comment}});
 }
 
+void YRKStockFriendsShareViewController::handleSendBtnPressed(const Sender&) { handleSendBtnPressed(); }
+
 void YRKStockFriendsShareViewController::handleSendBtnPressed() {
   if (!helper_) return;
-  SFD::UVU::showIndicateHud(*this);
+  UIViewController_HUD::showHudWithAnimation(*this, true);
   if (textView_) textView_->resignFirstResponder();
   std::weak_ptr<YRKStockFriendsShareViewController> weak = sharedAs<YRKStockFriendsShareViewController>();
   helper_->sendDataWithParms(
@@ -167,14 +164,14 @@ void YRKStockFriendsShareViewController::handleSendBtnPressed() {
       [weak](const std::string&) {
         auto page = weak.lock();
         if (!page) return;
-        SFD::UVU::hideIndicateHud(*page);
+        UIViewController_HUD::hideHudWithAnimation(*page, true);
         if (auto nav = page->navigationController()) nav->popViewController(true);
         ui::ToastCenter::shared().show("分享成功", 1.0);
       },
       [weak](const std::string&) {
         auto page = weak.lock();
         if (!page) return;
-        SFD::UVU::hideIndicateHud(*page);
+        UIViewController_HUD::hideHudWithAnimation(*page, true);
         ui::ToastCenter::shared().show("分享失败,请重试", 1.0);
       });
 }

@@ -9,7 +9,8 @@
 //                                                        the comment starts as "¥name(code)¥"
 // The page: the comment box (0, 0, W, 110, font 16), the preview of what is shared (the
 // thumbnail and the text for types 0 and 2, the screenshot for type 1), the send button "发送".
-// Sending posts through YRKStockFriendsShareHelper with the progress overlay up: success pops
+// Sending (the bar's send item) posts through YRKStockFriendsShareHelper with the page's progress
+// overlay up for the whole post (its time-out is the post's, not the overlay's 7 seconds): success pops
 // the page with "分享成功", failure keeps it and its text with "分享失败,请重试". Leaving the page
 // cancels a post in flight.
 //
@@ -56,7 +57,8 @@ class YRKStockFriendsShareViewController : public YRKStockBaseViewController, pu
   void loadUIData() override;
   void viewDidAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
-  using CustomNavigationItemHandlers::handleSendBtnPressed;
+  // The bar's send item.
+  void handleSendBtnPressed(const Sender& sender) override;
   void handleSendBtnPressed();
 
   // The form of the page's type (without "version").

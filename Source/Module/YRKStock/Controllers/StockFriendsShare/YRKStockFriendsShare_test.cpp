@@ -4,6 +4,7 @@
 // composer page's comment and sending; golden pictures of the composer.
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 
 #include <filesystem>
 #include <memory>
@@ -21,13 +22,21 @@
 #include "Foundation/Uuid.h"
 #include "Foundation/UserDefaults.h"
 #include "Graphics/Context.h"
+#include "Graphics/Font.h"
+#include "HttpServer.h"
+#include "UIKit/Button.h"
+#include "UIViewController+HUD.h"
 #include "UIKit/Keyboard.h"
+#include "UIKit/ImageView.h"
+#include "UIKit/Label.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
 #include "UIKit/TextView.h"
 #include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKStockFriendsShareHelper.h"
+#include "YRKLoginCallbackPage.h"
 #include "YRKProjectContext.h"
 #include "YRKStockFriendsShareViewController.h"
 #include "testing/PageGallery.h"
@@ -203,14 +212,131 @@ TEST_F(StockFriendsShareTest, TheComposerStartsWithTheStockAndSendsTheCommentThe
   ui::setRootViewController(*window, nullptr);
 }
 
+// A share service that reads the post and never answers.
+class SilentService {
+ public:
+  SilentService() {
+    listener_.start(0, [](int fd) {
+      char buf[512];
+      while (::recv(fd, buf, sizeof buf, 0) > 0) {
+      }
+    });
+  }
+  std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(listener_.port()); }
+
+ private:
+  quillon::peers::LoopbackListener listener_;
+};
+
+// The bar's send item (the stock pages' own "发送") posts with the page's progress overlay up
+// until the answer; a refusal takes the overlay down and keeps the page and its comment.
+TEST_F(StockFriendsShareTest, TheSendItemPostsUnderTheOverlayAndARefusalKeepsTheComment) {
+  fnd::ScopedVirtualClock clock;  // the overlay's time-out
+  logIn();
+  ui::ToastCenter::shared().clear();
+  const size_t toasts = ui::ToastCenter::shared().shownTexts().size();
+  auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+  window->makeKeyAndVisible();
+  class Root : public CMViewController {};
+  auto nav = std::make_shared<ui::NavigationController>(CMViewController::create<Root>());
+  ui::setRootViewController(*window, nav);
+  auto page = YRKStockFriendsShareViewController::makePage(YRKStockFriendsShareViewController::kNews);
+  page->setWebpageUrl("http://127.0.0.1/news/1");
+  page->setNewsContent("要闻");
+  nav->pushViewController(page, false);
+  driver.runUntilIdle();
+  auto send = std::dynamic_pointer_cast<ui::Button>(driver.findText("发送"));
+  ASSERT_TRUE(send);
+  EXPECT_EQ(send->titleLabel()->font().pointSize(), 15);
+  EXPECT_TRUE(send->titleLabel()->font().isBold());
+
+  SilentService silent;
+  fnd::UserDefaults::standard().setObject(fnd::Value(silent.baseUrl()), "StockFriendsShareServer");
+  page->textView()->setText("看多");
+  ASSERT_TRUE(driver.tap(*send));
+  driver.runUntilIdle();
+  EXPECT_TRUE(UIViewController_HUD::showing(*page)) << "the overlay stays while the post is out";
+  driver.advance(10);
+  EXPECT_TRUE(UIViewController_HUD::showing(*page)) << "past the overlay's usual time-out";
+  EXPECT_FALSE(page->textView()->isFirstResponder());
+  fnd::UserDefaults::standard().setObject(fnd::Value(web.baseUrl()), "StockFriendsShareServer");
+  user.user->saveServerToken("not-issued");  // the service refuses it: {"error": "-2"}
+  ASSERT_TRUE(driver.tap(*send));
+  ASSERT_TRUE(test::waitUntil([&] {
+    driver.advance(0.05);
+    return ui::ToastCenter::shared().shownTexts().size() > toasts;
+  }, 20));
+  EXPECT_EQ(ui::ToastCenter::shared().shownTexts().back(), "分享失败,请重试");
+  driver.runUntilIdle();
+  EXPECT_FALSE(UIViewController_HUD::showing(*page));
+  EXPECT_EQ(nav->topViewController(), page);
+  EXPECT_EQ(page->textView()->text(), "看多");
+  EXPECT_TRUE(web.friendShares().empty());
+  size_t posts = 0;
+  for (const auto& request : web.requests()) posts += request.target == "/friend/shareInfo";
+  EXPECT_EQ(posts, 1u) << "the service itself refused it";
+  ui::setRootViewController(*window, nullptr);
+}
+
+class LoginPage : public CMViewController, public YRKLoginCallbackPage {
+ public:
+  void bindLoginSucessCallback(Callback callback) override { success = std::move(callback); }
+  void bindBackNaviPressedCallback(Callback) override {}
+  Callback success;
+};
+
 // The program's navigation, as far as the composer's openers use it.
 class ComposerShell : public YRKProjectShell {
  public:
   std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav; }
   std::shared_ptr<ui::Window> window() const override { return win; }
+  std::shared_ptr<ui::ViewController> newLoginViewController() const override {
+    login = CMViewController::create<LoginPage>();
+    return login;
+  }
   std::shared_ptr<ui::NavigationController> nav;
   std::shared_ptr<ui::Window> win;
+  mutable std::shared_ptr<LoginPage> login;
 };
+
+// A guest gets the login page instead of the composer, which pops itself after the login; then
+// the live-item composer turns with the device and the news composer stays upright.
+TEST_F(StockFriendsShareTest, AGuestLogsInFirstAndOnlyTheLiveItemComposerTurns) {
+  fnd::ScopedVirtualClock clock;  // the pushes' animations
+  auto shell = std::make_shared<ComposerShell>();
+  shell->win = std::make_shared<ui::Window>();
+  shell->win->makeKeyAndVisible();
+  class Root : public CMViewController {};
+  auto root = CMViewController::create<Root>();
+  shell->nav = std::make_shared<ui::NavigationController>(root);
+  ui::setRootViewController(*shell->win, shell->nav);
+  const auto before = YRKProjectContext::sharedInstance().shell();
+  YRKProjectContext::sharedInstance().setShell(shell);
+  EXPECT_FALSE(YRKStockFriendsShareViewController::redirectHotWithWebpageUrl("http://127.0.0.1/live/1", "", "直播"));
+  driver.advance(1);
+  ASSERT_TRUE(shell->login);
+  EXPECT_EQ(shell->nav->topViewController(), shell->login);
+  logIn();
+  ASSERT_TRUE(shell->login->success);
+  shell->login->success(shell->login);
+  driver.advance(1);
+  EXPECT_EQ(shell->nav->topViewController(), root) << "the login page pops itself; the share starts again";
+  auto hot = YRKStockFriendsShareViewController::redirectHotWithWebpageUrl("http://127.0.0.1/live/1", "", "直播");
+  ASSERT_TRUE(hot);
+  driver.advance(1);
+  EXPECT_EQ(shell->nav->topViewController(), hot);
+  EXPECT_EQ(hot->supportedInterfaceOrientations(), ui::InterfaceOrientationMask::All);
+  shell->nav->popToRootViewController(false);
+  auto news = YRKStockFriendsShareViewController::redirectNewsWithWebpageUrl("http://127.0.0.1/news/1", "要闻");
+  ASSERT_TRUE(news);
+  driver.advance(1);
+  EXPECT_EQ(news->supportedInterfaceOrientations(), ui::InterfaceOrientationMask::Portrait);
+  EXPECT_EQ(news->shareParameters()["thumbData"].str(), YRKStockFriendsShareViewController::newsThumbnailUrl());
+  EXPECT_TRUE(web.friendShares().empty());
+  shell->nav->popToRootViewController(false);
+  YRKProjectContext::sharedInstance().setShell(before);
+  ui::setRootViewController(*shell->win, nullptr);
+}
 
 // A stock share keeps a screenshot only when it is over 1024 bytes; the comment box's keyboard
 // bar closes the keyboard when its button is tapped.
@@ -251,6 +377,44 @@ TEST_F(StockFriendsShareTest, TheStockComposerDropsTinyScreenshotsAndItsKeyboard
   EXPECT_FALSE(close->window()) << "the bar goes with the keyboard";
   YRKProjectContext::sharedInstance().setShell(before);
   ui::setRootViewController(*shell->win, nullptr);
+}
+
+// The composer at 375 points wide: the comment box, the preview box of each kind with what it
+// holds, and the filler down to the screen's bottom.
+TEST(StockFriendsComposer, ItsBoxesAt375PointsWide) {
+  const gfx::Size before = ui::Screen::main().bounds().size;
+  const double scale = ui::Screen::main().scale();
+  ui::Screen::setMetrics({375, 667}, 2);
+  const struct {
+    int64_t type;
+    double previewHeight, fillTop;
+  } cases[] = {{YRKStockFriendsShareViewController::kNews, 55, 178},
+               {YRKStockFriendsShareViewController::kHot, 55, 178},
+               {YRKStockFriendsShareViewController::kStock, 170, 290}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    auto page = YRKStockFriendsShareViewController::makePage(c.type);
+    page->setNewsContent("要闻");
+    page->view();
+    ASSERT_EQ(page->textView()->frame(), (gfx::Rect{0, 0, 375, 110}));
+    std::shared_ptr<ui::View> preview, filler;
+    for (const auto& sub : page->view()->subviews()) {
+      if (sub->frame().origin.y == 110) preview = sub;
+      if (sub->frame().origin.y == c.fillTop) filler = sub;
+    }
+    ASSERT_TRUE(preview && filler);
+    EXPECT_EQ(preview->frame(), (gfx::Rect{10, 110, 355, c.previewHeight}));
+    EXPECT_EQ(preview->backgroundColor(), gfx::Color::fromRGB(243, 243, 243));
+    EXPECT_EQ(filler->frame(), (gfx::Rect{0, c.fillTop, 375, 667 - c.fillTop}));
+    EXPECT_EQ(filler->backgroundColor(), gfx::Color::fromRGB(238, 239, 239));
+    std::vector<gfx::Rect> held;
+    for (const auto& sub : preview->subviews()) held.push_back(sub->frame());
+    if (c.type == YRKStockFriendsShareViewController::kStock)
+      EXPECT_EQ(held, (std::vector<gfx::Rect>{{10, 10, 85, 150}}));
+    else
+      EXPECT_EQ(held, (std::vector<gfx::Rect>{{8, 8, 40, 40}, {62, 10, 273, 35}}));
+  }
+  ui::Screen::setMetrics(before, scale);
 }
 
 ui::ViewControllerPtr composerForStock() {

@@ -345,7 +345,7 @@ void LocalWebSite::install() {
                           "<li><a href=\"?yrk_browser_url&goto=0&screen=172\">港股行情</a></li>"
                           "<li><a href=\"?yrk_browser_url&goto=0&screen=171\">美股行情</a></li>"
                           "<li><a href=\"?yrk_browser_url&goto=0&screen=135\">股指行情</a></li>"
-                          "<li><a href=\"/133\">理财街：数钱领澄光币</a></li></ul>"));
+                          "<li><a href=\"/133?source=info\">理财街：数钱领澄光币</a></li></ul>"));
   setPage(kStockScreeningPath, d::page("选股", "<p>条件选股。</p>"));
   // The market tab's web page (the menu's "研究报告").
   setPage(kReportPagePath, d::page("研究报告", "<p>本地演示环境的研究报告。</p><ul><li>沪深两市成交放量，权重板块领涨。</li>"

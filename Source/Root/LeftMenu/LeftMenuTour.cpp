@@ -30,6 +30,11 @@ bool tapInformationLink(YRKTourWalker& walker, const std::function<bool(YRKTourW
   return shown && walker.settle() && walker.tapViewAt(*web, at) && walker.settle();
 }
 
+// The information page's promotion link (the page jump 133), told from the other links by its
+// query (a browser engine's search sees only an address's letters and digits, and the ports of
+// a run on free ports may hold "133").
+constexpr char kPromotionLink[] = "source=info";
+
 // The coin button on the right of the promotion page's navigation bar.
 ui::ViewPtr coinButton(const ui::ViewControllerPtr& page) {
   auto item = page ? page->navigationItem().rightBarButtonItem() : nullptr;
@@ -52,6 +57,21 @@ std::string promotionMissing(YRKTourWalker& walker) {
   if (button->isHidden() == loggedIn)
     return loggedIn ? "the coin button is hidden from a logged-in user" : "the coin button shows without a login";
   return {};
+}
+
+// The promotion page from the information page's promotion link. The first visit of the page
+// over HTTPS, just after a login's notices, may take a while to load and to come to rest.
+bool openPromotion(YRKTourWalker& walker, const std::function<bool(YRKTourWalker&)>& open) {
+  if (!open(walker) || !walker.tapMenuEntry(kBrowserEntry)) return false;
+  std::shared_ptr<ui::WebView> web;
+  gfx::Point at;
+  if (!walker.waitUntil([&] {
+        web = std::dynamic_pointer_cast<ui::WebView>(walker.find("YRKCommonWebView"));
+        return web && !web->isLoading() && !YRKTourChecks::linkShown(*web, kPromotionLink, &at).empty();
+      }, 30))
+    return false;
+  walker.settle();
+  return walker.tapViewAt(*web, at) && walker.waitUntil([&] { return promotionMissing(walker).empty(); }, 30);
 }
 
 }  // namespace left_menu_tour_detail
@@ -121,13 +141,11 @@ void registerLeftMenuTourSteps(YRKTour& tour) {
             }});
   // The information page's promotion link (the page jump 133) opens the coin promotion page; its
   // coin button opens the user's coin page.
-  tour.add({"coin-promotion", 291, [open](YRKTourWalker& walker) { return d::tapInformationLink(walker, open, "/133"); },
+  tour.add({"coin-promotion", 291, [open](YRKTourWalker& walker) { return d::openPromotion(walker, open); },
             d::promotionMissing});
   tour.add({"coin-promotion-coins", 292,
             [open](YRKTourWalker& walker) {
-              if (!d::tapInformationLink(walker, open, "/133") ||
-                  !walker.waitUntil([&] { return d::promotionMissing(walker).empty(); }))
-                return false;
+              if (!d::openPromotion(walker, open)) return false;
               auto button = d::coinButton(walker.page());
               return button && !button->isHidden() && walker.tapView(*button) && walker.waitUntil([&] {
                        return YRKTourChecks::pageIs(walker.page(), "YRKMyLumenCoinViewController").empty();

@@ -1188,6 +1188,13 @@ TEST_F(QuillonWindowTest, TheMenuPushedUpByAnEarlierStepShowsItsAvatarAgain) {
   walkSteps("account-login,selfstock-analysis,news-favourites,live-gift-coins,browser", 60, 7, true);
 }
 
+// The coin promotion page is met on the information page's promotion link (the page jump 133) and
+// loads from the advertisement web server over HTTPS, as a local run serves it; for the logged-in
+// user its coin button opens the user's coin page.
+TEST_F(QuillonHttpsWindowTest, TheInformationPagesPromotionLinkOpensThePromotionAndItsCoinButtonTheCoins) {
+  walkSteps("account-login,coin-promotion", 60, 3, true);
+}
+
 // The tour walks every registered step: each shows its real page (a placeholder only of a page
 // not built yet) with live data from the loopback servers, served as a local run serves them
 // (HTTPS where pages get the user's token). It is walked in two parts of about the same length,

@@ -8,7 +8,9 @@
 //
 // Pictures are the artwork step's PNGs ("adv_open@2x.png", "adv_popup@2x.png", "adv_pull@2x.png"
 // in the given folder), served by its own picture server with a failing one and one under 1024
-// bytes beside them; the red-point document and the promotion page are served there too.
+// bytes beside them; the red-point document and the promotion page ("/adsFrontv/financialStreet.php",
+// which the program opens with the user's token) are served there too, over HTTPS when the run
+// has TLS (useTls).
 //
 // start() brings up the picture server and installs the handlers on the given market server,
 // JSON sub-interface peer and WebSocket server; stop() ends the message thread and the server.
@@ -33,6 +35,8 @@ class AdvertisingRun {
   AdvertisingRun(MarketServer& market, SubInterfacePeerJson& json, WebSocketServer& webSocket);
   ~AdvertisingRun();
 
+  // Serves the pictures and the promotion page over HTTPS with `tls` (before start).
+  void useTls(std::shared_ptr<const LoopbackTlsContext> tls) { images_.useTls(std::move(tls)); }
   // `artworkFolder`: where the artwork step wrote its pictures; `port`: the picture server's
   // port (0: any free one). False when the server cannot listen.
   bool start(const std::string& artworkFolder, uint16_t port = 0, double messageEverySeconds = 60);

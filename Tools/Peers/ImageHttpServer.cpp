@@ -43,7 +43,7 @@ void ImageHttpServer::stop() {
 }
 
 std::string ImageHttpServer::urlFor(std::string_view path) const {
-  return "http://" + http_.address() + std::string(path);
+  return http_.baseUrl() + std::string(path);
 }
 
 std::string ImageHttpServer::httpDate(int64_t seconds) {

@@ -20,6 +20,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -39,11 +40,14 @@ class ImageHttpServer {
   ImageHttpServer(const ImageHttpServer&) = delete;
   ImageHttpServer& operator=(const ImageHttpServer&) = delete;
 
+  // Serves HTTPS with `tls` instead of HTTP (before start; null: HTTP again).
+  void useTls(std::shared_ptr<const LoopbackTlsContext> tls) { http_.useTls(std::move(tls)); }
   bool start(uint16_t port = 0);
   // Releases every held answer, then stops.
   void stop();
   uint16_t port() const { return http_.port(); }
-  // "http://127.0.0.1:<port>" followed by `path` (which starts with "/").
+  // "http://127.0.0.1:<port>" ("https://" when serving TLS) followed by `path` (which starts
+  // with "/").
   std::string urlFor(std::string_view path) const;
 
   // Serves `bytes` at `path` with that content type and, when not empty, "Last-Modified".

@@ -402,25 +402,29 @@ class LotteryPayService : public LocalService {
   bool tls_ = false;
 };
 
-// The advertising services over the market, sub-interface and push services; the pictures on a
-// server of their own (the advertisement documents carry its addresses, the program needs no
-// setting for it).
+// The advertising services over the market, sub-interface and push services; the pictures and
+// the promotion page on a server of their own. The advertisement documents carry the pictures'
+// addresses; the program opens the promotion page (it gets the user's token: HTTPS when the run
+// has TLS) on the advertisement web server the setting "AdvertWebServer" names.
 class AdvertisingService : public LocalService {
  public:
   std::string name() const override { return "adverts"; }
   uint16_t defaultPort() const override { return kAdvertPicturePort; }
   bool start(uint16_t port, LocalPeersContext& context) override {
     if (!run_) run_ = std::make_unique<AdvertisingRun>(*context.marketServer, *context.jsonInterfaces, *context.pushServer);
+    tls_ = context.tls != nullptr;
+    run_->useTls(context.tls);
     return run_->start(context.artworkFolder, port);
   }
   void stop() override {
     if (run_) run_->stop();
   }
   uint16_t port() const override { return run_ ? run_->port() : 0; }
-  void addSettings(fnd::Value&, uint16_t) const override {}
+  void addSettings(fnd::Value& into, uint16_t port) const override { into.set("AdvertWebServer", webBase(port, tls_)); }
 
  private:
   std::unique_ptr<AdvertisingRun> run_;
+  bool tls_ = false;
 };
 
 // The widget's quote service: the exchange's prices by code, for the widget program (which reads

@@ -163,7 +163,7 @@ class LocalPeers {
     // Where each share to WeChat or Weibo lands as a file (empty: nowhere).
     std::string shareFolder;
     // The TLS of the run (LoopbackTls.h): the services whose pages carry tokens or bridge
-    // rights (web, account, richsearch) serve HTTPS with it; the others carry neither and stay
+    // rights (web, account, richsearch, adverts) serve HTTPS with it; the others carry neither and stay
     // plain (null: every service plain).
     std::shared_ptr<const LoopbackTlsContext> tls;
   };

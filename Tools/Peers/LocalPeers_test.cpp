@@ -113,6 +113,12 @@ TEST(LocalPeersTest, OnFreePortsTheSettingsLeadToEachService) {
   EXPECT_EQ(httpGet(lotteryWeb, "/share/code.png").second.substr(1, 3), "PNG");
   EXPECT_EQ(httpGet(lotteryWeb, "/nothing").first, 404);
 
+  // The advertisement web server serves the coin promotion page the program opens on it.
+  const auto promotion = httpGet(portOf(settings["AdvertWebServer"]), "/adsFrontv/financialStreet.php?service=index");
+  EXPECT_EQ(promotion.first, 200);
+  EXPECT_NE(promotion.second.find("<title>数钱</title>"), std::string::npos) << promotion.second;
+  EXPECT_EQ(settings["AdvertWebServer"].stringValue().rfind("http://127.0.0.1:", 0), 0u);
+
   // The web server answers the documents the program fetches, and tells what it lacks.
   const auto [status, body] = httpGet(web, "/wap/data/mobileconfig/menu/yTaiLeft_menu.json?x=1");
   EXPECT_EQ(status, 200);
@@ -123,9 +129,10 @@ TEST(LocalPeersTest, OnFreePortsTheSettingsLeadToEachService) {
 }
 
 // With the run's certificates (the launcher's) the services whose pages get tokens or the bridge
-// (web, account, people search) serve HTTPS and the settings name them so; a client trusting the
-// run's authority reads them, plain HTTP gets nothing. The outside applications' fakes, whose
-// kits carry nothing of the user's, answer on a plain port of their own, and only they do.
+// (web, account, people search, the advertisement web server) serve HTTPS and the settings name
+// them so; a client trusting the run's authority reads them, plain HTTP gets nothing. The outside
+// applications' fakes, whose kits carry nothing of the user's, answer on a plain port of their
+// own, and only they do.
 TEST(LocalPeersTest, WithTheRunsCertificatesTheTokenServicesServeHttps) {
   const LoopbackCertificates certificates = LoopbackCertificates::make();
   LocalPeers peers;
@@ -143,6 +150,10 @@ TEST(LocalPeersTest, WithTheRunsCertificatesTheTokenServicesServeHttps) {
   const std::string search = httpsOn(peers.richSearch().port());
   const std::string live = httpsOn(peers.live().port());
   const std::string pay = httpsOn(peers.pay().port());
+  uint16_t advertsPort = 0;
+  for (const auto& service : peers.listening())
+    if (service.name == "adverts") advertsPort = service.port;
+  const std::string adverts = httpsOn(advertsPort);
   const std::pair<const char*, std::string> named[] = {{"NewsWebServer", base},
                                                        {"LiveWebServer", live},
                                                        {"PayServer", pay},
@@ -151,7 +162,8 @@ TEST(LocalPeersTest, WithTheRunsCertificatesTheTokenServicesServeHttps) {
                                                        {"AccountWebServer", account},
                                                        {"UserCenterServer", account},
                                                        {"StockFriendsShareServer", account},
-                                                       {"RichSearchServer", search}};
+                                                       {"RichSearchServer", search},
+                                                       {"AdvertWebServer", adverts}};
   for (const auto& [key, value] : named) EXPECT_EQ(settings[key].stringValue(), value) << key;
   for (const char* key : {"ImageServer", "VendorKitServer", "TradeActivityServer", "StoreKitServer"})
     EXPECT_EQ(settings[key].stringValue().rfind("http://127.0.0.1:", 0), 0u) << key;
@@ -170,6 +182,7 @@ TEST(LocalPeersTest, WithTheRunsCertificatesTheTokenServicesServeHttps) {
   const std::string centre = get(account + "/UserCenter/page/account/accoutManage?accessToken=" + token);
   const std::string coins = get(account + "/adsFrontv/adsMoney.php?service=coinrecord&token=" + token);
   const std::string found = get(search + RichSearchPeer::kSearchPath + "?input=%E7%8E%8B&token=" + token);
+  const std::string promotion = get(adverts + "/adsFrontv/financialStreet.php?service=index");
   yrk::TlsTrust::trustAuthorities("");
   EXPECT_TRUE(fnd::json::parse(menu)["data"]["config"].isArray()) << menu;
   const std::string plain = "http://127.0.0.1:" + std::to_string(peers.web().port());
@@ -182,10 +195,11 @@ TEST(LocalPeersTest, WithTheRunsCertificatesTheTokenServicesServeHttps) {
   EXPECT_NE(centre.find(std::string("<p>账号 ") + AccountService::kDemoName + "</p>"), std::string::npos) << centre;
   EXPECT_NE(coins.find(std::string("<p>") + AccountService::kDemoName + "</p>"), std::string::npos) << coins;
   EXPECT_TRUE(fnd::json::parse(found)["Data"].isDictionary()) << found;
+  EXPECT_NE(promotion.find("<title>数钱</title>"), std::string::npos) << promotion;
   ASSERT_EQ(peers.richSearch().searches().size(), 1u);
   EXPECT_EQ(peers.richSearch().searches()[0].input, "王");
   EXPECT_EQ(peers.richSearch().searches()[0].token, token);
-  for (const uint16_t port : {peers.web().port(), peers.accountWeb().port(), peers.richSearch().port()})
+  for (const uint16_t port : {peers.web().port(), peers.accountWeb().port(), peers.richSearch().port(), advertsPort})
     EXPECT_EQ(httpGet(port, "/wap/data/mobileconfig/menu/yTaiLeft_menu.json").first, 0) << port;
   EXPECT_EQ(httpGet(peers.live().port(), LivePeer::kConfigPath).first, 0) << "no plain HTTP on the live service";
 

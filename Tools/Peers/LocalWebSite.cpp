@@ -337,7 +337,7 @@ void LocalWebSite::install() {
   setPage("/wap/style/other/qa/problemQa.html",
           d::page("常见问题", "<p>持仓同步后，价格每5秒从行情服务器刷新，无需登录交易。</p>"));
   // The information page's video, account-opening and market page links are the application's
-  // browser commands.
+  // browser commands; its promotion link is the page jump 133 (the coin promotion page).
   setPage(kInfoPagePath,
           d::page("资讯", "<p>本地演示环境的资讯首页。</p><ul>"
                           "<li><a href=\"?yrk_browser_url&goto=0&screen=145&play=" + base() +
@@ -346,7 +346,8 @@ void LocalWebSite::install() {
                           "&sec_name_en=hyzq&ext=info\">在线开户</a></li>"
                           "<li><a href=\"?yrk_browser_url&goto=0&screen=172\">港股行情</a></li>"
                           "<li><a href=\"?yrk_browser_url&goto=0&screen=171\">美股行情</a></li>"
-                          "<li><a href=\"?yrk_browser_url&goto=0&screen=135\">股指行情</a></li></ul>"));
+                          "<li><a href=\"?yrk_browser_url&goto=0&screen=135\">股指行情</a></li>"
+                          "<li><a href=\"/133?source=info\">理财街：数钱领澄光币</a></li></ul>"));
   setPage(kStockScreeningPath, d::page("选股", "<p>条件选股。</p>"));
   // The market tab's web page (the menu's "研究报告").
   setPage(kReportPagePath, d::page("研究报告", "<p>本地演示环境的研究报告。</p><ul><li>沪深两市成交放量，权重板块领涨。</li>"

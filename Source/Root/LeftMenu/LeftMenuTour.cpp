@@ -4,7 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "DLUserManagement.h"
+#include "UIKit/BarButtonItem.h"
 #include "UIKit/WebView.h"
+#include "YRKAppContext.h"
 
 namespace yrk {
 
@@ -25,6 +28,50 @@ bool tapInformationLink(YRKTourWalker& walker, const std::function<bool(YRKTourW
     return web && !web->isLoading() && !YRKTourChecks::linkShown(*web, part, &at).empty();
   });
   return shown && walker.settle() && walker.tapViewAt(*web, at) && walker.settle();
+}
+
+// The information page's promotion link (the page jump 133), told from the other links by its
+// query (a browser engine's search sees only an address's letters and digits, and the ports of
+// a run on free ports may hold "133").
+constexpr char kPromotionLink[] = "source=info";
+
+// The coin button on the right of the promotion page's navigation bar.
+ui::ViewPtr coinButton(const ui::ViewControllerPtr& page) {
+  auto item = page ? page->navigationItem().rightBarButtonItem() : nullptr;
+  return item ? item->customView() : nullptr;
+}
+
+// The promotion page ("数钱") on the advertisement web server's start page, loaded, and its coin
+// button shown exactly while a user is logged in.
+std::string promotionMissing(YRKTourWalker& walker) {
+  if (auto wrong = YRKTourChecks::pageIs(walker.page(), "CountMoneyViewController"); !wrong.empty()) return wrong;
+  if (walker.page()->title() != "数钱") return "the page is titled \"" + walker.page()->title() + "\"";
+  auto web = std::dynamic_pointer_cast<ui::WebView>(walker.find("YRKCommonWebView"));
+  if (!web) return "the page shows no web view";
+  const std::string start = YRKConfiguredServer("AdvertWebServer") + "/adsFrontv/financialStreet.php?";
+  if (web->request().url.rfind(start, 0) != 0) return "the page loaded " + web->request().url + ", not " + start;
+  if (web->isLoading() || web->evaluateJavaScript("document.title") != "数钱") return "the promotion page has not loaded";
+  auto button = coinButton(walker.page());
+  if (!button) return "the page has no coin button";
+  const bool loggedIn = DLUserManagement::sharedDLUserManagement().isLogin();
+  if (button->isHidden() == loggedIn)
+    return loggedIn ? "the coin button is hidden from a logged-in user" : "the coin button shows without a login";
+  return {};
+}
+
+// The promotion page from the information page's promotion link. The first visit of the page
+// over HTTPS, just after a login's notices, may take a while to load and to come to rest.
+bool openPromotion(YRKTourWalker& walker, const std::function<bool(YRKTourWalker&)>& open) {
+  if (!open(walker) || !walker.tapMenuEntry(kBrowserEntry)) return false;
+  std::shared_ptr<ui::WebView> web;
+  gfx::Point at;
+  if (!walker.waitUntil([&] {
+        web = std::dynamic_pointer_cast<ui::WebView>(walker.find("YRKCommonWebView"));
+        return web && !web->isLoading() && !YRKTourChecks::linkShown(*web, kPromotionLink, &at).empty();
+      }, 30))
+    return false;
+  walker.settle();
+  return walker.tapViewAt(*web, at) && walker.waitUntil([&] { return promotionMissing(walker).empty(); }, 30);
 }
 
 }  // namespace left_menu_tour_detail
@@ -90,6 +137,26 @@ void registerLeftMenuTourSteps(YRKTour& tour) {
               if (auto wrong = YRKTourChecks::pageIs(walker.page(), "MoviePlayerViewController"); !wrong.empty())
                 return wrong;
               if (!ui::test::find(ui::test::Query::withText("正在播放"))) return "the player shows no playback";
+              return {};
+            }});
+  // The information page's promotion link (the page jump 133) opens the coin promotion page; its
+  // coin button opens the user's coin page.
+  tour.add({"coin-promotion", 291, [open](YRKTourWalker& walker) { return d::openPromotion(walker, open); },
+            d::promotionMissing});
+  tour.add({"coin-promotion-coins", 292,
+            [open](YRKTourWalker& walker) {
+              if (!d::openPromotion(walker, open)) return false;
+              auto button = d::coinButton(walker.page());
+              return button && !button->isHidden() && walker.tapView(*button) && walker.waitUntil([&] {
+                       return YRKTourChecks::pageIs(walker.page(), "YRKMyLumenCoinViewController").empty();
+                     });
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKMyLumenCoinViewController"); !wrong.empty())
+                return wrong;
+              auto web = std::dynamic_pointer_cast<ui::WebView>(walker.find("YRKCommonWebView"));
+              if (!web || web->isLoading() || web->evaluateJavaScript("document.title").empty())
+                return "the coin page has not loaded";
               return {};
             }});
   tour.add({"web-account-opening", 912,

@@ -137,6 +137,35 @@ TEST_F(Scanner, TheOverlayFramesTheBoxAndTheReaderReadsOnlyThere) {
   EXPECT_EQ(panel->message(), "https://inside.example/a");
 }
 
+TEST_F(Scanner, TheReaderIsPortraitOnlyUnderALightStatusBarWithoutItsOwnControls) {
+  auto reader = present();
+  ASSERT_TRUE(reader);
+  EXPECT_EQ(reader->preferredStatusBarStyle(), ui::StatusBarStyle::LightContent);
+  EXPECT_FALSE(reader->prefersStatusBarHidden());
+  EXPECT_EQ(reader->supportedInterfaceOrientations(), ui::InterfaceOrientationMask::Portrait);
+  EXPECT_FALSE(reader->shouldAutorotate());
+  EXPECT_EQ(reader->supportedOrientationsMask(), 2);
+  EXPECT_FALSE(reader->tracksSymbols());
+  EXPECT_FALSE(reader->wantsFullScreenLayout());
+  EXPECT_FALSE(reader->torchOn());
+  EXPECT_FALSE(reader->allowsPinchZoom());
+}
+
+// The back button stands where every other page's does, at the bar's left edge; a tap on it
+// closes the scanner.
+TEST_F(Scanner, TheBackButtonSitsAtTheBarsEdgeAndClosesTheScanner) {
+  ASSERT_EQ(window->bounds().width(), 375);
+  auto reader = present();
+  ASSERT_TRUE(reader);
+  auto back = std::dynamic_pointer_cast<ui::Button>(ui::test::find(*window, Query::withIdentifier("ZBarBack")));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->convertRectToView(back->bounds(), window.get()).origin.x, 0);
+  EXPECT_EQ(back->bounds().size, (gfx::Size{40, 44}));
+  ASSERT_TRUE(driver.tap(*back));
+  driver.advance(1);
+  EXPECT_FALSE(nav->presentedViewController());
+}
+
 TEST_F(Scanner, OnlyAWholeWebAddressOpensAfterTheUserSaysSo) {
   struct Case {
     const char* text;

@@ -1,5 +1,6 @@
 #include "YRKZBarViewController.h"
 
+#include <algorithm>
 #include <cctype>
 #include <mutex>
 
@@ -51,6 +52,27 @@ std::shared_ptr<ui::View> dimmed(const gfx::Rect& frame) {
   v->setUserInteractionEnabled(false);
   return v;
 }
+
+// The bar puts its left item 8 points in; the back button's fixed space of -15 takes it out to
+// the bar's edge as on the other pages (no item goes further out than that margin). The button
+// still takes its touches where it stands outside this view.
+constexpr double kBarMargin = 8;
+
+class BackItemView : public ui::View {
+ public:
+  explicit BackItemView(const std::shared_ptr<ui::Button>& button)
+      : ui::View(gfx::Rect{0, 0, std::max(button->frame().width() - kBarMargin, 0.0), button->frame().height()}),
+        button_(button) {
+    button->setFrame({-kBarMargin, 0, button->frame().width(), button->frame().height()});
+    addSubview(button);
+  }
+  bool pointInside(gfx::Point point, const ui::Event* event) const override {
+    return ui::View::pointInside(point, event) || button_->frame().contains(point);
+  }
+
+ private:
+  std::shared_ptr<ui::Button> button_;
+};
 
 }  // namespace YRKZBarViewController_detail
 
@@ -192,6 +214,8 @@ void YRKZBarViewController::setBackBtn() {
   auto back = backButton_ = std::make_shared<ui::Button>(gfx::Rect{0, 0, 40, 44});
   back->setImage(NavigationItemArtwork::image("nav_back"));
   back->setImage(NavigationItemArtwork::image("nav_back_highlight"), ui::ControlState::Highlighted);
+  back->setContentMode(ui::ContentMode::Left);
+  back->imageView()->setContentMode(ui::ContentMode::Left);
   back->setIdentifier("ZBarBack");
   std::weak_ptr<YRKZBarViewController> weak = sharedAs<YRKZBarViewController>();
   back->addTarget(
@@ -199,7 +223,7 @@ void YRKZBarViewController::setBackBtn() {
         if (auto self = weak.lock()) self->handleNaviBack();
       },
       ui::ControlEvents::TouchUpInside);
-  navigationItem().setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(back));
+  navigationItem().setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(std::make_shared<ZB::BackItemView>(back)));
 }
 
 void YRKZBarViewController::handleNaviBack() {

@@ -78,6 +78,8 @@ class YRKZBarViewController : public media::CodeReaderViewController, public med
   static void openLink(const std::string& url);
 
   bool shouldAutorotate() const override { return false; }
+  // Light text over the dark camera picture and the themed bar.
+  ui::StatusBarStyle preferredStatusBarStyle() const override { return ui::StatusBarStyle::LightContent; }
 
  private:
   std::shared_ptr<ui::Button> backButton_;

@@ -15,6 +15,7 @@
 #include "PushCenterRequests.h"
 #include "PushCenterServices.h"
 #include "SubTypePulicInfoDataItem.h"
+#include "SystemInfoFunc.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/TapGestureRecognizer.h"
 #include "UIImage+Util.h"
@@ -69,6 +70,14 @@ const TypeLook* lookOf(int32_t type) {
                                         {"公共消息", "commonicon.png"},
                                         {"彩票消息", "lotteryicon.png"}};
   return type >= 0 && type <= 3 ? &kLooks[type] : nullptr;
+}
+
+// The price-alert gear of the last entry: the older phones' artwork needs the larger frame.
+gfx::Rect gearFrame() {
+  const std::string device = SystemInfoFunc::deviceName();
+  for (const char* older : {"iPhone7,1", "iPhone7,2", "iPhone8,1", "iPhone8,2"})
+    if (device == older) return {99, 7, 30, 30};
+  return {101, 10, 24, 24};
 }
 
 gfx::Color backgroundColor() {
@@ -487,7 +496,7 @@ bool MessageDetailViewController::popViewCellItemAtIndex(CMPopView& popView, int
   auto separator = std::make_shared<ui::View>(gfx::Rect{92, 7, 1, 30});
   separator->setBackgroundColor(MDV::hex("424141"));
   row->addSubview(separator);
-  auto gear = std::make_shared<ui::ImageView>(gfx::Rect{101, 10, 24, 24});
+  auto gear = std::make_shared<ui::ImageView>(MDV::gearFrame());
   gear->setImage(UIImage_Util::fillImageWithColor(PushCenterArtwork::image("setting_pricealert.png"), gfx::Color::white()));
   row->addSubview(gear);
   auto alerts = std::make_shared<ui::Button>(gfx::Rect{90, 0, 45, 44});

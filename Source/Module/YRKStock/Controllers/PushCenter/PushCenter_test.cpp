@@ -15,6 +15,7 @@
 #include "CMMessageDataCenter.h"
 #include "CMTextMessageTableViewCell.h"
 #include "Foundation/Calendar.h"
+#include "Foundation/Device.h"
 #include "Foundation/FileSystem.h"
 #include "Foundation/UserDefaults.h"
 #include "MessageCenterViewController.h"
@@ -252,6 +253,50 @@ TEST_F(MessagePages, TheDropDownSwitchesTheTypeForLaterPagesAndRequestsAgain) {
   ASSERT_TRUE(settle(*list, 3));
   EXPECT_EQ(peer.requests(3001, 518).size(), 2u);
   EXPECT_EQ(list->dataArray().size(), 1u);
+}
+
+// The price-alert gear of the drop-down's last entry: larger on the older phones, and a tap on it
+// closes the drop-down and opens the alert list.
+TEST_F(MessagePages, TheDropDownsGearFollowsThePhoneAndOpensThePriceAlerts) {
+  struct RestoreDevice {
+    fnd::DeviceProfile saved = fnd::Device::current().profile();
+    ~RestoreDevice() { fnd::Device::current().setProfile(saved); }
+  } restore;
+  struct Case {
+    const char* machine;
+    gfx::Rect gear;
+  };
+  const Case cases[] = {{"iPhone7,2", {99, 7, 30, 30}},
+                        {"iPhone8,1", {99, 7, 30, 30}},
+                        {"iPhone10,3", {101, 10, 24, 24}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.machine);
+    fnd::DeviceProfile profile = fnd::DeviceProfile::forMachine(c.machine);
+    profile.machine = c.machine;
+    fnd::Device::current().setProfile(profile);
+    services->opened.clear();
+    MessageDetailViewController::setMsgType(0);
+    auto list = open<MessageDetailViewController>();
+    ASSERT_TRUE(settle(*list, 1));
+    ASSERT_EQ(list->view()->bounds().width(), 375);
+    ASSERT_TRUE(driver.tap(*list->titleView()));
+    fnd::RunLoop::main().runUntilIdle();
+    ASSERT_TRUE(list->titlePopView()) << "a tap on the title opens the drop-down";
+    auto alerts = ui::test::find(ui::test::Query::withIdentifier("MessageListPriceAlerts"));
+    ASSERT_TRUE(alerts && alerts->superview());
+    EXPECT_EQ(alerts->frame(), (gfx::Rect{90, 0, 45, 44}));
+    std::shared_ptr<ui::View> gear;
+    for (const auto& v : alerts->superview()->subviews())
+      if (std::dynamic_pointer_cast<ui::ImageView>(v)) gear = v;
+    ASSERT_TRUE(gear);
+    EXPECT_EQ(gear->frame(), c.gear);
+    ASSERT_TRUE(driver.tap(*alerts));
+    fnd::RunLoop::main().runUntilIdle();
+    EXPECT_FALSE(list->titlePopView()) << "the drop-down went";
+    EXPECT_EQ(services->opened, Strings{"price alerts"});
+    nav->popToRootViewController(false);
+    page.reset();
+  }
 }
 
 TEST_F(MessagePages, BubbleTapsOpenTheLinkOrTheMinuteChart) {

@@ -282,6 +282,15 @@ TEST_F(MessagePages, TheDropDownsGearFollowsThePhoneAndOpensThePriceAlerts) {
     ASSERT_TRUE(driver.tap(*list->titleView()));
     fnd::RunLoop::main().runUntilIdle();
     ASSERT_TRUE(list->titlePopView()) << "a tap on the title opens the drop-down";
+    {
+      auto pop = list->titlePopView();
+      auto t = list->titleView();
+      auto win = YRKProjectContext::sharedInstance().appWindow();
+      const gfx::Rect tw = t->superview()->convertRectToView(t->frame(), win.get());
+      const gfx::Rect pw = pop->superview()->convertRectToView(pop->frame(), win.get());
+      EXPECT_NEAR(pw.midX(), tw.midX(), 1) << "the drop-down hangs under the title";
+      EXPECT_GE(pw.y(), tw.maxY() - 1);
+    }
     auto alerts = ui::test::find(ui::test::Query::withIdentifier("MessageListPriceAlerts"));
     ASSERT_TRUE(alerts && alerts->superview());
     EXPECT_EQ(alerts->frame(), (gfx::Rect{90, 0, 45, 44}));

@@ -407,10 +407,23 @@ void MessageDetailViewController::setTitle() {
 void MessageDetailViewController::renderTitleView(const std::string& text) {
   const gfx::Font font = gfx::Font::systemFont(17);
   const double textWidth = gfx::measureText(text, font).width;
-  titleView_ = std::make_shared<ui::View>(gfx::Rect{0, 0, textWidth + 20, 50});
-  titleView_->setBackgroundColor(gfx::Color::clear());
-  titleView_->setClipsToBounds(false);
-  titleView_->setIdentifier("MessageListTitle");
+  // One title view for the page's life, its contents made anew: the navigation bar keeps the
+  // view it was given when the page came on show, so a view set later would never appear (the
+  // bar would keep the old title, and the drop-down would hang from a view off the screen).
+  if (!titleView_) {
+    titleView_ = std::make_shared<ui::View>(gfx::Rect{0, 0, textWidth + 20, 50});
+    titleView_->setBackgroundColor(gfx::Color::clear());
+    titleView_->setClipsToBounds(false);
+    titleView_->setIdentifier("MessageListTitle");
+    std::weak_ptr<MessageDetailViewController> weak = sharedAs<MessageDetailViewController>();
+    ui::addGestureRecognizer(*titleView_, std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
+      if (auto page = weak.lock()) page->handleTitleViewPressed();
+    }));
+  }
+  for (const auto& old : {std::static_pointer_cast<ui::View>(titleLable_), std::static_pointer_cast<ui::View>(arrowIcon_)})
+    if (old) old->removeFromSuperview();
+  const gfx::Rect placed = titleView_->frame();
+  titleView_->setFrame({placed.x() + (placed.width() - textWidth - 20) / 2, placed.y(), textWidth + 20, 50});
   titleLable_ = std::make_shared<ui::Label>(gfx::Rect{});
   titleLable_->setText(text);
   titleLable_->setFont(font);
@@ -425,11 +438,8 @@ void MessageDetailViewController::renderTitleView(const std::string& text) {
       gfx::Rect{titleLable_->frame().maxX() + 5, (50 - ah) / 2, arrow.size().width, ah});
   arrowIcon_->setImage(arrow);
   titleView_->addSubview(arrowIcon_);
-  std::weak_ptr<MessageDetailViewController> weak = sharedAs<MessageDetailViewController>();
-  ui::addGestureRecognizer(*titleView_, std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
-    if (auto page = weak.lock()) page->handleTitleViewPressed();
-  }));
   navigationItem().setTitleView(titleView_);
+  if (auto bar = titleView_->superview()) bar->setNeedsLayout();
 }
 
 ui::ViewPtr MessageDetailViewController::titlePopView() const {

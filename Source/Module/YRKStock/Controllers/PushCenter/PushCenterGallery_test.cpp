@@ -76,6 +76,23 @@ class OpenDropDownPage : public MessageDetailViewController {
   }
 };
 
+// The price-alert list switched to the public messages in its drop-down.
+class SwitchedPage : public MessageDetailViewController {
+ public:
+  void viewDidAppear(bool animated) override {
+    MessageDetailViewController::viewDidAppear(animated);
+    if (auto w = view()->window()) w->layoutIfNeeded();
+    handleTitleViewPressed();
+    handleItemPressed(1);
+  }
+};
+
+ui::ViewControllerPtr switched() {
+  storeMessages();
+  MessageDetailViewController::setMsgType(0);
+  return inNavigation(CMViewController::create<SwitchedPage>());
+}
+
 ui::ViewControllerPtr dropDown() {
   storeMessages();
   MessageDetailViewController::setMsgType(0);
@@ -158,6 +175,7 @@ QUILLON_GALLERY_PAGE(PushCenter, MessageListPublic, listOf(2));
 QUILLON_GALLERY_PAGE(PushCenter, MessageListLottery, listOf(3));
 QUILLON_GALLERY_PAGE(PushCenter, MessageListEmpty, listOf(2, true));
 QUILLON_GALLERY_PAGE(PushCenter, MessageListDropDown, dropDown);
+QUILLON_GALLERY_PAGE(PushCenter, MessageListSwitched, switched);
 QUILLON_GALLERY_PAGE(PushCenter, MessageCentre, centre);
 QUILLON_GALLERY_PAGE(PushCenter, PushSettings, settings);
 QUILLON_GALLERY_PAGE(PushCenter, OlderPublic, older(0));

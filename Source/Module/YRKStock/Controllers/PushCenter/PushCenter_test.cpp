@@ -42,6 +42,8 @@
 #include "YRKMessageCenterViewController.h"
 #include "YRKNoticeManager.h"
 #include "YRKSocketDataRequest.h"
+#include "YRKCommonRequestModule.h"
+#include "subType103Item.h"
 
 namespace yrk {
 namespace PushCenter_test {
@@ -322,6 +324,65 @@ TEST_F(MessagePages, BubbleTapsOpenTheLinkOrTheMinuteChart) {
   list->textCellDidTapped(*both, tap);
   list->extendButtonDidClicked(*both);
   list->textCellDidTapped(*codeOnly, tap);
+  EXPECT_EQ(services->opened, (Strings{"url https://news.example/x", "minute SH600000  from 4", "minute SZ000001  from 4"}));
+}
+
+// Uses of `funcId` recorded so far by the program's operation statistics.
+int64_t usesOf(int64_t funcId) {
+  int64_t uses = 0;
+  for (const fnd::Value& v : YRKCommonRequestModule::sharedInstance().accountCommList().items())
+    if (auto item = v.objectAs<subType103Item>(); item && item->funcId() == funcId) uses += item->usetimes();
+  return uses;
+}
+
+// Each entry records its operation whenever it is shown (the same entry chosen again too, "全部消息"
+// none); the settings button records 1343 and opens the push settings.
+TEST_F(MessagePages, EntriesAndTheSettingButtonRecordTheirOperations) {
+  const int64_t price = usesOf(1338), all = usesOf(0), settings = usesOf(1343);
+  MessageDetailViewController::setMsgType(0);
+  auto list = open<MessageDetailViewController>();
+  ASSERT_TRUE(settle(*list, 1));
+  EXPECT_EQ(usesOf(1338), price + 1);
+  ASSERT_TRUE(driver.tap(*list->titleView()));
+  fnd::RunLoop::main().runUntilIdle();
+  ASSERT_TRUE(driver.tap(*ui::test::find(ui::test::Query::withIdentifier("MessageListEntry4"))));
+  ASSERT_TRUE(settle(*list, 2));
+  EXPECT_EQ(usesOf(1338), price + 2) << "the same entry again records again";
+  ASSERT_TRUE(driver.tap(*list->titleView()));
+  fnd::RunLoop::main().runUntilIdle();
+  ASSERT_TRUE(driver.tap(*ui::test::find(ui::test::Query::withIdentifier("MessageListEntry0"))));
+  ASSERT_TRUE(settle(*list, 3));
+  EXPECT_EQ(list->title(), "消息中心");
+  nav->view()->layoutIfNeeded();
+  EXPECT_TRUE(ui::test::find(*nav->navigationBar(), ui::test::Query::withText("消息中心")))
+      << "the bar shows the chosen entry";
+  EXPECT_FALSE(ui::test::find(*nav->navigationBar(), ui::test::Query::withText("股价预警")));
+  EXPECT_EQ(list->titleView()->window(), list->view()->window()) << "the title on show is the page's";
+  EXPECT_NEAR(list->titleView()->frame().midX(), 375.0 / 2, 0.5);
+  EXPECT_EQ(usesOf(0), all);
+  ASSERT_TRUE(driver.tap(*ui::test::find(ui::test::Query::withIdentifier("MessageListSetting"))));
+  fnd::RunLoop::main().runUntilIdle();
+  EXPECT_EQ(usesOf(1343), settings + 1);
+  EXPECT_TRUE(nav->topViewController() && nav->topViewController()->isKindOf("MessageSettingViewController"));
+}
+
+// The same as a person taps the bubbles on screen: the cell's tap and its "查看分时" button reach
+// the page.
+TEST_F(MessagePages, TappedBubblesOnScreenOpenTheLinkOrTheMinuteChart) {
+  add(1, "只有代码", fnd::Value::dictionary({{"code", "SZ000001"}}));
+  add(1, "代码和链接", fnd::Value::dictionary({{"code", "SH600000"}, {"url", "https://news.example/x"}}));
+  MessageDetailViewController::setMsgType(1);
+  auto list = open<MessageDetailViewController>();
+  ASSERT_TRUE(settle(*list, 1));
+  list->view()->window()->layoutIfNeeded();
+  auto both = std::dynamic_pointer_cast<CMTextMessageTableViewCell>(list->chattable()->cellForRowAtIndexPath({0, 0}));
+  auto codeOnly = std::dynamic_pointer_cast<CMTextMessageTableViewCell>(list->chattable()->cellForRowAtIndexPath({0, 1}));
+  ASSERT_TRUE(both && codeOnly);
+  EXPECT_EQ(both->textLabel()->text(), "代码和链接");
+  ASSERT_TRUE(driver.tap(*both->textLabel()));
+  ASSERT_TRUE(driver.tap(*both->extendButton()));
+  ASSERT_TRUE(driver.tap(*codeOnly->textLabel()));
+  fnd::RunLoop::main().runUntilIdle();
   EXPECT_EQ(services->opened, (Strings{"url https://news.example/x", "minute SH600000  from 4", "minute SZ000001  from 4"}));
 }
 

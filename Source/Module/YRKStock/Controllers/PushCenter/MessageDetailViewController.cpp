@@ -259,6 +259,13 @@ void MessageDetailViewController::takeHistoryReply(const fnd::Value& reply, bool
     return;
   }
   CMLOG(CMLogLevelInfo, mix ? "----3001 521 success" : "----3001 518 success");
+  // The user may have chosen another entry while the request was out: the list and the file
+  // now on hand are that entry's, and another type's messages would stay in them for good.
+  const bool current = mix ? selectedIndex_ <= 0 : selectedIndex_ > 0 && msgType() == type;
+  if (!current) {
+    CMLOG(CMLogLevelInfo, "----3001 %@ reply of an entry left behind, not merged", mix ? "521" : "518");
+    return;
+  }
   const YRKPushHistoryList records = mix ? reply.objectAs<MRDCommonInterface3001Subtype521>()->listData()
                                          : reply.objectAs<MRDCommonInterface3001Subtype518>()->listData();
   const fnd::DateFormatter timeFormat("yyyy-MM-dd HH:mm");

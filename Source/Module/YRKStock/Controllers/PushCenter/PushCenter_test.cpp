@@ -6,7 +6,10 @@
 // the push jumps' pages, and pushed links opening as their own web pages.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +20,7 @@
 #include "Foundation/Calendar.h"
 #include "Foundation/Device.h"
 #include "Foundation/FileSystem.h"
+#include "Foundation/Json.h"
 #include "Foundation/UserDefaults.h"
 #include "MessageCenterViewController.h"
 #include "MessageDetailViewController.h"
@@ -325,6 +329,58 @@ TEST_F(MessagePages, BubbleTapsOpenTheLinkOrTheMinuteChart) {
   list->extendButtonDidClicked(*both);
   list->textCellDidTapped(*codeOnly, tap);
   EXPECT_EQ(services->opened, (Strings{"url https://news.example/x", "minute SH600000  from 4", "minute SZ000001  from 4"}));
+}
+
+// A reply that comes after the user chose another entry belongs to the list left behind: its
+// messages join neither the list on show nor that list's file.
+TEST_F(MessagePages, AReplyForAnEntryLeftBehindIsNotMergedIntoTheNewOne) {
+  // Shared with the peer's thread, and opened when the test ends however it ends.
+  struct Gate {
+    std::mutex m;
+    std::condition_variable cv;
+    bool open = false;
+    void release() {
+      {
+        std::lock_guard lock(m);
+        open = true;
+      }
+      cv.notify_all();
+    }
+  };
+  auto gate = std::make_shared<Gate>();
+  struct Release {
+    std::shared_ptr<Gate> gate;
+    ~Release() { gate->release(); }
+  } releaseAtEnd{gate};
+  // 518 answers one message of the requested type; the answer to type 1 waits for the gate.
+  peer.setSubtypeHandler(3001, 518, [gate](const quillon::peers::SubInterfaceRequest& request) {
+    SubInterfaceFieldReader r(request.data);
+    r.str(), r.str(), r.i8(), r.str();
+    const int16_t type = r.i16();
+    if (type == 1) {
+      std::unique_lock lock(gate->m);
+      gate->cv.wait_for(lock, std::chrono::seconds(10), [&] { return gate->open; });
+    }
+    const fnd::Value record = fnd::Value::dictionary(
+        {{"md", 700 + type}, {"mt", type}, {"pt", kPushTime}, {"des", "类型" + std::to_string(type) + "的消息"}});
+    quillon::peers::SubInterfaceAnswer answer;
+    answer.data = quillon::peers::SubInterfaceFieldWriter().i16(0).u16(1).str(fnd::json::write(record)).take();
+    return answer;
+  });
+  MessageDetailViewController::setMsgType(1);
+  auto list = open<MessageDetailViewController>();
+  ASSERT_TRUE(peer.waitForRequests(3001, 518, 1, 10));
+  ASSERT_TRUE(driver.tap(*list->titleView()));
+  fnd::RunLoop::main().runUntilIdle();
+  ASSERT_TRUE(driver.tap(*ui::test::find(ui::test::Query::withIdentifier("MessageListEntry3"))));
+  gate->release();
+  ASSERT_TRUE(settle(*list, 2));
+  EXPECT_EQ(list->title(), "彩票消息");
+  ASSERT_EQ(list->dataArray().size(), 1u);
+  EXPECT_EQ(list->dataArray()[0]->messagetype(), 3);
+  const auto lottery = MessageFiles::readMessages(3);
+  ASSERT_EQ(lottery.size(), 1u);
+  EXPECT_EQ(lottery[0]->messageid(), 703);
 }
 
 // Uses of `funcId` recorded so far by the program's operation statistics.

@@ -331,6 +331,27 @@ TEST_F(MessagePages, BubbleTapsOpenTheLinkOrTheMinuteChart) {
   EXPECT_EQ(services->opened, (Strings{"url https://news.example/x", "minute SH600000  from 4", "minute SZ000001  from 4"}));
 }
 
+// At 375 points: the empty-list picture three quarters wide and centred under the bar, the table
+// the page's width; the picture shows while the list is empty.
+TEST_F(MessagePages, TheEmptyPictureAndTheTableAt375) {
+  MessageDetailViewController::setMsgType(3);
+  auto list = open<MessageDetailViewController>();
+  ASSERT_TRUE(settle(*list, 1));
+  const gfx::Rect page = list->view()->bounds();
+  ASSERT_EQ(page.width(), 375);
+  const gfx::Rect picture = list->AvatarImageView()->frame();
+  EXPECT_EQ(picture.x(), 375.0 / 8);
+  EXPECT_EQ(picture.y(), 10);
+  EXPECT_EQ(picture.width(), 375.0 * 3 / 4);
+  const gfx::Size art = list->AvatarImageView()->image().size();
+  ASSERT_GT(art.width, 0);
+  EXPECT_NEAR(picture.height(), picture.width() * art.height / art.width, 0.01);
+  // 68 short of the height the page had when it was made (the screen's); all of it on the page.
+  EXPECT_EQ(list->chattable()->frame(), (gfx::Rect{0, 0, 375, 667 - 68}));
+  EXPECT_LE(list->chattable()->frame().maxY(), page.height());
+  EXPECT_FALSE(list->AvatarImageView()->isHidden()) << "no lottery message yet";
+}
+
 // A reply that comes after the user chose another entry belongs to the list left behind: its
 // messages join neither the list on show nor that list's file.
 TEST_F(MessagePages, AReplyForAnEntryLeftBehindIsNotMergedIntoTheNewOne) {

@@ -376,7 +376,11 @@ TEST_F(MessagePages, AReplyForAnEntryLeftBehindIsNotMergedIntoTheNewOne) {
   // 518 answers one message of the requested type; the answer to type 1 waits for the gate.
   peer.setSubtypeHandler(3001, 518, [gate](const quillon::peers::SubInterfaceRequest& request) {
     SubInterfaceFieldReader r(request.data);
-    r.str(), r.str(), r.i8(), r.str();
+    // The short header: name, device, terminal, version.
+    (void)r.str();
+    (void)r.str();
+    (void)r.i8();
+    (void)r.str();
     const int16_t type = r.i16();
     if (type == 1) {
       std::unique_lock lock(gate->m);

@@ -15,6 +15,7 @@
 #include "PushCenterRequests.h"
 #include "PushCenterServices.h"
 #include "SubTypePulicInfoDataItem.h"
+#include "SystemInfoFunc.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/TapGestureRecognizer.h"
 #include "UIImage+Util.h"
@@ -69,6 +70,14 @@ const TypeLook* lookOf(int32_t type) {
                                         {"公共消息", "commonicon.png"},
                                         {"彩票消息", "lotteryicon.png"}};
   return type >= 0 && type <= 3 ? &kLooks[type] : nullptr;
+}
+
+// The price-alert gear of the last entry: the older phones' artwork needs the larger frame.
+gfx::Rect gearFrame() {
+  const std::string device = SystemInfoFunc::deviceName();
+  for (const char* older : {"iPhone7,1", "iPhone7,2", "iPhone8,1", "iPhone8,2"})
+    if (device == older) return {99, 7, 30, 30};
+  return {101, 10, 24, 24};
 }
 
 gfx::Color backgroundColor() {
@@ -250,6 +259,13 @@ void MessageDetailViewController::takeHistoryReply(const fnd::Value& reply, bool
     return;
   }
   CMLOG(CMLogLevelInfo, mix ? "----3001 521 success" : "----3001 518 success");
+  // The user may have chosen another entry while the request was out: the list and the file
+  // now on hand are that entry's, and another type's messages would stay in them for good.
+  const bool current = mix ? selectedIndex_ <= 0 : selectedIndex_ > 0 && msgType() == type;
+  if (!current) {
+    CMLOG(CMLogLevelInfo, "----3001 %@ reply of an entry left behind, not merged", mix ? "521" : "518");
+    return;
+  }
   const YRKPushHistoryList records = mix ? reply.objectAs<MRDCommonInterface3001Subtype521>()->listData()
                                          : reply.objectAs<MRDCommonInterface3001Subtype518>()->listData();
   const fnd::DateFormatter timeFormat("yyyy-MM-dd HH:mm");
@@ -398,10 +414,23 @@ void MessageDetailViewController::setTitle() {
 void MessageDetailViewController::renderTitleView(const std::string& text) {
   const gfx::Font font = gfx::Font::systemFont(17);
   const double textWidth = gfx::measureText(text, font).width;
-  titleView_ = std::make_shared<ui::View>(gfx::Rect{0, 0, textWidth + 20, 50});
-  titleView_->setBackgroundColor(gfx::Color::clear());
-  titleView_->setClipsToBounds(false);
-  titleView_->setIdentifier("MessageListTitle");
+  // One title view for the page's life, its contents made anew: the navigation bar keeps the
+  // view it was given when the page came on show, so a view set later would never appear (the
+  // bar would keep the old title, and the drop-down would hang from a view off the screen).
+  if (!titleView_) {
+    titleView_ = std::make_shared<ui::View>(gfx::Rect{0, 0, textWidth + 20, 50});
+    titleView_->setBackgroundColor(gfx::Color::clear());
+    titleView_->setClipsToBounds(false);
+    titleView_->setIdentifier("MessageListTitle");
+    std::weak_ptr<MessageDetailViewController> weak = sharedAs<MessageDetailViewController>();
+    ui::addGestureRecognizer(*titleView_, std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
+      if (auto page = weak.lock()) page->handleTitleViewPressed();
+    }));
+  }
+  for (const auto& old : {std::static_pointer_cast<ui::View>(titleLable_), std::static_pointer_cast<ui::View>(arrowIcon_)})
+    if (old) old->removeFromSuperview();
+  const gfx::Rect placed = titleView_->frame();
+  titleView_->setFrame({placed.x() + (placed.width() - textWidth - 20) / 2, placed.y(), textWidth + 20, 50});
   titleLable_ = std::make_shared<ui::Label>(gfx::Rect{});
   titleLable_->setText(text);
   titleLable_->setFont(font);
@@ -416,11 +445,8 @@ void MessageDetailViewController::renderTitleView(const std::string& text) {
       gfx::Rect{titleLable_->frame().maxX() + 5, (50 - ah) / 2, arrow.size().width, ah});
   arrowIcon_->setImage(arrow);
   titleView_->addSubview(arrowIcon_);
-  std::weak_ptr<MessageDetailViewController> weak = sharedAs<MessageDetailViewController>();
-  ui::addGestureRecognizer(*titleView_, std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
-    if (auto page = weak.lock()) page->handleTitleViewPressed();
-  }));
   navigationItem().setTitleView(titleView_);
+  if (auto bar = titleView_->superview()) bar->setNeedsLayout();
 }
 
 ui::ViewPtr MessageDetailViewController::titlePopView() const {
@@ -487,7 +513,7 @@ bool MessageDetailViewController::popViewCellItemAtIndex(CMPopView& popView, int
   auto separator = std::make_shared<ui::View>(gfx::Rect{92, 7, 1, 30});
   separator->setBackgroundColor(MDV::hex("424141"));
   row->addSubview(separator);
-  auto gear = std::make_shared<ui::ImageView>(gfx::Rect{101, 10, 24, 24});
+  auto gear = std::make_shared<ui::ImageView>(MDV::gearFrame());
   gear->setImage(UIImage_Util::fillImageWithColor(PushCenterArtwork::image("setting_pricealert.png"), gfx::Color::white()));
   row->addSubview(gear);
   auto alerts = std::make_shared<ui::Button>(gfx::Rect{90, 0, 45, 44});

@@ -65,6 +65,40 @@ quillon::gallery::PageBuilder listOf(int32_t type, bool empty = false) {
   };
 }
 
+// The price-alert list with its drop-down open, as a tap on the title leaves it.
+class OpenDropDownPage : public MessageDetailViewController {
+ public:
+  void viewDidAppear(bool animated) override {
+    MessageDetailViewController::viewDidAppear(animated);
+    // As a tap would find it: the navigation bar has placed the title by then.
+    if (auto w = view()->window()) w->layoutIfNeeded();
+    handleTitleViewPressed();
+  }
+};
+
+// The price-alert list switched to the public messages in its drop-down.
+class SwitchedPage : public MessageDetailViewController {
+ public:
+  void viewDidAppear(bool animated) override {
+    MessageDetailViewController::viewDidAppear(animated);
+    if (auto w = view()->window()) w->layoutIfNeeded();
+    handleTitleViewPressed();
+    handleItemPressed(1);
+  }
+};
+
+ui::ViewControllerPtr switched() {
+  storeMessages();
+  MessageDetailViewController::setMsgType(0);
+  return inNavigation(CMViewController::create<SwitchedPage>());
+}
+
+ui::ViewControllerPtr dropDown() {
+  storeMessages();
+  MessageDetailViewController::setMsgType(0);
+  return inNavigation(CMViewController::create<OpenDropDownPage>());
+}
+
 ui::ViewControllerPtr centre() {
   MessageItemPtr price = std::make_shared<MessageItem>(), stock = std::make_shared<MessageItem>(),
                  common = std::make_shared<MessageItem>();
@@ -140,6 +174,8 @@ QUILLON_GALLERY_PAGE(PushCenter, MessageListStock, listOf(1));
 QUILLON_GALLERY_PAGE(PushCenter, MessageListPublic, listOf(2));
 QUILLON_GALLERY_PAGE(PushCenter, MessageListLottery, listOf(3));
 QUILLON_GALLERY_PAGE(PushCenter, MessageListEmpty, listOf(2, true));
+QUILLON_GALLERY_PAGE(PushCenter, MessageListDropDown, dropDown);
+QUILLON_GALLERY_PAGE(PushCenter, MessageListSwitched, switched);
 QUILLON_GALLERY_PAGE(PushCenter, MessageCentre, centre);
 QUILLON_GALLERY_PAGE(PushCenter, PushSettings, settings);
 QUILLON_GALLERY_PAGE(PushCenter, OlderPublic, older(0));

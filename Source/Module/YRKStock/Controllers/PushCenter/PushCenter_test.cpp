@@ -6,7 +6,10 @@
 // the push jumps' pages, and pushed links opening as their own web pages.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,7 +18,9 @@
 #include "CMMessageDataCenter.h"
 #include "CMTextMessageTableViewCell.h"
 #include "Foundation/Calendar.h"
+#include "Foundation/Device.h"
 #include "Foundation/FileSystem.h"
+#include "Foundation/Json.h"
 #include "Foundation/UserDefaults.h"
 #include "Graphics/TextLayout.h"
 #include "MRDCommonInterface3001Subtype500.h"
@@ -46,6 +51,8 @@
 #include "YRKMessageCenterViewController.h"
 #include "YRKNoticeManager.h"
 #include "YRKSocketDataRequest.h"
+#include "YRKCommonRequestModule.h"
+#include "subType103Item.h"
 
 namespace yrk {
 namespace PushCenter_test {
@@ -259,6 +266,59 @@ TEST_F(MessagePages, TheDropDownSwitchesTheTypeForLaterPagesAndRequestsAgain) {
   EXPECT_EQ(list->dataArray().size(), 1u);
 }
 
+// The price-alert gear of the drop-down's last entry: larger on the older phones, and a tap on it
+// closes the drop-down and opens the alert list.
+TEST_F(MessagePages, TheDropDownsGearFollowsThePhoneAndOpensThePriceAlerts) {
+  struct RestoreDevice {
+    fnd::DeviceProfile saved = fnd::Device::current().profile();
+    ~RestoreDevice() { fnd::Device::current().setProfile(saved); }
+  } restore;
+  struct Case {
+    const char* machine;
+    gfx::Rect gear;
+  };
+  const Case cases[] = {{"iPhone7,2", {99, 7, 30, 30}},
+                        {"iPhone8,1", {99, 7, 30, 30}},
+                        {"iPhone10,3", {101, 10, 24, 24}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.machine);
+    fnd::DeviceProfile profile = fnd::DeviceProfile::forMachine(c.machine);
+    profile.machine = c.machine;
+    fnd::Device::current().setProfile(profile);
+    services->opened.clear();
+    MessageDetailViewController::setMsgType(0);
+    auto list = open<MessageDetailViewController>();
+    ASSERT_TRUE(settle(*list, 1));
+    ASSERT_EQ(list->view()->bounds().width(), 375);
+    ASSERT_TRUE(driver.tap(*list->titleView()));
+    fnd::RunLoop::main().runUntilIdle();
+    ASSERT_TRUE(list->titlePopView()) << "a tap on the title opens the drop-down";
+    {
+      auto pop = list->titlePopView();
+      auto t = list->titleView();
+      auto win = YRKProjectContext::sharedInstance().appWindow();
+      const gfx::Rect tw = t->superview()->convertRectToView(t->frame(), win.get());
+      const gfx::Rect pw = pop->superview()->convertRectToView(pop->frame(), win.get());
+      EXPECT_NEAR(pw.midX(), tw.midX(), 1) << "the drop-down hangs under the title";
+      EXPECT_GE(pw.y(), tw.maxY() - 1);
+    }
+    auto alerts = ui::test::find(ui::test::Query::withIdentifier("MessageListPriceAlerts"));
+    ASSERT_TRUE(alerts && alerts->superview());
+    EXPECT_EQ(alerts->frame(), (gfx::Rect{90, 0, 45, 44}));
+    std::shared_ptr<ui::View> gear;
+    for (const auto& v : alerts->superview()->subviews())
+      if (std::dynamic_pointer_cast<ui::ImageView>(v)) gear = v;
+    ASSERT_TRUE(gear);
+    EXPECT_EQ(gear->frame(), c.gear);
+    ASSERT_TRUE(driver.tap(*alerts));
+    fnd::RunLoop::main().runUntilIdle();
+    EXPECT_FALSE(list->titlePopView()) << "the drop-down went";
+    EXPECT_EQ(services->opened, Strings{"price alerts"});
+    nav->popToRootViewController(false);
+    page.reset();
+  }
+}
+
 TEST_F(MessagePages, BubbleTapsOpenTheLinkOrTheMinuteChart) {
   add(1, "只有代码", fnd::Value::dictionary({{"code", "SZ000001"}}));
   add(1, "代码和链接", fnd::Value::dictionary({{"code", "SH600000"}, {"url", "https://news.example/x"}}));
@@ -274,6 +334,122 @@ TEST_F(MessagePages, BubbleTapsOpenTheLinkOrTheMinuteChart) {
   list->extendButtonDidClicked(*both);
   list->textCellDidTapped(*codeOnly, tap);
   EXPECT_EQ(services->opened, (Strings{"url https://news.example/x", "minute SH600000  from 4", "minute SZ000001  from 4"}));
+}
+
+// At 375 points: the empty-list picture three quarters wide and centred under the bar, the table
+// the page's width; the picture shows while the list is empty.
+TEST_F(MessagePages, TheEmptyPictureAndTheTableAt375) {
+  MessageDetailViewController::setMsgType(3);
+  auto list = open<MessageDetailViewController>();
+  ASSERT_TRUE(settle(*list, 1));
+  const gfx::Rect page = list->view()->bounds();
+  ASSERT_EQ(page.width(), 375);
+  const gfx::Rect picture = list->AvatarImageView()->frame();
+  EXPECT_EQ(picture.x(), 375.0 / 8);
+  EXPECT_EQ(picture.y(), 10);
+  EXPECT_EQ(picture.width(), 375.0 * 3 / 4);
+  const gfx::Size art = list->AvatarImageView()->image().size();
+  ASSERT_GT(art.width, 0);
+  EXPECT_NEAR(picture.height(), picture.width() * art.height / art.width, 0.01);
+  // 68 short of the height the page had when it was made (the screen's); all of it on the page.
+  EXPECT_EQ(list->chattable()->frame(), (gfx::Rect{0, 0, 375, 667 - 68}));
+  EXPECT_LE(list->chattable()->frame().maxY(), page.height());
+  EXPECT_FALSE(list->AvatarImageView()->isHidden()) << "no lottery message yet";
+}
+
+// A reply that comes after the user chose another entry belongs to the list left behind: its
+// messages join neither the list on show nor that list's file.
+TEST_F(MessagePages, AReplyForAnEntryLeftBehindIsNotMergedIntoTheNewOne) {
+  // Shared with the peer's thread, and opened when the test ends however it ends.
+  struct Gate {
+    std::mutex m;
+    std::condition_variable cv;
+    bool open = false;
+    void release() {
+      {
+        std::lock_guard lock(m);
+        open = true;
+      }
+      cv.notify_all();
+    }
+  };
+  auto gate = std::make_shared<Gate>();
+  struct Release {
+    std::shared_ptr<Gate> gate;
+    ~Release() { gate->release(); }
+  } releaseAtEnd{gate};
+  // 518 answers one message of the requested type; the answer to type 1 waits for the gate.
+  peer.setSubtypeHandler(3001, 518, [gate](const quillon::peers::SubInterfaceRequest& request) {
+    SubInterfaceFieldReader r(request.data);
+    // The short header: name, device, terminal, version.
+    (void)r.str();
+    (void)r.str();
+    (void)r.i8();
+    (void)r.str();
+    const int16_t type = r.i16();
+    if (type == 1) {
+      std::unique_lock lock(gate->m);
+      gate->cv.wait_for(lock, std::chrono::seconds(10), [&] { return gate->open; });
+    }
+    const fnd::Value record = fnd::Value::dictionary(
+        {{"md", 700 + type}, {"mt", type}, {"pt", kPushTime}, {"des", "类型" + std::to_string(type) + "的消息"}});
+    quillon::peers::SubInterfaceAnswer answer;
+    answer.data = quillon::peers::SubInterfaceFieldWriter().i16(0).u16(1).str(fnd::json::write(record)).take();
+    return answer;
+  });
+  MessageDetailViewController::setMsgType(1);
+  auto list = open<MessageDetailViewController>();
+  ASSERT_TRUE(peer.waitForRequests(3001, 518, 1, 10));
+  ASSERT_TRUE(driver.tap(*list->titleView()));
+  fnd::RunLoop::main().runUntilIdle();
+  ASSERT_TRUE(driver.tap(*ui::test::find(ui::test::Query::withIdentifier("MessageListEntry3"))));
+  gate->release();
+  ASSERT_TRUE(settle(*list, 2));
+  EXPECT_EQ(list->title(), "彩票消息");
+  ASSERT_EQ(list->dataArray().size(), 1u);
+  EXPECT_EQ(list->dataArray()[0]->messagetype(), 3);
+  const auto lottery = MessageFiles::readMessages(3);
+  ASSERT_EQ(lottery.size(), 1u);
+  EXPECT_EQ(lottery[0]->messageid(), 703);
+}
+
+// Uses of `funcId` recorded so far by the program's operation statistics.
+int64_t usesOf(int64_t funcId) {
+  int64_t uses = 0;
+  for (const fnd::Value& v : YRKCommonRequestModule::sharedInstance().accountCommList().items())
+    if (auto item = v.objectAs<subType103Item>(); item && item->funcId() == funcId) uses += item->usetimes();
+  return uses;
+}
+
+// Each entry records its operation whenever it is shown (the same entry chosen again too, "全部消息"
+// none); the settings button records 1343 and opens the push settings.
+TEST_F(MessagePages, EntriesAndTheSettingButtonRecordTheirOperations) {
+  const int64_t price = usesOf(1338), all = usesOf(0), settings = usesOf(1343);
+  MessageDetailViewController::setMsgType(0);
+  auto list = open<MessageDetailViewController>();
+  ASSERT_TRUE(settle(*list, 1));
+  EXPECT_EQ(usesOf(1338), price + 1);
+  ASSERT_TRUE(driver.tap(*list->titleView()));
+  fnd::RunLoop::main().runUntilIdle();
+  ASSERT_TRUE(driver.tap(*ui::test::find(ui::test::Query::withIdentifier("MessageListEntry4"))));
+  ASSERT_TRUE(settle(*list, 2));
+  EXPECT_EQ(usesOf(1338), price + 2) << "the same entry again records again";
+  ASSERT_TRUE(driver.tap(*list->titleView()));
+  fnd::RunLoop::main().runUntilIdle();
+  ASSERT_TRUE(driver.tap(*ui::test::find(ui::test::Query::withIdentifier("MessageListEntry0"))));
+  ASSERT_TRUE(settle(*list, 3));
+  EXPECT_EQ(list->title(), "消息中心");
+  nav->view()->layoutIfNeeded();
+  EXPECT_TRUE(ui::test::find(*nav->navigationBar(), ui::test::Query::withText("消息中心")))
+      << "the bar shows the chosen entry";
+  EXPECT_FALSE(ui::test::find(*nav->navigationBar(), ui::test::Query::withText("股价预警")));
+  EXPECT_EQ(list->titleView()->window(), list->view()->window()) << "the title on show is the page's";
+  EXPECT_NEAR(list->titleView()->frame().midX(), 375.0 / 2, 0.5);
+  EXPECT_EQ(usesOf(0), all);
+  ASSERT_TRUE(driver.tap(*ui::test::find(ui::test::Query::withIdentifier("MessageListSetting"))));
+  fnd::RunLoop::main().runUntilIdle();
+  EXPECT_EQ(usesOf(1343), settings + 1);
+  EXPECT_TRUE(nav->topViewController() && nav->topViewController()->isKindOf("MessageSettingViewController"));
 }
 
 // As a finger does it: the bubble opens its link (or, with a security only, the minute chart);

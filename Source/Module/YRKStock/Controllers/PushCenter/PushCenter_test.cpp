@@ -580,6 +580,30 @@ TEST_F(MessagePages, AnErrorReplyNoLongerKeepsThePageFromUpdating) {
   EXPECT_FALSE(older->tableView()->isHidden());
 }
 
+// Both lists' rows end in the disclosure chevron, at the right edge of a 375-point row whatever
+// its height.
+TEST_F(MessagePages, TheOlderPagesRowsShowTheirDisclosureChevron) {
+  auto older = open<YRKMessageCenterViewController>();
+  ASSERT_TRUE(settle(*older, 1));
+  ASSERT_EQ(older->tableView()->frame().width(), 375);
+  auto publics = std::make_shared<MRDCommonInterface3001Subtype312>();
+  auto entry = std::make_shared<SubTypePulicInfoDataItem>();
+  entry->setPulicInf("系统维护通知：本周六凌晨进行例行维护，期间行情可能短暂中断，请提前做好安排");
+  entry->setParame("https://news.example/p");
+  publics->setAllCount(1);
+  publics->setRecordItems({entry});
+  older->didReceiveData(fnd::Value::dictionary({{"312", fnd::Value(publics)}}));
+  older->view()->layoutIfNeeded();
+  const auto cells = older->tableView()->visibleCells();
+  ASSERT_EQ(cells.size(), 1u);
+  cells[0]->layoutIfNeeded();
+  const double height = *older->heightForRowAtIndexPath(*older->tableView(), {0, 0});
+  ASSERT_GT(height, 30) << "a wrapped entry";
+  auto chevron = ui::test::find(*cells[0], ui::test::Query::withText("›"));
+  ASSERT_TRUE(chevron) << "the platform's cells draw no accessory";
+  EXPECT_EQ(chevron->frame(), (gfx::Rect{351, 0, 14, height}));
+}
+
 // ---- the bubble cell
 
 TEST(MessageBubble, RowsFollowTheLinkAndTheSecurity) {

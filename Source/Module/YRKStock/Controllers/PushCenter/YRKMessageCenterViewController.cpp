@@ -179,6 +179,8 @@ void YRKMessageCenterViewController::showList(bool hasRows, const char* emptyTex
 void YRKMessageCenterViewController::didReceiveData(const fnd::Value& cache) {
   ++answersTaken_;
   if (cache.hasKey("313")) return;
+  // A late reply for the other tab keeps its list but leaves the shown tab's table and empty
+  // view alone: shown, it would hide this tab's rows or show them under the other tab's text.
   if (auto alerts = cache["302"].objectAs<MRDCommonInterface3001Subtype302>()) {
     if (alerts->allCount() >= 1) {
       alertDataArray_ = alerts->recordItems();

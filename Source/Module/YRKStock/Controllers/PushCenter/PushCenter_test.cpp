@@ -17,6 +17,7 @@
 
 #include "CMMessageDataCenter.h"
 #include "CMTextMessageTableViewCell.h"
+#include "DLUserManagement.h"
 #include "Foundation/Calendar.h"
 #include "Foundation/Device.h"
 #include "Foundation/FileSystem.h"
@@ -82,6 +83,11 @@ class RecordingServices : public PushCenterServices {
   }
   void openUrl(const std::string& url) override { opened.push_back("url " + url); }
   void openPriceAlertList() override { opened.push_back("price alerts"); }
+  void bindLotteryAccount(const ui::ViewControllerPtr& page, std::function<void()> bound) override {
+    auto standIn = std::dynamic_pointer_cast<YRKPageJumpStandInPage>(page);
+    opened.push_back("bind for " + (standIn ? standIn->pageName() : std::string("?")));
+    if (bound) bound();
+  }
   Strings opened;
 };
 
@@ -674,8 +680,8 @@ TEST_F(MessagePages, ASwitchStoresTheSettingAndRegistersThatType) {
   }
   EXPECT_FALSE(settings->switchAt(3)) << "the lottery row has no switch";
   auto toggle = settings->switchAt(2);
-  toggle->setOn(false);
-  settings->switchAction(*toggle);
+  ASSERT_TRUE(driver.tap(*toggle));
+  EXPECT_FALSE(toggle->isOn());
   EXPECT_EQ(YRKAppContext::sharedInstance().pushSetting(), (std::vector<int64_t>{0, 1, 3}));
   ASSERT_TRUE(waitUntil([&] { return peer.requests(3001, 500).size() == 1; }, 10));
   SubInterfaceFieldReader r(peer.lastRequest(3001, 500)->data);
@@ -690,6 +696,61 @@ TEST_F(MessagePages, ASwitchStoresTheSettingAndRegistersThatType) {
   const auto device = service.device(kToken);
   ASSERT_TRUE(device);
   EXPECT_FALSE(device->types.count(2));
+
+  // On again: the four types, and a registration of type 2.
+  ASSERT_TRUE(driver.tap(*toggle));
+  EXPECT_EQ(YRKAppContext::sharedInstance().pushSetting(), (std::vector<int64_t>{0, 1, 2, 3}));
+  ASSERT_TRUE(waitUntil([&] { return peer.requests(3001, 500).size() == 2; }, 10));
+  SubInterfaceFieldReader again(peer.lastRequest(3001, 500)->data);
+  for (int i = 0; i < 5; ++i) again.str();
+  again.i8();
+  again.str();
+  again.str();
+  EXPECT_EQ(again.i8(), 1) << "register";
+  EXPECT_EQ(again.u16(), 1);
+  EXPECT_EQ(again.i16(), 2);
+  ASSERT_TRUE(settle(*settings, 2));
+  EXPECT_TRUE(toggle->isOn());
+}
+
+// A shell over the test's navigation controller, with a login page.
+class LoginShell : public YRKProjectShell {
+ public:
+  explicit LoginShell(std::shared_ptr<ui::NavigationController> nav) : nav_(std::move(nav)) {}
+  std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav_; }
+  std::shared_ptr<ui::ViewController> newLoginViewController() const override {
+    return CMViewController::create<test::RecordingLoginPage>();
+  }
+
+ private:
+  std::shared_ptr<ui::NavigationController> nav_;
+};
+
+// 彩票消息推送 logged out: the login page first; once the user has logged in, the lottery account
+// is bound for the lottery push page and the user is back on the settings.
+TEST_F(MessagePages, TheLotteryRowLogsInBindsAndComesBackToTheSettings) {
+  struct Restored {
+    ~Restored() { YRKProjectContext::sharedInstance().setShell(nullptr); }
+  } restored;
+  YRKProjectContext::sharedInstance().setShell(std::make_shared<LoginShell>(nav));
+  auto& registry = fnd::ClassRegistry::shared();
+  // The lottery pages are above these pages and not linked here: a stand-in carries the name.
+  if (!registry.contains("YRKLTPushViewController"))
+    registerPageJumpStandIn(registry, "YRKLTPushViewController", "推送设置", "");
+  ASSERT_FALSE(DLUserManagement::sharedDLUserManagement().isLogin());
+  auto settings = open<MessageSettingViewController>();
+  settings->view()->layoutIfNeeded();
+  auto cells = settings->settingtable()->visibleCells();
+  ASSERT_EQ(cells.size(), 4u);
+  ASSERT_TRUE(driver.tap(*cells[3]));
+  driver.advance(1);
+  auto login = std::dynamic_pointer_cast<test::RecordingLoginPage>(nav->topViewController());
+  ASSERT_TRUE(login);
+  EXPECT_TRUE(services->opened.empty()) << "nothing is bound before the login";
+  login->loginSucceeded();
+  driver.advance(1);
+  EXPECT_EQ(nav->topViewController(), settings);
+  EXPECT_EQ(services->opened, Strings{"bind for YRKLTPushViewController"});
 }
 
 TEST_F(MessagePages, ARefusedRegistrationTurnsTheSwitchAndTheSettingBack) {
@@ -754,6 +815,64 @@ TEST_F(MessagePages, AnErrorReplyNoLongerKeepsThePageFromUpdating) {
   ASSERT_TRUE(settle(*older, 2));
   ASSERT_EQ(older->publicDataArray().size(), 1u);
   EXPECT_FALSE(older->tableView()->isHidden());
+}
+
+// Both lists' rows end in the disclosure chevron, at the right edge of a 375-point row whatever
+// its height.
+TEST_F(MessagePages, TheOlderPagesRowsShowTheirDisclosureChevron) {
+  auto older = open<YRKMessageCenterViewController>();
+  ASSERT_TRUE(settle(*older, 1));
+  ASSERT_EQ(older->tableView()->frame().width(), 375);
+  auto publics = std::make_shared<MRDCommonInterface3001Subtype312>();
+  auto entry = std::make_shared<SubTypePulicInfoDataItem>();
+  entry->setPulicInf("系统维护通知：本周六凌晨进行例行维护，期间行情可能短暂中断，请提前做好安排");
+  entry->setParame("https://news.example/p");
+  publics->setAllCount(1);
+  publics->setRecordItems({entry});
+  older->didReceiveData(fnd::Value::dictionary({{"312", fnd::Value(publics)}}));
+  older->view()->layoutIfNeeded();
+  const auto cells = older->tableView()->visibleCells();
+  ASSERT_EQ(cells.size(), 1u);
+  cells[0]->layoutIfNeeded();
+  const double height = *older->heightForRowAtIndexPath(*older->tableView(), {0, 0});
+  ASSERT_GT(height, 30) << "a wrapped entry";
+  auto chevron = ui::test::find(*cells[0], ui::test::Query::withText("›"));
+  ASSERT_TRUE(chevron) << "the platform's cells draw no accessory";
+  EXPECT_EQ(chevron->frame(), (gfx::Rect{351, 0, 14, height}));
+}
+
+// A tapped public entry opens its address in the page's browser page, unless the platform
+// cannot open it.
+TEST_F(MessagePages, ATappedPublicEntryOpensItsPageWhenThePlatformCanOpenIt) {
+  struct Restored {
+    ~Restored() { YRKProjectContext::sharedInstance().setShell(nullptr); }
+  } restored;
+  YRKProjectContext::sharedInstance().setShell(std::make_shared<LoginShell>(nav));
+  auto older = open<YRKMessageCenterViewController>();
+  ASSERT_TRUE(settle(*older, 1));
+  auto publics = std::make_shared<MRDCommonInterface3001Subtype312>();
+  std::vector<std::shared_ptr<SubTypePulicInfoDataItem>> items;
+  for (const char* url : {"noapp://notice/1", "https://news.example/p/2"}) {
+    auto entry = std::make_shared<SubTypePulicInfoDataItem>();
+    entry->setPulicInf(std::string("公告 ") + url);
+    entry->setParame(url);
+    items.push_back(entry);
+  }
+  publics->setAllCount(2);
+  publics->setRecordItems(items);
+  older->didReceiveData(fnd::Value::dictionary({{"312", fnd::Value(publics)}}));
+  older->view()->layoutIfNeeded();
+  auto cells = older->tableView()->visibleCells();
+  ASSERT_EQ(cells.size(), 2u);
+  ASSERT_TRUE(driver.tap(*cells[0]));
+  driver.advance(1);
+  EXPECT_EQ(nav->topViewController(), older) << "no application takes the address";
+  ASSERT_TRUE(driver.tap(*cells[1]));
+  driver.advance(1);
+  auto browser = std::dynamic_pointer_cast<YRKPublicMessageViewController>(nav->topViewController());
+  ASSERT_TRUE(browser);
+  EXPECT_EQ(browser->url(), "https://news.example/p/2");
+  EXPECT_FALSE(older->tableView()->indexPathForSelectedRow()) << "the row is deselected";
 }
 
 // ---- the bubble cell

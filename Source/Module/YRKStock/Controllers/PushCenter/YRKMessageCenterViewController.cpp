@@ -42,6 +42,17 @@ CMMessageCenterCell::CMMessageCenterCell(ui::TableViewCellStyle style, const std
   titleLabel_->setNumberOfLines(0);
   contentView()->addSubview(titleLabel_);
   contentView()->addSubview(subTitleLabel_);
+  chevron_ = ui::makeLabel({}, gfx::Font::systemFont(22), gfx::Color::fromRGB(187, 187, 192), "›", gfx::TextAlignment::Left);
+  chevron_->setUserInteractionEnabled(false);
+  addSubview(chevron_);
+}
+
+void CMMessageCenterCell::layoutSubviews() {
+  ui::TableViewCell::layoutSubviews();
+  // Rows differ in height: the chevron keeps to the right edge, centred on the row.
+  const gfx::Rect b = bounds();
+  chevron_->setFrame({b.width() - 24, 0, 14, b.height()});
+  bringSubviewToFront(chevron_.get());
 }
 
 void CMMessageCenterCell::setTitleWithFrame(const gfx::Rect& frame, const std::string& text) {
@@ -168,6 +179,8 @@ void YRKMessageCenterViewController::showList(bool hasRows, const char* emptyTex
 void YRKMessageCenterViewController::didReceiveData(const fnd::Value& cache) {
   ++answersTaken_;
   if (cache.hasKey("313")) return;
+  // A late reply for the other tab keeps its list but leaves the shown tab's table and empty
+  // view alone: shown, it would hide this tab's rows or show them under the other tab's text.
   if (auto alerts = cache["302"].objectAs<MRDCommonInterface3001Subtype302>()) {
     if (alerts->allCount() >= 1) {
       alertDataArray_ = alerts->recordItems();

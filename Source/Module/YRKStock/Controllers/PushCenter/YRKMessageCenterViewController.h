@@ -39,9 +39,12 @@ class CMMessageCenterCell : public ui::TableViewCell {
   void setSubTitleWithFrame(const gfx::Rect& frame, const std::string& text);
   const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
   const std::shared_ptr<ui::Label>& subTitleLabel() const { return subTitleLabel_; }
+  void layoutSubviews() override;
 
  private:
   std::shared_ptr<ui::Label> titleLabel_, subTitleLabel_;
+  // The disclosure indicator: the platform's cells draw no accessory.
+  std::shared_ptr<ui::Label> chevron_;
 };
 
 class YRKPublicMessageViewController : public YRKCommonWebViewController {

@@ -66,8 +66,10 @@ YRKCommonWebViewController::~YRKCommonWebViewController() {
 }
 
 void YRKCommonWebViewController::init() {
+  // The default title first: a page built on this one names itself in its initExtendedData,
+  // which the base's init runs.
+  if (!isInitialised()) setTitle(kDefaultTitle);
   YRKStockBaseViewController::init();
-  setTitle(kDefaultTitle);
 }
 
 YRKCommonWebViewPtr YRKCommonWebViewController::resolverWebView() {

@@ -97,6 +97,24 @@ TEST_F(BrowserTest, PullToRefreshReloadsTheShownPage) {
   EXPECT_FALSE(UIScrollView_LoadingFunc::yrkPullToRefreshView(*plain->webView()->scrollView()));
 }
 
+// A browser page of its own kind keeps the title it gives itself as it is made; a plain one
+// has the default.
+class NamedBrowserPage : public YRKCommonWebViewController {
+  FND_CLASS(NamedBrowserPage)
+
+ public:
+  NamedBrowserPage() : YRKCommonWebViewController("") {}
+  void initExtendedData() override {
+    YRKCommonWebViewController::initExtendedData();
+    setTitle("信息浏览");
+  }
+};
+
+TEST(BrowserTitle, APageOfItsOwnKindKeepsTheTitleItGivesItself) {
+  EXPECT_EQ(CMViewController::create<NamedBrowserPage>()->title(), "信息浏览");
+  EXPECT_EQ(CMViewController::create<YRKCommonWebViewController>("")->title(), "云澄");
+}
+
 TEST_F(BrowserTest, HistoryCloseButtonAndTitle) {
   const std::string first = kBase + "/a b";
   const std::string encoded = kBase + "/a%20b";

@@ -232,6 +232,59 @@ TEST_F(WebDocumentTest, PicturesGiveTheirSpaceWhenTheyArriveAndNoneWhenTheyFail)
   EXPECT_GT(withPicture - bare.layout(320), 120) << "the picture added its height";
 }
 
+// A picture held back until the test lets it go.
+struct HeldPicture : URLProtocolHandler, URLProtocolLoad, std::enable_shared_from_this<HeldPicture> {
+  Completion completion;
+  bool canHandleRequest(const URLRequest& r) override { return r.url.rfind("http://held.test/", 0) == 0; }
+  std::shared_ptr<URLProtocolLoad> startLoadingAsync(const URLRequest&, Completion done) override {
+    completion = std::move(done);
+    return shared_from_this();
+  }
+  void stopLoading() override { completion = nullptr; }
+  void answer() {
+    URLResponse response;
+    response.mimeType = "image/png";
+    response.body = pictureBytes(100, 50, gfx::Color::black(), gfx::Color::white());
+    if (auto done = std::exchange(completion, nullptr)) done(response, std::nullopt);
+  }
+};
+
+// Room its owner made under the page (an advert under an article) stays while the page keeps its
+// size: through a picture arriving in a space the page already gave it and a layout pass; a page
+// that grows, or a new page, sizes the content afresh.
+TEST_F(WebDocumentTest, RoomMadeUnderThePageStaysUntilThePageChangesSize) {
+  auto held = std::make_shared<HeldPicture>();
+  WebEngine::registerProtocolHandler(held);
+  auto web = addWebView({0, 0, 320, 300}, false);
+  std::string words;
+  for (int i = 0; i < 300; ++i) words += "word ";
+  web->loadHTMLString("<body style='margin:0'><p>" + words +
+                          "</p><img src='http://held.test/a.png' style='width:100px;height:50px'></body>",
+                      "http://news.test/");
+  driver.runUntilIdle();
+  ASSERT_TRUE(held->completion) << "the picture is still on its way";
+  const double page = web->headlessEngine()->contentHeight();
+  ASSERT_GT(page, 300);
+  web->scrollView()->setContentSize({320, page + 150});
+
+  held->answer();
+  driver.runUntilIdle();
+  EXPECT_EQ(web->headlessEngine()->contentHeight(), page) << "the picture came into the space it was given";
+  web->setNeedsLayout();
+  web->layoutIfNeeded();
+  EXPECT_EQ(web->scrollView()->contentSize().height, page + 150);
+
+  web->setFrame({0, 0, 200, 300});
+  web->layoutIfNeeded();
+  EXPECT_EQ(web->scrollView()->contentSize().height, web->headlessEngine()->contentHeight()) << "a narrower page";
+  EXPECT_GT(web->headlessEngine()->contentHeight(), page);
+  web->scrollView()->setContentSize({200, 2000});
+  web->loadHTMLString("<body>short</body>", "http://news.test/");
+  driver.runUntilIdle();
+  EXPECT_EQ(web->scrollView()->contentSize().height, 300) << "a new page";
+  WebEngine::unregisterProtocolHandler(held);
+}
+
 TEST_F(WebDocumentTest, HeightFollowsTheWidthAndTheThemeKeepsThePagesOwnColours) {
   std::string words;
   for (int i = 0; i < 200; ++i) words += "word ";

@@ -106,7 +106,7 @@ void WebView::updatePageView() {
 }
 
 void WebView::engineDidChangeContent() {
-  updateContentSize();
+  followContentSize();
   pageView_->setNeedsDisplay();
 }
 
@@ -123,14 +123,23 @@ void WebView::loadRequest(const std::string& url, const std::map<std::string, st
 void WebView::layoutSubviews() {
   scrollView_->setFrame(gfx::Rect{{0, 0}, bounds().size});
   engine_->setViewportSize(bounds().size);
-  updateContentSize();
+  followContentSize();
   updatePageView();
 }
 
 void WebView::updateContentSize() {
   const gfx::Size size = bounds().size;
+  sizedFor_ = {size, {engine_->contentWidth(), engine_->contentHeight()}};
   scrollView_->setContentSize(
-      gfx::Size{std::max(size.width, engine_->contentWidth()), std::max(size.height, engine_->contentHeight())});
+      gfx::Size{std::max(size.width, sizedFor_->second.width), std::max(size.height, sizedFor_->second.height)});
+}
+
+// A picture arriving, a repaint or a layout pass that leaves the page and the view their sizes
+// keeps the content size as it stands, with any room its owner made under the page (an advert
+// under an article) -- a page load, a zoom or a change of either size sets it afresh.
+void WebView::followContentSize() {
+  const std::pair<gfx::Size, gfx::Size> now{bounds().size, {engine_->contentWidth(), engine_->contentHeight()}};
+  if (sizedFor_ != now) updateContentSize();
 }
 
 void WebView::setPageZoom(double zoom, gfx::Point anchor) {

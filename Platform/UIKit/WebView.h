@@ -25,7 +25,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "Foundation/ClassRegistry.h"
 #include "UIKit/ScrollView.h"
@@ -120,6 +122,7 @@ class WebView : public View, private WebEngineClient {
   void engineDidChangeContent() override;
   void applyThemeColors();
   void updateContentSize();
+  void followContentSize();
   void updatePageView();
 
   std::unique_ptr<WebEngine> engine_;
@@ -129,6 +132,7 @@ class WebView : public View, private WebEngineClient {
   std::function<void(double)> progressHandler_;
   bool scalesPageToFit_ = false;
   double pinchStartZoom_ = 1;
+  std::optional<std::pair<gfx::Size, gfx::Size>> sizedFor_;  // the view's and the page's sizes the content size was set for
 };
 
 }  // namespace ui

@@ -1,11 +1,15 @@
 #include "LeftMenuTour.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "DLUserManagement.h"
 #include "UIKit/BarButtonItem.h"
+#include "UIKit/TableView.h"
 #include "UIKit/WebView.h"
 #include "YRKAppContext.h"
 
@@ -93,9 +97,16 @@ void registerLeftMenuTourSteps(YRKTour& tour) {
             },
             [](YRKTourWalker& walker) { return YRKTourChecks::pageIs(walker.page(), "YRKStockSettingViewController"); }});
   // The settings page's own pages, from its rows.
+  // A row below the fold is brought up first, as a finger scrolls the list to it.
   auto openSettingsRow = [open](const char* row) {
     return [open, row](YRKTourWalker& walker) {
-      return open(walker) && walker.tapIdentifier("LeftMenuSetting") && walker.settle() && walker.tapText(row);
+      if (!open(walker) || !walker.tapIdentifier("LeftMenuSetting") || !walker.settle()) return false;
+      if (auto table = std::dynamic_pointer_cast<ui::TableView>(walker.find("TableView"))) {
+        walker.withFirstRows(*table, SIZE_MAX, [row](ui::TableViewCell& cell) {
+          return !cell.textLabel() || cell.textLabel()->text() != row;
+        });
+      }
+      return walker.tapText(row);
     };
   };
   tour.add({"refresh-rate", 901, openSettingsRow("刷新频率"),
@@ -117,6 +128,27 @@ void registerLeftMenuTourSteps(YRKTour& tour) {
               if (!walker.waitUntil([] { return bool(ui::test::find(ui::test::Query::withText("行情工具"))); }))
                 return "the grouped menu shows no groups";
               return {};
+            }});
+  auto showsTexts = [](std::vector<const char*> texts, const char* what) {
+    return [texts, what](YRKTourWalker& walker) -> std::string {
+      const bool all = walker.waitUntil([&] {
+        return std::all_of(texts.begin(), texts.end(),
+                           [](const char* t) { return bool(ui::test::find(ui::test::Query::withText(t))); });
+      });
+      return all ? std::string() : std::string("the page shows no ") + what;
+    };
+  };
+  tour.add({"message-centre", 904, openSettingsRow("消息中心"),
+            [showsTexts](YRKTourWalker& walker) -> std::string {
+              if (auto wrong = YRKTourChecks::pageIs(walker.page(), "MessageCenterViewController"); !wrong.empty())
+                return wrong;
+              return showsTexts({"股价预警", "自选股消息", "公共消息"}, "row of each message type")(walker);
+            }});
+  tour.add({"message-centre-older", 905, openSettingsRow("公共与预警消息"),
+            [showsTexts](YRKTourWalker& walker) -> std::string {
+              if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKMessageCenterViewController"); !wrong.empty())
+                return wrong;
+              return showsTexts({"公共消息", "预警消息"}, "tabs of public messages and alerts")(walker);
             }});
   tour.add({"browser", 910,
             [open](YRKTourWalker& walker) { return open(walker) && walker.tapMenuEntry(d::kBrowserEntry); },

@@ -86,6 +86,11 @@ class SettingsTest : public about_test::PageWindowTest {
     return std::dynamic_pointer_cast<ui::Switch>(
         driver.find(ui::test::Query::withIdentifier("Setting-" + std::to_string(section) + "-" + std::to_string(row))));
   }
+  // The rows below the fold come up as a finger pushes the list up.
+  void pushListUp(YRKStockSettingViewController& page) {
+    ASSERT_TRUE(driver.drag(*page.mainTable(), 0, -400));
+    driver.advance(6);
+  }
   void flip(ui::Switch& sw, bool on) {
     sw.setOn(on);
     sw.sendActionsForControlEvents(ui::ControlEvents::ValueChanged);
@@ -162,6 +167,7 @@ TEST_F(SettingsTest, CloudSyncNeedsTheLastUserLoggedIn) {
     auto page = show<YRKStockSettingViewController>();
     EXPECT_FALSE(switchAt(1, 1)->isOn()) << "the stored flag belongs to another user";
     EXPECT_EQ(page->numberOfSectionsInTableView(*page->mainTable()), 5);
+    pushListUp(*page);
     EXPECT_TRUE(driver.findText("退出账号"));
     nav->popViewController(false);
     driver.runUntilIdle();
@@ -243,16 +249,32 @@ TEST_F(SettingsTest, RowsOpenTheirPagesAndLogoutClearsTheUser) {
     nav->popViewController(false);
     driver.advance(1);
   }
-  // The grouped left menu is offered as a page of its own.
-  fnd::ClassInfo grouped;
-  grouped.name = "YRKStockLeftMenuViewController";
-  grouped.factory = [] { return std::static_pointer_cast<fnd::Object>(std::make_shared<ui::ViewController>()); };
-  fnd::ClassRegistry::shared().add(std::move(grouped));
-  ASSERT_TRUE(driver.tapText("分组菜单"));
-  driver.advance(1);
-  EXPECT_EQ(nav->topViewController()->title(), "分组菜单");
-  nav->popViewController(false);
-  driver.advance(1);
+  // Pages of other modules that only these rows offer: the grouped left menu, the message centre
+  // and the older page of public messages and alerts, made by their registered names.
+  const struct {
+    const char* row;
+    const char* className;
+    const char* title;
+  } named[] = {{"分组菜单", "YRKStockLeftMenuViewController", "分组菜单"},
+               {"消息中心", "MessageCenterViewController", "own title 1"},
+               {"公共与预警消息", "YRKMessageCenterViewController", "own title 2"}};
+  for (const auto& n : named) {
+    fnd::ClassInfo info;
+    info.name = n.className;
+    const std::string title = n.title;
+    info.factory = [title] {
+      auto standIn = std::make_shared<ui::ViewController>();
+      standIn->setTitle(title);
+      return std::static_pointer_cast<fnd::Object>(standIn);
+    };
+    fnd::ClassRegistry::shared().add(std::move(info));
+    pushListUp(*page);
+    ASSERT_TRUE(driver.tapText(n.row)) << n.row;
+    driver.advance(1);
+    EXPECT_EQ(nav->topViewController()->title(), n.title) << n.row;
+    nav->popViewController(false);
+    driver.advance(1);
+  }
   ASSERT_TRUE(driver.tapText("评分"));
   ASSERT_TRUE(driver.tapText("退出账号"));
   driver.advance(1);

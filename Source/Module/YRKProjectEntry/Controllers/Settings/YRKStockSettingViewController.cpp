@@ -27,14 +27,22 @@ namespace yrk {
 
 namespace stock_setting_detail {
 
-constexpr int64_t kRowsPerSection[] = {2, 3, 3, 3, 1};
-constexpr const char* kTexts[][3] = {
-    {"自选股页面显示推荐主播", "分时页面显示推荐主播", ""},
+constexpr int64_t kRowsPerSection[] = {2, 3, 3, 5, 1};
+constexpr const char* kTexts[][5] = {
+    {"自选股页面显示推荐主播", "分时页面显示推荐主播"},
     {"刷新频率", "自选股云同步", "切换主题"},
     {"自动锁屏设置", "数据清除", "仅在Wi-Fi环境展示用户头像"},
-    {"评分", "关于", "分组菜单"},
-    {"退出账号", "", ""},
+    {"评分", "关于", "分组菜单", "消息中心", "公共与预警消息"},
+    {"退出账号"},
 };
+
+// Pages of other modules that only these rows offer, made by their registered names.
+void pushNamedPage(ui::NavigationController* nav, const char* className, const char* title) {
+  auto page = fnd::ClassRegistry::shared().createAs<ui::ViewController>(className);
+  if (!nav || !page) return;
+  if (title) page->setTitle(title);
+  nav->pushViewController(page, true);
+}
 constexpr const char* kSyncChoices[] = {"本地自选股覆盖云端自选股", "云端自选股覆盖本地自选股", "云端自选股和本地自选股合并"};
 constexpr const char* kSyncTexts[][2] = {
     {"本地覆盖云端自选股失败", "本地覆盖云端自选股成功"},
@@ -215,10 +223,15 @@ void YRKStockSettingViewController::didSelectRowAtIndexPath(ui::TableView& table
       break;
     case 32:
       // The grouped left-menu design: no side menu hosts it, so it is offered here as a page.
-      if (auto page = fnd::ClassRegistry::shared().createAs<ui::ViewController>("YRKStockLeftMenuViewController"); nav && page) {
-        page->setTitle(SSD::kTexts[3][2]);
-        nav->pushViewController(page, true);
-      }
+      SSD::pushNamedPage(nav.get(), "YRKStockLeftMenuViewController", SSD::kTexts[3][2]);
+      break;
+    case 33:
+      // The message centre by type and the older page of public messages and fired alerts: no
+      // other page offers them (the menu and the pushes open the message list).
+      SSD::pushNamedPage(nav.get(), "MessageCenterViewController", nullptr);
+      break;
+    case 34:
+      SSD::pushNamedPage(nav.get(), "YRKMessageCenterViewController", nullptr);
       break;
     case 40:
       confirmLogout();

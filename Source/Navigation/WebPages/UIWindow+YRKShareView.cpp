@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <numbers>
 
 #include "Foundation/Dispatch.h"
 #include "Foundation/Reachability.h"
@@ -15,6 +14,7 @@
 #include "UIKit/Toast.h"
 #include "UIKit/WebView.h"
 #include "UIKit/Window.h"
+#include "CMBounceAnimation.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKLTUIUtil.h"
 #include "YRKURLSession.h"
@@ -39,37 +39,9 @@ bool isHttp(const std::string& url) {
   return head.rfind("http://", 0) == 0 || head.rfind("https://", 0) == 0;
 }
 
-// A move that overshoots its end `bounces` times, each swing smaller, and rests on the end when
-// the duration is over: f(u) = 1 - e^(-s ln10 u) cos((n + 1/2) pi u), u the time fraction, so
-// the swings shrink to 10^-s of the distance (stiffness s).
-class PanelBounce : public ui::BasicAnimation {
-  FND_CLASS(PanelBounce)
-
- public:
-  PanelBounce(double from, double to, int bounces, double stiffness)
-      : ui::BasicAnimation("position.y"), bounces_(bounces), stiffness_(stiffness) {
-    setFromValue(from);
-    setToValue(to);
-    setDuration(0.5);
-  }
-  PanelBounce(const PanelBounce&) = default;
-  ui::AnimationPtr copy() const override { return std::make_shared<PanelBounce>(*this); }
-
- protected:
-  double fractionAt(double local) const override {
-    const double u = std::clamp(local / effectiveDuration(), 0.0, 1.0);
-    if (u >= 1) return 1;
-    return 1 - std::exp(-stiffness_ * std::numbers::ln10 * u) * std::cos((bounces_ + 0.5) * std::numbers::pi * u);
-  }
-
- private:
-  int bounces_;
-  double stiffness_;
-};
-
 // Slides `panel` from `from` to `to` (its layer's centre y) and leaves the model at the end.
 void bouncePanel(ui::View& panel, double from, double to, int bounces) {
-  panel.layer()->addAnimation(std::make_shared<PanelBounce>(from, to, bounces, 5), UIWindowShare::kAnimationKey);
+  panel.layer()->addAnimation(CMBounceAnimation::create("position.y", from, to, 0.5, bounces, 5), UIWindowShare::kAnimationKey);
   panel.layer()->setValueForKeyPath("position.y", to);
 }
 

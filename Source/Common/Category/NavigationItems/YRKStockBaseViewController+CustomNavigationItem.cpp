@@ -103,7 +103,7 @@ class BarItemsView : public ui::View {
   std::vector<std::pair<ui::ViewPtr, double>> placed_;
 };
 
-const ui::BarButtonItemPtr& itemOnBar(YRKStockBaseViewController& page, bool rightSide) {
+const ui::BarButtonItemPtr& itemOnBar(ui::ViewController& page, bool rightSide) {
   return rightSide ? page.navigationItem().rightBarButtonItem() : page.navigationItem().leftBarButtonItem();
 }
 
@@ -112,7 +112,7 @@ std::string shownKey(const char* key) { return std::string(key) + ".shown"; }
 // The list of a side is what the navigation item shows: the kept list while the item on the bar
 // is the one made from it; nothing once the items were taken off the bar (a memory warning does
 // that, and the page sets its items again as it rebuilds); an item put there some other way.
-std::vector<ui::BarButtonItemPtr> storedItems(YRKStockBaseViewController& page, const char* key, bool rightSide) {
+std::vector<ui::BarButtonItemPtr> storedItems(ui::ViewController& page, const char* key, bool rightSide) {
   const ui::BarButtonItemPtr& onBar = itemOnBar(page, rightSide);
   if (!onBar) return {};
   if (onBar != page.associatedValue(shownKey(key)).objectAs<ui::BarButtonItem>()) return {onBar};
@@ -122,7 +122,7 @@ std::vector<ui::BarButtonItemPtr> storedItems(YRKStockBaseViewController& page, 
   return items;
 }
 
-void storeItems(YRKStockBaseViewController& page, const char* key, const std::vector<ui::BarButtonItemPtr>& items,
+void storeItems(ui::ViewController& page, const char* key, const std::vector<ui::BarButtonItemPtr>& items,
                 bool rightSide) {
   fnd::Value list = fnd::Value::array();
   for (const auto& item : items)
@@ -474,16 +474,16 @@ CustomNavigationItemHandlers& handlersOf(YRKStockBaseViewController& page) {
   return *handlers;
 }
 
-std::vector<ui::BarButtonItemPtr> leftBarButtonItems(YRKStockBaseViewController& page) {
+std::vector<ui::BarButtonItemPtr> leftBarButtonItems(ui::ViewController& page) {
   return storedItems(page, kLeftItemsKey, false);
 }
-void setLeftBarButtonItems(YRKStockBaseViewController& page, std::vector<ui::BarButtonItemPtr> items) {
+void setLeftBarButtonItems(ui::ViewController& page, std::vector<ui::BarButtonItemPtr> items) {
   storeItems(page, kLeftItemsKey, items, false);
 }
-std::vector<ui::BarButtonItemPtr> rightBarButtonItems(YRKStockBaseViewController& page) {
+std::vector<ui::BarButtonItemPtr> rightBarButtonItems(ui::ViewController& page) {
   return storedItems(page, kRightItemsKey, true);
 }
-void setRightBarButtonItems(YRKStockBaseViewController& page, std::vector<ui::BarButtonItemPtr> items) {
+void setRightBarButtonItems(ui::ViewController& page, std::vector<ui::BarButtonItemPtr> items) {
   storeItems(page, kRightItemsKey, items, true);
 }
 

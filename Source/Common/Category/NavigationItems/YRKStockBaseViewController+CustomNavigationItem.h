@@ -132,11 +132,12 @@ inline constexpr int64_t kAdvertisementPreviewMaskTag = 188888;
 inline constexpr char kSearchPageName[] = "YRKSearchViewController";
 inline constexpr char kSelfStockEditPageName[] = "YRKSelfStockEditViewController";
 
-// --- The items lists of the page's navigation item (see above).
-std::vector<ui::BarButtonItemPtr> leftBarButtonItems(YRKStockBaseViewController& page);
-void setLeftBarButtonItems(YRKStockBaseViewController& page, std::vector<ui::BarButtonItemPtr> items);
-std::vector<ui::BarButtonItemPtr> rightBarButtonItems(YRKStockBaseViewController& page);
-void setRightBarButtonItems(YRKStockBaseViewController& page, std::vector<ui::BarButtonItemPtr> items);
+// --- The items lists of the page's navigation item (see above); any page may use them (the code
+// scanner, which is no stock page, puts its back button at the bar's edge with them).
+std::vector<ui::BarButtonItemPtr> leftBarButtonItems(ui::ViewController& page);
+void setLeftBarButtonItems(ui::ViewController& page, std::vector<ui::BarButtonItemPtr> items);
+std::vector<ui::BarButtonItemPtr> rightBarButtonItems(ui::ViewController& page);
+void setRightBarButtonItems(ui::ViewController& page, std::vector<ui::BarButtonItemPtr> items);
 
 // The common right-item step: a button gets a theme callback tinting its normal picture with
 // colour 203 (run at once); then an item with the view is appended to the right items.

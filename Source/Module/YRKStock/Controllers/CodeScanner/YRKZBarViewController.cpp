@@ -15,6 +15,7 @@
 #include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
 #include "UIKit/Screen.h"
+#include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "YRKCommonWebViewController.h"
 #include "YRKProjectContext.h"
 #include "YRKThemeStyleBase.h"
@@ -52,27 +53,6 @@ std::shared_ptr<ui::View> dimmed(const gfx::Rect& frame) {
   v->setUserInteractionEnabled(false);
   return v;
 }
-
-// The bar puts its left item 8 points in; the back button's fixed space of -15 takes it out to
-// the bar's edge as on the other pages (no item goes further out than that margin). The button
-// still takes its touches where it stands outside this view.
-constexpr double kBarMargin = 8;
-
-class BackItemView : public ui::View {
- public:
-  explicit BackItemView(const std::shared_ptr<ui::Button>& button)
-      : ui::View(gfx::Rect{0, 0, std::max(button->frame().width() - kBarMargin, 0.0), button->frame().height()}),
-        button_(button) {
-    button->setFrame({-kBarMargin, 0, button->frame().width(), button->frame().height()});
-    addSubview(button);
-  }
-  bool pointInside(gfx::Point point, const ui::Event* event) const override {
-    return ui::View::pointInside(point, event) || button_->frame().contains(point);
-  }
-
- private:
-  std::shared_ptr<ui::Button> button_;
-};
 
 }  // namespace YRKZBarViewController_detail
 
@@ -223,7 +203,9 @@ void YRKZBarViewController::setBackBtn() {
         if (auto self = weak.lock()) self->handleNaviBack();
       },
       ui::ControlEvents::TouchUpInside);
-  navigationItem().setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(std::make_shared<ZB::BackItemView>(back)));
+  // At the bar's edge, as on the stock pages.
+  YRKStockBaseViewController_CustomNavigationItem::setLeftBarButtonItems(
+      *this, {std::make_shared<CMFixedSpaceBarItem>(-15), std::make_shared<ui::BarButtonItem>(back)});
 }
 
 void YRKZBarViewController::handleNaviBack() {

@@ -55,7 +55,6 @@ bool tradePageTakesBar(const ui::ViewControllerPtr& page) {
 
 // Puts (or reuses) the tip over the navigation bar of `nav` with the title and, after
 // `showTime`, clears the waiting state and hides it.
-void placeTip(const std::shared_ptr<ui::NavigationController>& nav, bool animated, double showTime);
 
 }  // namespace YRKPublicMsgManager_detail
 
@@ -214,7 +213,10 @@ void YRKPublicMsgManager::showPublicMsgView() {
     lastDate_ = fnd::Date::now().timeIntervalSince1970();
     isExist_ = true;
     YRKNoticeManager::sharedInstance().showRedPointWithType(kRedPointType);
-    PMD::placeTip(nav, animated, kShowTime);
+    if (auto host = std::dynamic_pointer_cast<YRKPublicMsgTipHost>(front))
+      host->showPublicMsgViewWithAnimationShowTime(animated, kShowTime);
+    else
+      placeTip(nav, animated, kShowTime);
     return;
   }
   if (nav->viewControllers().size() != 1) return;
@@ -256,15 +258,15 @@ void YRKPublicMsgManager::handlePublicListTap() {
 void YRKPublicMsgManager::showPublicMsgViewWithAnimation(YRKStockBaseViewController& page, bool animated,
                                                          double showTime) {
   if (!page.leftMenuButton()) return;
-  PMD::placeTip(page.navigationController(), animated, showTime);
+  placeTip(page.navigationController(), animated, showTime);
 }
 
-void YRKPublicMsgManager_detail::placeTip(const std::shared_ptr<ui::NavigationController>& nav, bool animated,
+void YRKPublicMsgManager::placeTip(const std::shared_ptr<ui::NavigationController>& nav, bool animated,
                                           double showTime) {
   if (!nav || !nav->navigationBar()) return;
   const auto& bar = nav->navigationBar();
   auto host = nav->view();
-  auto tip = tipIn(*host);
+  auto tip = PMD::tipIn(*host);
   if (!tip) {
     tip = std::make_shared<CMTipView>(gfx::Rect{0, 0, bar->frame().width(), bar->frame().maxY()});
     tip->setTag(YRKPublicMsgManager::kTipTag);
@@ -274,7 +276,7 @@ void YRKPublicMsgManager_detail::placeTip(const std::shared_ptr<ui::NavigationCo
   std::weak_ptr<ui::NavigationController> weakNav = nav;
   fnd::DispatchQueue::mainQueue().after(showTime, [weakNav] {
     auto n = weakNav.lock();
-    auto shown = n ? tipIn(*n->view()) : nullptr;
+    auto shown = n ? PMD::tipIn(*n->view()) : nullptr;
     if (!shown) {
       CMLOG(CMLogLevelInfo, "cmtipview not exist");
       return;

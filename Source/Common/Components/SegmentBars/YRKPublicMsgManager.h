@@ -44,6 +44,14 @@ class MRDPackageData2996;
 class YRKSocketDataRequest;
 class YRKStockBaseViewController;
 
+// A page of another family that shows the tip itself when it is the first page of the stack (the
+// trade pages); the manager asks it through this.
+class YRKPublicMsgTipHost {
+ public:
+  virtual ~YRKPublicMsgTipHost() = default;
+  virtual void showPublicMsgViewWithAnimationShowTime(bool animated, double showTime) = 0;
+};
+
 class YRKPublicMsgManager : public fnd::Object {
   FND_CLASS(YRKPublicMsgManager)
 
@@ -96,6 +104,9 @@ class YRKPublicMsgManager : public fnd::Object {
   // controller with the title and, after `showTime`, clears the waiting state and hides it. Only
   // for a page with the message entry and a navigation bar.
   static void showPublicMsgViewWithAnimation(YRKStockBaseViewController& page, bool animated, double showTime);
+  // The tip itself, for any page with a navigation bar: over the bar of `nav`, hidden after
+  // `showTime` as above.
+  static void placeTip(const std::shared_ptr<ui::NavigationController>& nav, bool animated, double showTime);
 
   const std::string& publicTitle() const { return publicTitle_; }
   void setPublicTitle(std::string title) { publicTitle_ = std::move(title); }

@@ -460,27 +460,7 @@ std::optional<std::string> WTViewBaseController::getJZYAlertMessage(const fnd::V
 }
 
 void WTViewBaseController::showPublicMsgViewWithAnimationShowTime(bool animated, double showTime) {
-  auto nav = navigationController();
-  if (!nav || !nav->navigationBar()) return;
-  auto tip = std::dynamic_pointer_cast<CMTipView>(nav->view()->viewWithTag(kPublicMsgTipTag));
-  if (!tip) {
-    const gfx::Rect bar = nav->navigationBar()->frame();
-    tip = std::make_shared<CMTipView>(gfx::Rect{0, 0, bar.width(), bar.maxY()});
-    tip->setTag(kPublicMsgTipTag);
-    nav->view()->addSubview(tip);
-  }
-  tip->showTipWithMsg(YRKPublicMsgManager::sharedInstance().publicTitle(), animated);
-  std::weak_ptr<ui::NavigationController> weakNav = nav;
-  fnd::DispatchQueue::mainQueue().after(showTime, [weakNav] {
-    auto n = weakNav.lock();
-    auto found = n ? std::dynamic_pointer_cast<CMTipView>(n->view()->viewWithTag(kPublicMsgTipTag)) : nullptr;
-    if (!found) return;
-    auto& manager = YRKPublicMsgManager::sharedInstance();
-    manager.setLastDate(std::nullopt);
-    manager.setIsNeedShow(false);
-    manager.setIsExist(false);
-    found->hideTip();
-  });
+  YRKPublicMsgManager::placeTip(navigationController(), animated, showTime);
 }
 
 void WTViewBaseController::showAlertView() {

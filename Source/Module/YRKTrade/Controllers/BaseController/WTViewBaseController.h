@@ -62,6 +62,7 @@
 #include "UIKit/ProgressHUD.h"
 #include "WTBrokerServerFetch.h"
 #include "YRKManageServerModule.h"
+#include "YRKPublicMsgManager.h"
 #include "YRKSecurityListItem.h"
 
 namespace yrk {
@@ -84,7 +85,7 @@ class ChangeAccountAlertViewDelegate {
   virtual void accountListViewSecurityCompanyName(const std::string& brokerName) {}
 };
 
-class WTViewBaseController : public CMViewController, public ChangeAccountAlertViewDelegate {
+class WTViewBaseController : public CMViewController, public ChangeAccountAlertViewDelegate, public YRKPublicMsgTipHost {
   FND_CLASS(WTViewBaseController)
 
  public:
@@ -166,7 +167,7 @@ class WTViewBaseController : public CMViewController, public ChangeAccountAlertV
   // The broker gateway's message text (a text, or "MSG_TEXT" of a reply dictionary); none
   // (after the alert and the log-out) for "SESSION".
   std::optional<std::string> getJZYAlertMessage(const fnd::Value& object);
-  void showPublicMsgViewWithAnimationShowTime(bool animated, double showTime);
+  void showPublicMsgViewWithAnimationShowTime(bool animated, double showTime) override;
   void showAlertView();
   void showTimeoutAlertView();
   void dismissAlertView();

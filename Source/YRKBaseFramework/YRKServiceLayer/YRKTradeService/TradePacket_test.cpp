@@ -241,6 +241,18 @@ TEST_F(TradePacketTest, WhatEachKindOfReplyWrites) {
   packed.body = wire::deflate(listBody);
   wire::Packet badPack = f;
   badPack.compress = 1;
+  // A verification answer whose body does not inflate: its parser sees an empty body.
+  wire::Packet badVerify;
+  badVerify.type = wire::kVerify;
+  badVerify.compress = 1;
+  badVerify.cookie = 55;
+  badVerify.body = bytes("no zlib stream");
+  // The first length field says 3 bytes, the repeated one (which counts) the whole body.
+  Bytes shortFirstLength = raw(f);
+  shortFirstLength[14] = 3;
+  shortFirstLength[15] = shortFirstLength[16] = shortFirstLength[17] = 0;
+  const uint32_t crc = wire::crc32(shortFirstLength.data() + 4, shortFirstLength.size() - 4);
+  for (int i = 0; i < 4; ++i) shortFirstLength[static_cast<size_t>(i)] = static_cast<uint8_t>(crc >> (8 * i));
   const fnd::Value parsed = fnd::Value::dictionary({{"NeedParserRspData", true}, {"RspClass", "TRDPackageData12010"}});
   const Case cases[] = {
       {"empty reply", raw(empty), parsed, "1/-/-"},
@@ -248,6 +260,8 @@ TEST_F(TradePacketTest, WhatEachKindOfReplyWrites) {
       {"F reply", raw(f), parsed, "-/1/TRDPackageData12010"},
       {"compressed F reply", raw(packed), parsed, "-/1/TRDPackageData12010"},
       {"compressed body that does not inflate", raw(badPack), parsed, "-/-/-"},
+      {"verification answer that does not inflate", raw(badVerify), parsed, "-/1/TRDPackageDataDProtocol"},
+      {"first length field differs from the repeated one", shortFirstLength, parsed, "-/1/TRDPackageData12010"},
       {"no reply class", raw(f), fnd::Value::dictionary({{"NeedParserRspData", true}}), "-/0/-"},
       {"unknown reply class", raw(f), fnd::Value::dictionary({{"NeedParserRspData", true}, {"RspClass", "TRDNone"}}), "-/0/-"},
   };
@@ -262,6 +276,11 @@ TEST_F(TradePacketTest, WhatEachKindOfReplyWrites) {
                       (r.hasKey(fnd::Value("responseFlag")) ? std::to_string(r["responseFlag"].intValue()) : "-") + "/" +
                       (meta.isData() ? "data" : meta.isObject() ? std::string(meta.object()->className()) : "-");
     EXPECT_EQ(got, c.expected);
+    if (auto d = meta.objectAs<TRDPackageDataDProtocol>()) {
+      EXPECT_NE(d->result, 0);
+      EXPECT_EQ(manager->cookie(), 55);
+      EXPECT_FALSE(manager->hasDProtocolVerified());
+    }
   }
   Bytes damaged = raw(f);
   damaged.back() ^= 1;

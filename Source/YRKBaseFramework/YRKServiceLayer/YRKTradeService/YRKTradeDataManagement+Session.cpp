@@ -521,8 +521,10 @@ void YRKTradeDataManagement::parseResponseDataToMeta(const Bytes& packet, const 
     return;
   }
   response.set("FuncID", msg["FuncID"]);
+  // A flagged body that does not inflate counts as empty: a session answer is still read (its
+  // parser reports the failure and the header's cookie is kept); C and F answers write nothing.
   std::optional<Bytes> body = _getSubPackageData(packet);
-  if (!body) return;
+  if (!body) body = Bytes();
   const int8_t type = static_cast<int8_t>(packet[5]);
   switch (type) {
     case kPackageHandshake:

@@ -32,10 +32,11 @@
 // Mends and safety, beyond the protocol as the gateways speak it:
 // - The session key, the client block, the communication password and the handshake randoms
 //   stay in memory, are wiped when the session is reset, and are never logged.
-// - A reply whose decrypted inner record announces a body longer than the record, or a
-//   compressed body that does not inflate, answers its request with flag 0 and the error text
-//   kBadInnerLengthMsg, instead of leaving it without a text. (Outer lengths beyond 16 MiB make
-//   the socket transport drop the connection, which answers every waiting request.)
+// - A reply whose decrypted inner record announces a body longer than the record answers its
+//   request with flag 0 and the error text kBadInnerLengthMsg, instead of leaving it without a
+//   text. A compressed body that does not inflate counts as empty: a session answer still
+//   reaches its parser, which reports the failure. (Outer lengths beyond 16 MiB make the socket
+//   transport drop the connection, which answers every waiting request.)
 // - A C request asked for before a session key exists is not built: the transport answers it at
 //   once (flag 0, "组装请求包失败") instead of dropping it.
 // - A 0 request is not built without a certificate that passed the certificate check.

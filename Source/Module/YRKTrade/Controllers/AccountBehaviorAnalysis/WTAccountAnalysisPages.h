@@ -195,6 +195,13 @@ class WTYieldLineChart : public ui::View {
   void setXAxisLabels(const std::vector<std::string>& days);
   // The y axis over every value of the series: its bounds, its labels and its grid lines.
   void setAxisYLabels(const std::vector<std::vector<std::string>>& series);
+  // What fillData kept: the day axis, the date of each point, the series (also those of the y
+  // axis) and their colours.
+  const std::vector<std::string>& xLabels() const { return xLabels_; }
+  const std::vector<std::string>& xValues() const { return xValues_; }
+  const std::vector<std::vector<std::string>>& yValues() const { return yValues_; }
+  const std::vector<std::vector<std::string>>& yLabels() const { return yValues_; }
+  const std::vector<gfx::Color>& colors() const { return colors_; }
   double yValueMin() const { return axis_.min; }
   double yValueMax() const { return axis_.max; }
   int64_t xLineInterval() const { return interval_; }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "DLDataManagement.h"
@@ -279,6 +280,35 @@ TEST(YieldLineChart, TheAxesAt375PointsWide) {
   for (size_t k = 0; k < 3; ++k) {
     EXPECT_NEAR(path[k].points[0].x, xs[k], 1e-9) << k;
     EXPECT_NEAR(path[k].points[0].y, ys[k], 1e-4) << k;
+  }
+}
+
+// The width of a day: the whole plot for fewer than two days, a thousandth of it from 1000 days
+// on; with no values the axis is -2.5 % to 2.5 % and no line is drawn.
+TEST(YieldLineChart, DayWidthAndEmptyData) {
+  fnd::ScopedVirtualClock clock;
+  constexpr double w = 345, h = 300;
+  const struct {
+    size_t days;
+    double dayWidth;
+    size_t xLabels;
+  } cases[] = {{0, w - 40, 0}, {1, w - 40, 0}, {2, (w - 40) / 2, 1}, {1200, (w - 40) / 1000, 40}};
+  auto parent = std::make_shared<ui::View>(gfx::Rect{0, 0, 375, 667});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.days);
+    std::vector<std::string> days(c.days, "20260701");
+    auto chart = std::make_shared<WTYieldLineChart>(gfx::Rect{10, 50, w, h});
+    chart->fillData(30, {}, days, {}, {});
+    chart->showInView(*parent);
+    EXPECT_DOUBLE_EQ(chart->xLabelWidth(), c.dayWidth);
+    std::vector<std::string> texts;
+    for (const auto& v : chart->subviews())
+      if (auto l = std::dynamic_pointer_cast<ui::Label>(v)) texts.push_back(l->text());
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "07-01"), static_cast<std::ptrdiff_t>(c.xLabels));
+    EXPECT_EQ(texts.size(), c.xLabels + 3);
+    EXPECT_DOUBLE_EQ(chart->yValueMin(), -0.025);
+    EXPECT_DOUBLE_EQ(chart->yValueMax(), 0.025);
+    EXPECT_TRUE(chart->lineLayers().empty());
   }
 }
 

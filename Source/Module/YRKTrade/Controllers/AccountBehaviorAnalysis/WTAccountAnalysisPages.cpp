@@ -377,7 +377,8 @@ void WTAssetAnalysisTableHeadView::fillDataWith(const fnd::Value& records, int64
 
 WTYieldLineChart::WTYieldLineChart(const gfx::Rect& frame) : ui::View(frame) {
   setBackgroundColor(gfx::Color::white());
-  axis_ = WTAccountAnalysisModel::yAxis({});
+  // No axis and no grid until the chart is filled.
+  axis_.lines = 0;
   verticalLineView_ = std::make_shared<ui::View>(gfx::Rect{0, 0, 0, 0});
   verticalLineView_->setBackgroundColor(gfx::Color::lightGray());
   verticalLineView_->setIdentifier("YieldCursorLine");
@@ -405,7 +406,7 @@ void WTYieldLineChart::showCursorAtIndex(int64_t index) {
   const double px = xs[point];
   ++cursorShows_;
   verticalLineView_->setHidden(false);
-  verticalLineView_->setFrame({px - 0.5, 10, 1, bounds().size.height - 30});
+  verticalLineView_->setFrame({px - paddingWidth_ / 2, 10, paddingWidth_, bounds().size.height - 30});
   if (tapPointDetailView_) tapPointDetailView_->removeFromSuperview();
   auto delegate = delegate_.lock();
   tapPointDetailView_ = delegate && delegate->tapShowPointDetailView
@@ -457,7 +458,7 @@ std::shared_ptr<ui::View> WTYieldLineChart::tapShowDefaultPointDetailView(int64_
   const std::string rows[] = {" " + date + " ", account, " 上证指数:" + percent(0) + " "};
   for (size_t r = 0; r < 3; ++r) {
     auto l = waap::label({0, 15 * static_cast<double>(r), 100, 15}, rows[r], 12,
-                         r == 0 ? gfx::Color::black() : gfx::Color::fromRGB(34, 34, 34));
+                         r == 0 ? gfx::Color::black() : gfx::Color::fromRGB(34, 34, 34), gfx::TextAlignment::Natural);
     l->setAdjustsFontSizeToFitWidth(true);
     l->setIdentifier("YieldCursorDetailRow" + std::to_string(r));
     box->addSubview(l);
@@ -472,23 +473,39 @@ void WTYieldLineChart::fillData(int64_t interval, std::vector<gfx::Color> colors
   xLabels_ = std::move(xLabels);
   xValues_ = std::move(xValues);
   yValues_ = std::move(yValues);
-  axis_ = WTAccountAnalysisModel::yAxis(yValues_);
-  const size_t days = xLabels_.size() < 2 ? 1 : std::min<size_t>(xLabels_.size(), 1000);
-  xLabelWidth_ = (bounds().size.width - 40) / static_cast<double>(days);
-  const double h = bounds().size.height, plot = h - 30;
-  auto axisLabel = [&](const gfx::Rect& frame, const std::string& text) {
-    auto l = waap::label(frame, text, 9, waap::M::kTextGrey);
-    l->setFont(gfx::Font::boldSystemFont(9));
-    addSubview(l);
-  };
-  for (int64_t k = 0; k < axis_.lines; ++k)
-    axisLabel({0, plot - static_cast<double>(k) * plot / static_cast<double>(axis_.lines - 1) + 5, 40, 10},
-              axis_.labels[static_cast<size_t>(k)]);
-  for (size_t d : WTAccountAnalysisModel::labelledDays(xLabels_.size(), interval_)) {
-    const std::string& day = xLabels_[d];
-    axisLabel({40 + static_cast<double>(d) * xLabelWidth_ - 15, h - 10, xLabelWidth_ + 30, 10},
-              day.size() == 8 ? day.substr(4, 2) + "-" + day.substr(6, 2) : day);
+  setXAxisLabels(xLabels_);
+  setAxisYLabels(yValues_);
+}
+
+namespace wt_account_analysis_pages {
+
+std::shared_ptr<ui::Label> axisLabel(const gfx::Rect& frame, const std::string& text) {
+  auto l = label(frame, text, 9, M::kTextGrey);
+  l->setFont(gfx::Font::boldSystemFont(9));
+  return l;
+}
+
+}  // namespace wt_account_analysis_pages
+
+void WTYieldLineChart::setXAxisLabels(const std::vector<std::string>& days) {
+  const size_t count = days.size() < 2 ? 1 : std::min<size_t>(days.size(), 1000);
+  xLabelWidth_ = (bounds().size.width - 40) / static_cast<double>(count);
+  const double h = bounds().size.height;
+  for (size_t d : WTAccountAnalysisModel::labelledDays(days.size(), interval_)) {
+    const std::string& day = days[d];
+    addSubview(waap::axisLabel({40 + static_cast<double>(d) * xLabelWidth_ - 15, h - 10, xLabelWidth_ + 30, 10},
+                               day.size() == 8 ? day.substr(4, 2) + "-" + day.substr(6, 2) : day));
+    tickXs_.push_back(40 + (static_cast<double>(d) + 0.5) * xLabelWidth_);
   }
+  setNeedsDisplay();
+}
+
+void WTYieldLineChart::setAxisYLabels(const std::vector<std::vector<std::string>>& series) {
+  axis_ = WTAccountAnalysisModel::yAxis(series);
+  const double plot = bounds().size.height - 30;
+  for (int64_t k = 0; k < axis_.lines; ++k)
+    addSubview(waap::axisLabel({0, plot - static_cast<double>(k) * plot / static_cast<double>(axis_.lines - 1) + 5, 40, 10},
+                               axis_.labels[static_cast<size_t>(k)]));
   setNeedsDisplay();
 }
 
@@ -541,7 +558,7 @@ void WTYieldLineChart::strokeChart() {
     for (size_t k = 1; k < drawn.size(); ++k) path.lineTo(drawn[k].first);
     auto line = std::make_shared<ui::ShapeLayer>();
     line->setLineCap(gfx::LineCap::Round);
-    line->setLineJoin(gfx::LineJoin::Round);
+    line->setLineJoin(gfx::LineJoin::Bevel);
     line->setLineWidth(paddingWidth_);
     // No fill: an open line filled white would cover the grid and the earlier series under it.
     line->setFillColor(gfx::Color::clear());
@@ -585,7 +602,7 @@ void WTYieldLineChart::addPoint(const gfx::Point& point, size_t index, bool isSh
 
 size_t WTYieldLineChart::nearIndexForLocation(double x) const {
   if (xLabels_.empty() || xLabelWidth_ <= 0) return 0;
-  const double i = (x - (40 + xLabelWidth_ / 2)) / (1 + xLabelWidth_);
+  const double i = (x - (40 + xLabelWidth_ / 2)) / (paddingWidth_ + xLabelWidth_);
   if (i <= 0) return 0;
   return std::min(static_cast<size_t>(i), xLabels_.size() - 1);
 }
@@ -604,8 +621,7 @@ void WTYieldLineChart::drawRect(gfx::Context& ctx, const gfx::Rect&) {
     ctx.strokePath();
   }
   // Ticks of the labelled days.
-  for (size_t d : WTAccountAnalysisModel::labelledDays(xLabels_.size(), interval_)) {
-    const double x = 40 + (static_cast<double>(d) + 0.5) * xLabelWidth_;
+  for (double x : tickXs_) {
     ctx.beginPath();
     ctx.moveTo(x, h - 20);
     ctx.lineTo(x, h - 10);

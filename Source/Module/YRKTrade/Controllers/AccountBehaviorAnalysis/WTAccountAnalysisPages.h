@@ -188,8 +188,26 @@ class WTYieldLineChart : public ui::View {
   const std::shared_ptr<ui::View>& tapPointDetailView() const { return tapPointDetailView_; }
   // The x of each point of the last series drawn whose date is on the axis (and of the first).
   const std::vector<double>& xPointArray() const { return xPointArray_; }
+  // Keeps the data and builds both axes (setXAxisLabels with the days, setAxisYLabels with the series).
   void fillData(int64_t interval, std::vector<gfx::Color> colors, std::vector<std::string> xLabels,
                 std::vector<std::string> xValues, std::vector<std::vector<std::string>> yValues);
+  // The day axis: the width of a day and the labels (and ticks) of every xLineInterval-th day from day 1.
+  void setXAxisLabels(const std::vector<std::string>& days);
+  // The y axis over every value of the series: its bounds, its labels and its grid lines.
+  void setAxisYLabels(const std::vector<std::vector<std::string>>& series);
+  // What fillData kept: the day axis, the date of each point, the series (also those of the y
+  // axis) and their colours.
+  const std::vector<std::string>& xLabels() const { return xLabels_; }
+  const std::vector<std::string>& xValues() const { return xValues_; }
+  const std::vector<std::vector<std::string>>& yValues() const { return yValues_; }
+  const std::vector<std::vector<std::string>>& yLabels() const { return yValues_; }
+  const std::vector<gfx::Color>& colors() const { return colors_; }
+  double yValueMin() const { return axis_.min; }
+  double yValueMax() const { return axis_.max; }
+  int64_t xLineInterval() const { return interval_; }
+  // Kept for owners; the y axis steps by 2.5 % of its own.
+  double minYLineInterval() const { return minYLineInterval_; }
+  void setMinYLineInterval(double interval) { minYLineInterval_ = interval; }
   void showInView(ui::View& parent);
   // Draws the series as shape layers of the chart, each stroked in by its animation.
   void strokeChart();
@@ -219,7 +237,8 @@ class WTYieldLineChart : public ui::View {
   std::vector<std::vector<std::string>> yValues_;
   WTAccountAnalysisModel::YAxis axis_;
   double xLabelWidth_ = 0;
-  double paddingWidth_ = 1;
+  double paddingWidth_ = 1, minYLineInterval_ = 0.025;
+  std::vector<double> tickXs_;
   bool isShowPoint_ = false, isShowMaxMinValueLabel_ = false;
   std::vector<double> xPointArray_;
   std::vector<std::shared_ptr<ui::ShapeLayer>> lineLayers_;

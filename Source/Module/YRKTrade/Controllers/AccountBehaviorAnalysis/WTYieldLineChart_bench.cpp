@@ -30,7 +30,9 @@ void BM_YieldChart367DaysTwoSeriesFrame(benchmark::State& state) {
     auto chart = std::make_shared<yrk::WTYieldLineChart>(gfx::Rect{10, 50, 345, 300});
     chart->fillData(90, {yrk::WTAccountAnalysisModel::kLossBlue, yrk::WTAccountAnalysisModel::kProfitRed}, axis, dates,
                     series);
-    frame->addSubview(chart);
+    chart->showInView(*frame);
+    // The frame with the lines whole, not at the start of their stroke.
+    for (const auto& line : chart->lineLayers()) line->removeAnimation(yrk::WTYieldLineChart::kStrokeAnimationKey);
     gfx::Image image = ui::renderToImage(*frame, 2);
     benchmark::DoNotOptimize(image);
     chart->removeFromSuperview();

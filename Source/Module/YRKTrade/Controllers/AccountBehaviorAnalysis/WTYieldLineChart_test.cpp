@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "DLDataManagement.h"
 #include "Foundation/Clock.h"
 #include "Graphics/testing/ImageCompare.h"
@@ -85,6 +88,12 @@ TEST_F(YieldCursorTest, TheLineGoesToTheNearestDrawnPointAndItsBoxBesideIt) {
   EXPECT_EQ(row(1), "-0.012");
   EXPECT_EQ(row(2), " 上证指数: 0.20% ");
   EXPECT_EQ(chart->tapShowDefaultPointDetailView(7)->subviews().size(), 3u);
+  // The rows start at the box's left edge, as labels do unless told otherwise.
+  for (const auto& v : chart->tapPointDetailView()->subviews()) {
+    auto label = std::dynamic_pointer_cast<ui::Label>(v);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->textAlignment(), gfx::TextAlignment::Natural) << label->text();
+  }
 
   // A touch: the day under it, and the nearest index stays within the days.
   EXPECT_EQ(chart->nearIndexForLocation(0), 0u);
@@ -162,6 +171,8 @@ TEST(YieldLineChart, TheLinesStrokeInAndPointsOffTheAxisGetNoX) {
     const auto& line = chart->lineLayers()[0];
     EXPECT_EQ(line->lineWidth(), chart->paddingWidth());
     EXPECT_EQ(line->lineWidth(), 1);
+    EXPECT_EQ(line->lineCap(), gfx::LineCap::Round);
+    EXPECT_EQ(line->lineJoin(), gfx::LineJoin::Bevel);
     auto stroke = line->animationForKey(WTYieldLineChart::kStrokeAnimationKey);
     ASSERT_TRUE(stroke);
     EXPECT_DOUBLE_EQ(stroke->duration(), c.seconds);
@@ -228,6 +239,87 @@ TEST(YieldLineChart, PointMarkersAndTheHighestAndLowestLabelled) {
       EXPECT_EQ(values[0]->frame(), (gfx::Rect{centre.x - 40, centre.y - 20, 80, 10}));
     }
   }
+}
+
+// The axes of the chart the yield-curve section makes on a 375-point screen (345 x 300): a
+// month of days labelled every 7 days from day 1, and a y axis of four lines from -2.5 % to 5 %.
+TEST(YieldLineChart, TheAxesAt375PointsWide) {
+  fnd::ScopedVirtualClock clock;
+  constexpr double w = 345, h = 300, plot = h - 30, day = (w - 40) / 31;
+  std::vector<std::string> days;
+  for (int d = 1; d <= 31; ++d) days.push_back(fnd::format("202607%02d", d));
+  auto chart = std::make_shared<WTYieldLineChart>(gfx::Rect{10, 50, w, h});
+  chart->fillData(7, {gfx::Color::fromRGB(62, 106, 197)}, days, {"20260701", "20260704", "20260731"},
+                  {{"-0.013", "0.042", "0.01"}});
+  auto parent = std::make_shared<ui::View>(gfx::Rect{0, 0, 375, 667});
+  chart->showInView(*parent);
+  EXPECT_DOUBLE_EQ(chart->xLabelWidth(), day);
+  EXPECT_EQ(chart->xLineInterval(), 7);
+  EXPECT_DOUBLE_EQ(chart->yValueMin(), -0.025);
+  EXPECT_DOUBLE_EQ(chart->yValueMax(), 0.05);
+  std::map<std::string, gfx::Rect> labels;
+  for (const auto& v : chart->subviews())
+    if (auto l = std::dynamic_pointer_cast<ui::Label>(v)) labels[l->text()] = l->frame();
+  const std::pair<const char*, double> yLabels[] = {{"-2.5%", 0}, {"0.0%", 1}, {"2.5%", 2}, {"5.0%", 3}};
+  for (const auto& [text, k] : yLabels)
+    EXPECT_EQ(labels[text], (gfx::Rect{0, plot - k * plot / 3 + 5, 40, 10})) << text;
+  const std::pair<const char*, double> xLabels[] = {{"07-02", 1}, {"07-09", 8}, {"07-16", 15}, {"07-23", 22}, {"07-30", 29}};
+  for (const auto& [text, d] : xLabels) {
+    const gfx::Rect f = labels[text];
+    EXPECT_NEAR(f.x(), 40 + d * day - 15, 1e-9) << text;
+    EXPECT_NEAR(f.width(), day + 30, 1e-9) << text;
+    EXPECT_EQ(f.y(), h - 10) << text;
+    EXPECT_EQ(f.height(), 10) << text;
+  }
+  EXPECT_EQ(labels.size(), 9u);
+  // The points on days 0, 3 and 30; 5 % would lie on the top line (y 10), -2.5 % on the bottom (y 280).
+  const auto& path = chart->lineLayers().at(0)->path().elements();
+  ASSERT_EQ(path.size(), 3u);
+  const double ys[] = {10 + plot * (1 - 0.012 / 0.075), 10 + plot * (1 - 0.067 / 0.075), 10 + plot * (1 - 0.035 / 0.075)};
+  const double xs[] = {40 + day / 2, 40 + 3.5 * day, 40 + 30.5 * day};
+  for (size_t k = 0; k < 3; ++k) {
+    EXPECT_NEAR(path[k].points[0].x, xs[k], 1e-9) << k;
+    EXPECT_NEAR(path[k].points[0].y, ys[k], 1e-4) << k;
+  }
+}
+
+// The width of a day: the whole plot for fewer than two days, a thousandth of it from 1000 days
+// on; with no values the axis is -2.5 % to 2.5 % and no line is drawn.
+TEST(YieldLineChart, DayWidthAndEmptyData) {
+  fnd::ScopedVirtualClock clock;
+  constexpr double w = 345, h = 300;
+  const struct {
+    size_t days;
+    double dayWidth;
+    size_t xLabels;
+  } cases[] = {{0, w - 40, 0}, {1, w - 40, 0}, {2, (w - 40) / 2, 1}, {1200, (w - 40) / 1000, 40}};
+  auto parent = std::make_shared<ui::View>(gfx::Rect{0, 0, 375, 667});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.days);
+    std::vector<std::string> days(c.days, "20260701");
+    auto chart = std::make_shared<WTYieldLineChart>(gfx::Rect{10, 50, w, h});
+    chart->fillData(30, {}, days, {}, {});
+    chart->showInView(*parent);
+    EXPECT_DOUBLE_EQ(chart->xLabelWidth(), c.dayWidth);
+    std::vector<std::string> texts;
+    for (const auto& v : chart->subviews())
+      if (auto l = std::dynamic_pointer_cast<ui::Label>(v)) texts.push_back(l->text());
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "07-01"), static_cast<std::ptrdiff_t>(c.xLabels));
+    EXPECT_EQ(texts.size(), c.xLabels + 3);
+    EXPECT_DOUBLE_EQ(chart->yValueMin(), -0.025);
+    EXPECT_DOUBLE_EQ(chart->yValueMax(), 0.025);
+    EXPECT_TRUE(chart->lineLayers().empty());
+  }
+}
+
+// Before it is filled a chart shows nothing but its ground: no axis, no grid.
+TEST(YieldLineChart, AnUnfilledChartDrawsNoGrid) {
+  auto chart = std::make_shared<WTYieldLineChart>(gfx::Rect{0, 0, 120, 80});
+  const gfx::Image image = ui::renderToImage(*chart, 1);
+  int marked = 0;
+  for (int y = 0; y < image.pixelHeight(); ++y)
+    for (int x = 0; x < image.pixelWidth(); ++x) marked += image.colorAt(x, y) != gfx::Color::white();
+  EXPECT_EQ(marked, 0);
 }
 
 TEST_F(YieldCursorTest, GoldensOfTheCursor) {

@@ -693,16 +693,21 @@ void VoteDecideController::loadUIData() {
 }
 
 void VoteDecideController::showCloseKeyBoard(const fnd::Value& userInfo) {
-  if (!closeBtn_ || !closeBtn_->isHidden()) return;
+  if (!closeBtn_) return;
   const gfx::Rect keyboard = ui::rectFromValue(userInfo[fnd::UIKeyboardFrameBeginUserInfoKey]);
-  const double screen = std::trunc(ui::Screen::main().bounds().height());
-  closeBtn_->setFrame({keyboard.x() + 4, screen - keyboard.height() - WTMenuBases::statusBarHeight() - 44 - 32, 30, 30});
-  closeBtn_->setHidden(false);
-  view()->bringSubviewToFront(closeBtn_.get());
-  if (addTableView_->needUp()) {
-    const gfx::Rect list = tableView_->tableView()->frame();
-    addTableView_->tableView()->setFrame({list.x(), list.y() - keyboard.height(), list.width(), list.height()});
+  if (closeBtn_->isHidden()) {
+    const double screen = std::trunc(ui::Screen::main().bounds().height());
+    closeBtn_->setFrame({keyboard.x() + 4, screen - keyboard.height() - WTMenuBases::statusBarHeight() - 44 - 32, 30, 30});
+    closeBtn_->setHidden(false);
+    view()->bringSubviewToFront(closeBtn_.get());
   }
+  // The keyboard shows again when the editing moves from field to field without going down: the
+  // list follows the field now edited, lifted for the last three rows and back for the others
+  // (lifted only when the keyboard first came up, a last row reached from an upper one stayed
+  // under the keyboard).
+  const gfx::Rect list = tableView_->tableView()->frame();
+  const double lift = addTableView_->needUp() ? keyboard.height() : 0;
+  addTableView_->tableView()->setFrame({list.x(), list.y() - lift, list.width(), list.height()});
 }
 
 void VoteDecideController::hideCloseKeyBoard() {

@@ -184,6 +184,24 @@ TEST_F(VotingTest, TheKeyboardsCloseButtonAndTheLiftOfTheLastRows) {
     EXPECT_FALSE(field->isFirstResponder());
     EXPECT_EQ(table->tableView()->frame(), resting);
   }
+  // The editing moves from field to field with the keyboard up: the list follows the field (row 3,
+  // the first election's last candidate, still shows while the list is lifted).
+  auto fieldOf = [&](int64_t row) {
+    return std::dynamic_pointer_cast<ui::TextField>(ui::test::find(*table->tableView(), ui::test::Query::withTag(row + 1000)));
+  };
+  for (const Case& c : {Case{1, 0}, Case{5, keyboard}, Case{3, 0}}) {
+    SCOPED_TRACE(c.row);
+    auto field = fieldOf(c.row);
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(driver.tap(*field));
+    driver.runUntilIdle();
+    ASSERT_TRUE(field->isFirstResponder());
+    EXPECT_FALSE(page->closeBtn()->isHidden());
+    EXPECT_EQ(table->tableView()->frame().y(), resting.y() - c.lift);
+  }
+  ASSERT_TRUE(driver.tap(*page->closeBtn()));
+  driver.runUntilIdle();
+  EXPECT_EQ(table->tableView()->frame(), resting);
 }
 
 // The election rows at 375 points: number and name at y 10 on every row, the heads' limits and

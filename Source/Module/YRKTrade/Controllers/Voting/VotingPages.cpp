@@ -14,6 +14,7 @@
 #include "WTDataHelper.h"
 #include "WTEntrustPages.h"
 #include "WTMenuBases.h"
+#include "WTUIUtil.h"
 #include "YRKPageRegistration.h"
 #include "YRKTradeDataInterface.h"
 #include "YRKTradeResponseDataBase.h"
@@ -490,9 +491,11 @@ std::shared_ptr<VoteAddTableView> VoteAddTableView::create(const gfx::Rect& fram
   v->tableView_->setRefreshTableViewDelegate(v);
   std::weak_ptr<VoteAddTableView> weak = v;
   const double H = frame.height(), W = frame.width();
-  vp::button(*v, {20, H - 65 + 7, W - 40, 30}, "提交", vp::kSubmitColor, [weak] {
+  auto submit = vp::button(*v, {20, H - 65 + 7, W - 40, 30}, "提交", vp::kSubmitColor, [weak] {
     if (auto p = weak.lock()) p->submitAction();
-  })->setIdentifier("VoteAddSubmit");
+  });
+  submit->setIdentifier("VoteAddSubmit");
+  submit->layer()->setBorderColor(gfx::Color::green());
   return v;
 }
 
@@ -544,25 +547,27 @@ ui::TableViewCellPtr VoteAddTableView::cellForRowAtIndexPath(ui::TableView&, con
   const bool head = TradeVoteModel::isGroupHead(vp::text(r, "6076"));
   const std::string name = vp::text(r, "2529");
   const double h = VoteTableView::nameHeight(name);
-  const double top = head && row > 0 ? 5 : 0;
-  if (head && row > 0) {
-    auto strip = std::make_shared<ui::View>(gfx::Rect{0, 0, W, 5});
-    strip->setBackgroundColor(vp::kStrip);
-    c.addSubview(strip);
-  }
-  if (!name.empty()) vp::label(c, {80, top + 10, W - 160, h}, name, 14, gfx::TextAlignment::Left, 0);
-  vp::label(c, {0, top + 10, 80, h}, vp::text(r, "6076"), 14, gfx::TextAlignment::Center);
+  if (!name.empty()) vp::label(c, {80, 10, W - 160, h}, name, 14, gfx::TextAlignment::Left, 0);
+  vp::label(c, {0, 10, 80, h}, vp::text(r, "6076"), 14, gfx::TextAlignment::Center);
   if (head) {
+    // An election opens with a grey strip above it (none on the first row) and a thin line under
+    // its limits.
+    auto strip = [&](const gfx::Rect& frame, const char* identifier) {
+      auto v = std::make_shared<ui::View>(frame);
+      v->setBackgroundColor(vp::kStrip);
+      v->setIdentifier(identifier);
+      c.addSubview(v);
+    };
+    if (row > 0) strip({0, 0, W, 5}, "VoteAddTopStrip");
+    strip({0, row > 0 ? h + 20 + 5 : h + 20 - 2, W, 1}, "VoteAddBottomStrip");
     auto zero = [](const std::string& s) { return s.empty() ? std::string("0") : s; };
     vp::label(c, {W - 70, (h - 44) / 2 + 15, 60, 44}, zero(vp::text(r, "2531")) + "\n" + zero(vp::text(r, "1462")), 14,
               gfx::TextAlignment::Center, 2);
     return cell;
   }
-  auto field = std::make_shared<ui::TextField>(gfx::Rect{W - 80, (h - 25) / 2 + 10, 70, 25});
-  field->setFont(gfx::Font::boldSystemFont(13));
-  field->setTextColor(gfx::Color::black());
-  field->setKeyboardType(ui::KeyboardType::DecimalPad);
-  field->setBorderStyle(ui::TextBorderStyle::Line);
+  auto field = WTUIUtil::createTextFieldFontTextColorKeyboardType({W - 80, (h - 25) / 2 + 10, 70, 25},
+                                                                  gfx::Font::boldSystemFont(13), gfx::Color::black(),
+                                                                  ui::KeyboardType::DecimalPad);
   field->setIdentifier("VoteNumber" + vp::text(r, "6076"));
   field->setTag(int64_t(row) + 1000);
   if (TradeVoteModel::votedAtCounter(r)) {
@@ -688,16 +693,21 @@ void VoteDecideController::loadUIData() {
 }
 
 void VoteDecideController::showCloseKeyBoard(const fnd::Value& userInfo) {
-  if (!closeBtn_ || !closeBtn_->isHidden()) return;
+  if (!closeBtn_) return;
   const gfx::Rect keyboard = ui::rectFromValue(userInfo[fnd::UIKeyboardFrameBeginUserInfoKey]);
-  const double screen = std::trunc(ui::Screen::main().bounds().height());
-  closeBtn_->setFrame({keyboard.x() + 4, screen - keyboard.height() - WTMenuBases::statusBarHeight() - 44 - 32, 30, 30});
-  closeBtn_->setHidden(false);
-  view()->bringSubviewToFront(closeBtn_.get());
-  if (addTableView_->needUp()) {
-    const gfx::Rect list = tableView_->tableView()->frame();
-    addTableView_->tableView()->setFrame({list.x(), list.y() - keyboard.height(), list.width(), list.height()});
+  if (closeBtn_->isHidden()) {
+    const double screen = std::trunc(ui::Screen::main().bounds().height());
+    closeBtn_->setFrame({keyboard.x() + 4, screen - keyboard.height() - WTMenuBases::statusBarHeight() - 44 - 32, 30, 30});
+    closeBtn_->setHidden(false);
+    view()->bringSubviewToFront(closeBtn_.get());
   }
+  // The keyboard shows again when the editing moves from field to field without going down: the
+  // list follows the field now edited, lifted for the last three rows and back for the others
+  // (lifted only when the keyboard first came up, a last row reached from an upper one stayed
+  // under the keyboard).
+  const gfx::Rect list = tableView_->tableView()->frame();
+  const double lift = addTableView_->needUp() ? keyboard.height() : 0;
+  addTableView_->tableView()->setFrame({list.x(), list.y() - lift, list.width(), list.height()});
 }
 
 void VoteDecideController::hideCloseKeyBoard() {

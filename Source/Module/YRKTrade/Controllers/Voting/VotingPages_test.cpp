@@ -184,6 +184,80 @@ TEST_F(VotingTest, TheKeyboardsCloseButtonAndTheLiftOfTheLastRows) {
     EXPECT_FALSE(field->isFirstResponder());
     EXPECT_EQ(table->tableView()->frame(), resting);
   }
+  // The editing moves from field to field with the keyboard up: the list follows the field (row 3,
+  // the first election's last candidate, still shows while the list is lifted).
+  auto fieldOf = [&](int64_t row) {
+    return std::dynamic_pointer_cast<ui::TextField>(ui::test::find(*table->tableView(), ui::test::Query::withTag(row + 1000)));
+  };
+  for (const Case& c : {Case{1, 0}, Case{5, keyboard}, Case{3, 0}}) {
+    SCOPED_TRACE(c.row);
+    auto field = fieldOf(c.row);
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(driver.tap(*field));
+    driver.runUntilIdle();
+    ASSERT_TRUE(field->isFirstResponder());
+    EXPECT_FALSE(page->closeBtn()->isHidden());
+    EXPECT_EQ(table->tableView()->frame().y(), resting.y() - c.lift);
+  }
+  ASSERT_TRUE(driver.tap(*page->closeBtn()));
+  driver.runUntilIdle();
+  EXPECT_EQ(table->tableView()->frame(), resting);
+}
+
+// The election rows at 375 points: number and name at y 10 on every row, the heads' limits and
+// the candidates' fields at the right, a grey strip over every head but the first and a line
+// under each head's limits; the submit button with its green border.
+TEST_F(VotingTest, TheElectionRowsAt375Points) {
+  ASSERT_TRUE(logIn());
+  auto list = meetings();
+  ASSERT_TRUE(list);
+  auto page = enter(*list, 0);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(driver.tapAt(*page->segment(), {page->segment()->bounds().width() * 0.75, 15}));
+  driver.runUntilIdle();
+  auto table = page->voteAddTable();
+  ASSERT_FALSE(table->isHidden());
+  ASSERT_EQ(table->voteAddListArray().count(), 7u);
+  ASSERT_EQ(page->view()->bounds().width(), 375);
+  auto& rows = *table->tableView();
+  auto frameIn = [](ui::View& cell, const ui::test::Query& q) -> std::optional<gfx::Rect> {
+    auto v = ui::test::find(cell, q);
+    if (!v) return std::nullopt;
+    return v->frame();
+  };
+  struct Case {
+    int64_t row;
+    bool head;
+  };
+  // 5.00 the first election's head, 5.01 a candidate, 6.00 the second election's head.
+  for (const Case& c : {Case{0, true}, Case{1, false}, Case{4, true}}) {
+    SCOPED_TRACE(c.row);
+    const fnd::Value r = table->voteAddListArray()[size_t(c.row)];
+    const std::string name = WTDataHelper::recordText(r["2529"]), number = WTDataHelper::recordText(r["6076"]);
+    const double h = VoteTableView::nameHeight(name);
+    EXPECT_EQ(rows.rectForRowAtIndexPath({0, c.row}).height(), (c.head && c.row > 0 ? 5 : 0) + h + 20);
+    auto cell = rows.cellForRowAtIndexPath({0, c.row});
+    ASSERT_TRUE(cell);
+    auto& content = *cell->contentView();
+    EXPECT_EQ(frameIn(content, ui::test::Query::withText(number)), (gfx::Rect{0, 10, 80, h}));
+    EXPECT_EQ(frameIn(content, ui::test::Query::withText(name)), (gfx::Rect{80, 10, 375 - 160, h}));
+    auto top = frameIn(content, ui::test::Query::withIdentifier("VoteAddTopStrip"));
+    auto bottom = frameIn(content, ui::test::Query::withIdentifier("VoteAddBottomStrip"));
+    if (!c.head) {
+      EXPECT_FALSE(top);
+      EXPECT_FALSE(bottom);
+      EXPECT_EQ(frameIn(content, ui::test::Query::withTag(c.row + 1000)), (gfx::Rect{375 - 80, (h - 25) / 2 + 10, 70, 25}));
+      continue;
+    }
+    EXPECT_EQ(top, c.row > 0 ? std::optional<gfx::Rect>(gfx::Rect{0, 0, 375, 5}) : std::nullopt);
+    EXPECT_EQ(bottom, (gfx::Rect{0, c.row > 0 ? h + 25 : h + 18, 375, 1}));
+    const std::string limits = WTDataHelper::recordText(r["2531"]) + "\n" + WTDataHelper::recordText(r["1462"]);
+    EXPECT_EQ(frameIn(content, ui::test::Query::withText(limits)), (gfx::Rect{375 - 70, (h - 44) / 2 + 15, 60, 44}));
+  }
+  auto submit = ui::test::find(*table, ui::test::Query::withIdentifier("VoteAddSubmit"));
+  ASSERT_TRUE(submit);
+  EXPECT_EQ(submit->frame(), (gfx::Rect{20, table->bounds().height() - 65 + 7, 375 - 40, 30}));
+  EXPECT_EQ(submit->layer()->borderColor(), gfx::Color::green());
 }
 
 TEST(VoteStockCodes, EachSecurityOnceInTheOrderFirstSeen) {

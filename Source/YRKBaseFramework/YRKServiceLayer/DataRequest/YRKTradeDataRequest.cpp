@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 
 #include <openssl/pem.h>
 #include <openssl/x509.h>
@@ -286,6 +287,14 @@ namespace yrk_trade_data_request {
 // The URL without its query, for the log (the query may carry account data).
 std::string loggableUrl(const std::string& url) { return url.substr(0, url.find('?')); }
 
+bool isContentType(const std::string& name) {
+  static constexpr char kName[] = "content-type";
+  if (name.size() != sizeof(kName) - 1) return false;
+  for (size_t i = 0; i < name.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(name[i])) != kName[i]) return false;
+  return true;
+}
+
 std::string formBody(const fnd::Value& params) {
   std::string out;
   for (const auto& [key, value] : params.entries()) {
@@ -320,21 +329,28 @@ void YRKTradeHttpRequest::sendTradeRequest(const fnd::Value& request, YRKRequest
                                            YRKRequestSuccess success, YRKRequestFailure failure) {
   if (request.isNil()) return;
   const std::string functionId = request.stringFor("functionid");
+  auto item = std::make_shared<YRKTradeDataRequestItem>();
+  item->setCompletion(std::move(completion));
+  item->setSuccess(std::move(success));
+  item->setFailure(std::move(failure));
   {
-    auto item = std::make_shared<YRKTradeDataRequestItem>();
-    item->setCompletion(std::move(completion));
-    item->setSuccess(std::move(success));
-    item->setFailure(std::move(failure));
     std::lock_guard<std::mutex> lock(httpMutex_);
-    httpCallBacks_[functionId] = std::move(item);
+    httpCallBacks_[functionId] = item;
   }
   const int64_t method = request["requestmethod"].intValue();
   double timeout = request["timeout"].doubleValue();
   if (timeout <= 0) timeout = kDefaultTimeOut;
   std::weak_ptr<YRKTradeHttpRequest> weak = std::static_pointer_cast<YRKTradeHttpRequest>(shared_from_this());
-  // The callbacks are given up when the time-out passed; a later answer finds none.
-  fnd::DispatchQueue::mainQueue().after(timeout, [weak, functionId] {
-    if (auto self = weak.lock()) self->takeHttpItem(functionId);
+  // The callbacks are given up when the time-out passed; a later answer finds none. Only this
+  // request's: a newer one under the same function id keeps its own time-out.
+  std::weak_ptr<YRKTradeDataRequestItem> sent = item;
+  fnd::DispatchQueue::mainQueue().after(timeout, [weak, functionId, sent] {
+    auto self = weak.lock();
+    auto mine = sent.lock();
+    if (!self || !mine) return;
+    std::lock_guard<std::mutex> lock(self->httpMutex_);
+    auto it = self->httpCallBacks_.find(functionId);
+    if (it != self->httpCallBacks_.end() && it->second == mine) self->httpCallBacks_.erase(it);
   });
   if (method != 0 && method != 1) return;
 
@@ -342,20 +358,28 @@ void YRKTradeHttpRequest::sendTradeRequest(const fnd::Value& request, YRKRequest
   http.method = method == 1 ? "POST" : "GET";
   http.url = request.stringFor("requesturl");
   http.timeoutSeconds = timeout;
-  for (const auto& [name, value] : request["headerfeild"].entries()) http.headers.emplace_back(name.stringValue(), value.stringValue());
+  bool typed = false;
+  for (const auto& [name, value] : request["headerfeild"].entries()) {
+    typed = typed || isContentType(name.stringValue());
+    http.headers.emplace_back(name.stringValue(), value.stringValue());
+  }
+  // The body's kind names its Content-Type unless the caller's header fields name one.
+  auto setType = [&http, typed](const char* type) {
+    if (!typed) http.headers.emplace_back("Content-Type", type);
+  };
   if (method == 1) {
     const fnd::Value params = request["params"].isDictionary() ? request["params"] : fnd::Value::dictionary();
     switch (request["contenttype"].intValue()) {
       case 1:
-        http.headers.emplace_back("Content-Type", "application/json");
+        setType("application/json");
         http.body = JSONFormatFunc::dataFromjsonObject(params).value_or(fnd::Bytes());
         break;
       case 2:
-        http.headers.emplace_back("Content-Type", "application/x-plist");
+        setType("application/x-plist");
         http.body = fnd::plist::write(params, fnd::plist::Format::Xml);
         break;
       default: {
-        http.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
+        setType("application/x-www-form-urlencoded");
         const std::string form = formBody(params);
         http.body.assign(form.begin(), form.end());
         break;

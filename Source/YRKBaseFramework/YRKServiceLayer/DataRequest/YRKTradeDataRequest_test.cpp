@@ -3,6 +3,8 @@
 
 #include "YRKTradeDataRequest.h"
 
+#include <atomic>
+
 #include <gtest/gtest.h>
 
 #include "CMNetLayerNotificationCenter.h"
@@ -155,8 +157,11 @@ class TradeHttpRequestTest : public ::testing::Test {
   }
   test::Recorder received;
   quillon::peers::HttpServer server{[this](const quillon::peers::HttpRequest& r) {
+      size_t types = 0;
+    for (const auto& [name, value] : r.headers) types += name == "Content-Type" || name == "content-type";
     received.add(fnd::Value::dictionary({{"method", r.method},
                                          {"type", r.header("Content-Type")},
+                                         {"types", types},
                                          {"test", r.header("X-Test")},
                                          {"body", std::string(r.body.begin(), r.body.end())}}));
     quillon::peers::HttpResponse answer;
@@ -198,6 +203,24 @@ TEST_F(TradeHttpRequestTest, AnswersByOutcome) {
   EXPECT_EQ(received.at(3).stringFor("method"), "GET");
 }
 
+// A Content-Type among the caller's header fields is the request's only one (the trading
+// platform's requests name theirs).
+TEST_F(TradeHttpRequestTest, TheCallersContentTypeIsTheOnlyOne) {
+  for (int contentType : {0, 1, 2}) {
+    SCOPED_TRACE(contentType);
+    fnd::Value r = request(1, "/ok");
+    r.set("contenttype", contentType);
+    r.set("headerfeild", fnd::Value::dictionary({{"Content-Type", "application/x-www-form-urlencoded"}}));
+    Calls calls;
+    const size_t before = received.size();
+    sender->sendTradeRequest(r, calls.completion(), calls.success(), calls.failure());
+    ASSERT_TRUE(calls.calls.waitForCount(2));
+    const fnd::Value got = received.at(before);
+    EXPECT_EQ(got["types"].intValue(), 1);
+    EXPECT_EQ(got.stringFor("type"), "application/x-www-form-urlencoded");
+  }
+}
+
 TEST_F(TradeHttpRequestTest, CallbacksAreDroppedWhenTheTimeOutPasses) {
   fnd::ScopedVirtualClock clock;
   Calls calls;
@@ -210,6 +233,27 @@ TEST_F(TradeHttpRequestTest, CallbacksAreDroppedWhenTheTimeOutPasses) {
   clock.clock().advance(0.2);
   EXPECT_TRUE(test::waitUntil([&] { return sender->httpCallBackCount() == 0; }));
   EXPECT_EQ(calls.calls.size(), 0u);
+}
+
+// The time-out of a request under a function id gives up only that request: a newer one under
+// the same id keeps its callbacks for its own full time.
+TEST_F(TradeHttpRequestTest, AnEarlierTimeOutLeavesANewerRequestUnderTheSameId) {
+  fnd::ScopedVirtualClock clock;
+  Calls first;
+  Calls second;
+  sender->sendTradeRequest(request(7, "/same", 0), first.completion(), first.success(), first.failure());
+  // Runs on the main queue just after the first request's time-out.
+  std::atomic<bool> firstTimedOut{false};
+  fnd::DispatchQueue::mainQueue().after(15.05, [&] { firstTimedOut = true; });
+  clock.clock().advance(10);
+  test::waitUntil([] { return fnd::DispatchQueue::allIdle(); });
+  sender->sendTradeRequest(request(7, "/same", 0), second.completion(), second.success(), second.failure());
+  clock.clock().advance(5.1);
+  ASSERT_TRUE(test::waitUntil([&] { return firstTimedOut.load(); }));
+  test::waitUntil([] { return fnd::DispatchQueue::allIdle(); });
+  EXPECT_EQ(sender->httpCallBackCount(), 1u);
+  clock.clock().advance(10);
+  EXPECT_TRUE(test::waitUntil([&] { return sender->httpCallBackCount() == 0; }));
 }
 
 }  // namespace YRKTradeDataRequest_test

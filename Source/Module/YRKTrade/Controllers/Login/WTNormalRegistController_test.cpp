@@ -95,6 +95,21 @@ TEST_F(RegistrationPageTest, TheKeyIsRequestedAndTheButtonCountsDown) {
   EXPECT_EQ(WTUserManagement::getMobileAccountInfo(kBroker)->cellPhone(), fresh);
 }
 
+// A broker whose trade servers are not stored yet: they are fetched from its dispatch servers
+// and the verification goes on by itself.
+TEST_F(RegistrationPageTest, WithoutStoredServersTheVerificationResumesOnceTheyAreFetched) {
+  WTUserManagement::saveTradeLoginWTAddressSecurityCompayNameOperationType({}, kBroker, 0);
+  ASSERT_TRUE(WTVerifyCellPhone::securityCompanyServerList(kBroker).empty());
+  auto page = open();
+  page->cellPhoneVal()->setText(trade_test::kPhone);
+  page->verifyCodeVal()->setText(trade_test::kPassword);
+  const size_t ds = peers.gateway().dCount();
+  ASSERT_TRUE(tapIdentifier("RegistSubmit"));
+  ASSERT_TRUE(until([&] { return topName() == YRKTradePages::kBranchChoice; })) << topName();
+  EXPECT_FALSE(WTVerifyCellPhone::securityCompanyServerList(kBroker).empty());
+  EXPECT_EQ(peers.gateway().dCount(), ds + 1);
+}
+
 TEST_F(RegistrationPageTest, AStoredRegistrationFillsThePage) {
   WTUserManagement::saveMobileAccountInfo(trade_test::phone(kBroker, trade_test::kPhone, trade_test::kPassword));
   auto page = open();

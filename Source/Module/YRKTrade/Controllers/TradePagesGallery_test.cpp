@@ -173,6 +173,9 @@ QUILLON_GALLERY_PAGE(TradePages, BrokerListSearching,
 ui::ViewControllerPtr registration() { return YRKTradePages::registrationPage(1, "回环证券", 1); }
 
 QUILLON_GALLERY_PAGE(TradePages, Registration, pushed(registration));
+// The affiliated broker's page: the hotline row under the button.
+QUILLON_GALLERY_PAGE(TradePages, RegistrationWithHotline,
+                     pushed([] { return YRKTradePages::registrationPage(1, "衡远证券", 1); }));
 // The key asked for (no broker server answers in the gallery; its progress display is put
 // away): the button counts down.
 QUILLON_GALLERY_PAGE(TradePages, RegistrationCountingDown, pushed(registration, [](ui::ViewController& page) {

@@ -408,6 +408,31 @@ TEST_F(TradeRoadTest, TimeOutProtectionAfterTheConfiguredIdleTime) {
   EXPECT_FALSE(road->trade().isProtectTimerRunning());
 }
 
+// The settings page's "不保护" stores "0" while a count may already run: it stops counting then,
+// and choosing a protection time again counts afresh from the next request.
+TEST_F(TradeRoadTest, NoProtectionChosenWhileTheTimerRunsEndsTheCount) {
+  fnd::UserDefaults::standard().setString("5", kTradeProtectTimeKey);
+  ASSERT_EQ(road->login("880001", "111111").kind, "success");
+  ASSERT_EQ(road->send(YRKTradeDataInterface::makeRequestSupportLoginType()).kind, "success");
+  test::waitUntil([] { return fnd::DispatchQueue::allIdle(); });
+  ASSERT_TRUE(road->trade().isProtectTimerRunning());
+  test::NotificationCounter protect(kTradeProtectNotification);
+  ASSERT_TRUE(road->clock->clock().advanceStepwise(100));
+  fnd::UserDefaults::standard().setString("0", kTradeProtectTimeKey);
+  ASSERT_TRUE(road->clock->clock().advanceStepwise(700));
+  EXPECT_EQ(protect.count(), 0u);
+  EXPECT_FALSE(road->trade().isProtectTimerRunning());
+
+  fnd::UserDefaults::standard().setString("5", kTradeProtectTimeKey);
+  ASSERT_EQ(road->send(YRKTradeDataInterface::makeRequestSupportLoginType()).kind, "success");
+  test::waitUntil([] { return fnd::DispatchQueue::allIdle(); });
+  ASSERT_TRUE(road->trade().isProtectTimerRunning());
+  ASSERT_TRUE(road->clock->clock().advanceStepwise(300));
+  EXPECT_EQ(protect.count(), 0u);
+  ASSERT_TRUE(road->clock->clock().advanceStepwise(1));
+  EXPECT_EQ(protect.count(), 1u);
+}
+
 TEST_F(TradeRoadTest, ThreeTimeOutsInARowSwitchToTheNextServer) {
   quillon::tradegateway::TradeGateway second;
   ASSERT_TRUE(second.start());

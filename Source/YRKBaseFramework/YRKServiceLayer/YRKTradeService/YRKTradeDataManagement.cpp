@@ -224,8 +224,15 @@ void YRKTradeDataManagement::loginOutTrade() {
 }
 
 void YRKTradeDataManagement::checkTimeoutProtect() {
-  const int32_t count = intervalSeconds_.fetch_add(1) + 1;
   const Value setting = fnd::UserDefaults::standard().objectForKey(kTradeProtectTimeKey);
+  // "不保护" (a stored value below 1) may be chosen while a count runs: a limit of 0 would log
+  // the user out every second. The count ends; a request built under a real setting starts anew.
+  if (!setting.isNil() && setting.intValue() < 1) {
+    intervalSeconds_.store(0);
+    stopProtectTimer();
+    return;
+  }
+  const int32_t count = intervalSeconds_.fetch_add(1) + 1;
   const int64_t limit = setting.isNil() ? kDefaultProtectSeconds : setting.intValue() * 60;
   if (count > limit) {
     intervalSeconds_.store(0);

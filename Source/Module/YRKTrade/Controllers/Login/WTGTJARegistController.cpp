@@ -157,7 +157,7 @@ void WTGTJARegistController::submitVerify() {
   dispatch_->setChannelId(app.channelNo());
   dispatch_->requestMarketServerDataTimeout(
       fnd::Value::array({fnd::Value::dictionary(
-          {{"host", addressItem_->address()}, {"port", fnd::format("%d", static_cast<int>(addressItem_->port()))}})}),
+          {{"host", addressItem_->address()}, {"port", std::to_string(static_cast<uint16_t>(addressItem_->port()))}})}),
       10);
   gt::HUD::showHudWithAnimation(*this, true);
 }

@@ -2,10 +2,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "AccountService.h"
+#include "SubInterfacePeer.h"
 #include "TradeGateway.h"
+#include "WTJZYMZSMViewController.h"
 #include "WTLoginViews.h"
 #include "WTNormalRegistController.h"
 #include "WTSecurityCompanyListController.h"
+#include "WTTradeLoginController.h"
 #include "testing/TradeTabTestSupport.h"
 
 namespace yrk::wt_normal_regist_controller_test {
@@ -93,6 +97,78 @@ TEST_F(RegistrationPageTest, TheKeyIsRequestedAndTheButtonCountsDown) {
   ASSERT_TRUE(tapIdentifier("RegistSubmit"));
   ASSERT_TRUE(until([&] { return topName() == YRKTradePages::kBranchChoice; })) << topName();
   EXPECT_EQ(WTUserManagement::getMobileAccountInfo(kBroker)->cellPhone(), fresh);
+}
+
+// A broker whose trade servers are not stored yet: they are fetched from its dispatch servers
+// and the verification goes on by itself.
+TEST_F(RegistrationPageTest, WithoutStoredServersTheVerificationResumesOnceTheyAreFetched) {
+  WTUserManagement::saveTradeLoginWTAddressSecurityCompayNameOperationType({}, kBroker, 0);
+  ASSERT_TRUE(WTVerifyCellPhone::securityCompanyServerList(kBroker).empty());
+  auto page = open();
+  page->cellPhoneVal()->setText(trade_test::kPhone);
+  page->verifyCodeVal()->setText(trade_test::kPassword);
+  const size_t ds = peers.gateway().dCount();
+  ASSERT_TRUE(tapIdentifier("RegistSubmit"));
+  ASSERT_TRUE(until([&] { return topName() == YRKTradePages::kBranchChoice; })) << topName();
+  EXPECT_FALSE(WTVerifyCellPhone::securityCompanyServerList(kBroker).empty());
+  EXPECT_EQ(peers.gateway().dCount(), ds + 1);
+}
+
+// On the two outside channels the account service texts the code and checks it (no D exchange).
+// Open trading platform: the "确定" of its "验证成功" keeps the phone for the broker and opens the
+// login page; broker HTTP gateway: its disclaimer follows.
+TEST_F(RegistrationPageTest, OnTheOutsideChannelsTheAccountServiceChecksTheCode) {
+  const std::string fresh = "13500135000";
+  const std::string code = "135790";
+  quillon::peers::AccountService::Options options;
+  options.stableKey = "Qk7#m2Lp9vX4t8Za";
+  options.fixedSmsCodes = {{fresh, code}};
+  quillon::peers::AccountService service(options);
+  quillon::peers::SubInterfacePeer accounts{market};
+  service.install(accounts);
+  data->setYunLoginType(1);
+  const std::string phoneKey = std::string(kBroker) + "HSYPhoneNO";
+  auto page = open();
+  const size_t ds = peers.gateway().dCount();
+
+  page->cellPhoneVal()->setText(fresh);
+  ASSERT_TRUE(tapIdentifier("RegistKeyButton"));
+  EXPECT_TRUE(page->isCountingDown());
+  ASSERT_TRUE(until([&] { return alertsShown() == 1; }, 10));
+  EXPECT_EQ(answeredAlert(), "验证码发送成功");
+
+  page->verifyCodeVal()->setText("000000");
+  ASSERT_TRUE(tapIdentifier("RegistSubmit"));
+  ASSERT_TRUE(until([&] { return alertsShown() == 1; }, 10));
+  EXPECT_EQ(answeredAlert(), "验证码错误");
+  EXPECT_EQ(top(), page);
+
+  page->verifyCodeVal()->setText(code);
+  ASSERT_TRUE(tapIdentifier("RegistSubmit"));
+  ASSERT_TRUE(until([&] { return alertsShown() == 1; }, 10));
+  EXPECT_EQ(answeredAlert(), "验证成功");
+  ASSERT_TRUE(until([&] { return topName() == YRKTradePages::kLogin; }, 5)) << topName();
+  EXPECT_EQ(fnd::UserDefaults::standard().stringForKey(phoneKey).value_or(""), fresh);
+  ASSERT_TRUE(topAs<WTTradeLoginController>());
+  EXPECT_EQ(topAs<WTTradeLoginController>()->currentSecurityName(), kBroker);
+  EXPECT_EQ(peers.gateway().dCount(), ds);
+  fnd::UserDefaults::standard().removeObjectForKey(phoneKey);
+
+  // The broker HTTP gateway's channel: the same check leads to its disclaimer, given the pair.
+  shell->nav->popToViewController(page, false);
+  driver.runUntilIdle();
+  data->setYunLoginType(2);
+  pass(WTNormalRegistController::kCountDownSeconds + 1);
+  ASSERT_TRUE(tapIdentifier("RegistKeyButton"));
+  ASSERT_TRUE(until([&] { return alertsShown() == 1; }, 10));
+  EXPECT_EQ(answeredAlert(), "验证码发送成功");
+  ASSERT_TRUE(tapIdentifier("RegistSubmit"));
+  ASSERT_TRUE(until([&] { return topName() == YRKTradePages::kJZYDisclaimer; }, 10)) << topName();
+  auto disclaimer = topAs<WTJZYMZSMViewController>();
+  ASSERT_TRUE(disclaimer);
+  EXPECT_EQ(disclaimer->companyName(), kBroker);
+  EXPECT_EQ(disclaimer->phoneNO(), fresh);
+  EXPECT_EQ(peers.gateway().dCount(), ds);
 }
 
 TEST_F(RegistrationPageTest, AStoredRegistrationFillsThePage) {

@@ -183,4 +183,18 @@ TEST_F(RegistVariantsTest, TheMarketServerPageChecksThePhoneAndNeedsAMarketAddre
   }
 }
 
+// The broker list carries ports as signed 16-bit numbers, and the ports the system hands out
+// lie from 32768 up: such a dispatch server is still asked at its own port.
+TEST_F(RegistVariantsTest, TheMarketServerPageAsksItsDispatchServerAtAPortAbove32767) {
+  auto& dispatch = peers.dispatch();
+  dispatch.setMarketServers({"127.0.0.1:" + std::to_string(market.port())});
+  auto page = open<WTGTJARegistController>(2);
+  ASSERT_TRUE(page);
+  page->setAddressItem(tradeaccounts_test::address("127.0.0.1", static_cast<int16_t>(dispatch.port()), 0, 2));
+  page->cellPhoneField()->setText(kFreshPhone);
+  const size_t before = dispatch.requestCount();
+  ASSERT_TRUE(tapIdentifier("GTJARegistSubmit"));
+  EXPECT_TRUE(until([&] { return dispatch.requestCount() > before; }, 15));
+}
+
 }  // namespace yrk::wt_regist_variants_test

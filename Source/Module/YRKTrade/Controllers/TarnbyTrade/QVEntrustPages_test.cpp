@@ -18,6 +18,7 @@
 #include "UIKit/Render.h"
 #include "WTDataHelper.h"
 #include "WTMenuViewController.h"
+#include "YRKStockPageEntry.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeMenuTestSupport.h"
 
@@ -371,7 +372,9 @@ TEST_F(QVPagesTest, TheRowsAndButtonsOfThePositionsAndOrderPagesLeadWhereTheySay
   shell->nav->popToRootViewController(false);
   driver.runUntilIdle();
   hold = tapIcon<QVHoldStockViewController>(*menu, 3);
-  ASSERT_TRUE(hold && until([&] { return !busy(); }));
+  ASSERT_TRUE(hold);
+  list = hold->stockGridView();
+  ASSERT_TRUE(list && listed(*list));
 
   // The capital view's "银证转账": the transfer menu without its "more" button.
   auto transfer = ui::test::find(*hold->holdInfoView(), ui::test::Query::withText("银证转账"));
@@ -391,6 +394,18 @@ TEST_F(QVPagesTest, TheRowsAndButtonsOfThePositionsAndOrderPagesLeadWhereTheySay
   EXPECT_TRUE(until([&] {
     return peers.gateway().receivedCount(11104) > capital && peers.gateway().receivedCount(11146) > positions && !busy();
   }));
+
+  // A row's "行情": the stock page of its code behind its exchange.
+  const std::string name = WTDataHelper::recordText(list->datas().at(0)["1037"]);
+  first = row(*list, 0);
+  ASSERT_TRUE(first && driver.tap(*first));
+  actions = std::dynamic_pointer_cast<WTPositionExpandCell>(row(*list, 1));
+  ASSERT_TRUE(actions && driver.tap(*actions->buttonWithTag(WTPositionActionDelegate::kQuote)));
+  pass(1);
+  auto stock = topAs<YRKTrendContainerViewControllerStandIn>();
+  ASSERT_TRUE(stock) << topName();
+  EXPECT_EQ(stock->title(), name);
+  EXPECT_EQ(stock->currentCode(), QVHoldStockViewController::quoteCode(WTDataHelper::recordText(list->datas().at(0)["1036"])));
   shell->nav->popToRootViewController(false);
   driver.runUntilIdle();
 

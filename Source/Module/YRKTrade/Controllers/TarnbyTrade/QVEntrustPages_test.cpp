@@ -18,6 +18,7 @@
 #include "UIKit/Render.h"
 #include "WTDataHelper.h"
 #include "WTMenuViewController.h"
+#include "WTViewBaseController.h"
 #include "YRKStockPageEntry.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeMenuTestSupport.h"
@@ -417,6 +418,24 @@ TEST_F(QVPagesTest, TheRowsAndButtonsOfThePositionsAndOrderPagesLeadWhereTheySay
   ASSERT_TRUE(second && driver.tap(*second));
   EXPECT_EQ(buy->stockCodeField()->text(), WTDataHelper::recordText(buy->stockGridView()->datas().at(1)["1036"]));
   EXPECT_TRUE(quoted(*buy));
+}
+
+// An automatic re-login while the buy page shows asks its positions and its quote again and keeps
+// the code in the form.
+TEST_F(QVPagesTest, AnAutomaticReloginRefreshesTheBuyPage) {
+  auto menu = openMenu();
+  auto buy = tapIcon<QVEntrustBuyController>(*menu, 0);
+  ASSERT_TRUE(buy);
+  typeCode(*buy, "600100");
+  ASSERT_TRUE(quoted(*buy));
+  const size_t positions = peers.gateway().receivedCount(11146), quotes = peers.gateway().receivedCount(11102);
+  trade().setLoginStatus(0);
+  fnd::NotificationCenter::defaultCenter().post(kNetChangedTradeAutoLoginNotification);
+  ASSERT_TRUE(until([&] { return trade().loginStatus() == 2 && !busy(); }));
+  EXPECT_TRUE(until([&] {
+    return peers.gateway().receivedCount(11146) > positions && peers.gateway().receivedCount(11102) > quotes && !busy();
+  }));
+  EXPECT_EQ(buy->stockCodeField()->text(), "600100");
 }
 
 TEST(QVEntrustOrdering, ByMarketValueOnlyWithItsColumnLaterEqualsFirst) {

@@ -70,8 +70,9 @@ void QVEntrustPositionsPage::loadUIData() {
   const double y = formBottom() + 10;
   const gfx::Rect frame{0, y, screen.width(), screen.height() - y - 44 - WTMenuBases::statusBarHeight()};
   auto self = sharedAs<QVEntrustPositionsPage>();
-  // The grid's columns name the trade protocol's fields: the gateway's records go to the list.
-  if (wantsGrid() && channel() != Channel::Gateway) {
+  // The grid's columns name the trade protocol's fields: the platform's and the gateway's
+  // records go to the list.
+  if (wantsGrid() && channel() == Channel::Socket) {
     stockTop10GridView_ = WTGridView::initWithFrame(frame, "11147", true);
     stockTop10GridView_->setTop10buysell(true);
     stockTop10GridView_->setDelegate(std::static_pointer_cast<WTGridViewDelegate>(self));

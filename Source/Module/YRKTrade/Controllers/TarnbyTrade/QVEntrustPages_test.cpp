@@ -18,6 +18,8 @@
 #include "UIKit/Render.h"
 #include "WTDataHelper.h"
 #include "WTMenuViewController.h"
+#include "WTViewBaseController.h"
+#include "YRKStockPageEntry.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeMenuTestSupport.h"
 
@@ -89,6 +91,14 @@ class QVPagesTest : public TradeMenuTest {
     return TradePeers::bookQuote(*exchange, code, kAt);
   }
   quillon::tradegateway::BookAccount book() { return peers.gateway().book().account(TradePeers::kAffiliatedAccount); }
+  // A row of a grid tapped as a person taps it (on its second column).
+  bool tapGridRow(WTGridView& grid, int64_t row) {
+    driver.runUntilIdle();
+    auto r = grid.listView()->rowCellAt(row);
+    if (!r || r->matrixCells().size() < 2 || !driver.tap(*r->matrixCells()[1])) return false;
+    driver.runUntilIdle();
+    return true;
+  }
   // The position list's rows shown.
   bool listed(const WTPositionListView& list) {
     return until([&] { return list.datas().count() > 0 && !busy(); });
@@ -335,6 +345,99 @@ TEST_F(QVPagesTest, PositionsUnderTheBuyFormFillTheCodeAndComeByMarketValue) {
   EXPECT_EQ(peers.gateway().receivedCount(11102), asked);
 }
 
+// The roads a person taps on the positions and order pages: a position row's actions, the
+// capital view's transfer button and the refresh button of the positions page; a row under the
+// buy form.
+TEST_F(QVPagesTest, TheRowsAndButtonsOfThePositionsAndOrderPagesLeadWhereTheySay) {
+  auto menu = openMenu();
+  auto hold = tapIcon<QVHoldStockViewController>(*menu, 3);
+  ASSERT_TRUE(hold) << topName();
+  auto list = hold->stockGridView();
+  ASSERT_TRUE(list && listed(*list));
+  auto row = [&](WTPositionListView& l, int64_t index) {
+    driver.runUntilIdle();
+    return l.tableView()->cellForRowAtIndexPath(ui::IndexPath(0, index));
+  };
+  const std::string code = WTDataHelper::recordText(list->datas().at(0)["1036"]);
+  auto first = row(*list, 0);
+  ASSERT_TRUE(first && driver.tap(*first));
+  auto actions = std::dynamic_pointer_cast<WTPositionExpandCell>(row(*list, 1));
+  ASSERT_TRUE(actions);
+  ASSERT_TRUE(driver.tap(*actions->buttonWithTag(WTPositionActionDelegate::kSell)));
+  pass(1);
+  auto sell = topAs<QVEntrustSellController>();
+  ASSERT_TRUE(sell) << topName();
+  EXPECT_EQ(sell->busSellType(), 1);
+  EXPECT_EQ(sell->stockCode(), code);
+  // The sell page took the positions' place among the module's pages.
+  shell->nav->popToRootViewController(false);
+  driver.runUntilIdle();
+  hold = tapIcon<QVHoldStockViewController>(*menu, 3);
+  ASSERT_TRUE(hold);
+  list = hold->stockGridView();
+  ASSERT_TRUE(list && listed(*list));
+
+  // The capital view's "银证转账": the transfer menu without its "more" button.
+  auto transfer = ui::test::find(*hold->holdInfoView(), ui::test::Query::withText("银证转账"));
+  ASSERT_TRUE(transfer && driver.tap(*transfer));
+  pass(1);
+  EXPECT_EQ(topName(), "WTTransferMenuController");
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+  ASSERT_TRUE(until([&] { return top() == hold && !busy(); }));
+
+  // The refresh button asks the capital, then the positions, again.
+  const size_t capital = peers.gateway().receivedCount(11104), positions = peers.gateway().receivedCount(11146);
+  auto refresh = std::dynamic_pointer_cast<ui::Button>(ui::test::find(*window, ui::test::Query::withIdentifier("QVHoldRefresh")));
+  ASSERT_TRUE(refresh);
+  EXPECT_FALSE(refresh->imageForState(ui::ControlState::Highlighted).isNull());
+  ASSERT_TRUE(driver.tap(*refresh));
+  EXPECT_TRUE(until([&] {
+    return peers.gateway().receivedCount(11104) > capital && peers.gateway().receivedCount(11146) > positions && !busy();
+  }));
+
+  // A row's "行情": the stock page of its code behind its exchange.
+  const std::string name = WTDataHelper::recordText(list->datas().at(0)["1037"]);
+  first = row(*list, 0);
+  ASSERT_TRUE(first && driver.tap(*first));
+  actions = std::dynamic_pointer_cast<WTPositionExpandCell>(row(*list, 1));
+  ASSERT_TRUE(actions && driver.tap(*actions->buttonWithTag(WTPositionActionDelegate::kQuote)));
+  pass(1);
+  auto stock = topAs<YRKTrendContainerViewControllerStandIn>();
+  ASSERT_TRUE(stock) << topName();
+  EXPECT_EQ(stock->title(), name);
+  EXPECT_EQ(stock->currentCode(), QVHoldStockViewController::quoteCode(WTDataHelper::recordText(list->datas().at(0)["1036"])));
+  shell->nav->popToRootViewController(false);
+  driver.runUntilIdle();
+
+  // A row under the buy form puts its code in the form.
+  auto buy = tapIcon<QVEntrustBuyController>(*menu, 0);
+  ASSERT_TRUE(buy && listed(*buy->stockGridView()));
+  ASSERT_GE(buy->stockGridView()->datas().count(), 2u);
+  auto second = row(*buy->stockGridView(), 1);
+  ASSERT_TRUE(second && driver.tap(*second));
+  EXPECT_EQ(buy->stockCodeField()->text(), WTDataHelper::recordText(buy->stockGridView()->datas().at(1)["1036"]));
+  EXPECT_TRUE(quoted(*buy));
+}
+
+// An automatic re-login while the buy page shows asks its positions and its quote again and keeps
+// the code in the form.
+TEST_F(QVPagesTest, AnAutomaticReloginRefreshesTheBuyPage) {
+  auto menu = openMenu();
+  auto buy = tapIcon<QVEntrustBuyController>(*menu, 0);
+  ASSERT_TRUE(buy);
+  typeCode(*buy, "600100");
+  ASSERT_TRUE(quoted(*buy));
+  const size_t positions = peers.gateway().receivedCount(11146), quotes = peers.gateway().receivedCount(11102);
+  trade().setLoginStatus(0);
+  fnd::NotificationCenter::defaultCenter().post(kNetChangedTradeAutoLoginNotification);
+  ASSERT_TRUE(until([&] { return trade().loginStatus() == 2 && !busy(); }));
+  EXPECT_TRUE(until([&] {
+    return peers.gateway().receivedCount(11146) > positions && peers.gateway().receivedCount(11102) > quotes && !busy();
+  }));
+  EXPECT_EQ(buy->stockCodeField()->text(), "600100");
+}
+
 TEST(QVEntrustOrdering, ByMarketValueOnlyWithItsColumnLaterEqualsFirst) {
   auto rows = [](std::vector<const char*> values) {
     fnd::Value out = fnd::Value::array();
@@ -444,8 +547,10 @@ TEST_F(QVPagesTest, GridGoldensOfATopBrokerage) {
     ASSERT_TRUE(sell->stockTop10GridView());
     ASSERT_TRUE(until([&] { return sell->stockTop10GridView()->responseData().count() > 0 && !busy(); }));
     EXPECT_TRUE(sell->stockGridView()->isHidden());
-    // A grid row fills the code.
-    sell->gridViewDidSelectRowAtIndex(*sell->stockTop10GridView(), 0);
+    // A tapped grid row fills the code.
+    ASSERT_TRUE(tapGridRow(*sell->stockTop10GridView(), 0));
+    EXPECT_EQ(sell->stockCodeField()->text(),
+              WTDataHelper::recordText(sell->stockTop10GridView()->responseData().at(0)["1036"]));
     ASSERT_TRUE(quoted(*sell));
     pass(1);
     EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("QVSellGrid_" + themeName + ".png"), 8, 0.01))
@@ -462,9 +567,17 @@ TEST_F(QVPagesTest, GridGoldensOfATopBrokerage) {
   ASSERT_TRUE(hold->stockTop10GridView());
   EXPECT_FALSE(hold->stockGridView());
   ASSERT_TRUE(until([&] { return hold->stockTop10GridView()->responseData().count() > 0 && !busy(); }));
-  hold->gridViewDidSelectRowAtIndex(*hold->stockTop10GridView(), 0);
-  ASSERT_TRUE(window->viewWithTag(QVHoldStockViewController::kCoverTag));
+  // A tap beside the bar puts it away; a row tapped again brings it back.
+  ASSERT_TRUE(tapGridRow(*hold->stockTop10GridView(), 0));
+  auto cover = window->viewWithTag(QVHoldStockViewController::kCoverTag);
+  ASSERT_TRUE(cover);
   EXPECT_FALSE(hold->operationView()->isHidden());
+  EXPECT_EQ(hold->operationView()->frame().y(), hold->stockTop10GridView()->selectedRowHight() + 50);
+  ASSERT_TRUE(driver.tapAt(*window, {187, 640}));
+  EXPECT_FALSE(window->viewWithTag(QVHoldStockViewController::kCoverTag));
+  EXPECT_TRUE(hold->operationView()->isHidden());
+  ASSERT_TRUE(tapGridRow(*hold->stockTop10GridView(), 0));
+  ASSERT_TRUE(window->viewWithTag(QVHoldStockViewController::kCoverTag));
   const std::string code =
       WTDataHelper::recordText(hold->stockTop10GridView()->responseData().at(0)["1036"]);
   auto sellButton = ui::test::find(*hold->operationView(), ui::test::Query::withIdentifier("QVOperation卖出"));

@@ -324,7 +324,8 @@ TEST_F(QVGatewayPagesTest, AnExpiredSessionAsksForANewLogin) {
 }
 
 // A listed top brokerage's login (回环证券 marked so in the broker list): the grid of the trade
-// protocol's columns on the socket channel, the list (the gateway's keys) on the gateway channel.
+// protocol's columns on the socket channel, the list (the platform's or the gateway's keys) on
+// the HTTP channels.
 TEST_F(QVGatewayPagesTest, ListOrGridByBrokerAndChannel) {
   auto brokers = loopbackBrokers();
   for (auto& b : brokers)
@@ -341,7 +342,7 @@ TEST_F(QVGatewayPagesTest, ListOrGridByBrokerAndChannel) {
     int32_t channel;
     bool grid;
   };
-  for (const Case c : {Case{0, true}, Case{2, false}}) {
+  for (const Case c : {Case{0, true}, Case{1, false}, Case{2, false}}) {
     SCOPED_TRACE(c.channel);
     data->setYunLoginType(c.channel);
     auto make = [](const char* name) { return WTMenuBases::page(name, fnd::Value::dictionary({{"busSellType", int64_t(1)}})); };

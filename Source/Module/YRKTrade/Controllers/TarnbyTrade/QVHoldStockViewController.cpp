@@ -1,6 +1,7 @@
 #include "QVHoldStockViewController.h"
 
 #include "DLDataManagement.h"
+#include "NavigationItemArtwork.h"
 #include "QVEntrustPages.h"
 #include "TradeArtwork.h"
 #include "UIKit/ImageView.h"
@@ -118,9 +119,10 @@ void QVHoldStockViewController::loadUIData() {
   }
   view()->addSubview(operationView_);
 
-  setRefreshBarButton(*this, "QVHoldRefresh", [weak] {
+  auto refresh = setRefreshBarButton(*this, "QVHoldRefresh", [weak] {
     if (auto page = weak.lock()) page->RefreshAction();
   });
+  refresh->setImage(NavigationItemArtwork::image("nav_refresh_highlight"), ui::ControlState::Highlighted);
   if (auto bar = segmentedControl()) bar->setTitleColor(3);
 
   // The run's positions show before any answer.

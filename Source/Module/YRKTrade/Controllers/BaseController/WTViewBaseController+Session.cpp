@@ -3,6 +3,7 @@
 // login statistics (see WTViewBaseController.h).
 
 #include <cmath>
+#include <limits>
 #include "WTTradeLoginController.h"
 #include "OfflineDataUtil.h"
 
@@ -75,6 +76,8 @@ namespace ses = wt_session_detail;
 int64_t WTViewBaseController::protectLimitSeconds() {
   const fnd::Value stored = fnd::UserDefaults::standard().objectForKey(kTradeProtectTimeKey);
   if (stored.isNil()) return kDefaultProtectSeconds;
+  // "不保护" stores 0: no time away ends the session (a limit of 0 ended it at every return).
+  if (stored.intValue() < 1) return std::numeric_limits<int64_t>::max();
   return stored.intValue() * 60;
 }
 

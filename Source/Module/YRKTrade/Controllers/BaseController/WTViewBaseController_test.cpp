@@ -64,30 +64,31 @@ class TradeSessionTest : public trade_test::TradeTabTest {
   std::shared_ptr<WTViewBaseController> page;
 };
 
-// The protection limit ("TradeProtectTime" minutes, 10 unset) against the time away plus the
-// idle seconds counted before; within 20 minutes the session is renewed by the verification
+// The protection limit ("TradeProtectTime" minutes, 10 unset, none at 0) against the time away
+// plus the idle seconds counted before; within 20 minutes the session is renewed by the verification
 // alone, after that by a full login.
 TEST_F(TradeSessionTest, BackFromTheBackgroundRenewsOrEndsTheSession) {
   struct Case {
     const char* what;
-    int protectMinutes;  // 0: unset
+    int protectMinutes;  // -1: unset; 0: "不保护"
     int idleBefore;
     double away;
     bool renewed;
     bool fullLogin;
   };
   const Case cases[] = {
-      {"599 s of 600", 0, 0, 599, true, false},
-      {"601 s of 600", 0, 0, 601, false, false},
+      {"599 s of 600", -1, 0, 599, true, false},
+      {"601 s of 600", -1, 0, 601, false, false},
       {"199 s + 100 idle of 300", 5, 100, 199, true, false},
       {"201 s + 100 idle of 300", 5, 100, 201, false, false},
       {"1100 s of 1800: the verification alone", 30, 0, 1100, true, false},
       {"1201 s of 1800: a full login", 30, 0, 1201, true, true},
+      {"an hour away with no protection: a full login", 0, 0, 3600, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto& defaults = fnd::UserDefaults::standard();
-    if (c.protectMinutes)
+    if (c.protectMinutes >= 0)
       defaults.setInteger(c.protectMinutes, "TradeProtectTime");
     else
       defaults.removeObjectForKey("TradeProtectTime");

@@ -308,7 +308,9 @@ void WTAssetMenuController::pushOnCurrent(const ui::ViewControllerPtr& page, boo
 }
 
 void WTAssetMenuController::requestNewsJsonData() {
-  const std::string today = fnd::DateFormatter::format(fnd::Date::now(), "yyyy-MM-dd");
+  // The notice follows the exchange's trading day, whatever zone the device is set to.
+  const std::string today =
+      fnd::DateFormatter::format(fnd::Date::now(), "yyyy-MM-dd", fnd::Locale(), fnd::TimeZone::fixed(8 * 3600));
   if (!httpRequest_ || jsonReqDate_ == today) return;
   std::weak_ptr<WTAssetMenuController> weak = sharedAs<WTAssetMenuController>();
   TradeMarginModel::requestNewStocks(*httpRequest_, [weak, today](bool listed) {

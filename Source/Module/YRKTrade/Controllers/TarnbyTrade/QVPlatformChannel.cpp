@@ -14,6 +14,7 @@
 #include "QVHoldStockViewController.h"
 #include "WTMenuViewController.h"
 #include "DLDataManagement.h"
+#include "OfflineDataUtil.h"
 #include "UIViewController+HUD.h"
 #include "WTDataHelper.h"
 #include "WTEntrustPages.h"
@@ -246,8 +247,15 @@ void WTMenuViewController::requestPlatformCapital() {
           kept.append(record);
           if (shown.isNil() && record.stringFor("1028") == "0") shown = record;
         }
-        DLDataManagement::sharedDLDataManagement().setAssetsList(kept);
-        if (!shown.isNil()) page->setCapitalInfo(shown);
+        auto& data = DLDataManagement::sharedDLDataManagement();
+        data.setAssetsList(kept);
+        if (shown.isNil()) return;
+        // The renminbi record is the account's own, as the marked record is over the trade
+        // protocol: it keeps the account's figures in the offline book up to date.
+        if (auto account = data.tradeAccountInfo())
+          OfflineDataUtil::sharedOfflineDataUtil().addOfflineAccount(
+              OfflineDataUtil::itemFromCapital(shown, account->securityCompanyName(), account->tradeAccount()));
+        page->setCapitalInfo(shown);
       },
       [weak](const fnd::Value& failure) {
         // An expired token asks for a new login; other failures keep the figures.

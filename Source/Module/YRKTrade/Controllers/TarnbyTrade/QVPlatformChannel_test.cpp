@@ -25,6 +25,7 @@
 #include "UIKit/Render.h"
 #include "YRKHSYHTTPDataInterface.h"
 #include "YRKUIThemeManger.h"
+#include "testing/OfflineBookTestSupport.h"
 #include "testing/TradeMenuTestSupport.h"
 
 namespace yrk::trade_test {
@@ -188,6 +189,24 @@ TEST_F(QVPlatformTest, EveryRequestOfThePagesGoesToThePlatform) {
     }));
     for (size_t i = 0; i < c.socket.size(); ++i) EXPECT_EQ(peers.gateway().receivedCount(c.socket[i]), socketBefore[i]) << c.socket[i];
   }
+}
+
+// The menu's renminbi capital over the platform is the account's own record: it brings the
+// account's figures in the offline book up to date, as the marked record does over the trade
+// protocol.
+TEST_F(QVPlatformTest, TheMenusCapitalFeedsTheOfflineBook) {
+  offline_book_test::ScopedOfflineBook offline;
+  auto menu = openMenu();
+  ASSERT_TRUE(menu);
+  ASSERT_TRUE(settled([&] { return menu->totalAssetsLab()->text() != "--" && !busy(); }));
+  auto kept = [&] { return offline->accountInfoWithAccountName(TradePeers::kHsyAccount, TradePeers::kHsyBroker); };
+  ASSERT_TRUE(settled([&] { return kept() && !kept()->totalAssert.empty(); }));
+  EXPECT_EQ(kept()->totalAssert, menu->totalAssetsLab()->text());
+  EXPECT_EQ(kept()->totalMarketPrice, menu->totalValuesLab()->text());
+  EXPECT_EQ(kept()->avaliblePrice, menu->availableFundsLab()->text());
+  EXPECT_EQ(kept()->totalProfit, menu->dayBreakevenLab()->text());
+  EXPECT_EQ(kept()->offlineType, "1");
+  EXPECT_FALSE(kept()->date.empty());
 }
 
 // The login page's platform form binds the account and opens the affiliated menu; a wrong

@@ -1,5 +1,7 @@
 #include "WTMenuViewController.h"
 
+#include <tuple>
+
 #include "WTAccountAnalysisPages.h"
 
 #include "DLDataManagement.h"
@@ -9,9 +11,11 @@
 #include "Foundation/ClassRegistry.h"
 #include "OfflineDataUtil.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
 #include "UIViewController+HUD.h"
 #include "WTDataHelper.h"
 #include "WTNetViewController.h"
+#include "WTUIUtil.h"
 #include "YRKAppContext.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKPageRegistration.h"
@@ -140,6 +144,36 @@ std::optional<WTMenuViewController::Jump> WTMenuViewController::fastJump(
 void WTMenuViewController::initExtendedData() {
   WTAssetMenuController::initExtendedData();
   queryModel_ = std::make_shared<TradeQueryModel>();
+}
+
+void WTMenuViewController::loadUIData() {
+  WTAssetMenuController::loadUIData();
+  if (menuTableView()) menuTableView()->setSeparatorInset({0, 0, 0, 0});
+  // The broker's other panel offers stand hidden beside the bank transfers, in the same column.
+  auto panel = totalAssetsLab() ? totalAssetsLab()->superview() : nullptr;
+  if (!panel) return;
+  const double x = (ui::Screen::main().bounds().width() - 20) / 3 * 2 + 20;
+  const std::tuple<const char*, double, int64_t> offers[] = {{"余额增值", 20, 1}, {"一键避险", 50, 2}, {"衡远网厅", 79, 3}};
+  std::weak_ptr<WTMenuViewController> weak = sharedAs<WTMenuViewController>();
+  for (const auto& [title, y, tag] : offers) {
+    auto button = WTUIUtil::createBackGroundImageButton({x, y, 80, 30}, title, "", "QVPurchase_highlight@2x.png");
+    button->setTag(tag);
+    button->setHidden(true);
+    button->addTarget([weak](ui::Control& c, const ui::Event*) {
+      if (auto page = weak.lock()) page->buttonAction(c.tag());
+    }, ui::ControlEvents::TouchUpInside);
+    panel->addSubview(button);
+  }
+}
+
+ui::TableViewCellPtr WTMenuViewController::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) {
+  auto cell = WTAssetMenuController::cellForRowAtIndexPath(table, ip);
+  const bool exit = ip.section + 1 >= static_cast<int64_t>(TradeMenuList().size());
+  if (!cell || exit) return cell;
+  cell->setBackgroundColor(gfx::Color::white());
+  cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+  cell->setAccessoryType(ui::TableViewCellAccessoryType::DisclosureIndicator);
+  return cell;
 }
 
 void WTMenuViewController::viewDidAppear(bool animated) {

@@ -84,6 +84,8 @@ class WTMenuViewController : public WTAssetMenuController, public sdk::CRHMainVi
                                       const std::function<bool(int64_t)>& configured, bool ownBroker);
 
   void initExtendedData() override;
+  // The base's page, its table's lines edge to edge.
+  void loadUIData() override;
   void viewDidAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
   void requestCapital() override;
@@ -97,6 +99,9 @@ class WTMenuViewController : public WTAssetMenuController, public sdk::CRHMainVi
   void iconAction(const ui::Button& button) override;
   void buttonAction(int64_t tag) override;
   void didSelectItem(const fnd::Value& item) override;
+  // The function rows white, without a highlight, with a disclosure mark; the exit row as the
+  // base makes it.
+  ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) override;
 
   void gotoQVWTXDT();
   // The account-opening kit as the menus open it, presented over `page` with `delegate`: the

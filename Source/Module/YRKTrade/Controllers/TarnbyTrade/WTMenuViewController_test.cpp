@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
 
+#include "Foundation/Calendar.h"
 #include "Graphics/testing/ImageCompare.h"
 #include "HttpServer.h"
 #include "TestSupport/SourcePath.h"
@@ -249,6 +251,19 @@ TEST_F(AffiliatedMenuTest, TheAssetColumnsKeepTheirPlaceOnEveryLoginKind) {
     EXPECT_NEAR(transfer.x(), 2 * column + 20, 0.01);
     EXPECT_LE(caption("可取资金").maxX(), transfer.x());
     EXPECT_LE(menu->advisableLab()->frame().maxX(), transfer.x());
+    // The panel's four offers in the third column; only the bank transfers show.
+    std::map<int64_t, std::shared_ptr<ui::Button>> offers;
+    for (const auto& v : menu->totalAssetsLab()->superview()->subviews())
+      if (auto b = std::dynamic_pointer_cast<ui::Button>(v)) offers[b->tag()] = b;
+    ASSERT_EQ(offers.size(), 4u);
+    const std::pair<int64_t, double> places[] = {{1, 20}, {2, 50}, {3, 79}, {4, 79}};
+    for (const auto& [tag, y] : places) {
+      ASSERT_TRUE(offers[tag]) << tag;
+      EXPECT_NEAR(offers[tag]->frame().x(), 2 * column + 20, 0.01) << tag;
+      EXPECT_EQ(offers[tag]->frame().y(), y) << tag;
+      EXPECT_EQ(offers[tag]->frame().size, (gfx::Size{80, 30})) << tag;
+      EXPECT_EQ(offers[tag]->isHidden(), tag != 4) << tag;
+    }
   }
   current->setYunLoginType(0);
 }
@@ -284,6 +299,71 @@ TEST_F(AffiliatedMenuTest, AnAutomaticReloginAsksTheNewStockListToo) {
   EXPECT_TRUE(until([&] { return menu->hasNewStock() && !menu->jsonReqDate().empty(); }));
   EXPECT_EQ(asked.load(), 1);
   EXPECT_GT(peers.gateway().receivedCount(11104), capital);
+  news.stop();
+}
+
+// The function rows are white, keep no highlight and carry a disclosure mark; the lines between
+// them run edge to edge. The exit row keeps its grey ground and no mark.
+TEST_F(AffiliatedMenuTest, FunctionRowsAreWhiteWithADisclosureMark) {
+  auto menu = openMenu();
+  auto& table = *menu->menuTableView();
+  EXPECT_EQ(table.separatorInset().left, 0);
+  EXPECT_EQ(table.separatorInset().right, 0);
+  auto cell = std::dynamic_pointer_cast<ui::TableViewCell>(row(*menu, "Menu修改密码"));
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->backgroundColor(), gfx::Color::white());
+  EXPECT_EQ(cell->selectionStyle(), ui::TableViewCellSelectionStyle::None);
+  EXPECT_EQ(cell->accessoryType(), ui::TableViewCellAccessoryType::DisclosureIndicator);
+  const int64_t last = static_cast<int64_t>(menu->TradeMenuList().size()) - 1;
+  auto exit = menu->cellForRowAtIndexPath(table, {last, 0});
+  ASSERT_TRUE(exit);
+  EXPECT_EQ(exit->backgroundColor(), gfx::Color::fromRGB(243, 243, 243));
+  EXPECT_EQ(exit->accessoryType(), ui::TableViewCellAccessoryType::None);
+}
+
+// The new-stock notice is asked once a day, the day counted in UTC+8 whatever the device's zone:
+// past 16:00 UTC a new day has begun.
+TEST_F(AffiliatedMenuTest, TheNoticeIsAskedOnceADayOfUTCPlus8) {
+  std::atomic<int> asked{0};
+  quillon::peers::HttpServer news([&](const quillon::peers::HttpRequest& request) {
+    quillon::peers::HttpResponse response;
+    if (request.target.rfind(TradeMarginModel::kNewStockPath, 0) != 0) {
+      response.status = 404;
+      return response;
+    }
+    ++asked;
+    const std::string body = R"({"data":[]})";
+    response.headers = {{"Content-Type", "application/json"}};
+    response.body = fnd::Bytes(body.begin(), body.end());
+    return response;
+  });
+  ASSERT_TRUE(news.start(0));
+  struct Restore {
+    Restore() { fnd::TimeZone::setLocal(fnd::TimeZone::utc()); }
+    ~Restore() {
+      fnd::TimeZone::setLocal(std::nullopt);
+      fnd::UserDefaults::standard().removeObjectForKey("NewsWebServer");
+    }
+  } restore;
+  fnd::UserDefaults::standard().setObject(fnd::Value("http://127.0.0.1:" + std::to_string(news.port())), "NewsWebServer");
+  ASSERT_TRUE(logInAffiliated());
+  constexpr double kChinaMidnight = 1735747200;  // 2025-01-02 00:00 in UTC+8
+  clock->setWallTime(kChinaMidnight - 1800);
+  auto menu = openMenu(false);
+  ASSERT_TRUE(until([&] { return asked.load() == 1 && !menu->jsonReqDate().empty() && !busy(); }));
+  EXPECT_EQ(menu->jsonReqDate(), "2025-01-01");
+  EXPECT_FALSE(menu->hasNewStock());  // an empty notice lists no stock
+
+  // 00:30 in UTC+8, still 2025-01-01 on the device: the next appearance asks again.
+  clock->setWallTime(kChinaMidnight + 1800);
+  push(CMViewController::create<CMViewController>());
+  back();
+  EXPECT_TRUE(until([&] { return asked.load() == 2 && menu->jsonReqDate() == "2025-01-02" && !busy(); }));
+  // Later the same day: nothing more.
+  push(CMViewController::create<CMViewController>());
+  back();
+  pass(1);
+  EXPECT_EQ(asked.load(), 2);
   news.stop();
 }
 

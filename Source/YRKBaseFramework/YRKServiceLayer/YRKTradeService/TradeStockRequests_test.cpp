@@ -167,6 +167,40 @@ TEST_F(TradeStockRequestsTest, OrderAmountAndAccountReplies) {
   auto amount = parse<TRDPackageData11110>(body({"8=YRK1.0", "21004=11111", "21000=", "21002=", "1061=4700", "21003=", "21001="}));
   EXPECT_EQ(amount->availableAmount, "4700");
 
+  // The margin orders' results, made by the names their builders give, read as the stock order's.
+  registerTradeReplyClasses();
+  for (const char* name : {"TRDPackageData12134", "TRDPackageData12026"}) {
+    SCOPED_TRACE(name);
+    auto margin = fnd::ClassRegistry::shared().createAs<TRDPackageData11116>(name);
+    ASSERT_TRUE(margin);
+    const fnd::Bytes data = body({"8=YRK1.0", "21004=12135", "21000=", "21002=", "1042=88", "6010=知道了", "21003=", "21001="});
+    margin->parseErrorDictFromData(data, 29);
+    margin->parseFromData(data, 29);
+    EXPECT_EQ(margin->entrustNumber().value_or("-") + margin->resultMessage().value_or("-") + margin->jumpType.value_or("-") +
+                  margin->buttonMessage.value_or("-"),
+              "88知道了");
+  }
+  // Margin amounts: 1462, 1568 and 6066 of the first record; without a record all absent.
+  auto marginAmount = parse<TRDPackageData12124>(
+      body({"8=YRK1.0", "21004=12125", "21000=", "21002=", "1462=3000", "1568=125.50", "1061=9", "21003=", "21001="}));
+  EXPECT_EQ(marginAmount->availableAmount.value_or("-") + "/" + marginAmount->needPayAmount.value_or("-") + "/" +
+                marginAmount->zeroStockLimitedPriceAmount.value_or("-"),
+            "3000/125.50/");
+  auto noAmount = parse<TRDPackageData12124>(body({"8=YRK1.0", "21004=12125", "21000=", "21001="}));
+  EXPECT_FALSE(noAmount->availableAmount || noAmount->needPayAmount || noAmount->zeroStockLimitedPriceAmount);
+  // The collateral account login read by its record's tags.
+  auto collateral = parse<TRDPackageData12234>(body({"8=YRK1.0", "21004=12235", "21000=", "21002=", "1042=", "1208=登录成功",
+                                                     "1019=A555666777", "1021=0", "1016=880003", "1005=0201", "1059=S1",
+                                                     "1394=1", "21003=", "21001="}));
+  EXPECT_EQ(collateral->resultMessage().value_or("-") + "|" + collateral->shareholderAccount.value_or("-") + "|" +
+                collateral->accountType.value_or("-") + "|" + collateral->account.value_or("-") + "|" +
+                collateral->clientType.value_or("-") + "|" + collateral->seatCode.value_or("-") + "|" +
+                collateral->holderType.value_or("-"),
+            "登录成功|A555666777|0|880003|0201|S1|1");
+  auto refusedLogin = parse<TRDPackageData12234>(body({"8=YRK1.0", "21004=12234", "21008=-3", "21009=账户不存在"}));
+  EXPECT_EQ(refusedLogin->errorMessage(), "账户不存在");
+  EXPECT_FALSE(refusedLogin->shareholderAccount || refusedLogin->resultMessage());
+
   auto none = parse<TRDPackageData12092>(body({"8=YRK1.0", "21004=12093", "21000=", "21001="}));
   EXPECT_TRUE(none->cashAccountData.isArray());
   EXPECT_EQ(none->cashAccountData.count(), 0u);

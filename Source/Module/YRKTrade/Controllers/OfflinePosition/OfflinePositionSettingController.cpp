@@ -414,6 +414,7 @@ void OfflinePositionSettingController::offlineSetCellBegainEdit(OfflineSettingCe
   tableView_->setTableDelegate(nullptr);
   auto table = tableView_;
   const gfx::Point offset = table->contentOffset();
+  // With the keypad's own curve, which the toolkit does not offer, ease-in-out comes closest.
   ui::View::animate(0.3, 0, ui::ViewAnimationOptions::CurveEaseInOut,
                     [table, offset, overlap] { table->setContentOffset({offset.x, offset.y + overlap}); });
   std::weak_ptr<OfflinePositionSettingController> weak = sharedAs<OfflinePositionSettingController>();

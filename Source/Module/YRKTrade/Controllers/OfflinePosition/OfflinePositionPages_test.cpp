@@ -13,12 +13,14 @@
 #include "SimExchange.h"
 #include "SimExchangeLists.h"
 #include "TestSupport/SourcePath.h"
+#include "UIKit/NavigationController.h"
 #include "UIKit/Render.h"
 #include "UIKit/Screen.h"
 #include "UIKit/Window.h"
 #include "WTTradeLoginController.h"
 #include "YRKThemeStyleBase.h"
 #include "YRKUIThemeManger.h"
+#include "YRKkeyPadViewController.h"
 #include "testing/OfflineBookTestSupport.h"
 #include "testing/TradeTabTestSupport.h"
 
@@ -366,7 +368,7 @@ TEST_F(OfflinePagesTest, TheHoldingsTableMovesDeletesAndClearsAsItShows) {
   };
   auto fading = fadingRow();
   ASSERT_TRUE(fading);
-  EXPECT_EQ(fading->frame().y(), 100 + 2 * 50);
+  EXPECT_EQ(fading->frame().y(), 80 + 100 + 2 * 50) << "under the figures, the cash row and two holdings";
   pass(0.15);
   EXPECT_GT(fading->layer()->presentation().opacity, 0.1);
   EXPECT_LT(fading->layer()->presentation().opacity, 0.9);
@@ -406,6 +408,53 @@ TEST_F(OfflinePagesTest, TheHoldingsTableMovesDeletesAndClearsAsItShows) {
     ASSERT_TRUE(current);
     EXPECT_EQ(preview->view()->subviews()[0]->layer()->borderColor(), current->colorForCellSperator()) << theme;
   });
+}
+
+// At 375 wide: the book's figures head the table (the summary panel, a margin above it), the
+// rows follow; "空" and "添加股票" end an empty book, and the add row's button opens the search.
+TEST_F(OfflinePagesTest, TheFiguresHeadTheTableAndTheAddRowOpensTheSearch) {
+  show(CMViewController::create<CMViewController>());
+  auto settings = make<OfflinePositionSettingController>("OfflinePositionSettingController");
+  ASSERT_TRUE(settings);
+  push(settings);
+  driver.runUntilIdle();
+  auto table = settings->tableView();
+  auto preview = settings->preview();
+  ASSERT_TRUE(preview && table->tableHeaderView());
+  const auto panel = preview->view()->subviews().at(0);
+  EXPECT_EQ(panel->convertRectToView(panel->bounds(), table.get()), (gfx::Rect{10, 10, 355, 70}));
+  EXPECT_EQ(preview->dayBreakevenLabel->text(), "--");
+  EXPECT_EQ(table->rectForRowAtIndexPath({0, 0}), (gfx::Rect{0, 80, 375, 100}));
+
+  auto empty = std::dynamic_pointer_cast<OfflineNoDataCell>(table->cellForRowAtIndexPath({0, 1}));
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->label->text(), "空");
+  EXPECT_EQ(empty->label->frame(), (gfx::Rect{0, 0, 375, 50}));
+  auto add = std::dynamic_pointer_cast<OfflineAddDataCell>(table->cellForRowAtIndexPath({0, 2}));
+  ASSERT_TRUE(add);
+  EXPECT_EQ(add->adelegate, settings.get());
+  EXPECT_EQ(add->addLabel->text(), "添加股票");
+  EXPECT_EQ(add->addBtn->frame(), (gfx::Rect{30, 10, 315, 30}));
+  EXPECT_EQ(add->addLabel->frame(), add->addBtn->frame());
+  ASSERT_TRUE(driver.tap(*add->addBtn));
+  ASSERT_TRUE(until([&] {
+    auto presented = settings->presentedViewController();
+    if (!presented && settings->navigationController()) presented = settings->navigationController()->presentedViewController();
+    if (auto nav = std::dynamic_pointer_cast<ui::NavigationController>(presented)) presented = nav->topViewController();
+    return std::dynamic_pointer_cast<YRKkeyPadViewController>(presented) != nullptr;
+  }, 5)) << "the stock search is shown";
+
+  // The figures the book computed for its holdings, as the overview leaves them.
+  settings->addChosenSecurity("SH600000", "浦江银行");
+  auto manual = book().accountInfoWithAccountName(OfflineDataUtil::kManualAccount, OfflineDataUtil::kManualSecurity);
+  ASSERT_TRUE(manual);
+  manual->currentProfit = "50.00";
+  manual->totalProfit = "-20.00";
+  manual->totalMarketPrice = "1100.00";
+  settings->viewWillAppear(false);
+  EXPECT_EQ(preview->dayBreakevenLabel->text(), "+50.00");
+  EXPECT_EQ(preview->positionBreakevenLabel->text(), "-20.00");
+  EXPECT_EQ(preview->totalValuesLabel->text(), "1100.00");
 }
 
 // A field that begins editing low on the page is kept above the keypad: the table scrolls its row

@@ -29,6 +29,8 @@ constexpr size_t kMaxFieldLength = 12;
 // Room the number keypad takes at the bottom of the window.
 constexpr double kKeypadHeight = 280;
 constexpr double kFadeSeconds = 0.3;
+// The summary panel and the margin above it.
+constexpr double kFiguresHeight = 80;
 
 gfx::Color hex(const char* text) { return YRKLTUIUtil::colorWithHexStr(text); }
 float num(const std::string& text) { return static_cast<float>(fnd::text::doubleValue(text)); }
@@ -210,37 +212,33 @@ bool OfflinelReCashCell::textFieldShouldClear(ui::TextField&) {
   return true;
 }
 
-namespace offline_setting {
+OfflineAddDataCell::OfflineAddDataCell(const std::string& reuseIdentifier)
+    : ui::TableViewCell(ui::TableViewCellStyle::Default, reuseIdentifier) {
+  setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+  setBackgroundColor(ofs::hex("F2F2F2"));
+  const gfx::Rect frame{30, 10, ofs::screenWidth() - 60, 30};
+  addBtn = std::make_shared<ui::Button>(frame);
+  addBtn->setBackgroundImage(UIImage_Util::imageWithColorSizeAlpha(ofs::hex("2554F5"), frame.size, 1));
+  addBtn->layer()->setCornerRadius(5);
+  addBtn->setClipsToBounds(true);
+  addBtn->setIdentifier("OfflineAddStock");
+  addBtn->addTarget([this](ui::Control&, const ui::Event*) { addButtonClick(); }, ui::ControlEvents::TouchUpInside);
+  contentView()->addSubview(addBtn);
+  addLabel = ofs::label(frame, "添加股票", 17, gfx::TextAlignment::Center);
+  addLabel->setTextColor(gfx::Color::white());
+  contentView()->addSubview(addLabel);
+}
 
-class NoDataCell : public ui::TableViewCell {
- public:
-  NoDataCell() : ui::TableViewCell(ui::TableViewCellStyle::Default, "nodataidentifier") {
-    setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-    contentView()->addSubview(label({0, 0, screenWidth(), 50}, "空", 17, gfx::TextAlignment::Center));
-  }
-};
+void OfflineAddDataCell::addButtonClick() {
+  if (adelegate) adelegate->offlineAddButton();
+}
 
-class AddDataCell : public ui::TableViewCell {
- public:
-  explicit AddDataCell(OfflineSettingDelegate* delegate) : ui::TableViewCell(ui::TableViewCellStyle::Default, "adddataidentifier") {
-    setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-    setBackgroundColor(hex("F2F2F2"));
-    const double w = screenWidth();
-    auto add = std::make_shared<ui::Button>(gfx::Rect{30, 10, w - 60, 30});
-    add->setBackgroundImage(UIImage_Util::imageWithColor(hex("2554F5")));
-    add->layer()->setCornerRadius(5);
-    add->setClipsToBounds(true);
-    add->setTitle("添加股票");
-    add->setTitleColor(gfx::Color::white());
-    add->setIdentifier("OfflineAddStock");
-    add->addTarget([delegate](ui::Control&, const ui::Event*) {
-      if (delegate) delegate->offlineAddButton();
-    }, ui::ControlEvents::TouchUpInside);
-    contentView()->addSubview(add);
-  }
-};
-
-}  // namespace offline_setting
+OfflineNoDataCell::OfflineNoDataCell(const std::string& reuseIdentifier)
+    : ui::TableViewCell(ui::TableViewCellStyle::Default, reuseIdentifier) {
+  setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+  label = ofs::label({0, 0, ofs::screenWidth(), 50}, "空", 17, gfx::TextAlignment::Center);
+  contentView()->addSubview(label);
+}
 
 // ---- the page ----
 
@@ -263,6 +261,16 @@ void OfflinePositionSettingController::loadUIData() {
   tableView_->setBackgroundColor(ofs::hex("F2F2F2"));
   tableView_->setShowsVerticalScrollIndicator(false);
   tableView_->setIdentifier("OfflineSettingTable");
+  // The book's figures head the table, a margin above them, and scroll with the rows.
+  preview_ = std::make_shared<OfflinePositionPreviewController>();
+  addChildViewController(preview_);
+  auto header = std::make_shared<ui::View>(gfx::Rect{0, 0, screen.width, ofs::kFiguresHeight});
+  header->setBackgroundColor(gfx::Color::clear());
+  preview_->view()->setFrame({0, ofs::kFiguresHeight - 70, screen.width, 70});
+  preview_->view()->setBackgroundColor(gfx::Color::clear());
+  header->addSubview(preview_->view());
+  tableView_->setTableHeaderView(header);
+  showFigures();
   auto self = sharedAs<OfflinePositionSettingController>();
   tableView_->setDataSource(self);
   tableView_->setTableDelegate(self);
@@ -283,6 +291,7 @@ void OfflinePositionSettingController::viewWillAppear(bool animated) {
   WTViewBaseController::viewWillAppear(animated);
   listArray_ = ofs::book().manualArray();
   if (!tableView_) return;
+  showFigures();
   tableView_->reloadData();
   if (!listArray_.empty()) tableView_->setEditing(true);
 }
@@ -300,7 +309,10 @@ ui::TableViewCellPtr OfflinePositionSettingController::cellForRowAtIndexPath(ui:
     cell->setPositTagsShow(n > 0);
     return cell;
   }
-  if (n == 0 && ip.row == 1) return std::make_shared<ofs::NoDataCell>();
+  if (n == 0 && ip.row == 1) {
+    auto cell = table.dequeueReusableCellWithIdentifier("nodataidentifier");
+    return cell ? cell : std::make_shared<OfflineNoDataCell>("nodataidentifier");
+  }
   if (n > 0 && ip.row <= n) {
     auto cell = std::dynamic_pointer_cast<OfflineSettingCell>(table.dequeueReusableCellWithIdentifier("settingidentifier"));
     if (!cell) cell = std::make_shared<OfflineSettingCell>("settingidentifier");
@@ -309,7 +321,10 @@ ui::TableViewCellPtr OfflinePositionSettingController::cellForRowAtIndexPath(ui:
     if (const auto& e = listArray_[static_cast<size_t>(ip.row - 1)]) cell->setData(*e);
     return cell;
   }
-  return std::make_shared<ofs::AddDataCell>(this);
+  auto cell = std::dynamic_pointer_cast<OfflineAddDataCell>(table.dequeueReusableCellWithIdentifier("adddataidentifier"));
+  if (!cell) cell = std::make_shared<OfflineAddDataCell>("adddataidentifier");
+  cell->adelegate = this;
+  return cell;
 }
 
 std::optional<double> OfflinePositionSettingController::heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& ip) {
@@ -347,6 +362,7 @@ void OfflinePositionSettingController::commitEditingStyle(ui::TableView& table, 
     listArray_.clear();
     ofs::book().addDataManual(listArray_);
     listArray_ = ofs::book().manualArray();
+    showFigures();
     table.reloadData();
     return;
   }
@@ -361,6 +377,7 @@ void OfflinePositionSettingController::commitEditingStyle(ui::TableView& table, 
   listArray_.erase(listArray_.begin() + (ip.row - 1));
   ofs::book().addDataManual(listArray_);
   listArray_ = ofs::book().manualArray();
+  showFigures();
   table.deleteRowsAtIndexPaths({ip});
   if (!ghost) return;
   table.addSubview(ghost);
@@ -397,6 +414,7 @@ void OfflinePositionSettingController::offlineSetCellBegainEdit(OfflineSettingCe
   tableView_->setTableDelegate(nullptr);
   auto table = tableView_;
   const gfx::Point offset = table->contentOffset();
+  // With the keypad's own curve, which the toolkit does not offer, ease-in-out comes closest.
   ui::View::animate(0.3, 0, ui::ViewAnimationOptions::CurveEaseInOut,
                     [table, offset, overlap] { table->setContentOffset({offset.x, offset.y + overlap}); });
   std::weak_ptr<OfflinePositionSettingController> weak = sharedAs<OfflinePositionSettingController>();
@@ -433,7 +451,17 @@ void OfflinePositionSettingController::addChosenSecurity(const std::string& code
   listArray_.push_back(e);
   ofs::book().addDataManual(listArray_);
   listArray_ = ofs::book().manualArray();
+  showFigures();
   if (tableView_) tableView_->reloadData();
+}
+
+void OfflinePositionSettingController::showFigures() {
+  auto manual = ofs::book().accountInfoWithAccountName(OfflineDataUtil::kManualAccount, OfflineDataUtil::kManualSecurity);
+  if (!preview_) return;
+  const std::string market = manual ? manual->totalMarketPrice : "";
+  preview_->setValueWithDayBreakevenPositionBreakevenTotalValues(manual ? manual->currentProfit : "",
+                                                                 manual ? manual->totalProfit : "",
+                                                                 market.empty() ? "--" : market);
 }
 
 void OfflinePositionSettingController::showPrompt(const std::string& message) {

@@ -16,7 +16,7 @@
 // Fields take decimals only ("12.5"; at most one point), at most 12 characters, and report their
 // real text after each change (the change applied where it is made).
 // OfflinePositionPreviewController: a three-column summary panel of day profit, position profit
-// and total value.
+// and market value; the page shows the manual book's above its table.
 //
 // Main thread only.
 
@@ -91,6 +91,34 @@ class OfflinelReCashCell : public ui::TableViewCell, public ui::TextFieldDelegat
   std::shared_ptr<fnd::Object> observer_;
 };
 
+// "添加股票" at the end of the table.
+class OfflineAddDataCell : public ui::TableViewCell {
+  FND_CLASS(OfflineAddDataCell)
+ public:
+  explicit OfflineAddDataCell(const std::string& reuseIdentifier);
+  void addButtonClick();
+  OfflineSettingDelegate* adelegate = nullptr;
+  std::shared_ptr<ui::Button> addBtn;
+  std::shared_ptr<ui::Label> addLabel;
+};
+
+// "空" while the book holds nothing.
+class OfflineNoDataCell : public ui::TableViewCell {
+  FND_CLASS(OfflineNoDataCell)
+ public:
+  explicit OfflineNoDataCell(const std::string& reuseIdentifier);
+  std::shared_ptr<ui::Label> label;
+};
+
+class OfflinePositionPreviewController : public ui::ViewController {
+  FND_CLASS(OfflinePositionPreviewController)
+ public:
+  void viewDidLoad() override;
+  void setValueWithDayBreakevenPositionBreakevenTotalValues(const std::string& day, const std::string& position,
+                                                           const std::string& total);
+  std::shared_ptr<ui::Label> dayBreakevenLabel, positionBreakevenLabel, totalValuesLabel;
+};
+
 class OfflinePositionSettingController : public WTViewBaseController,
                                          public ui::TableViewDataSource,
                                          public ui::TableViewDelegate,
@@ -128,23 +156,18 @@ class OfflinePositionSettingController : public WTViewBaseController,
   const OfflineElementList& listArray() const { return listArray_; }
   const std::shared_ptr<ui::TableView>& tableView() const { return tableView_; }
   const std::shared_ptr<ui::AlertView>& lastAlert() const { return lastAlert_; }
+  // The book's figures above the table.
+  const std::shared_ptr<OfflinePositionPreviewController>& preview() const { return preview_; }
 
  private:
   void showPrompt(const std::string& message);
+  void showFigures();
 
   OfflineElementList listArray_;
   std::shared_ptr<ui::TableView> tableView_;
   std::shared_ptr<ui::AlertView> lastAlert_;
+  std::shared_ptr<OfflinePositionPreviewController> preview_;
   bool directBack_ = false;
-};
-
-class OfflinePositionPreviewController : public ui::ViewController {
-  FND_CLASS(OfflinePositionPreviewController)
- public:
-  void viewDidLoad() override;
-  void setValueWithDayBreakevenPositionBreakevenTotalValues(const std::string& day, const std::string& position,
-                                                           const std::string& total);
-  std::shared_ptr<ui::Label> dayBreakevenLabel, positionBreakevenLabel, totalValuesLabel;
 };
 
 }  // namespace yrk

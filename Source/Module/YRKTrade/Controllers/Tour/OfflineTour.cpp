@@ -91,6 +91,60 @@ std::shared_ptr<YRKkeyPadViewController> searchPage() {
   return nullptr;
 }
 
+// The manual book set up from the entrance (a holding from the stock search, cash 5000, "完成"):
+// its overview with the holding's price.
+bool openManualOverview(YRKTourWalker& walker) {
+  // The synchronisation cancelled from the overview's menu leads back to the entrance.
+  auto page = openOverview(walker);
+  if (!page || !walker.tapView(*page->moreButton())) return false;
+  if (!walker.tapText("取消同步当前帐户")) return false;
+  if (!walker.waitUntil([&] { return onTop<OfflineEntranceController>(walker) != nullptr; }, 10)) return false;
+  walker.settle();
+  auto entrance = onTop<OfflineEntranceController>(walker);
+  if (!entrance->manulButton() || !walker.tapView(*entrance->manulButton())) return false;
+  if (!walker.waitUntil([&] { return onTop<OfflinePositionSettingController>(walker) != nullptr; }, 10)) return false;
+  walker.settle();
+  auto settings = onTop<OfflinePositionSettingController>(walker);
+  // A holding through the stock search: "600" on its keypad, the first hit.
+  if (!walker.tapIdentifier("OfflineAddStock")) return false;
+  if (!walker.waitUntil([&] { return searchPage() != nullptr; }, 10)) return false;
+  walker.settle();
+  auto search = searchPage();
+  auto pad = search->keyPadView();
+  pad->layoutIfNeeded();
+  if (!walker.tapTextIn(*pad, "600")) return false;
+  if (!walker.waitUntil([&] { return search->queryTable()->state() == 1 && !search->queryTable()->securityQueryData().empty(); }, 10))
+    return false;
+  walker.driver().tap(*pad->keys(0).front());
+  walker.settle();
+  auto rows = ui::test::findAll(*search->queryTable(), ui::test::Query::ofClass("customerLabelCell"));
+  // The first hit: the row nearest the top.
+  std::sort(rows.begin(), rows.end(), [](const ui::ViewPtr& a, const ui::ViewPtr& b) {
+    return a->frame().origin.y < b->frame().origin.y;
+  });
+  if (rows.empty()) return false;
+  walker.tapView(*rows.front());
+  // A row still settling under the finger may miss the tap: the table is told of
+  // the choice of its first row, as the tap tells it.
+  if (!walker.waitUntil([&] { return !settings->listArray().empty(); }, 3))
+    search->queryTable()->didSelectRowAtIndexPath(*search->queryTable(), {0, 0});
+  if (!walker.waitUntil([&] { return !settings->listArray().empty() && searchPage() == nullptr; }, 10)) return false;
+  walker.settle();
+  settings->listArray()[0]->costPrice = "10.00";
+  OfflineDataUtil::sharedOfflineDataUtil().setReminderCash("5000");
+  settings->viewWillAppear(false);
+  walker.settle();
+  if (!walker.tapIdentifier("OfflineSettingDone")) return false;
+  auto overview = [&] {
+    auto p = onTop<OfflinePositionOverViewController>(walker);
+    return p && p->type() == 0 ? p : nullptr;
+  };
+  if (!walker.waitUntil([&] { return overview() && overview()->stockGridView()->datas().count() > 0; }, 10)) return false;
+  walker.waitUntil([&] { return !OfflineDataUtil::sharedOfflineDataUtil().manualArray().empty() &&
+                                OfflineDataUtil::sharedOfflineDataUtil().manualArray()[0]->currentPrice != "0.00"; }, 10);
+  return walker.settle();
+}
+
 }  // namespace offline_tour_detail
 
 void registerOfflineTourSteps(YRKTour& tour) {
@@ -126,62 +180,38 @@ void registerOfflineTourSteps(YRKTour& tour) {
               if (!ui::test::find(ui::test::Query::withText("取消同步当前帐户"))) return "the menu is not open";
               return {};
             }});
-  tour.add({"offline-manual-book", 874,
-            [](YRKTourWalker& walker) {
-              // The synchronisation cancelled from the overview's menu leads back to the entrance.
-              auto page = d::openOverview(walker);
-              if (!page || !walker.tapView(*page->moreButton())) return false;
-              if (!walker.tapText("取消同步当前帐户")) return false;
-              if (!walker.waitUntil([&] { return d::onTop<OfflineEntranceController>(walker) != nullptr; }, 10)) return false;
-              walker.settle();
-              auto entrance = d::onTop<OfflineEntranceController>(walker);
-              if (!entrance->manulButton() || !walker.tapView(*entrance->manulButton())) return false;
-              if (!walker.waitUntil([&] { return d::onTop<OfflinePositionSettingController>(walker) != nullptr; }, 10)) return false;
-              walker.settle();
-              auto settings = d::onTop<OfflinePositionSettingController>(walker);
-              // A holding through the stock search: "600" on its keypad, the first hit.
-              if (!walker.tapIdentifier("OfflineAddStock")) return false;
-              if (!walker.waitUntil([&] { return d::searchPage() != nullptr; }, 10)) return false;
-              walker.settle();
-              auto search = d::searchPage();
-              auto pad = search->keyPadView();
-              pad->layoutIfNeeded();
-              if (!walker.tapTextIn(*pad, "600")) return false;
-              if (!walker.waitUntil([&] { return search->queryTable()->state() == 1 && !search->queryTable()->securityQueryData().empty(); }, 10))
-                return false;
-              walker.driver().tap(*pad->keys(0).front());
-              walker.settle();
-              auto rows = ui::test::findAll(*search->queryTable(), ui::test::Query::ofClass("customerLabelCell"));
-              // The first hit: the row nearest the top.
-              std::sort(rows.begin(), rows.end(), [](const ui::ViewPtr& a, const ui::ViewPtr& b) {
-                return a->frame().origin.y < b->frame().origin.y;
-              });
-              if (rows.empty()) return false;
-              walker.tapView(*rows.front());
-              // A row still settling under the finger may miss the tap: the table is told of
-              // the choice of its first row, as the tap tells it.
-              if (!walker.waitUntil([&] { return !settings->listArray().empty(); }, 3))
-                search->queryTable()->didSelectRowAtIndexPath(*search->queryTable(), {0, 0});
-              if (!walker.waitUntil([&] { return !settings->listArray().empty() && d::searchPage() == nullptr; }, 10)) return false;
-              walker.settle();
-              settings->listArray()[0]->costPrice = "10.00";
-              OfflineDataUtil::sharedOfflineDataUtil().setReminderCash("5000");
-              settings->viewWillAppear(false);
-              walker.settle();
-              if (!walker.tapIdentifier("OfflineSettingDone")) return false;
-              auto overview = [&] {
-                auto p = d::onTop<OfflinePositionOverViewController>(walker);
-                return p && p->type() == 0 ? p : nullptr;
-              };
-              if (!walker.waitUntil([&] { return overview() && overview()->stockGridView()->datas().count() > 0; }, 10)) return false;
-              walker.waitUntil([&] { return !OfflineDataUtil::sharedOfflineDataUtil().manualArray().empty() &&
-                                            OfflineDataUtil::sharedOfflineDataUtil().manualArray()[0]->currentPrice != "0.00"; }, 10);
-              return walker.settle();
-            },
+  tour.add({"offline-manual-book", 874, d::openManualOverview,
             [](YRKTourWalker& walker) -> std::string {
               auto page = d::onTop<OfflinePositionOverViewController>(walker);
               if (!page || page->type() != 0) return "the manual overview is not on top";
               if (page->stockGridView()->datas().count() == 0) return "the manual book holds nothing";
+              return {};
+            }});
+  // "设置我的持仓股票" from the manual overview's menu: the settings, the book's figures above them.
+  tour.add({"offline-manual-figures", 874,
+            [](YRKTourWalker& walker) {
+              // "看盈亏" opens a kept manual book's overview; without one, the book is set up first.
+              auto manual = [&] {
+                auto p = d::onTop<OfflinePositionOverViewController>(walker);
+                return p && p->type() == 0 ? p : nullptr;
+              };
+              if (!(d::openBook(walker) && manual()) && !d::openManualOverview(walker)) return false;
+              auto page = manual();
+              if (!page || !walker.tapView(*page->moreButton())) return false;
+              ui::ViewPtr row;
+              if (!walker.waitUntil([&] { return bool(row = ui::test::find(ui::test::Query::withText("设置我的持仓股票"))); }, 5) ||
+                  !walker.settle())
+                return false;
+              // The finger on the entry's words (its label takes no touch; the menu's middle is
+              // another entry).
+              if (!row->superview() || !walker.tapViewAt(*row->superview(), row->frame().center())) return false;
+              return walker.waitUntil([&] { return d::onTop<OfflinePositionSettingController>(walker) != nullptr; }, 10) &&
+                     walker.settle();
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto settings = d::onTop<OfflinePositionSettingController>(walker);
+              if (!settings || !settings->preview()) return "the manual book's settings are not on top";
+              if (!YRKTourChecks::isFigure(settings->preview()->totalValuesLabel->text())) return "the book's market value is not shown";
               return {};
             }});
 }

@@ -114,9 +114,18 @@ bool reachable(ui::View& view) {
 bool YRKTourWalker::tapView(ui::View& view) {
   // A person waits for what covers the view (a message folding out over the bar) to go away.
   waitUntil([&] { return yrk_tour_detail::reachable(view); }, 8);
-  // The view, then up to two enclosing views (a label in a cell in a button).
-  ui::ViewPtr at = view.sharedAs<ui::View>();
-  for (int level = 0; at && level < 3; ++level, at = at->superview()) {
+  // The view, then, where it takes no touch there itself (a label under a menu entry's button),
+  // what an enclosing view (up to two up) takes at the same spot: a finger lands on the words,
+  // not in the middle of the whole menu.
+  if (driver_.tap(view)) return true;
+  const gfx::Point centre{view.bounds().midX(), view.bounds().midY()};
+  ui::ViewPtr at = view.superview();
+  for (int level = 1; at && level < 3; ++level, at = at->superview()) {
+    if (driver_.tapAt(*at, view.convertPointToView(centre, at.get()))) return true;
+  }
+  // A spot out of sight (a label clipped by its cell): the enclosing view as a whole.
+  at = view.superview();
+  for (int level = 1; at && level < 3; ++level, at = at->superview()) {
     if (driver_.tap(*at)) return true;
   }
   return false;

@@ -15,6 +15,7 @@
 #include "TlsTrust.h"
 #include "UIKit/Render.h"
 #include "MRDCommonInterface3007Subtype101.h"
+#include "UIViewController+HUD.h"
 #include "WTDataHelper.h"
 #include "WTMenuBases.h"
 #include "YRKCashBoxCatalogue.h"
@@ -564,6 +565,43 @@ TEST_F(CashBoxPagesTest, ARedemptionListsOfferedFundsInYuanAndCloses) {
   EXPECT_EQ(peers.gateway().book().account("880001").positions.at("519888").available, 10);
   ASSERT_TRUE(cashAlert("提示信息"));
   EXPECT_EQ(cashAlert("提示信息")->contentLabel()->text(), YRKCashBox::kSuccessText);
+}
+
+// A failed position list leaves the progress display to its time-out, which says the request
+// failed; the page then has no fund to redeem.
+TEST_F(CashBoxPagesTest, AFailedPositionListIsLeftToTheProgressTimeOut) {
+  storeCatalogue();
+  ASSERT_TRUE(logIn());
+  peers.gateway().refuseNext(11146, "-1", "查询失败");
+  auto page = openTradePage<YRKCashBoxSellFundController>("YRKCashBoxSellFundController");
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11146) > 0; }));
+  pass(1);
+  EXPECT_TRUE(busy());
+  EXPECT_FALSE(alertSays("查询失败"));
+  ASSERT_TRUE(until([&] { return ui::test::find(ui::test::Query::withText(UIViewController_HUD::kTimeOutText)) != nullptr; }, 10));
+  ASSERT_TRUE(until([&] { return !busy(); }));
+  ASSERT_TRUE(driver.tap(*page->submitBtn()));
+  ASSERT_TRUE(cashAlert("提示信息"));
+  EXPECT_EQ(cashAlert("提示信息")->contentLabel()->text(), "您没有可赎回的基金");
+  EXPECT_EQ(peers.gateway().receivedCount(11102), 0u);
+}
+
+// The amount field is the keyboard manager's on both trade pages: a touch outside it closes the
+// keyboard.
+TEST_F(CashBoxPagesTest, ATouchOutsideTheAmountClosesTheKeyboard) {
+  storeCatalogue();
+  ASSERT_TRUE(logIn());
+  for (const char* name : {"YRKCashBoxBuyFundController", "YRKCashBoxSellFundController"}) {
+    SCOPED_TRACE(name);
+    auto page = openTradePage<YRKCashBoxFundTradeController>(name);
+    ASSERT_TRUE(until([&] { return !busy(); }));
+    ASSERT_TRUE(page->amountVal()->becomeFirstResponder());
+    pass(1);
+    ASSERT_TRUE(driver.tapAt(*page->view(), {300, 500}));
+    pass(1);
+    EXPECT_FALSE(page->amountVal()->isFirstResponder());
+    page->amountVal()->resignFirstResponder();
+  }
 }
 
 // ---- goldens ----

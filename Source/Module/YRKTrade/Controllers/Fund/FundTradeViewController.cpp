@@ -64,6 +64,8 @@ FundTradeTableViewCellMyFund::FundTradeTableViewCellMyFund(const std::string& re
   value2Label_ = ftvd::label({126, 33, 104, 16}, "", 12, red);
   value1Label_->setAdjustsFontSizeToFitWidth(true);
   value2Label_->setAdjustsFontSizeToFitWidth(true);
+  // The captions stand where 12-high boxes at y 54 would put their middles; the boxes are as high
+  // as the 12-point text, which a 12-high box would cut at its foot.
   name1Label_ = ftvd::label({15, 52, 60, 16}, "基金市值", 12, grey);
   name2Label_ = ftvd::label({126, 52, 60, 16}, "累计收益", 12, grey);
   buyBtn_ = ftvd::rimmed({w - 110, 5, 75, 28}, "买入", 2, gfx::Color::fromRGB(233, 48, 48));
@@ -188,8 +190,10 @@ void FundTradeViewController::reloadDataAfterAutoLogin() {
 
 void FundTradeViewController::refreshFundData() {
   std::weak_ptr<FundTradeViewController> weak = sharedAs<FundTradeViewController>();
+  // The display lasts until the holdings that follow the totals answer (they hide it); a failed
+  // totals request leaves it to its own time-out.
   tradeRequest_->requestRows(
-      *this, YRKTradeDataInterface::makeRequestCommonCapitalFund("", "1"), TradeProgress::Shown,
+      *this, YRKTradeDataInterface::makeRequestCommonCapitalFund("", "1"), TradeProgress::None,
       [weak](const TradeRows& rows) {
         auto p = weak.lock();
         if (!p) return;
@@ -209,6 +213,7 @@ void FundTradeViewController::refreshFundData() {
       [weak](const std::string&) {
         if (auto p = weak.lock(); p && p->fundDataList_.count() == 0) p->noDataImageView_->setHidden(false);
       });
+  UIViewController_HUD::showHudWithAnimation(*this, true);
 }
 
 void FundTradeViewController::getFundData() {

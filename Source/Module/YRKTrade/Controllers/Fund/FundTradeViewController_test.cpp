@@ -10,6 +10,7 @@
 #include "TestSupport/SourcePath.h"
 #include "UIKit/Render.h"
 #include "UIScrollView+LoadingFunc.h"
+#include "UIViewController+HUD.h"
 #include "WTMenuBases.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
@@ -58,17 +59,48 @@ TEST_F(FundTradeHomeTest, TotalsHoldingsAndTheRowButtons) {
   const fnd::Value first = page->fundDataList().at(0);
   EXPECT_EQ(cell->titleLabel()->text(), first.stringFor("1091"));
   EXPECT_EQ(cell->value1Label()->text(), first.stringFor("1266"));
-  cell->clickAction(*cell->buyBtn());
+  // The shown row's own buttons, as a person taps them.
+  auto shown = [&] { return std::dynamic_pointer_cast<FundTradeTableViewCellMyFund>(page->tableView()->cellForRowAtIndexPath(ui::IndexPath(0, 0))); };
+  ASSERT_TRUE(shown());
+  ASSERT_TRUE(driver.tap(*shown()->buyBtn()));
   pass(1);
   auto buy = topAs<FundEntrustSG>();
   ASSERT_TRUE(buy);
   EXPECT_EQ(buy->stockCode(), first.stringFor("1090"));
   shell->nav->popToViewController(page, false);
-  cell->clickAction(*cell->btn());
+  pass(1);
+  ASSERT_TRUE(shown());
+  ASSERT_TRUE(driver.tap(*shown()->btn()));
   pass(1);
   auto sell = topAs<FundAtone>();
   ASSERT_TRUE(sell);
   EXPECT_EQ(sell->fundCode(), first.stringFor("1090"));
+}
+
+// The progress display stays up from the totals until the holdings answer; a failed totals
+// request asks for no holdings and leaves the display to its time-out.
+TEST_F(FundTradeHomeTest, TheProgressLastsUntilTheHoldingsAnswer) {
+  ASSERT_TRUE(logIn());
+  peers.gateway().setHoldAnswersOf(11906);
+  auto page = open();
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11906) > 0; }));
+  pass(0.5);
+  EXPECT_FALSE(page->marketValueLabel()->text().empty());
+  EXPECT_TRUE(busy());
+  peers.gateway().setHoldAnswersOf(0);
+  peers.gateway().releaseHeldAnswers();
+  ASSERT_TRUE(until([&] { return page->fundDataList().count() > 0 && !busy(); }));
+
+  peers.gateway().funds().setShares("880001", {});
+  peers.gateway().refuseNext(11104, "-1", "查询失败");
+  const size_t totals = peers.gateway().receivedCount(11104), holdings = peers.gateway().receivedCount(11906);
+  auto again = open();
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11104) > totals; }));
+  pass(1);
+  EXPECT_TRUE(busy());
+  EXPECT_FALSE(again->noDataImageView()->isHidden());
+  ASSERT_TRUE(until([&] { return ui::test::find(ui::test::Query::withText(UIViewController_HUD::kTimeOutText)) != nullptr; }, 10));
+  EXPECT_EQ(peers.gateway().receivedCount(11906), holdings);
 }
 
 // No holding: the picture in the table; the totals still shown.

@@ -11,6 +11,7 @@
 #include "UIKit/Render.h"
 #include "UIScrollView+LoadingFunc.h"
 #include "UIViewController+HUD.h"
+#include "WTListBaseController.h"
 #include "WTMenuBases.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
@@ -101,6 +102,39 @@ TEST_F(FundTradeHomeTest, TheProgressLastsUntilTheHoldingsAnswer) {
   EXPECT_FALSE(again->noDataImageView()->isHidden());
   ASSERT_TRUE(until([&] { return ui::test::find(ui::test::Query::withText(UIViewController_HUD::kTimeOutText)) != nullptr; }, 10));
   EXPECT_EQ(peers.gateway().receivedCount(11906), holdings);
+}
+
+// The tool bar's buttons, tapped: the fund pages they open (with the list types).
+TEST_F(FundTradeHomeTest, TheToolBarOpensTheFundPages) {
+  ASSERT_TRUE(logIn());
+  auto page = open();
+  ASSERT_TRUE(until([&] { return page->fundDataList().count() > 0 && !busy(); }));
+  struct Case {
+    const char* tool;
+    const char* opens;
+    int32_t listType;
+  };
+  const Case cases[] = {{"FundTool0", "FundEntrustSG", 0},
+                        {"FundTool1", "FundAtone", 0},
+                        {"FundTool2", "WTFundListController", 1201},
+                        {"FundTool3", "WTFundListController", 1204},
+                        {"FundTool4", "OpenFundationMenu", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    auto tool = ui::test::find(ui::test::Query::withIdentifier(c.tool));
+    ASSERT_TRUE(tool);
+    EXPECT_EQ(tool->frame().width(), 75);
+    ASSERT_TRUE(driver.tap(*tool));
+    pass(1);
+    EXPECT_EQ(topName(), c.opens);
+    if (c.listType) {
+      auto list = topAs<WTListBaseController>();
+      ASSERT_TRUE(list);
+      EXPECT_EQ(list->listType(), c.listType);
+    }
+    shell->nav->popToViewController(page, false);
+    ASSERT_TRUE(until([&] { return !busy(); }));
+  }
 }
 
 // No holding: the picture in the table; the totals still shown.

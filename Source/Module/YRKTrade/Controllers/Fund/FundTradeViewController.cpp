@@ -52,12 +52,10 @@ namespace ftvd = fund_trade_view_detail;
 
 // ---- the holding row ----
 
-FundTradeTableViewCellMyFund::FundTradeTableViewCellMyFund(const std::string& reuseIdentifier)
+FundTradeTableViewCellMyFund::FundTradeTableViewCellMyFund(ui::TableViewCellStyle, const std::string& reuseIdentifier)
     : FundTradeTableViewCellBase(ui::TableViewCellStyle::Default, reuseIdentifier) {
   const double w = ui::Screen::main().bounds().width();
-  setBackgroundColor(gfx::Color::fromRGB(238, 239, 239));
   contentView()->setBackgroundColor(gfx::Color::white());
-  setSelectionStyle(ui::TableViewCellSelectionStyle::None);
   const gfx::Color red = gfx::Color::fromRGB(220, 40, 4), grey = gfx::Color::fromRGB(51, 51, 51);
   titleLabel_ = ftvd::label({15, 5, 140, 30}, "", 15, gfx::Color::black());
   value1Label_ = ftvd::label({15, 33, 110, 16}, "", 12, red);
@@ -77,9 +75,6 @@ FundTradeTableViewCellMyFund::FundTradeTableViewCellMyFund(const std::string& re
     b->addTarget([this](ui::Control& c, const ui::Event*) {
       if (clickAction) clickAction(static_cast<ui::Button&>(c));
     }, ui::ControlEvents::TouchUpInside);
-  auto line = std::make_shared<ui::View>(gfx::Rect{0, 74.5, w, 0.5});
-  line->setBackgroundColor(gfx::Color::fromRGB(208, 213, 218));
-  contentView()->addSubview(line);
 }
 
 void FundTradeTableViewCellMyFund::renderCellWithData(const fnd::Value& record) {
@@ -153,7 +148,6 @@ void FundTradeViewController::loadUIData() {
   tableView_->setBackgroundColor(gfx::Color::clear());
   tableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
   tableView_->setSeparatorInset({0, 0, 0, 0});
-  tableView_->registerCellClass("fundCell", [] { return std::make_shared<FundTradeTableViewCellMyFund>("fundCell"); });
   auto self = sharedAs<FundTradeViewController>();
   tableView_->setDataSource(self);
   tableView_->setTableDelegate(self);
@@ -284,8 +278,15 @@ void FundTradeViewController::scrollViewDidEndDragging(ui::ScrollView& view, boo
 }
 
 ui::TableViewCellPtr FundTradeViewController::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) {
-  auto cell = std::dynamic_pointer_cast<FundTradeTableViewCellMyFund>(table.dequeueReusableCellWithIdentifierForIndexPath("fundCell", ip));
-  if (!cell || ip.row < 0 || ip.row >= static_cast<int64_t>(fundDataList_.count())) return cell;
+  auto cell = FundTradeTableViewCellBase::reusableCellWithIdentifier<FundTradeTableViewCellMyFund>(
+      "fundCell", table, ui::TableViewCellStyle::Default, [](FundTradeTableViewCellMyFund& made) {
+        made.setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+        const double w = ui::Screen::main().bounds().width();
+        auto line = std::make_shared<ui::View>(gfx::Rect{0, FundTradeTableViewCellMyFund::kHeight - 0.5, w, 0.5});
+        line->setBackgroundColor(gfx::Color::fromRGB(208, 213, 218));
+        made.addSubview(line);
+      });
+  if (ip.row < 0 || ip.row >= static_cast<int64_t>(fundDataList_.count())) return cell;
   const fnd::Value record = fundDataList_.at(static_cast<size_t>(ip.row));
   cell->renderCellWithData(record);
   std::weak_ptr<FundTradeViewController> weak = sharedAs<FundTradeViewController>();

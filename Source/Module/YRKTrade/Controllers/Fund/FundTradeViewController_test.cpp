@@ -104,6 +104,42 @@ TEST_F(FundTradeHomeTest, TheProgressLastsUntilTheHoldingsAnswer) {
   EXPECT_EQ(peers.gateway().receivedCount(11906), holdings);
 }
 
+// The cell base hands a table's reused cell back, or makes one of the asked class on the page's
+// ground, passing a new cell (only) to the page's block; the holding rows at 375 points carry the
+// block's line across the row's foot and no selection highlight.
+TEST_F(FundTradeHomeTest, RowsComeFromTheCellBase) {
+  ASSERT_TRUE(logIn());
+  auto page = open();
+  ASSERT_TRUE(until([&] { return page->fundDataList().count() > 1 && !busy(); }));
+  auto& table = *page->tableView();
+  int rendered = 0;
+  const auto made = FundTradeTableViewCellBase::reusableCellWithIdentifier<FundTradeTableViewCellMyFund>(
+      "fundCell", table, ui::TableViewCellStyle::Default, [&](FundTradeTableViewCellMyFund&) { ++rendered; });
+  ASSERT_TRUE(made);
+  EXPECT_EQ(rendered, 1);
+  EXPECT_EQ(made->backgroundColor(), gfx::Color::fromRGB(238, 239, 239));
+  EXPECT_EQ(made->reuseIdentifier(), "fundCell");
+
+  const auto first = std::dynamic_pointer_cast<FundTradeTableViewCellMyFund>(table.cellForRowAtIndexPath(ui::IndexPath(0, 0)));
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->frame().width(), 375);
+  EXPECT_EQ(first->selectionStyle(), ui::TableViewCellSelectionStyle::None);
+  int lines = 0;
+  for (const auto& v : first->subviews())
+    if (v->frame() == gfx::Rect{0, 74.5, 375, 0.5} && v->backgroundColor() == gfx::Color::fromRGB(208, 213, 218)) ++lines;
+  EXPECT_EQ(lines, 1);
+  // Reloaded, the rows take their cells from the pool: no second line is added.
+  table.reloadData();
+  for (int64_t row = 0; row < 2; ++row) {
+    auto cell = table.cellForRowAtIndexPath(ui::IndexPath(0, row));
+    ASSERT_TRUE(cell);
+    int count = 0;
+    for (const auto& v : cell->subviews())
+      if (v->frame() == gfx::Rect{0, 74.5, 375, 0.5}) ++count;
+    EXPECT_EQ(count, 1) << row;
+  }
+}
+
 // The tool bar's buttons, tapped: the fund pages they open (with the list types).
 TEST_F(FundTradeHomeTest, TheToolBarOpensTheFundPages) {
   ASSERT_TRUE(logIn());

@@ -140,6 +140,32 @@ TEST_F(FundTradeHomeTest, RowsComeFromTheCellBase) {
   }
 }
 
+// The pull-up strip, once attached, is driven by the table's own scrolling: a finger pushing the
+// list's foot up asks for the next 15 holdings from position 15, and the strip's loading ends.
+TEST_F(FundTradeHomeTest, PullingTheListsFootUpAsksTheNextHoldings) {
+  ASSERT_TRUE(logIn());
+  auto page = open();
+  ASSERT_TRUE(until([&] { return page->fundDataList().count() > 0 && !busy(); }));
+  const size_t shown = page->fundDataList().count();
+  const size_t asked = peers.gateway().receivedCount(11906);
+  page->addTableViewUpload();  // as a first page of more than 15 holdings does
+  ASSERT_TRUE(page->hasLoadMore());
+  auto& list = *page->tableView();
+  list.layoutIfNeeded();
+  ASSERT_TRUE(driver.dragFrom(list, {180, list.bounds().maxY() - 40}, 0, -320, 120));
+  ASSERT_TRUE(until([&] { return page->curReqPos() == 15; }));
+  EXPECT_EQ(peers.gateway().receivedCount(11906), asked + 1);
+  std::string body;
+  for (const auto& c : peers.gateway().checks())
+    if (c.function == 11906) body = c.actual;
+  EXPECT_NE(body.find(std::string("\x01") + "1206=15\x01"), std::string::npos) << body;
+  EXPECT_NE(body.find(std::string("\x01") + "1277=15"), std::string::npos) << body;
+  auto strip = UIScrollView_LoadingFunc::upToLoadingView(list);
+  ASSERT_TRUE(strip);
+  EXPECT_TRUE(until([&] { return strip->currentState() == CMLoadingViewBase::kStateNormal; }));
+  EXPECT_GE(page->fundDataList().count(), shown);
+}
+
 // The tool bar's buttons, tapped: the fund pages they open (with the list types).
 TEST_F(FundTradeHomeTest, TheToolBarOpensTheFundPages) {
   ASSERT_TRUE(logIn());

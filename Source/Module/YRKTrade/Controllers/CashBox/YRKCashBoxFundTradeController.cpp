@@ -12,6 +12,7 @@
 #include "UIKit/Screen.h"
 #include "UIViewController+HUD.h"
 #include "UIViewController+KeyboardButton.h"
+#include "UIViewController+KeyboardManager.h"
 #include "WTAccountAnalysisDataManagement.h"
 #include "WTDataHelper.h"
 #include "WTMenuBases.h"
@@ -60,6 +61,10 @@ std::string YRKCashBox::failureNotice(const std::string& text) {
 }
 
 // ---- YRKCashBoxFundTradeController ----
+
+YRKCashBoxFundTradeController::~YRKCashBoxFundTradeController() {
+  UIViewController_KeyboardManager::destroyKeyboardManager(*this);
+}
 
 void YRKCashBoxFundTradeController::initExtendedData() {
   WTViewBaseController::initExtendedData();
@@ -128,6 +133,10 @@ void YRKCashBoxFundTradeController::buildForm(const std::string& productCaption,
   }, ui::ControlEvents::TouchUpInside);
   view()->addSubview(submitBtn_);
   UIViewController_KeyboardButton::addCloseButtonForTextFields(*this, {amountVal_});
+  namespace km = UIViewController_KeyboardManager;
+  km::buildKeyboardManager(*this);
+  km::setTouchOutsideDisappearKeyboard(*this, true);
+  km::addTextFieldToManager(*this, amountVal_);
 }
 
 YRKCashBoxFundTradeController::Order YRKCashBoxFundTradeController::order() const {
@@ -464,13 +473,17 @@ void YRKCashBoxSellFundController::loadData() {
   const std::string broker = YRKCashBox::currentBrokerName();
   if (!broker.empty()) companyNameVal_->setText(broker);
   std::weak_ptr<YRKCashBoxSellFundController> weak = sharedAs<YRKCashBoxSellFundController>();
+  // One display from the positions to the first fund's quote, which hides it; a failed list
+  // leaves it to the display's own time-out and its failure text.
+  UIViewController_HUD::showHudWithAnimation(*this, true);
   tradeRequest_->requestRows(
-      *this, YRKTradeDataInterface::makeRequestHoldPositionList("", "", 0, 500), TradeProgress::Shown,
+      *this, YRKTradeDataInterface::makeRequestHoldPositionList("", "", 0, 500), TradeProgress::None,
       [weak](const TradeRows& rows) {
         auto p = weak.lock();
         if (!p) return;
         p->holdPositionData_ = sellablePositions(rows.records, YRKCashBox::currentBrokerName());
         if (p->holdPositionData_.count() > 0) p->setSellFundData(0);
+        else UIViewController_HUD::hideHudDefault(*p);
       },
       [](const std::string&) {});
 }

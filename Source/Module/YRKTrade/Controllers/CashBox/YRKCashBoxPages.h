@@ -166,6 +166,7 @@ class YRKCashBoxFundTradeController : public WTViewBaseController {
   FND_CLASS(YRKCashBoxFundTradeController)
 
  public:
+  ~YRKCashBoxFundTradeController() override;
   void initExtendedData() override;
   void loadUIData() override;
 

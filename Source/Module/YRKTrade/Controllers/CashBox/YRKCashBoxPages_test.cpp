@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "CashBoxFundServer.h"
 #include "Foundation/FileSystem.h"
 #include "Foundation/Json.h"
@@ -14,7 +16,9 @@
 #include "TestSupport/SourcePath.h"
 #include "TlsTrust.h"
 #include "UIKit/Render.h"
+#include "UIKit/Screen.h"
 #include "MRDCommonInterface3007Subtype101.h"
+#include "UIViewController+HUD.h"
 #include "WTDataHelper.h"
 #include "WTMenuBases.h"
 #include "YRKCashBoxCatalogue.h"
@@ -566,6 +570,94 @@ TEST_F(CashBoxPagesTest, ARedemptionListsOfferedFundsInYuanAndCloses) {
   EXPECT_EQ(cashAlert("提示信息")->contentLabel()->text(), YRKCashBox::kSuccessText);
 }
 
+// The fund picker at 375 points: parked below the screen and hidden, it rises until its foot
+// meets the screen's; "确定" on another row shows that fund and asks its quote; it rises again.
+TEST_F(CashBoxPagesTest, TheFundPickerRisesToTheScreenFootAndChangesTheFund) {
+  storeCatalogue();
+  ASSERT_TRUE(logIn());
+  auto book = peers.gateway().book().account("880001");
+  const std::string holder =
+      WTDataHelper::getShareholderByIndex(WTDataHelper::getMatchedRowByAccountType("3"))->shareholderAccount;
+  for (const auto& [code, name, quantity] : {std::tuple<const char*, const char*, int64_t>{"519800", "回环现金宝", 300},
+                                             {"519888", "回环货币A", 20}}) {
+    quillon::tradegateway::BookPosition held;
+    held.code = code;
+    held.name = name;
+    held.shareholder = holder;
+    held.accountType = "3";
+    held.quantity = held.available = quantity;
+    held.costCents = quantity * 10000;
+    book.positions[code] = held;
+  }
+  peers.gateway().book().setAccount("880001", book);
+  auto page = openTradePage<YRKCashBoxSellFundController>("YRKCashBoxSellFundController");
+  ASSERT_TRUE(until([&] { return !page->shareholderAccount().empty() && !busy(); }));
+  ASSERT_EQ(page->holdPositionData().count(), 2u);
+  EXPECT_EQ(page->productNameVal()->text(), "回环现金宝(519800)");
+  const size_t quotes = peers.gateway().receivedCount(11102);
+
+  auto picker = page->commonPicker();
+  const gfx::Rect screen = ui::Screen::main().bounds();
+  ASSERT_EQ(screen.width(), 375);
+  auto onScreen = [&] { return picker->convertRectToView(picker->bounds(), nullptr); };
+  EXPECT_TRUE(picker->isHidden());
+  EXPECT_GE(onScreen().y(), screen.height());
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(driver.tap(*ui::test::find(ui::test::Query::withIdentifier("CashBoxChooseFund"))));
+    EXPECT_FALSE(picker->isHidden());
+    pass(1);
+    EXPECT_EQ(onScreen(), (gfx::Rect{0, screen.height() - 280, 375, 280}));
+    EXPECT_EQ(picker->pickViewData(), (std::vector<std::string>{"回环现金宝", "回环货币A"}));
+    EXPECT_EQ(picker->picker()->selectedRowInComponent(0), round);
+    picker->picker()->selectRow(1 - round, 0, false);
+    ASSERT_TRUE(driver.tap(*picker->confirmButton()));
+    pass(1);
+    EXPECT_GE(onScreen().y(), screen.height());
+    EXPECT_EQ(page->fundCode(), round == 0 ? "519888" : "519800");
+    ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11102) == quotes + round + 1 && !busy(); }));
+  }
+  EXPECT_EQ(page->productNameVal()->text(), "回环现金宝(519800)");
+  EXPECT_EQ(page->amountVal()->text(), "300");
+}
+
+// A failed position list leaves the progress display to its time-out, which says the request
+// failed; the page then has no fund to redeem.
+TEST_F(CashBoxPagesTest, AFailedPositionListIsLeftToTheProgressTimeOut) {
+  storeCatalogue();
+  ASSERT_TRUE(logIn());
+  peers.gateway().refuseNext(11146, "-1", "查询失败");
+  auto page = openTradePage<YRKCashBoxSellFundController>("YRKCashBoxSellFundController");
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11146) > 0; }));
+  pass(1);
+  EXPECT_TRUE(busy());
+  EXPECT_FALSE(alertSays("查询失败"));
+  ASSERT_TRUE(until([&] { return ui::test::find(ui::test::Query::withText(UIViewController_HUD::kTimeOutText)) != nullptr; }, 10));
+  ASSERT_TRUE(until([&] { return !busy(); }));
+  ASSERT_TRUE(driver.tap(*page->submitBtn()));
+  ASSERT_TRUE(cashAlert("提示信息"));
+  EXPECT_EQ(cashAlert("提示信息")->contentLabel()->text(), "您没有可赎回的基金");
+  EXPECT_EQ(peers.gateway().receivedCount(11102), 0u);
+}
+
+// The amount field is the keyboard manager's on both trade pages: a touch outside it closes the
+// keyboard.
+TEST_F(CashBoxPagesTest, ATouchOutsideTheAmountClosesTheKeyboard) {
+  storeCatalogue();
+  ASSERT_TRUE(logIn());
+  for (const char* name : {"YRKCashBoxBuyFundController", "YRKCashBoxSellFundController"}) {
+    SCOPED_TRACE(name);
+    auto page = openTradePage<YRKCashBoxFundTradeController>(name);
+    ASSERT_TRUE(until([&] { return !busy(); }));
+    ASSERT_TRUE(page->amountVal()->becomeFirstResponder());
+    pass(1);
+    ASSERT_TRUE(driver.tapAt(*page->view(), {300, 500}));
+    pass(1);
+    EXPECT_FALSE(page->amountVal()->isFirstResponder());
+    page->amountVal()->resignFirstResponder();
+  }
+}
+
 // ---- goldens ----
 
 TEST_F(CashBoxPagesTest, Goldens) {
@@ -606,6 +698,22 @@ TEST_F(CashBoxPagesTest, Goldens) {
     ASSERT_TRUE(press("提示信息", 0));
     ASSERT_TRUE(topAs<YRKCashBoxQSListController>());
     EXPECT_TRUE(matches("CashBoxBrokers_" + themeName + ".png"));
+
+    fnd::UserDefaults::standard().setString(kBroker, YRKCashBox::kCurrentBrokerKey);
+    auto book = peers.gateway().book().account("880001");
+    quillon::tradegateway::BookPosition held;
+    held.code = held.name = "519888";
+    held.shareholder = WTDataHelper::getShareholderByIndex(WTDataHelper::getMatchedRowByAccountType("3"))->shareholderAccount;
+    held.accountType = "3";
+    held.quantity = held.available = 20;
+    held.costCents = 200000;
+    book.positions["519888"] = held;
+    peers.gateway().book().setAccount("880001", book);
+    auto sell = openTradePage<YRKCashBoxSellFundController>("YRKCashBoxSellFundController");
+    ASSERT_TRUE(until([&] { return !sell->shareholderAccount().empty() && !busy(); }));
+    EXPECT_TRUE(matches("CashBoxSell_" + themeName + ".png"));
+    ASSERT_TRUE(driver.tap(*ui::test::find(ui::test::Query::withIdentifier("CashBoxChooseFund"))));
+    EXPECT_TRUE(matches("CashBoxSellPicker_" + themeName + ".png"));
   }
   themes.changeThemeWithIndex(start);
 }

@@ -52,18 +52,18 @@ namespace ftvd = fund_trade_view_detail;
 
 // ---- the holding row ----
 
-FundTradeTableViewCellMyFund::FundTradeTableViewCellMyFund(const std::string& reuseIdentifier)
+FundTradeTableViewCellMyFund::FundTradeTableViewCellMyFund(ui::TableViewCellStyle, const std::string& reuseIdentifier)
     : FundTradeTableViewCellBase(ui::TableViewCellStyle::Default, reuseIdentifier) {
   const double w = ui::Screen::main().bounds().width();
-  setBackgroundColor(gfx::Color::fromRGB(238, 239, 239));
   contentView()->setBackgroundColor(gfx::Color::white());
-  setSelectionStyle(ui::TableViewCellSelectionStyle::None);
   const gfx::Color red = gfx::Color::fromRGB(220, 40, 4), grey = gfx::Color::fromRGB(51, 51, 51);
   titleLabel_ = ftvd::label({15, 5, 140, 30}, "", 15, gfx::Color::black());
   value1Label_ = ftvd::label({15, 33, 110, 16}, "", 12, red);
   value2Label_ = ftvd::label({126, 33, 104, 16}, "", 12, red);
   value1Label_->setAdjustsFontSizeToFitWidth(true);
   value2Label_->setAdjustsFontSizeToFitWidth(true);
+  // The captions stand where 12-high boxes at y 54 would put their middles; the boxes are as high
+  // as the 12-point text, which a 12-high box would cut at its foot.
   name1Label_ = ftvd::label({15, 52, 60, 16}, "基金市值", 12, grey);
   name2Label_ = ftvd::label({126, 52, 60, 16}, "累计收益", 12, grey);
   buyBtn_ = ftvd::rimmed({w - 110, 5, 75, 28}, "买入", 2, gfx::Color::fromRGB(233, 48, 48));
@@ -75,9 +75,6 @@ FundTradeTableViewCellMyFund::FundTradeTableViewCellMyFund(const std::string& re
     b->addTarget([this](ui::Control& c, const ui::Event*) {
       if (clickAction) clickAction(static_cast<ui::Button&>(c));
     }, ui::ControlEvents::TouchUpInside);
-  auto line = std::make_shared<ui::View>(gfx::Rect{0, 74.5, w, 0.5});
-  line->setBackgroundColor(gfx::Color::fromRGB(208, 213, 218));
-  contentView()->addSubview(line);
 }
 
 void FundTradeTableViewCellMyFund::renderCellWithData(const fnd::Value& record) {
@@ -151,7 +148,6 @@ void FundTradeViewController::loadUIData() {
   tableView_->setBackgroundColor(gfx::Color::clear());
   tableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
   tableView_->setSeparatorInset({0, 0, 0, 0});
-  tableView_->registerCellClass("fundCell", [] { return std::make_shared<FundTradeTableViewCellMyFund>("fundCell"); });
   auto self = sharedAs<FundTradeViewController>();
   tableView_->setDataSource(self);
   tableView_->setTableDelegate(self);
@@ -188,8 +184,10 @@ void FundTradeViewController::reloadDataAfterAutoLogin() {
 
 void FundTradeViewController::refreshFundData() {
   std::weak_ptr<FundTradeViewController> weak = sharedAs<FundTradeViewController>();
+  // The display lasts until the holdings that follow the totals answer (they hide it); a failed
+  // totals request leaves it to its own time-out.
   tradeRequest_->requestRows(
-      *this, YRKTradeDataInterface::makeRequestCommonCapitalFund("", "1"), TradeProgress::Shown,
+      *this, YRKTradeDataInterface::makeRequestCommonCapitalFund("", "1"), TradeProgress::None,
       [weak](const TradeRows& rows) {
         auto p = weak.lock();
         if (!p) return;
@@ -209,6 +207,7 @@ void FundTradeViewController::refreshFundData() {
       [weak](const std::string&) {
         if (auto p = weak.lock(); p && p->fundDataList_.count() == 0) p->noDataImageView_->setHidden(false);
       });
+  UIViewController_HUD::showHudWithAnimation(*this, true);
 }
 
 void FundTradeViewController::getFundData() {
@@ -279,8 +278,15 @@ void FundTradeViewController::scrollViewDidEndDragging(ui::ScrollView& view, boo
 }
 
 ui::TableViewCellPtr FundTradeViewController::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) {
-  auto cell = std::dynamic_pointer_cast<FundTradeTableViewCellMyFund>(table.dequeueReusableCellWithIdentifierForIndexPath("fundCell", ip));
-  if (!cell || ip.row < 0 || ip.row >= static_cast<int64_t>(fundDataList_.count())) return cell;
+  auto cell = FundTradeTableViewCellBase::reusableCellWithIdentifier<FundTradeTableViewCellMyFund>(
+      "fundCell", table, ui::TableViewCellStyle::Default, [](FundTradeTableViewCellMyFund& made) {
+        made.setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+        const double w = ui::Screen::main().bounds().width();
+        auto line = std::make_shared<ui::View>(gfx::Rect{0, FundTradeTableViewCellMyFund::kHeight - 0.5, w, 0.5});
+        line->setBackgroundColor(gfx::Color::fromRGB(208, 213, 218));
+        made.addSubview(line);
+      });
+  if (ip.row < 0 || ip.row >= static_cast<int64_t>(fundDataList_.count())) return cell;
   const fnd::Value record = fundDataList_.at(static_cast<size_t>(ip.row));
   cell->renderCellWithData(record);
   std::weak_ptr<FundTradeViewController> weak = sharedAs<FundTradeViewController>();

@@ -40,8 +40,22 @@ class FundTradeTableViewCellBase : public ui::TableViewCell {
   FND_CLASS(FundTradeTableViewCellBase)
 
  public:
-  using Render = std::function<void(FundTradeTableViewCellBase& cell)>;
   using ui::TableViewCell::TableViewCell;
+
+  // A cell of `table`'s pool for `identifier`, or else a new `Cell` made with the style and the
+  // identifier on the page's ground (238, 239, 239), handed to `render` first (new cells only;
+  // `render` may be empty).
+  template <class Cell>
+  static std::shared_ptr<Cell> reusableCellWithIdentifier(const std::string& identifier, ui::TableView& table,
+                                                          ui::TableViewCellStyle style,
+                                                          const std::function<void(Cell& cell)>& render) {
+    if (auto reused = std::dynamic_pointer_cast<Cell>(table.dequeueReusableCellWithIdentifier(identifier)))
+      return reused;
+    auto cell = std::make_shared<Cell>(style, identifier);
+    cell->setBackgroundColor(gfx::Color::fromRGB(238, 239, 239));
+    if (render) render(*cell);
+    return cell;
+  }
   virtual void renderCellWithData(const fnd::Value& record) {}
 };
 
@@ -50,7 +64,8 @@ class FundTradeTableViewCellMyFund : public FundTradeTableViewCellBase {
 
  public:
   static constexpr double kHeight = 75;
-  explicit FundTradeTableViewCellMyFund(const std::string& reuseIdentifier = "fundCell");
+  // Always of the default style.
+  FundTradeTableViewCellMyFund(ui::TableViewCellStyle style, const std::string& reuseIdentifier);
   void renderCellWithData(const fnd::Value& record) override;
 
   const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }

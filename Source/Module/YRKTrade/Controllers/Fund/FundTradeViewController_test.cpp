@@ -10,6 +10,8 @@
 #include "TestSupport/SourcePath.h"
 #include "UIKit/Render.h"
 #include "UIScrollView+LoadingFunc.h"
+#include "UIViewController+HUD.h"
+#include "WTListBaseController.h"
 #include "WTMenuBases.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
@@ -58,17 +60,143 @@ TEST_F(FundTradeHomeTest, TotalsHoldingsAndTheRowButtons) {
   const fnd::Value first = page->fundDataList().at(0);
   EXPECT_EQ(cell->titleLabel()->text(), first.stringFor("1091"));
   EXPECT_EQ(cell->value1Label()->text(), first.stringFor("1266"));
-  cell->clickAction(*cell->buyBtn());
+  // The shown row's own buttons, as a person taps them.
+  auto shown = [&] { return std::dynamic_pointer_cast<FundTradeTableViewCellMyFund>(page->tableView()->cellForRowAtIndexPath(ui::IndexPath(0, 0))); };
+  ASSERT_TRUE(shown());
+  ASSERT_TRUE(driver.tap(*shown()->buyBtn()));
   pass(1);
   auto buy = topAs<FundEntrustSG>();
   ASSERT_TRUE(buy);
   EXPECT_EQ(buy->stockCode(), first.stringFor("1090"));
   shell->nav->popToViewController(page, false);
-  cell->clickAction(*cell->btn());
+  pass(1);
+  ASSERT_TRUE(shown());
+  ASSERT_TRUE(driver.tap(*shown()->btn()));
   pass(1);
   auto sell = topAs<FundAtone>();
   ASSERT_TRUE(sell);
   EXPECT_EQ(sell->fundCode(), first.stringFor("1090"));
+}
+
+// The progress display stays up from the totals until the holdings answer; a failed totals
+// request asks for no holdings and leaves the display to its time-out.
+TEST_F(FundTradeHomeTest, TheProgressLastsUntilTheHoldingsAnswer) {
+  ASSERT_TRUE(logIn());
+  peers.gateway().setHoldAnswersOf(11906);
+  auto page = open();
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11906) > 0; }));
+  pass(0.5);
+  EXPECT_FALSE(page->marketValueLabel()->text().empty());
+  EXPECT_TRUE(busy());
+  peers.gateway().setHoldAnswersOf(0);
+  peers.gateway().releaseHeldAnswers();
+  ASSERT_TRUE(until([&] { return page->fundDataList().count() > 0 && !busy(); }));
+
+  peers.gateway().funds().setShares("880001", {});
+  peers.gateway().refuseNext(11104, "-1", "查询失败");
+  const size_t totals = peers.gateway().receivedCount(11104), holdings = peers.gateway().receivedCount(11906);
+  auto again = open();
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11104) > totals; }));
+  pass(1);
+  EXPECT_TRUE(busy());
+  EXPECT_FALSE(again->noDataImageView()->isHidden());
+  ASSERT_TRUE(until([&] { return ui::test::find(ui::test::Query::withText(UIViewController_HUD::kTimeOutText)) != nullptr; }, 10));
+  EXPECT_EQ(peers.gateway().receivedCount(11906), holdings);
+}
+
+// The cell base hands a table's reused cell back, or makes one of the asked class on the page's
+// ground, passing a new cell (only) to the page's block; the holding rows at 375 points carry the
+// block's line across the row's foot and no selection highlight.
+TEST_F(FundTradeHomeTest, RowsComeFromTheCellBase) {
+  ASSERT_TRUE(logIn());
+  auto page = open();
+  ASSERT_TRUE(until([&] { return page->fundDataList().count() > 1 && !busy(); }));
+  auto& table = *page->tableView();
+  int rendered = 0;
+  const auto made = FundTradeTableViewCellBase::reusableCellWithIdentifier<FundTradeTableViewCellMyFund>(
+      "fundCell", table, ui::TableViewCellStyle::Default, [&](FundTradeTableViewCellMyFund&) { ++rendered; });
+  ASSERT_TRUE(made);
+  EXPECT_EQ(rendered, 1);
+  EXPECT_EQ(made->backgroundColor(), gfx::Color::fromRGB(238, 239, 239));
+  EXPECT_EQ(made->reuseIdentifier(), "fundCell");
+
+  const auto first = std::dynamic_pointer_cast<FundTradeTableViewCellMyFund>(table.cellForRowAtIndexPath(ui::IndexPath(0, 0)));
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->frame().width(), 375);
+  EXPECT_EQ(first->selectionStyle(), ui::TableViewCellSelectionStyle::None);
+  int lines = 0;
+  for (const auto& v : first->subviews())
+    if (v->frame() == gfx::Rect{0, 74.5, 375, 0.5} && v->backgroundColor() == gfx::Color::fromRGB(208, 213, 218)) ++lines;
+  EXPECT_EQ(lines, 1);
+  // Reloaded, the rows take their cells from the pool: no second line is added.
+  table.reloadData();
+  for (int64_t row = 0; row < 2; ++row) {
+    auto cell = table.cellForRowAtIndexPath(ui::IndexPath(0, row));
+    ASSERT_TRUE(cell);
+    int count = 0;
+    for (const auto& v : cell->subviews())
+      if (v->frame() == gfx::Rect{0, 74.5, 375, 0.5}) ++count;
+    EXPECT_EQ(count, 1) << row;
+  }
+}
+
+// The pull-up strip, once attached, is driven by the table's own scrolling: a finger pushing the
+// list's foot up asks for the next 15 holdings from position 15, and the strip's loading ends.
+TEST_F(FundTradeHomeTest, PullingTheListsFootUpAsksTheNextHoldings) {
+  ASSERT_TRUE(logIn());
+  auto page = open();
+  ASSERT_TRUE(until([&] { return page->fundDataList().count() > 0 && !busy(); }));
+  const size_t shown = page->fundDataList().count();
+  const size_t asked = peers.gateway().receivedCount(11906);
+  page->addTableViewUpload();  // as a first page of more than 15 holdings does
+  ASSERT_TRUE(page->hasLoadMore());
+  auto& list = *page->tableView();
+  list.layoutIfNeeded();
+  ASSERT_TRUE(driver.dragFrom(list, {180, list.bounds().maxY() - 40}, 0, -320, 120));
+  ASSERT_TRUE(until([&] { return page->curReqPos() == 15; }));
+  EXPECT_EQ(peers.gateway().receivedCount(11906), asked + 1);
+  std::string body;
+  for (const auto& c : peers.gateway().checks())
+    if (c.function == 11906) body = c.actual;
+  EXPECT_NE(body.find(std::string("\x01") + "1206=15\x01"), std::string::npos) << body;
+  EXPECT_NE(body.find(std::string("\x01") + "1277=15"), std::string::npos) << body;
+  auto strip = UIScrollView_LoadingFunc::upToLoadingView(list);
+  ASSERT_TRUE(strip);
+  EXPECT_TRUE(until([&] { return strip->currentState() == CMLoadingViewBase::kStateNormal; }));
+  EXPECT_GE(page->fundDataList().count(), shown);
+}
+
+// The tool bar's buttons, tapped: the fund pages they open (with the list types).
+TEST_F(FundTradeHomeTest, TheToolBarOpensTheFundPages) {
+  ASSERT_TRUE(logIn());
+  auto page = open();
+  ASSERT_TRUE(until([&] { return page->fundDataList().count() > 0 && !busy(); }));
+  struct Case {
+    const char* tool;
+    const char* opens;
+    int32_t listType;
+  };
+  const Case cases[] = {{"FundTool0", "FundEntrustSG", 0},
+                        {"FundTool1", "FundAtone", 0},
+                        {"FundTool2", "WTFundListController", 1201},
+                        {"FundTool3", "WTFundListController", 1204},
+                        {"FundTool4", "OpenFundationMenu", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    auto tool = ui::test::find(ui::test::Query::withIdentifier(c.tool));
+    ASSERT_TRUE(tool);
+    EXPECT_EQ(tool->frame().width(), 75);
+    ASSERT_TRUE(driver.tap(*tool));
+    pass(1);
+    EXPECT_EQ(topName(), c.opens);
+    if (c.listType) {
+      auto list = topAs<WTListBaseController>();
+      ASSERT_TRUE(list);
+      EXPECT_EQ(list->listType(), c.listType);
+    }
+    shell->nav->popToViewController(page, false);
+    ASSERT_TRUE(until([&] { return !busy(); }));
+  }
 }
 
 // No holding: the picture in the table; the totals still shown.

@@ -5,7 +5,7 @@
 // the demonstration user when nobody is logged in; its catalogue arrives over loopback HTTPS and
 // the idle money from the account. Then "申 购" subscribes the broker's open fund with the whole
 // idle money, confirmed, and the success notice closed asks for the coin gift, whose notice is
-// looked at.
+// looked at. "赎 回" then opens the redemption with the fund just subscribed, its quote answered.
 
 #include "CashBoxTour.h"
 
@@ -153,6 +153,24 @@ void registerCashBoxTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) -> std::string {
               if (d::giftNotice().find("澄光币") == std::string::npos) return "no coin gift notice showed";
               return d::ttd::showsThenForgets(walker, "YRKCashBoxHomeController");
+            }});
+  tour.add({"trade-cash-box-sell", 792,
+            [](YRKTourWalker& walker) {
+              if (!d::openCashBox(walker) || !walker.tapIdentifier("CashBoxRedeem")) return false;
+              return walker.waitUntil([&] {
+                auto page = std::dynamic_pointer_cast<YRKCashBoxSellFundController>(walker.page());
+                return page && page->holdPositionData().count() > 0 && !page->shareholderAccount().empty() &&
+                       d::ttd::noProgressShows();
+              }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<YRKCashBoxSellFundController>(walker.page());
+              if (!page) return "the redemption page is not shown";
+              if (page->holdPositionData().count() == 0) return "no cash-box fund is held to redeem";
+              if (page->productNameVal()->text().empty() || page->companyNameVal()->text().empty())
+                return "the fund or the broker is not named";
+              if (page->shareholderAccount().empty()) return "the fund's quote gave no shareholder account";
+              return d::ttd::showsThenForgets(walker, "YRKCashBoxSellFundController");
             }});
 }
 

@@ -82,10 +82,13 @@ void CustomDatePicker::hidePickView(const ui::View& sender) {
 // --- CustomCommonPicker
 
 CustomCommonPicker::CustomCommonPicker(const gfx::Rect& frame) : View(frame) {
-  custom_pickers_detail::buildBar(*this, 320, gfx::Color::fromRGB(52, 54, 61), cancelButton_, confirmButton_,
+  // As wide as the panel, as the date panel is: a bar and wheel of 320 left a grey strip beside
+  // them on a wider screen.
+  const double w = frame.size.width;
+  custom_pickers_detail::buildBar(*this, w, gfx::Color::fromRGB(52, 54, 61), cancelButton_, confirmButton_,
                                   [this](const ui::View& sender) { hidePickView(sender); });
   picker_ = std::make_shared<ui::PickerView>(
-      gfx::Rect{0, custom_picker::kBarHeight, 320, frame.size.height - custom_picker::kBarHeight});
+      gfx::Rect{0, custom_picker::kBarHeight, w, frame.size.height - custom_picker::kBarHeight});
   picker_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth);
   picker_->setShowsSelectionIndicator(true);
   picker_->setBackgroundColor(gfx::Color::white());

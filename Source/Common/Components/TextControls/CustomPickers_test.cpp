@@ -118,5 +118,14 @@ TEST_F(CustomPickersTest, ListPanelSelectsWithinItsRowsAndReportsTheRow) {
   EXPECT_TRUE(panel->isHidden());
 }
 
+// At 375 points the list panel's bar and wheel span the panel, as the date panel's do.
+TEST_F(CustomPickersTest, ListPanelSpansItsFrameAt375PointsWide) {
+  auto panel = std::make_shared<CustomCommonPicker>(gfx::Rect{0, 387, 375, 280});
+  window->addSubview(panel);
+  EXPECT_EQ(panel->picker()->frame(), (gfx::Rect{0, 40, 375, 240}));
+  ASSERT_FALSE(panel->subviews().empty());
+  EXPECT_EQ(panel->subviews().front()->frame(), (gfx::Rect{0, 0, 375, 40})) << "the bar";
+}
+
 }  // namespace CustomPickers_test
 }  // namespace yrk

@@ -1,9 +1,16 @@
 // The trade packet and the session crypto in memory: request dictionaries and headers by package
 // type, the D body, C bodies both ways on both connections (opened and sealed by the gateway's
-// own implementation of the formats), and what the packet layer writes for each kind of reply.
+// own implementation of the formats), what the packet layer writes for each kind of reply, and what
+// the login builders send and leave behind.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <sstream>
+
+#include "Foundation/Bundle.h"
+#include "Foundation/FileSystem.h"
+#include "Foundation/Sandbox.h"
 #include "Foundation/Text.h"
 #include "TradeGatewayCertificates.h"
 #include "TradeWire.h"
@@ -348,6 +355,151 @@ TEST_F(TradePacketTest, CommonBlockFormsAndTheirSpecialCases) {
   EXPECT_EQ(logged.find("1030=W"), std::string::npos);
   EXPECT_NE(logged.find("1032=******"), std::string::npos);
   connection.setTradeLoginInfo(nullptr);
+}
+
+// The logins replace the session as they are built: a login built while another account is
+// logged in carries no common block, and leaves a fresh login state and no shareholders. Their
+// optional tags follow the form and the login type; C requests reset the time-out protection
+// count, the raw ones and the heartbeat leave it.
+TEST_F(TradePacketTest, LoginBuildersReplaceTheSessionAndCarryTheirOwnTags) {
+  auto& connection = DLDataManagement::sharedDLDataManagement().yrkTradeDataManagement();
+  auto loggedIn = [&] {
+    auto info = std::make_shared<TradeLoginInfo>();
+    info->update([](TradeLoginInfo::Fields& f) {
+      f.guid = "G";
+      f.accountID = "OLD";
+      f.clientType = "10";
+      f.departmentCode = "B";
+      f.checkNumber = "C";
+    });
+    connection.setTradeLoginInfo(info);
+    connection.setShareholderAccountData(fnd::Value::array({fnd::Value("holder")}));
+    connection.setIntervalSeconds(7);
+  };
+  auto fieldsOf = [](const fnd::Value& request) {
+    std::vector<std::string> out;
+    const std::string body = text(request["ReqNSData"].bytes());
+    for (size_t start = 0; start < body.size();) {
+      const size_t end = body.find('\x01', start);
+      out.push_back(body.substr(start, end - start));
+      start = end + 1;
+    }
+    return out;
+  };
+  auto tagsOf = [&](const fnd::Value& request) {
+    std::string tags;
+    for (const std::string& field : fieldsOf(request)) tags += " " + field.substr(0, field.find('=')) + " ";
+    return tags;
+  };
+  YRKTradeDataInterface::LoginArguments a;
+  a.terminalId = "13800138000";
+  a.account = "880001";
+  a.password = "111111";
+  a.funVersion = "2";
+  a.extendPassword = "E";
+  a.extendPasswordFlag = "F";
+  a.withoutextendPassword = "1";
+  struct Case {
+    const char* what;
+    bool automatic;
+    int loginType;
+    bool extended;
+    const char* has;
+    const char* lacks;
+  };
+  const Case cases[] = {
+      {"manual with an extended password", false, 0, true, "1324 1332 6093 1325", "2316 2315 1552 21010"},
+      {"manual without one", false, 0, false, "6093 1325", "1324 1332 2316"},
+      {"automatic with the marker", true, 1, true, "2316 1552 1325", "1324 1332 6093 2315"},
+      {"automatic without it", true, 2, false, "2315 1325", "2316 1324 1332 6093 1552"},
+      {"another login type", false, 5, true, "1324", "1325 2315 1552"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    loggedIn();
+    YRKTradeDataInterface::LoginArguments args = a;
+    args.loginType = c.loginType;
+    if (!c.extended) args.extendPassword = args.withoutextendPassword = "";
+    const fnd::Value request = c.automatic ? YRKTradeDataInterface::makeRequestUserAutoLogin(args)
+                                           : YRKTradeDataInterface::makeRequestUserLogin(args);
+    const auto fields = fieldsOf(request);
+    ASSERT_GT(fields.size(), 2u);
+    EXPECT_EQ(fields[2], "1205=10");  // the parameters follow the head at once
+    const std::string tags = tagsOf(request);
+    std::istringstream has(c.has);
+    for (std::string tag; has >> tag;) EXPECT_NE(tags.find(" " + tag + " "), std::string::npos) << tag;
+    std::istringstream lacks(c.lacks);
+    for (std::string tag; lacks >> tag;) EXPECT_EQ(tags.find(" " + tag + " "), std::string::npos) << tag;
+    auto info = connection.tradeLoginInfo();
+    ASSERT_TRUE(info);
+    const auto f = info->fields();
+    EXPECT_EQ(f.guid, "");
+    EXPECT_EQ(f.accountID, "");
+    EXPECT_EQ(f.currentLoginType, c.loginType);
+    EXPECT_EQ(f.password + "|" + f.funVersion + "|" + f.macAddress, "111111|2|13800138000");
+    EXPECT_EQ(connection.shareholderAccountData().count(), 0u);
+    EXPECT_EQ(connection.intervalSeconds(), 0);
+  }
+
+  // The Hong Kong broker's login leaves what its session's block needs.
+  loggedIn();
+  const auto hk = fieldsOf(YRKTradeDataInterface::makeRequestHKTradeUserLogin("13700137000", "hk8001", "333333", "", 3));
+  EXPECT_EQ(hk[2], "1205=10");
+  auto info = connection.tradeLoginInfo();
+  const auto f = info->fields();
+  EXPECT_EQ(f.guid + "|" + f.clientType + "|" + f.accountID + "|" + f.macAddress + "|" + f.password,
+            "|10|hk8001|13700137000|333333");
+  EXPECT_EQ(f.currentLoginType, 3);
+  EXPECT_EQ(connection.shareholderAccountData().count(), 0u);
+  info->update([](TradeLoginInfo::Fields& g) { g.guid = "H"; });
+  const auto next = fieldsOf(YRKTradeDataInterface::makeRequestChangePassword("9"));
+  ASSERT_EQ(next.size(), 2u + 9u + 2u);
+  EXPECT_EQ(next[2] + "|" + next[3] + "|" + next[4] + "|" + next[5], "21010=H|1205=10|1203=13700137000|1016=hk8001");
+  EXPECT_EQ(next[11], "");
+
+  // Only C requests reset the time-out protection count.
+  connection.setIntervalSeconds(7);
+  YRKTradeDataInterface::makeRequestHeartBeat();
+  YRKTradeDataInterface::makeRequestRegistCellPhone("13800138000");
+  YRKTradeDataInterface::makeRequestPhoneNumberAndContentTPY();
+  EXPECT_EQ(connection.intervalSeconds(), 7);
+  EXPECT_EQ(YRKTradeDataInterface::makeRequestPhoneNumberAndContentTPY()["RspClass"].stringValue(), "TRDPackageData13056");
+  YRKTradeDataInterface::makeRequestSupportLoginType();
+  EXPECT_EQ(connection.intervalSeconds(), 0);
+  connection.setTradeLoginInfo(nullptr);
+  connection.setShareholderAccountData(fnd::Value::array());
+}
+
+// The table headers a login asks for come from the trade resource bundle's configuration when it
+// ships one; a missing list sends "0", and another login type sends none.
+TEST(TradeTableHeaderRequest, ReadsTheTradeBundlesListAndSendsZeroWithoutOne) {
+  std::string pattern = fnd::fs::joinPath(fnd::Sandbox::tmp(), "trade-headers-XXXXXX");
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const std::string root = pattern;
+  const char* old = std::getenv("QUILLON_SOURCE_DIR");
+  const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
+  const std::string config = fnd::fs::joinPath(root, "Resources/YRKTradeResource.bundle/Config");
+  ASSERT_TRUE(fnd::fs::createDirectories(config));
+  ASSERT_TRUE(fnd::fs::createDirectories(fnd::fs::joinPath(root, "Config")));
+  ASSERT_TRUE(fnd::fs::writeAtomically(fnd::fs::joinPath(root, "Config/Info.plist"),
+                                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+                                       "<key>CFBundleShortVersionString</key><string>1.0</string></dict></plist>"));
+  setenv("QUILLON_SOURCE_DIR", root.c_str(), 1);
+  fnd::Bundle::resetMain();
+  std::vector<std::string> got;
+  for (int loginType : {0, 1, 2, 4}) got.push_back(YRKTradeDataInterface::tableHeaderRequest(loginType).value_or("none"));
+  EXPECT_EQ(got, (std::vector<std::string>{"0", "0", "0", "none"}));  // no file at all
+  EXPECT_TRUE(fnd::fs::writeAtomically(fnd::fs::joinPath(config, "TradeTableHeader.json"),
+                                       R"({"CommonTradeHeader": ["11146", "11142"], "OptionTradeHeader": []})"));
+  got.clear();
+  for (int loginType : {0, 1, 2, 4}) got.push_back(YRKTradeDataInterface::tableHeaderRequest(loginType).value_or("none"));
+  EXPECT_EQ(got, (std::vector<std::string>{"2,11146,11142", "0", "0", "none"}));
+  if (saved)
+    setenv("QUILLON_SOURCE_DIR", saved->c_str(), 1);
+  else
+    unsetenv("QUILLON_SOURCE_DIR");
+  fnd::Bundle::resetMain();
+  fnd::fs::remove(root);
 }
 
 }  // namespace TradePacket_test

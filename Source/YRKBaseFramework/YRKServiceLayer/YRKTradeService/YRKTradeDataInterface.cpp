@@ -2,6 +2,7 @@
 
 #include "DLDataManagement.h"
 #include "Foundation/Bundle.h"
+#include "Foundation/FileSystem.h"
 #include "Foundation/UserDefaults.h"
 #include "Foundation/Uuid.h"
 #include "JSONFormatFunc/JSONFormatFunc.h"
@@ -63,6 +64,16 @@ fnd::Value login(const YRKTradeDataInterface::LoginArguments& a, bool automatic)
     f.macAddress = a.terminalId;
   });
   return YRKTradeDataInterface::makeCProtocolSendData(11100, p, "TRDPackageData11100");
+}
+
+// The table-header file: the trade resource bundle's copy first, then the one of the
+// application's configuration folder (where this checkout ships it).
+std::optional<std::string> tableHeaderFile() {
+  const std::string bundled = fnd::fs::joinPath(
+      fnd::fs::joinPath(fnd::fs::joinPath(fnd::Bundle::main().resourcePath(), "YRKTradeResource.bundle"), "Config"),
+      "TradeTableHeader.json");
+  if (fnd::fs::isFile(bundled)) return bundled;
+  return fnd::Bundle::main().pathForResource("TradeTableHeader", "json");
 }
 
 }  // namespace yrk_trade_data_interface
@@ -196,7 +207,7 @@ std::optional<std::string> YRKTradeDataInterface::tableHeaderRequest(int loginTy
                                      : nullptr;
   if (!key) return std::nullopt;
   fnd::Value entries;
-  if (auto path = fnd::Bundle::main().pathForResource("TradeTableHeader", "json"))
+  if (auto path = tableHeaderFile())
     entries = JSONFormatFunc::jsonObjectFromFilePath(*path)[key];
   std::string text = std::to_string(entries.isArray() ? entries.count() : 0);
   for (const fnd::Value& entry : entries.items()) text += "," + entry.stringValue();

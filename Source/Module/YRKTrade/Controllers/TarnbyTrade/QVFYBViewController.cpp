@@ -277,6 +277,25 @@ void QVFYBViewController::viewWillDisappear(bool animated) {
   isNoNeedOpen_ = false;
 }
 
+void QVFYBViewController::viewDidUnload() {
+  WTViewBaseController::viewDidUnload();
+  mainView_.reset();
+  notCyOverlay_.reset();
+  yebzOverlay_.reset();
+  tfWraper_.reset();
+  notCyContent_.reset();
+  btnCanyu_.reset();
+  commitBtn_.reset();
+  labelZrcyje_.reset();
+  labelBlje_.reset();
+  labelZrcksy_.reset();
+  labelWxts_.reset();
+  notCyYield_.reset();
+  yebzFund_.reset();
+  tfJE_.reset();
+  advertisement_.reset();
+}
+
 void QVFYBViewController::fetchYields() {
   const std::string server = YRKConfiguredServer("NewsConfigServer");
   if (server.empty()) return;
@@ -550,8 +569,10 @@ void QVFYBViewController::handleSubmit() {
         auto page = weak.lock();
         if (!page || records.count() == 0) return;
         ui::ToastCenter::shared().show(WTDataHelper::recordText(records[0]["1208"]));
-        page->tfJE_->setText("");
-        page->commitBtn_->setEnabled(false);
+        if (page->isViewLoaded()) {
+          page->tfJE_->setText("");
+          page->commitBtn_->setEnabled(false);
+        }
         page->request12300();
       },
       [weak](const std::string& text) {
@@ -563,7 +584,9 @@ void QVFYBViewController::detailInfoAction() {
   if (auto nav = navigationController()) nav->pushViewController(YRKTradePages::make("QVFYBdetailInfoController"), true);
 }
 
-void QVFYBViewController::textFieldDidEndEditing(ui::TextField& field) { commitBtn_->setEnabled(!field.text().empty()); }
+void QVFYBViewController::textFieldDidEndEditing(ui::TextField& field) {
+  if (commitBtn_) commitBtn_->setEnabled(!field.text().empty());
+}
 
 bool QVFYBViewController::textFieldShouldReturn(ui::TextField& field) {
   field.resignFirstResponder();

@@ -87,6 +87,8 @@ class QVFYBViewController : public WTViewBaseController,
   void loadUIData() override;
   void viewWillAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
+  // The dropped views' outlets are let go (loadUIData builds them again with the view).
+  void viewDidUnload() override;
   ~QVFYBViewController() override;
 
   void applyJumpArguments(const fnd::Value& arguments) override;

@@ -274,6 +274,33 @@ TEST_F(CashProductPageTest, DraggingThePageEndsTheReserveEditing) {
   }
 }
 
+// Under another page, a memory warning drops the page's views and the page lets them go; back on
+// top it builds them again and shows what the chain answers.
+TEST_F(CashProductPageTest, DroppedViewsAreLetGoAndBuiltAgain) {
+  ASSERT_TRUE(logIn());
+  joined();
+  auto page = open();
+  ASSERT_EQ(state(*page), "main");
+  push(CMViewController::create<CMViewController>());
+  driver.memoryWarning();
+  ASSERT_FALSE(page->isViewLoaded());
+  EXPECT_FALSE(page->mainView());
+  EXPECT_FALSE(page->notCyOverlay());
+  EXPECT_FALSE(page->yebzOverlay());
+  EXPECT_FALSE(page->tf_JE());
+  EXPECT_FALSE(page->commitBtn());
+  EXPECT_FALSE(page->label_wxts());
+  EXPECT_FALSE(page->advertisement());
+  const size_t asked = peers.gateway().receivedCount(12300);
+  shell->nav->popViewController(false);
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(12300) > asked && !busy(); }));
+  pass(0.5);
+  ASSERT_TRUE(page->mainView());
+  EXPECT_EQ(state(*page), "main");
+  EXPECT_EQ(page->label_wxts()->text(), "温馨提示：\n可取资金中超过1000.00的部分每日16:00分会自动转入霁川宝产品");
+  EXPECT_EQ(page->mainView()->frame(), page->view()->bounds());
+}
+
 // A join whose answer is lost says that its outcome is unknown; nothing is sent again.
 TEST_F(CashProductPageTest, AJoinWhoseAnswerIsLostIsUnknown) {
   ASSERT_TRUE(logIn());

@@ -250,6 +250,9 @@ TEST_F(CashProductPageTest, TheReserve) {
   EXPECT_FALSE(page->commitBtn()->isEnabled());
   EXPECT_EQ(peers.gateway().cashProduct().state("880001").reserveCents, 200000);
   EXPECT_NE(page->label_wxts()->text().find("2000.00"), std::string::npos);
+  // "明细" on the bar opens the movement list.
+  ASSERT_TRUE(driver.tap(*page->detailButton()));
+  EXPECT_TRUE(until([&] { return topAs<QVFYBdetailInfoController>() != nullptr; }));
 }
 
 // Typing a reserve and then dragging the page ends the editing as the return key does: the

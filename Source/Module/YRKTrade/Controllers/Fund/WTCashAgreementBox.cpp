@@ -59,7 +59,7 @@ void WTCashAgreementBox::show(ui::ViewController& page, std::vector<std::vector<
     box.setClipsToBounds(true);
     box.setIdentifier(identifier_ + "Box");
     const double listHeight = n * kRowHeight + 10;
-    auto panel = CMTilePanelView::initWithFrame({10, 10, W - 20, listHeight - 20}, 1, int64_t(agreements_.size()), this);
+    auto panel = CMTilePanelView::initWithFrame({10, 10, W - 20, listHeight - 10 - listBottomInset_}, 1, int64_t(agreements_.size()), this);
     box.addSubview(panel);
     // Two lines of 11 points need a little more than the 30 points left inside the part's insets.
     auto label = ui::makeLabel({10, listHeight + 2, W - 20, 36}, gfx::Font::systemFont(11), gfx::Color::black(), note,

@@ -50,6 +50,9 @@ std::shared_ptr<ui::View> line(const gfx::Rect& frame) {
   return v;
 }
 
+// The three views are made before the page's view has its size under the bar.
+constexpr ui::AutoresizingMask kFill = ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight;
+
 std::shared_ptr<ui::Button> bigButton(const gfx::Rect& frame, const char* title, const char* identifier) {
   auto b = ui::Button::buttonWithType(ui::ButtonType::Custom);
   b->setFrame(frame);
@@ -79,6 +82,8 @@ void QVFYBViewController::applyJumpArguments(const fnd::Value& arguments) {
 void QVFYBViewController::initExtendedData() {
   WTViewBaseController::initExtendedData();
   model_ = std::make_shared<TradeCashProductModel>();
+  // The agreements fill their part below the 10-point top: a row of 30 each.
+  box_.setListBottomInset(0);
   if (title().empty()) setTitle(kTitle);
   std::weak_ptr<QVFYBViewController> weak = sharedAs<QVFYBViewController>();
   auto detail = ui::Button::buttonWithType(ui::ButtonType::Custom);
@@ -124,7 +129,12 @@ void QVFYBViewController::buildMainView() {
   const double w = bounds.width();
   mainView_ = std::make_shared<ui::ScrollView>(bounds);
   mainView_->setIdentifier("FYBMainView");
+  mainView_->setAutoresizingMask(qfv::kFill);
   mainView_->setBackgroundColor(qfv::kPage);
+  mainView_->setDelegate(sharedAs<QVFYBViewController>());
+  // The content is shorter than a phone's screen: without the bounce a drag would not move it,
+  // and the drag is what ends the reserve's editing.
+  mainView_->setAlwaysBounceVertical(true);
   view()->addSubview(mainView_);
   auto& m = *mainView_;
   // The amount panel.
@@ -183,9 +193,11 @@ void QVFYBViewController::buildNotCyOverlay() {
   notCyOverlay_ = std::make_shared<ui::View>(bounds);
   notCyOverlay_->setBackgroundColor(gfx::Color::white());
   notCyOverlay_->setIdentifier("FYBNotJoined");
+  notCyOverlay_->setAutoresizingMask(qfv::kFill);
   view()->addSubview(notCyOverlay_);
-  notCyContent_ = std::make_shared<ui::View>(bounds);
+  notCyContent_ = std::make_shared<ui::ScrollView>(bounds);
   notCyContent_->setBackgroundColor(gfx::Color::clear());
+  notCyContent_->setAutoresizingMask(qfv::kFill);
   notCyOverlay_->addSubview(notCyContent_);
   auto& o = *notCyContent_;
   qfv::label(o, {15, 40, w - 30, 30}, "余额增值", 24, qfv::kBlue, gfx::TextAlignment::Center);
@@ -206,6 +218,7 @@ void QVFYBViewController::buildNotCyOverlay() {
       },
       ui::ControlEvents::TouchUpInside);
   o.addSubview(btnCanyu_);
+  notCyContent_->setContentSize({w, btnCanyu_->frame().maxY() + 20});
   // The slot's advertisement over the top, when the slot has one; its height is set as it shows.
   advertisement_ =
       AdvertisementView::viewWithFrame({0, 0, ui::Screen::main().bounds().width(), 400}, AdvertisementConfig::initWithPcode(117));
@@ -235,6 +248,7 @@ void QVFYBViewController::buildYebzOverlay() {
   yebzOverlay_ = std::make_shared<ui::View>(bounds);
   yebzOverlay_->setBackgroundColor(gfx::Color::white());
   yebzOverlay_->setIdentifier("FYBShort");
+  yebzOverlay_->setAutoresizingMask(qfv::kFill);
   view()->addSubview(yebzOverlay_);
   auto& o = *yebzOverlay_;
   qfv::label(o, {15, 60, w - 30, 30}, "可用资金不足", 22, gfx::Color::black(), gfx::TextAlignment::Center);
@@ -261,6 +275,25 @@ void QVFYBViewController::viewWillAppear(bool animated) {
 void QVFYBViewController::viewWillDisappear(bool animated) {
   WTViewBaseController::viewWillDisappear(animated);
   isNoNeedOpen_ = false;
+}
+
+void QVFYBViewController::viewDidUnload() {
+  WTViewBaseController::viewDidUnload();
+  mainView_.reset();
+  notCyOverlay_.reset();
+  yebzOverlay_.reset();
+  tfWraper_.reset();
+  notCyContent_.reset();
+  btnCanyu_.reset();
+  commitBtn_.reset();
+  labelZrcyje_.reset();
+  labelBlje_.reset();
+  labelZrcksy_.reset();
+  labelWxts_.reset();
+  notCyYield_.reset();
+  yebzFund_.reset();
+  tfJE_.reset();
+  advertisement_.reset();
 }
 
 void QVFYBViewController::fetchYields() {
@@ -536,8 +569,10 @@ void QVFYBViewController::handleSubmit() {
         auto page = weak.lock();
         if (!page || records.count() == 0) return;
         ui::ToastCenter::shared().show(WTDataHelper::recordText(records[0]["1208"]));
-        page->tfJE_->setText("");
-        page->commitBtn_->setEnabled(false);
+        if (page->isViewLoaded()) {
+          page->tfJE_->setText("");
+          page->commitBtn_->setEnabled(false);
+        }
         page->request12300();
       },
       [weak](const std::string& text) {
@@ -549,11 +584,17 @@ void QVFYBViewController::detailInfoAction() {
   if (auto nav = navigationController()) nav->pushViewController(YRKTradePages::make("QVFYBdetailInfoController"), true);
 }
 
-void QVFYBViewController::textFieldDidEndEditing(ui::TextField& field) { commitBtn_->setEnabled(!field.text().empty()); }
+void QVFYBViewController::textFieldDidEndEditing(ui::TextField& field) {
+  if (commitBtn_) commitBtn_->setEnabled(!field.text().empty());
+}
 
 bool QVFYBViewController::textFieldShouldReturn(ui::TextField& field) {
   field.resignFirstResponder();
   return true;
+}
+
+void QVFYBViewController::scrollViewWillBeginDragging(ui::ScrollView&) {
+  if (tfJE_ && tfJE_->isFirstResponder()) tfJE_->resignFirstResponder();
 }
 
 void registerQVFYBPages(fnd::ClassRegistry& registry) {

@@ -12,11 +12,13 @@
 // taking part notCyOverlay with the product's yields, the advertisement of slot 117 at its top
 // and "立即参与" (btn_canyu); balance not enough yebzOverlay. The page is the advertisement's
 // delegate: when it shows it takes its first picture's height at the screen's width, and the
-// overlay's content moves down below it (back to the top when it hides).
+// overlay's content moves down below it (back to the top when it hides), scrolling when the
+// rest of the page is too short for it. The three views follow the size of the page's view.
 //   mainView: yesterday's amount label_zrcyje ("%@元" of 12310's 1266, kept without it), the
 //   estimated income label_blje and the annual yield label_zrcksy (of the yield file), the
 //   reserve field tf_JE in its band tf_wraper, the submit button commitBtn (enabled when the field
-//   holds text at the end of editing) and the reminder label_wxts (the reserve in red).
+//   holds text at the end of editing: the return key or a drag of the page) and the reminder
+//   label_wxts (the reserve in red).
 //
 // Appearing: back from the fund opening form after it opened and signed (setIsNeedOpen), a toast
 // "签署成功！" and the join step; otherwise all three views hidden, 12298 → 12310 → 12300 (each
@@ -67,6 +69,7 @@ class QVFYBViewController : public WTViewBaseController,
                             public AdvertisementViewDelegate,
                             public FundOpenFormDelegate,
                             public ui::TextFieldDelegate,
+                            public ui::ScrollViewDelegate,
                             public YRKJumpArgumentsReceiver {
   FND_CLASS(QVFYBViewController)
 
@@ -84,6 +87,8 @@ class QVFYBViewController : public WTViewBaseController,
   void loadUIData() override;
   void viewWillAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
+  // The dropped views' outlets are let go (loadUIData builds them again with the view).
+  void viewDidUnload() override;
   ~QVFYBViewController() override;
 
   void applyJumpArguments(const fnd::Value& arguments) override;
@@ -109,6 +114,8 @@ class QVFYBViewController : public WTViewBaseController,
 
   void textFieldDidEndEditing(ui::TextField& field) override;
   bool textFieldShouldReturn(ui::TextField& field) override;
+  // A drag of the main view ends the reserve's editing, as the return key does.
+  void scrollViewWillBeginDragging(ui::ScrollView& scrollView) override;
 
   void AdvertisementViewWillShow(AdvertisementView& view) override;
   void AdvertisementViewWillHide(AdvertisementView& view) override;
@@ -161,8 +168,9 @@ class QVFYBViewController : public WTViewBaseController,
   std::shared_ptr<TradeCashProductModel> model_;
   std::shared_ptr<ui::ScrollView> mainView_;
   std::shared_ptr<ui::View> notCyOverlay_, yebzOverlay_, tfWraper_;
-  // What notCyOverlay shows below its advertisement.
-  std::shared_ptr<ui::View> notCyContent_;
+  // What notCyOverlay shows below its advertisement; it scrolls when a tall picture leaves it
+  // too little room for "立即参与".
+  std::shared_ptr<ui::ScrollView> notCyContent_;
   std::shared_ptr<ui::Button> btnCanyu_, commitBtn_, detailButton_;
   std::shared_ptr<ui::Label> labelZrcyje_, labelBlje_, labelZrcksy_, labelWxts_, notCyYield_, yebzFund_;
   std::shared_ptr<ui::TextField> tfJE_;

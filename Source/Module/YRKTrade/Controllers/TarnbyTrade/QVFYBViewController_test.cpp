@@ -102,6 +102,18 @@ TEST_F(CashProductPageTest, JoiningThroughTheAgreements) {
   ASSERT_TRUE(until([&] { return page->agreementBox().boxOn(*page) != nullptr && !busy(); }));
   ASSERT_EQ(page->xyArray().size(), 3u);
   EXPECT_EQ(page->agreementBox().agreementButtons().size(), 3u);
+  // At 375 points: 280 wide and centred, 3 × 30 + 90 high, one agreement a 30-point row from 10
+  // below the top, 15 in from the list's left.
+  auto box = page->agreementBox().boxOn(*page);
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->frame(), (gfx::Rect{47.5, (page->view()->bounds().height() - 180) / 2, 280, 180}));
+  for (size_t i = 0; i < page->agreementBox().agreementButtons().size(); ++i) {
+    const auto& row = page->agreementBox().agreementButtons()[i];
+    const gfx::Rect in = row->convertRectToView(row->bounds(), box.get());
+    EXPECT_EQ(in.x(), 10 + 15) << i;
+    EXPECT_DOUBLE_EQ(in.midY(), 10 + 30.0 * double(i) + 15) << i;
+  }
+  EXPECT_EQ(page->agreementBox().signButton()->frame(), (gfx::Rect{140, 140, 140, 40}));
   ASSERT_TRUE(driver.tap(*page->agreementBox().signButton()));
   ASSERT_TRUE(until([&] { return state(*page) == "main" && peers.gateway().receivedCount(12300) == 2 && !busy(); }));
   pass(0.5);
@@ -126,28 +138,43 @@ TEST_F(CashProductPageTest, JoiningThroughTheAgreements) {
 }
 
 // The slot's picture advertisement takes its picture's height at 375 points (a 375 × 150 picture:
-// 150) and "立即参与" sits below it, reachable by a tap; a slot without pictures leaves the
-// overlay as it is.
+// 150; a 750 × 600 one: 300) and "立即参与" sits below it, reachable by a tap (the offer scrolls
+// when the picture leaves it too little room); a slot without pictures leaves the overlay as it
+// is. The three views fill the page's view under the bar, not the screen.
 TEST_F(CashProductPageTest, TheAdvertisementTakesItsPicturesHeightAboveTheJoinButton) {
   ASSERT_TRUE(logIn());
-  for (const bool pictures : {true, false}) {
+  const std::optional<gfx::Size> pictures[] = {gfx::Size{375, 150}, gfx::Size{750, 600}, std::nullopt};
+  for (const auto& picture : pictures) {
+    const double height = picture ? 375 / picture->width * picture->height : 0;
     test::ScopedAdvertisements ads;
-    if (pictures) ads.putSlot(ads.pictureSlot(117, 1), {ads.banner(0, {375, 150})});
+    if (picture) ads.putSlot(ads.pictureSlot(117, 1), {ads.banner(0, *picture)});
     auto page = open();
     ASSERT_EQ(state(*page), "join");
+    const gfx::Rect bounds = page->view()->bounds();
+    EXPECT_EQ(page->notCyOverlay()->frame(), bounds) << height;
+    EXPECT_EQ(page->mainView()->frame(), bounds) << height;
+    EXPECT_EQ(page->yebzOverlay()->frame(), bounds) << height;
     const auto& ad = *page->advertisement();
+    auto content = std::dynamic_pointer_cast<ui::ScrollView>(page->btn_canyu()->superview());
+    ASSERT_TRUE(content);
     const gfx::Rect join = page->btn_canyu()->convertRectToView(page->btn_canyu()->bounds(), page->notCyOverlay().get());
-    if (pictures) {
+    if (picture) {
       ASSERT_FALSE(ad.isHidden());
-      EXPECT_EQ(ad.frame(), (gfx::Rect{0, 0, 375, 150}));
+      EXPECT_EQ(ad.frame(), (gfx::Rect{0, 0, 375, height}));
+      EXPECT_EQ(content->frame(), (gfx::Rect{0, height, 375, bounds.height() - height}));
       EXPECT_GE(join.minY(), ad.frame().maxY());
-      EXPECT_LE(join.maxY(), page->notCyOverlay()->bounds().height());
     } else {
       EXPECT_TRUE(ad.isHidden() || ad.frame().height() == 0);
+      EXPECT_EQ(content->frame(), bounds);
       EXPECT_EQ(join, page->btn_canyu()->frame());  // the content at the overlay's top
     }
-    ASSERT_TRUE(driver.tap(*page->btn_canyu())) << pictures;
-    ASSERT_TRUE(until([&] { return panel("风险提示协议") != nullptr && !busy(); })) << pictures;
+    EXPECT_GE(content->contentSize().height, page->btn_canyu()->frame().maxY()) << height;
+    if (join.maxY() > bounds.height()) {
+      ASSERT_TRUE(driver.drag(*content, 0, bounds.height() - join.maxY() - 40, 200)) << height;
+      driver.runUntilIdle();
+    }
+    ASSERT_TRUE(driver.tap(*page->btn_canyu())) << height;
+    ASSERT_TRUE(until([&] { return panel("风险提示协议") != nullptr && !busy(); })) << height;
     ASSERT_TRUE(tapIn("风险提示协议", "取消"));
     shell->nav->popViewController(false);
     driver.runUntilIdle();
@@ -223,6 +250,58 @@ TEST_F(CashProductPageTest, TheReserve) {
   EXPECT_FALSE(page->commitBtn()->isEnabled());
   EXPECT_EQ(peers.gateway().cashProduct().state("880001").reserveCents, 200000);
   EXPECT_NE(page->label_wxts()->text().find("2000.00"), std::string::npos);
+  // "明细" on the bar opens the movement list.
+  ASSERT_TRUE(driver.tap(*page->detailButton()));
+  EXPECT_TRUE(until([&] { return topAs<QVFYBdetailInfoController>() != nullptr; }));
+}
+
+// Typing a reserve and then dragging the page ends the editing as the return key does: the
+// keyboard goes and "确 定" is enabled for the typed amount.
+TEST_F(CashProductPageTest, DraggingThePageEndsTheReserveEditing) {
+  ASSERT_TRUE(logIn());
+  joined();
+  auto page = open();
+  ASSERT_EQ(state(*page), "main");
+  for (const bool drag : {true, false}) {
+    ASSERT_TRUE(driver.tap(*page->tf_JE())) << drag;
+    ASSERT_TRUE(page->tf_JE()->isFirstResponder()) << drag;
+    ASSERT_TRUE(driver.typeText(*page->tf_JE(), "2000")) << drag;
+    EXPECT_FALSE(page->commitBtn()->isEnabled()) << drag;
+    if (drag) ASSERT_TRUE(driver.drag(*page->mainView(), 0, 80));
+    else ASSERT_TRUE(driver.tapReturn());
+    driver.runUntilIdle();
+    EXPECT_FALSE(page->tf_JE()->isFirstResponder()) << drag;
+    EXPECT_TRUE(page->commitBtn()->isEnabled()) << drag;
+    page->tf_JE()->setText("");
+    page->commitBtn()->setEnabled(false);
+  }
+}
+
+// Under another page, a memory warning drops the page's views and the page lets them go; back on
+// top it builds them again and shows what the chain answers.
+TEST_F(CashProductPageTest, DroppedViewsAreLetGoAndBuiltAgain) {
+  ASSERT_TRUE(logIn());
+  joined();
+  auto page = open();
+  ASSERT_EQ(state(*page), "main");
+  push(CMViewController::create<CMViewController>());
+  driver.memoryWarning();
+  ASSERT_FALSE(page->isViewLoaded());
+  EXPECT_FALSE(page->mainView());
+  EXPECT_FALSE(page->notCyOverlay());
+  EXPECT_FALSE(page->yebzOverlay());
+  EXPECT_FALSE(page->tf_JE());
+  EXPECT_FALSE(page->commitBtn());
+  EXPECT_FALSE(page->label_wxts());
+  EXPECT_FALSE(page->advertisement());
+  const size_t asked = peers.gateway().receivedCount(12300);
+  shell->nav->popViewController(false);
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(12300) > asked && !busy(); }));
+  pass(0.5);
+  ASSERT_TRUE(page->mainView());
+  EXPECT_EQ(state(*page), "main");
+  EXPECT_EQ(page->label_wxts()->text(), "温馨提示：\n可取资金中超过1000.00的部分每日16:00分会自动转入霁川宝产品");
+  EXPECT_EQ(page->mainView()->frame(), page->view()->bounds());
 }
 
 // A join whose answer is lost says that its outcome is unknown; nothing is sent again.

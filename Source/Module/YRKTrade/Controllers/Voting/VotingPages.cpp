@@ -322,9 +322,11 @@ std::shared_ptr<VoteTableView> VoteTableView::create(const gfx::Rect& frame) {
     if (auto p = weak.lock()) p->onceAction();
   });
   v->onceButton_->setIdentifier("VoteOnceButton");
-  vp::button(*v->onceVoteView_, {110, 7, W - 120, 30}, "提交", vp::kSubmitColor, [weak] {
+  auto submit = vp::button(*v->onceVoteView_, {110, 7, W - 120, 30}, "提交", vp::kSubmitColor, [weak] {
     if (auto p = weak.lock()) p->submitAction();
-  })->setIdentifier("VoteSubmit");
+  });
+  submit->setIdentifier("VoteSubmit");
+  submit->layer()->setBorderColor(gfx::Color::green());
   const char* titles[] = {"同意", "反对", "弃权", "取消"};
   for (int64_t i = 0; i < 4; ++i)
     vp::button(*v->sortVoteView_, {W / 4 * double(i), 0, W / 4, 44}, titles[i], gfx::Color::white(), [weak, i] {
@@ -349,6 +351,13 @@ void VoteTableView::clearListData() {
   records_ = fnd::Value::array();
   shownTitles_.clear();
   selectedRow_ = -1;
+}
+
+void VoteTableView::clearVotes() {
+  for (fnd::Value r : records_.items()) r.set(fnd::Value("votetype"), fnd::Value(""));
+  // A head's title shown for its members' common vote goes with the votes.
+  shownTitles_.assign(records_.count(), std::nullopt);
+  tableView_->reloadData();
 }
 
 void VoteTableView::reloadData() {
@@ -400,15 +409,21 @@ ui::TableViewCellPtr VoteTableView::cellForRowAtIndexPath(ui::TableView&, const 
   vp::label(c, {0, s + 10, 80, h}, vp::text(r, "6076"), 14, gfx::TextAlignment::Center);
   std::weak_ptr<VoteTableView> weak = sharedAs<VoteTableView>();
   const int64_t tag = ip.row;
-  auto vote = vp::button(c, {W - 70, (h - 25) / 2 + 10 + s, 60, 25}, buttonTitle(row), gfx::Color::white(), [weak, tag] {
+  auto vote = WTUIUtil::createButtonTextTextColorBgColor({W - 70, (h - 25) / 2 + 10 + s, 60, 25}, buttonTitle(row),
+                                                         gfx::Color::black(), gfx::Color::white());
+  vote->setTitleColor(gfx::Color::gray(), ui::ControlState::Disabled);
+  vote->addTarget([weak, tag](ui::Control&, const ui::Event*) {
     if (auto p = weak.lock()) p->voteActionButtonPressed(tag);
-  });
+  }, ui::ControlEvents::TouchUpInside);
+  c.addSubview(vote);
   vote->setIdentifier("VoteButton" + vp::text(r, "6076"));
   vote->setEnabled(!TradeVoteModel::votedAtCounter(r));
   if (selectedRow_ == ip.row) {
+    // The three choices overlap by a point, so that neighbours share one border line.
     const char* titles[] = {"同意", "反对", "弃权"};
+    const double step = (W + 1) / 3;
     for (int32_t i = 0; i < 3; ++i)
-      vp::button(c, {-1 + (W + 2) / 3 * i, h + 20 + s, (W + 2) / 3, 25}, titles[i], gfx::Color::white(), [weak, tag, i] {
+      vp::button(c, {-1 + step * i, h + 20 + s, step + 1, 25}, titles[i], gfx::Color::white(), [weak, tag, i] {
         if (auto p = weak.lock()) p->sortActionButtonPressed(tag, i + 1);
       })->setIdentifier(std::string("VoteChoice") + titles[i]);
   }
@@ -771,7 +786,7 @@ void VoteDecideController::requestList12882(int32_t start, int32_t count) {
 void VoteDecideController::segmentAction(int64_t index) {
   // A switch discards every vote entered on either tab.
   for (fnd::Value r : addTableView_->voteAddListArray().items()) r.set(fnd::Value("votenumber"), fnd::Value(""));
-  for (fnd::Value r : tableView_->voteNoAddArray().items()) r.set(fnd::Value("votetype"), fnd::Value(""));
+  tableView_->clearVotes();
   addTableView_->clearFields();
   const bool cumulative = index == 1;
   if (!cumulative) closeAction();

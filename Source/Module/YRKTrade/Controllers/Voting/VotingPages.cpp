@@ -195,9 +195,9 @@ ui::TableViewCellPtr VoteByPhoneController::cellForRowAtIndexPath(ui::TableView&
   auto line = std::make_shared<ui::View>(gfx::Rect{0, 35, W, 1});
   line->setBackgroundColor(gfx::Color::lightGray());
   c.addSubview(line);
-  vp::label(c, {5, 35, W - 10, 40}, "股东大会名称：" + vp::text(m, "2527"), 14, gfx::TextAlignment::Left, 0);
-  vp::label(c, {5, 68, W - 10, 30}, "股东大会召开日：" + vp::text(m, "1022"), 14);
-  vp::label(c, {5, 95, W - 10, 30}, "最后交易日：" + vp::text(m, "1023"), 14);
+  vp::label(c, {0, 35, W, 40}, "股东大会名称：" + vp::text(m, "2527"), 14, gfx::TextAlignment::Left, 0);
+  vp::label(c, {0, 68, W, 30}, "股东大会召开日：" + vp::text(m, "1022"), 14);
+  vp::label(c, {0, 95, W, 30}, "最后交易日：" + vp::text(m, "1023"), 14);
   return cell;
 }
 

@@ -369,6 +369,28 @@ TEST_F(VotingTest, TheOrdinaryRowsAndBarsAt375Points) {
   EXPECT_EQ(submit->layer()->borderColor(), gfx::Color::green());
 }
 
+// The meeting rows at 375 points: the company and the button on the first line, the line under
+// them and the meeting's three lines from the row's left edge.
+TEST_F(VotingTest, TheMeetingRowsAt375Points) {
+  ASSERT_TRUE(logIn());
+  auto list = meetings();
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->view()->bounds().width(), 375);
+  auto cell = list->tableView()->cellForRowAtIndexPath({0, 0});
+  ASSERT_TRUE(cell);
+  const fnd::Value m = list->voteInfoArray()[0];
+  auto frameOf = [&](const std::string& text) -> std::optional<gfx::Rect> {
+    auto v = ui::test::find(*cell, ui::test::Query::withText(text));
+    if (!v) return std::nullopt;
+    return v->frame();
+  };
+  EXPECT_EQ(frameOf(WTDataHelper::recordText(m["2532"])), (gfx::Rect{5, 5, 375 - 100, 30}));
+  EXPECT_EQ(frameOf("进入投票"), (gfx::Rect{375 - 100, 7, 90, 26}));
+  EXPECT_EQ(frameOf("股东大会名称：" + WTDataHelper::recordText(m["2527"])), (gfx::Rect{0, 35, 375, 40}));
+  EXPECT_EQ(frameOf("股东大会召开日：" + WTDataHelper::recordText(m["1022"])), (gfx::Rect{0, 68, 375, 30}));
+  EXPECT_EQ(frameOf("最后交易日：" + WTDataHelper::recordText(m["1023"])), (gfx::Rect{0, 95, 375, 30}));
+}
+
 TEST(VoteStockCodes, EachSecurityOnceInTheOrderFirstSeen) {
   auto motions = [](std::vector<const char*> codes) {
     fnd::Value records = fnd::Value::array();

@@ -376,6 +376,8 @@ void VoteTableView::showEmptyImage() { emptyImageView_->setHidden(records_.count
 std::string VoteTableView::buttonTitle(size_t row) const {
   if (row >= records_.count()) return "";
   const fnd::Value r = records_[row];
+  // A motion voted at the counter reads "已表决" at once, also right after a one-key vote gave
+  // its record a vote type (its disabled button would otherwise show a vote nobody can change).
   if (TradeVoteModel::votedAtCounter(r)) return "已表决";
   if (row < shownTitles_.size() && shownTitles_[row]) return *shownTitles_[row];
   return TradeVoteModel::voteTitle(vp::text(r, "votetype"));

@@ -15,6 +15,7 @@
 #include "WTEntrustPages.h"
 #include "WTMenuBases.h"
 #include "WTUIUtil.h"
+#include "YRKLTSportsLotteryImageCache.h"
 #include "YRKPageRegistration.h"
 #include "YRKTradeDataInterface.h"
 #include "YRKTradeResponseDataBase.h"
@@ -68,6 +69,23 @@ std::shared_ptr<CMTableView> list(ui::View& parent, const gfx::Rect& frame) {
   return t;
 }
 
+// The pull's arrows, once the list's pull delegate (which builds the edge views) is set. The
+// state and date lines keep the control's colour: white, they would not show on the light grey.
+void pullArrows(CMTableView& list) {
+  auto control = list.scrollControl();
+  if (!control) return;
+  auto& images = YRKLTSportsLotteryImageCache::sharedImageCache();
+  for (const auto& [edge, name] : {std::pair{control->refreshHeader(), "refresh_down@2x.png"},
+                                   std::pair{control->refreshFooter(), "refresh_up@2x.png"}}) {
+    if (!edge || !edge->headerView()) continue;
+    const gfx::Image arrow = images.bundleImageWithName(name);
+    if (auto image = std::dynamic_pointer_cast<ui::ImageView>(
+            edge->headerView()->viewWithTag(CMScrollRefreshControl::kArrowImageTag));
+        image && !arrow.isNull())
+      image->setImage(arrow);
+  }
+}
+
 std::shared_ptr<ui::ImageView> emptyImage(ui::View& parent, const gfx::Rect& frame) {
   auto v = std::make_shared<ui::ImageView>(frame);
   v->setImage(TradeArtwork::image("WT_NoRecord.png"));
@@ -117,6 +135,7 @@ void VoteByPhoneController::loadUIData() {
   tableView_->setDataSource(self);
   tableView_->setTableDelegate(self);
   tableView_->setRefreshTableViewDelegate(self);
+  vp::pullArrows(*tableView_);
   emptyImageView_ = vp::emptyImage(*view(), frame);
   HUD::initHUD(*this);
   paging_.pageNumber = 0;
@@ -224,6 +243,7 @@ void VoteStockChoseController::loadUIData() {
   tableView_->setDataSource(self);
   tableView_->setTableDelegate(self);
   tableView_->setRefreshTableViewDelegate(self);
+  vp::pullArrows(*tableView_);
   HUD::initHUD(*this);
   paging_.pageNumber = 0;
   voteInfoArray_.clear();
@@ -310,6 +330,7 @@ std::shared_ptr<VoteTableView> VoteTableView::create(const gfx::Rect& frame) {
   v->tableView_->setDataSource(v);
   v->tableView_->setTableDelegate(v);
   v->tableView_->setRefreshTableViewDelegate(v);
+  vp::pullArrows(*v->tableView_);
   std::weak_ptr<VoteTableView> weak = v;
   const double H = frame.height(), W = frame.width();
   v->onceVoteView_ = std::make_shared<ui::View>(gfx::Rect{0, H - 65, W, 44});
@@ -506,6 +527,7 @@ std::shared_ptr<VoteAddTableView> VoteAddTableView::create(const gfx::Rect& fram
   v->tableView_->setDataSource(v);
   v->tableView_->setTableDelegate(v);
   v->tableView_->setRefreshTableViewDelegate(v);
+  vp::pullArrows(*v->tableView_);
   std::weak_ptr<VoteAddTableView> weak = v;
   const double H = frame.height(), W = frame.width();
   auto submit = vp::button(*v, {20, H - 65 + 7, W - 40, 30}, "提交", vp::kSubmitColor, [weak] {

@@ -13,6 +13,7 @@
 #include "UIKit/Render.h"
 #include "WTMenuBases.h"
 #include "WTUIUtil.h"
+#include "YRKLTSportsLotteryImageCache.h"
 #include "UIScrollView+RefreshControl.h"
 #include "VotingPages.h"
 #include "YRKUIThemeManger.h"
@@ -389,6 +390,38 @@ TEST_F(VotingTest, TheMeetingRowsAt375Points) {
   EXPECT_EQ(frameOf("股东大会名称：" + WTDataHelper::recordText(m["2527"])), (gfx::Rect{0, 35, 375, 40}));
   EXPECT_EQ(frameOf("股东大会召开日：" + WTDataHelper::recordText(m["1022"])), (gfx::Rect{0, 68, 375, 30}));
   EXPECT_EQ(frameOf("最后交易日：" + WTDataHelper::recordText(m["1023"])), (gfx::Rect{0, 95, 375, 30}));
+}
+
+// Every voting list pulls with the trade lists' arrows: down in its header, up in its footer.
+TEST_F(VotingTest, EveryVotingListShowsThePullArrows) {
+  ASSERT_TRUE(logIn());
+  auto list = meetings();
+  ASSERT_TRUE(list);
+  auto choice = CMViewController::create<VoteStockChoseController>();
+  choice->setSelfStockHolderInfo(list->voteInfoArray()[0]);
+  auto page = enter(*list, 0);
+  ASSERT_TRUE(page);
+  push(choice);
+  ASSERT_TRUE(until([&] { return choice->voteInfoArray().size() == 1 && !busy(); }));
+  auto& images = YRKLTSportsLotteryImageCache::sharedImageCache();
+  const gfx::Image down = images.bundleImageWithName("refresh_down@2x.png"), up = images.bundleImageWithName("refresh_up@2x.png");
+  ASSERT_FALSE(down.isNull() || up.isNull());
+  auto arrowOf = [](const CMScrollRefreshHeaderPtr& edge) -> std::shared_ptr<ui::ImageView> {
+    if (!edge || !edge->headerView()) return nullptr;
+    return std::dynamic_pointer_cast<ui::ImageView>(edge->headerView()->viewWithTag(CMScrollRefreshControl::kArrowImageTag));
+  };
+  for (const auto& [name, table] : {std::pair<const char*, std::shared_ptr<CMTableView>>{"meetings", list->tableView()},
+                                    {"codes", choice->tableView()},
+                                    {"ordinary", page->voteTable()->tableView()},
+                                    {"elections", page->voteAddTable()->tableView()}}) {
+    SCOPED_TRACE(name);
+    auto control = table->scrollControl();
+    ASSERT_TRUE(control);
+    auto header = arrowOf(control->refreshHeader()), footer = arrowOf(control->refreshFooter());
+    ASSERT_TRUE(header && footer);
+    EXPECT_TRUE(gfx::test::compareImages(header->image(), down).matches);
+    EXPECT_TRUE(gfx::test::compareImages(footer->image(), up).matches);
+  }
 }
 
 TEST(VoteStockCodes, EachSecurityOnceInTheOrderFirstSeen) {

@@ -15,6 +15,7 @@
 #include "WTEntrustPages.h"
 #include "WTMenuBases.h"
 #include "WTUIUtil.h"
+#include "YRKLTSportsLotteryImageCache.h"
 #include "YRKPageRegistration.h"
 #include "YRKTradeDataInterface.h"
 #include "YRKTradeResponseDataBase.h"
@@ -68,6 +69,23 @@ std::shared_ptr<CMTableView> list(ui::View& parent, const gfx::Rect& frame) {
   return t;
 }
 
+// The pull's arrows, once the list's pull delegate (which builds the edge views) is set. The
+// state and date lines keep the control's colour: white, they would not show on the light grey.
+void pullArrows(CMTableView& list) {
+  auto control = list.scrollControl();
+  if (!control) return;
+  auto& images = YRKLTSportsLotteryImageCache::sharedImageCache();
+  for (const auto& [edge, name] : {std::pair{control->refreshHeader(), "refresh_down@2x.png"},
+                                   std::pair{control->refreshFooter(), "refresh_up@2x.png"}}) {
+    if (!edge || !edge->headerView()) continue;
+    const gfx::Image arrow = images.bundleImageWithName(name);
+    if (auto image = std::dynamic_pointer_cast<ui::ImageView>(
+            edge->headerView()->viewWithTag(CMScrollRefreshControl::kArrowImageTag));
+        image && !arrow.isNull())
+      image->setImage(arrow);
+  }
+}
+
 std::shared_ptr<ui::ImageView> emptyImage(ui::View& parent, const gfx::Rect& frame) {
   auto v = std::make_shared<ui::ImageView>(frame);
   v->setImage(TradeArtwork::image("WT_NoRecord.png"));
@@ -117,6 +135,7 @@ void VoteByPhoneController::loadUIData() {
   tableView_->setDataSource(self);
   tableView_->setTableDelegate(self);
   tableView_->setRefreshTableViewDelegate(self);
+  vp::pullArrows(*tableView_);
   emptyImageView_ = vp::emptyImage(*view(), frame);
   HUD::initHUD(*this);
   paging_.pageNumber = 0;
@@ -195,9 +214,9 @@ ui::TableViewCellPtr VoteByPhoneController::cellForRowAtIndexPath(ui::TableView&
   auto line = std::make_shared<ui::View>(gfx::Rect{0, 35, W, 1});
   line->setBackgroundColor(gfx::Color::lightGray());
   c.addSubview(line);
-  vp::label(c, {5, 35, W - 10, 40}, "股东大会名称：" + vp::text(m, "2527"), 14, gfx::TextAlignment::Left, 0);
-  vp::label(c, {5, 68, W - 10, 30}, "股东大会召开日：" + vp::text(m, "1022"), 14);
-  vp::label(c, {5, 95, W - 10, 30}, "最后交易日：" + vp::text(m, "1023"), 14);
+  vp::label(c, {0, 35, W, 40}, "股东大会名称：" + vp::text(m, "2527"), 14, gfx::TextAlignment::Left, 0);
+  vp::label(c, {0, 68, W, 30}, "股东大会召开日：" + vp::text(m, "1022"), 14);
+  vp::label(c, {0, 95, W, 30}, "最后交易日：" + vp::text(m, "1023"), 14);
   return cell;
 }
 
@@ -224,6 +243,7 @@ void VoteStockChoseController::loadUIData() {
   tableView_->setDataSource(self);
   tableView_->setTableDelegate(self);
   tableView_->setRefreshTableViewDelegate(self);
+  vp::pullArrows(*tableView_);
   HUD::initHUD(*this);
   paging_.pageNumber = 0;
   voteInfoArray_.clear();
@@ -310,6 +330,7 @@ std::shared_ptr<VoteTableView> VoteTableView::create(const gfx::Rect& frame) {
   v->tableView_->setDataSource(v);
   v->tableView_->setTableDelegate(v);
   v->tableView_->setRefreshTableViewDelegate(v);
+  vp::pullArrows(*v->tableView_);
   std::weak_ptr<VoteTableView> weak = v;
   const double H = frame.height(), W = frame.width();
   v->onceVoteView_ = std::make_shared<ui::View>(gfx::Rect{0, H - 65, W, 44});
@@ -322,9 +343,11 @@ std::shared_ptr<VoteTableView> VoteTableView::create(const gfx::Rect& frame) {
     if (auto p = weak.lock()) p->onceAction();
   });
   v->onceButton_->setIdentifier("VoteOnceButton");
-  vp::button(*v->onceVoteView_, {110, 7, W - 120, 30}, "提交", vp::kSubmitColor, [weak] {
+  auto submit = vp::button(*v->onceVoteView_, {110, 7, W - 120, 30}, "提交", vp::kSubmitColor, [weak] {
     if (auto p = weak.lock()) p->submitAction();
-  })->setIdentifier("VoteSubmit");
+  });
+  submit->setIdentifier("VoteSubmit");
+  submit->layer()->setBorderColor(gfx::Color::green());
   const char* titles[] = {"同意", "反对", "弃权", "取消"};
   for (int64_t i = 0; i < 4; ++i)
     vp::button(*v->sortVoteView_, {W / 4 * double(i), 0, W / 4, 44}, titles[i], gfx::Color::white(), [weak, i] {
@@ -351,6 +374,13 @@ void VoteTableView::clearListData() {
   selectedRow_ = -1;
 }
 
+void VoteTableView::clearVotes() {
+  for (fnd::Value r : records_.items()) r.set(fnd::Value("votetype"), fnd::Value(""));
+  // A head's title shown for its members' common vote goes with the votes.
+  shownTitles_.assign(records_.count(), std::nullopt);
+  tableView_->reloadData();
+}
+
 void VoteTableView::reloadData() {
   shownTitles_.resize(records_.count());
   tableView_->reloadData();
@@ -367,6 +397,8 @@ void VoteTableView::showEmptyImage() { emptyImageView_->setHidden(records_.count
 std::string VoteTableView::buttonTitle(size_t row) const {
   if (row >= records_.count()) return "";
   const fnd::Value r = records_[row];
+  // A motion voted at the counter reads "已表决" at once, also right after a one-key vote gave
+  // its record a vote type (its disabled button would otherwise show a vote nobody can change).
   if (TradeVoteModel::votedAtCounter(r)) return "已表决";
   if (row < shownTitles_.size() && shownTitles_[row]) return *shownTitles_[row];
   return TradeVoteModel::voteTitle(vp::text(r, "votetype"));
@@ -400,15 +432,21 @@ ui::TableViewCellPtr VoteTableView::cellForRowAtIndexPath(ui::TableView&, const 
   vp::label(c, {0, s + 10, 80, h}, vp::text(r, "6076"), 14, gfx::TextAlignment::Center);
   std::weak_ptr<VoteTableView> weak = sharedAs<VoteTableView>();
   const int64_t tag = ip.row;
-  auto vote = vp::button(c, {W - 70, (h - 25) / 2 + 10 + s, 60, 25}, buttonTitle(row), gfx::Color::white(), [weak, tag] {
+  auto vote = WTUIUtil::createButtonTextTextColorBgColor({W - 70, (h - 25) / 2 + 10 + s, 60, 25}, buttonTitle(row),
+                                                         gfx::Color::black(), gfx::Color::white());
+  vote->setTitleColor(gfx::Color::gray(), ui::ControlState::Disabled);
+  vote->addTarget([weak, tag](ui::Control&, const ui::Event*) {
     if (auto p = weak.lock()) p->voteActionButtonPressed(tag);
-  });
+  }, ui::ControlEvents::TouchUpInside);
+  c.addSubview(vote);
   vote->setIdentifier("VoteButton" + vp::text(r, "6076"));
   vote->setEnabled(!TradeVoteModel::votedAtCounter(r));
   if (selectedRow_ == ip.row) {
+    // The three choices overlap by a point, so that neighbours share one border line.
     const char* titles[] = {"同意", "反对", "弃权"};
+    const double step = (W + 1) / 3;
     for (int32_t i = 0; i < 3; ++i)
-      vp::button(c, {-1 + (W + 2) / 3 * i, h + 20 + s, (W + 2) / 3, 25}, titles[i], gfx::Color::white(), [weak, tag, i] {
+      vp::button(c, {-1 + step * i, h + 20 + s, step + 1, 25}, titles[i], gfx::Color::white(), [weak, tag, i] {
         if (auto p = weak.lock()) p->sortActionButtonPressed(tag, i + 1);
       })->setIdentifier(std::string("VoteChoice") + titles[i]);
   }
@@ -489,6 +527,7 @@ std::shared_ptr<VoteAddTableView> VoteAddTableView::create(const gfx::Rect& fram
   v->tableView_->setDataSource(v);
   v->tableView_->setTableDelegate(v);
   v->tableView_->setRefreshTableViewDelegate(v);
+  vp::pullArrows(*v->tableView_);
   std::weak_ptr<VoteAddTableView> weak = v;
   const double H = frame.height(), W = frame.width();
   auto submit = vp::button(*v, {20, H - 65 + 7, W - 40, 30}, "提交", vp::kSubmitColor, [weak] {
@@ -771,7 +810,7 @@ void VoteDecideController::requestList12882(int32_t start, int32_t count) {
 void VoteDecideController::segmentAction(int64_t index) {
   // A switch discards every vote entered on either tab.
   for (fnd::Value r : addTableView_->voteAddListArray().items()) r.set(fnd::Value("votenumber"), fnd::Value(""));
-  for (fnd::Value r : tableView_->voteNoAddArray().items()) r.set(fnd::Value("votetype"), fnd::Value(""));
+  tableView_->clearVotes();
   addTableView_->clearFields();
   const bool cumulative = index == 1;
   if (!cumulative) closeAction();

@@ -171,6 +171,8 @@ class VoteTableView : public ui::View,
 
   fnd::Value& voteNoAddArray() { return records_; }
   void clearListData();
+  // Discards every vote entered (the records and the titles their buttons show).
+  void clearVotes();
   void reloadData();
   void showEmptyImage();
   void setDelegate(const std::shared_ptr<VoteTablesDelegate>& d) { delegate_ = d; }

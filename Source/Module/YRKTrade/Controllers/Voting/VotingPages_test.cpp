@@ -12,6 +12,8 @@
 #include "UIKit/Keyboard.h"
 #include "UIKit/Render.h"
 #include "WTMenuBases.h"
+#include "WTUIUtil.h"
+#include "YRKLTSportsLotteryImageCache.h"
 #include "UIScrollView+RefreshControl.h"
 #include "VotingPages.h"
 #include "YRKUIThemeManger.h"
@@ -258,6 +260,168 @@ TEST_F(VotingTest, TheElectionRowsAt375Points) {
   ASSERT_TRUE(submit);
   EXPECT_EQ(submit->frame(), (gfx::Rect{20, table->bounds().height() - 65 + 7, 375 - 40, 30}));
   EXPECT_EQ(submit->layer()->borderColor(), gfx::Color::green());
+}
+
+namespace ordinary {
+
+std::shared_ptr<ui::Button> voteButton(VoteTableView& table, const std::string& number) {
+  return std::dynamic_pointer_cast<ui::Button>(
+      ui::test::find(*table.tableView(), ui::test::Query::withIdentifier("VoteButton" + number)));
+}
+
+}  // namespace ordinary
+
+// Members voted one by one to the same vote show it on their head, whose own vote stays the
+// earlier one; a tab switch discards the votes, and the head's title goes with them.
+TEST_F(VotingTest, ATabSwitchDiscardsTheHeadsTitleWithTheVotes) {
+  ASSERT_TRUE(logIn());
+  auto list = meetings();
+  ASSERT_TRUE(list);
+  auto page = enter(*list, 0);
+  ASSERT_TRUE(page);
+  auto& table = *page->voteTable();
+  auto choose = [&](const std::string& number, const std::string& choice) {
+    auto vote = ordinary::voteButton(table, number);
+    if (!vote || !driver.tap(*vote)) return false;
+    driver.runUntilIdle();
+    auto button = ui::test::find(*table.tableView(), ui::test::Query::withIdentifier("VoteChoice" + choice));
+    if (!button || !driver.tap(*button)) return false;
+    driver.runUntilIdle();
+    return true;
+  };
+  auto title = [&](const std::string& number) {
+    auto b = ordinary::voteButton(table, number);
+    return b ? b->currentTitle() : std::string("(none)");
+  };
+  ASSERT_TRUE(choose("1.00", "反对"));
+  ASSERT_TRUE(choose("1.01", "同意"));
+  EXPECT_EQ(title("1.00"), "已表决");
+  ASSERT_TRUE(choose("1.02", "同意"));
+  EXPECT_EQ(title("1.00"), "同意");
+  EXPECT_EQ(WTDataHelper::recordText(table.voteNoAddArray()[0]["votetype"]), "4");
+  auto segment = page->segment();
+  ASSERT_TRUE(driver.tapAt(*segment, {segment->bounds().width() * 0.75, 15}));
+  driver.runUntilIdle();
+  ASSERT_TRUE(driver.tapAt(*segment, {segment->bounds().width() * 0.25, 15}));
+  driver.runUntilIdle();
+  ASSERT_FALSE(table.isHidden());
+  for (const char* number : {"1.00", "1.01", "1.02", "2.00", "4.00"}) EXPECT_EQ(title(number), "未表决") << number;
+  EXPECT_EQ(title("3.00"), "已表决");
+  auto submit = ui::test::find(table, ui::test::Query::withIdentifier("VoteSubmit"));
+  ASSERT_TRUE(submit);
+  ASSERT_TRUE(driver.tap(*submit));
+  driver.runUntilIdle();
+  EXPECT_TRUE(alertSays("议案1.00未进行投票"));
+}
+
+// The ordinary rows and bars at 375 points: the vote button (the trade pages' bordered button),
+// the three choices under an expanded row sharing their border lines, the bottom bar with the
+// submit button's green border.
+TEST_F(VotingTest, TheOrdinaryRowsAndBarsAt375Points) {
+  ASSERT_TRUE(logIn());
+  auto list = meetings();
+  ASSERT_TRUE(list);
+  auto page = enter(*list, 0);
+  ASSERT_TRUE(page);
+  auto& table = *page->voteTable();
+  ASSERT_EQ(table.bounds().width(), 375);
+  auto reference = WTUIUtil::createButtonTextTextColorBgColor({}, "", gfx::Color::black(), gfx::Color::white());
+  struct Case {
+    int64_t row;
+    double strip;
+  };
+  // 1.00 the first row, 1.01 a member, 2.00 a later head.
+  for (const Case& c : {Case{0, 1}, Case{1, 1}, Case{3, 5}}) {
+    SCOPED_TRACE(c.row);
+    const fnd::Value r = table.voteNoAddArray()[size_t(c.row)];
+    const std::string number = WTDataHelper::recordText(r["6076"]);
+    const double h = VoteTableView::nameHeight(WTDataHelper::recordText(r["2529"]));
+    auto vote = ordinary::voteButton(table, number);
+    ASSERT_TRUE(vote);
+    EXPECT_EQ(vote->frame(), (gfx::Rect{375 - 70, (h - 25) / 2 + 10 + c.strip, 60, 25}));
+    EXPECT_EQ(vote->layer()->borderColor(), reference->layer()->borderColor());
+    EXPECT_EQ(vote->layer()->cornerRadius(), reference->layer()->cornerRadius());
+    ASSERT_TRUE(driver.tap(*vote));
+    driver.runUntilIdle();
+    EXPECT_EQ(table.tableView()->rectForRowAtIndexPath({0, c.row}).height(), (c.strip == 5 ? 5 : 0) + h + 45);
+    auto cell = table.tableView()->cellForRowAtIndexPath({0, c.row});
+    ASSERT_TRUE(cell);
+    const double step = 376.0 / 3;
+    int64_t i = 0;
+    for (const char* choice : {"同意", "反对", "弃权"}) {
+      auto b = ui::test::find(*cell, ui::test::Query::withIdentifier(std::string("VoteChoice") + choice));
+      ASSERT_TRUE(b) << choice;
+      const gfx::Rect want{-1 + step * double(i++), h + 20 + c.strip, step + 1, 25}, got = b->frame();
+      EXPECT_NEAR(got.x(), want.x(), 1e-9) << choice;
+      EXPECT_NEAR(got.width(), want.width(), 1e-9) << choice;
+      EXPECT_EQ(got.y(), want.y()) << choice;
+      EXPECT_EQ(got.height(), want.height()) << choice;
+    }
+    ASSERT_TRUE(driver.tap(*ordinary::voteButton(table, number)));
+    driver.runUntilIdle();
+  }
+  const double H = table.bounds().height();
+  auto once = ui::test::find(table, ui::test::Query::withIdentifier("VoteOnceButton"));
+  auto submit = ui::test::find(table, ui::test::Query::withIdentifier("VoteSubmit"));
+  ASSERT_TRUE(once && submit);
+  EXPECT_EQ(once->superview()->frame(), (gfx::Rect{0, H - 65, 375, 44}));
+  EXPECT_EQ(once->frame(), (gfx::Rect{10, 7, 100, 30}));
+  EXPECT_EQ(submit->frame(), (gfx::Rect{110, 7, 375 - 120, 30}));
+  EXPECT_EQ(submit->layer()->borderColor(), gfx::Color::green());
+}
+
+// The meeting rows at 375 points: the company and the button on the first line, the line under
+// them and the meeting's three lines from the row's left edge.
+TEST_F(VotingTest, TheMeetingRowsAt375Points) {
+  ASSERT_TRUE(logIn());
+  auto list = meetings();
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->view()->bounds().width(), 375);
+  auto cell = list->tableView()->cellForRowAtIndexPath({0, 0});
+  ASSERT_TRUE(cell);
+  const fnd::Value m = list->voteInfoArray()[0];
+  auto frameOf = [&](const std::string& text) -> std::optional<gfx::Rect> {
+    auto v = ui::test::find(*cell, ui::test::Query::withText(text));
+    if (!v) return std::nullopt;
+    return v->frame();
+  };
+  EXPECT_EQ(frameOf(WTDataHelper::recordText(m["2532"])), (gfx::Rect{5, 5, 375 - 100, 30}));
+  EXPECT_EQ(frameOf("进入投票"), (gfx::Rect{375 - 100, 7, 90, 26}));
+  EXPECT_EQ(frameOf("股东大会名称：" + WTDataHelper::recordText(m["2527"])), (gfx::Rect{0, 35, 375, 40}));
+  EXPECT_EQ(frameOf("股东大会召开日：" + WTDataHelper::recordText(m["1022"])), (gfx::Rect{0, 68, 375, 30}));
+  EXPECT_EQ(frameOf("最后交易日：" + WTDataHelper::recordText(m["1023"])), (gfx::Rect{0, 95, 375, 30}));
+}
+
+// Every voting list pulls with the trade lists' arrows: down in its header, up in its footer.
+TEST_F(VotingTest, EveryVotingListShowsThePullArrows) {
+  ASSERT_TRUE(logIn());
+  auto list = meetings();
+  ASSERT_TRUE(list);
+  auto choice = CMViewController::create<VoteStockChoseController>();
+  choice->setSelfStockHolderInfo(list->voteInfoArray()[0]);
+  auto page = enter(*list, 0);
+  ASSERT_TRUE(page);
+  push(choice);
+  ASSERT_TRUE(until([&] { return choice->voteInfoArray().size() == 1 && !busy(); }));
+  auto& images = YRKLTSportsLotteryImageCache::sharedImageCache();
+  const gfx::Image down = images.bundleImageWithName("refresh_down@2x.png"), up = images.bundleImageWithName("refresh_up@2x.png");
+  ASSERT_FALSE(down.isNull() || up.isNull());
+  auto arrowOf = [](const CMScrollRefreshHeaderPtr& edge) -> std::shared_ptr<ui::ImageView> {
+    if (!edge || !edge->headerView()) return nullptr;
+    return std::dynamic_pointer_cast<ui::ImageView>(edge->headerView()->viewWithTag(CMScrollRefreshControl::kArrowImageTag));
+  };
+  for (const auto& [name, table] : {std::pair<const char*, std::shared_ptr<CMTableView>>{"meetings", list->tableView()},
+                                    {"codes", choice->tableView()},
+                                    {"ordinary", page->voteTable()->tableView()},
+                                    {"elections", page->voteAddTable()->tableView()}}) {
+    SCOPED_TRACE(name);
+    auto control = table->scrollControl();
+    ASSERT_TRUE(control);
+    auto header = arrowOf(control->refreshHeader()), footer = arrowOf(control->refreshFooter());
+    ASSERT_TRUE(header && footer);
+    EXPECT_TRUE(gfx::test::compareImages(header->image(), down).matches);
+    EXPECT_TRUE(gfx::test::compareImages(footer->image(), up).matches);
+  }
 }
 
 TEST(VoteStockCodes, EachSecurityOnceInTheOrderFirstSeen) {

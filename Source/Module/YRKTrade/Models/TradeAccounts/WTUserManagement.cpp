@@ -298,7 +298,8 @@ void WTUserManagement::reorderAccountInfoToFirst(const std::shared_ptr<TradeAcco
   if (account) {
     const fnd::Value key(account->securityCompanyName());
     AccountList accounts = objectsOf<TradeAccountInfo>(all.get(key));
-    // Absent fields never match; an empty text matches an empty text.
+    // The records hold no absent text (a missing one reads back as ""), so an empty field
+    // matches an empty one.
     auto same = std::find_if(accounts.begin(), accounts.end(), [&](const auto& a) {
       return a->tradeAccount() == account->tradeAccount() && a->accountType() == account->accountType() &&
              a->departmentCode() == account->departmentCode();

@@ -132,19 +132,23 @@ std::string WTUserManagement::today() { return WTDataHelper::getDateSinceToday(0
 fnd::Value WTUserManagement::getAllMobileAccountInfo() {
   fnd::Value all = readDictionary(kMobileAccountInfoFile);
   if (all.isNil()) return {};
-  bool moved = false;
+  bool moved = false, kept = true;
   for (const auto& [key, value] : all.entries()) {
     auto info = value.objectAs<MobileAccountInfo>();
     if (!info) continue;
     const std::string name = key.stringValue();
     if (!info->verifyCode().empty()) {
-      // An older archive kept the password in the file: it moves to the keychain.
-      if (keychain().setString(kKeychainService, name, info->verifyCode()) == fnd::Keychain::Success) moved = true;
+      // An older archive kept the password in the file: it moves to the keychain. The file is
+      // rewritten (without passwords) only once every one of them is kept there.
+      if (keychain().setString(kKeychainService, name, info->verifyCode()) == fnd::Keychain::Success)
+        moved = true;
+      else
+        kept = false;
       continue;
     }
     if (auto stored = keychain().string(kKeychainService, name)) info->setVerifyCode(*stored);
   }
-  if (moved) write(kMobileAccountInfoFile, all);
+  if (moved && kept) write(kMobileAccountInfoFile, all);
   return all;
 }
 
@@ -155,7 +159,8 @@ std::shared_ptr<MobileAccountInfo> WTUserManagement::getMobileAccountInfo(const 
 
 void WTUserManagement::saveMobileAccountInfo(const std::shared_ptr<MobileAccountInfo>& info) {
   if (!info) return;
-  fnd::Value all = readDictionary(kMobileAccountInfoFile);
+  // Read through the moving of an older archive's passwords: the write below drops them.
+  fnd::Value all = getAllMobileAccountInfo();
   if (all.isNil()) all = fnd::Value::dictionary();
   const fnd::Value key(info->qsName());
   if (all.hasKey(key)) return;
@@ -167,7 +172,7 @@ void WTUserManagement::saveMobileAccountInfo(const std::shared_ptr<MobileAccount
 }
 
 void WTUserManagement::deleteMobileAccountInfo(const std::string& brokerName) {
-  fnd::Value all = readDictionary(kMobileAccountInfoFile);
+  fnd::Value all = getAllMobileAccountInfo();  // as in saveMobileAccountInfo
   if (all.isNil() || !all.hasKey(fnd::Value(brokerName))) return;
   all.remove(fnd::Value(brokerName));
   keychain().remove(kKeychainService, brokerName);
@@ -293,7 +298,8 @@ void WTUserManagement::reorderAccountInfoToFirst(const std::shared_ptr<TradeAcco
   if (account) {
     const fnd::Value key(account->securityCompanyName());
     AccountList accounts = objectsOf<TradeAccountInfo>(all.get(key));
-    // Absent fields never match; an empty text matches an empty text.
+    // The records hold no absent text (a missing one reads back as ""), so an empty field
+    // matches an empty one.
     auto same = std::find_if(accounts.begin(), accounts.end(), [&](const auto& a) {
       return a->tradeAccount() == account->tradeAccount() && a->accountType() == account->accountType() &&
              a->departmentCode() == account->departmentCode();

@@ -237,6 +237,35 @@ TEST_F(WTUserManagementTest, CommunicationPasswordsLiveInTheKeychainOnly) {
   EXPECT_EQ(WTUserManagement::getMobileAccountInfo("别家"), nullptr);
 }
 
+TEST_F(WTUserManagementTest, AnOlderArchivesPasswordsSurviveAWriteBeforeAnyRead) {
+  // After an update the first call may save or delete another broker's registration: the older
+  // archive's passwords must reach the keychain before the file is written without them.
+  const auto legacy = [](const char* broker, const char* password) {
+    auto info = std::make_shared<LegacyMobileAccountInfo>();
+    info->setQsName(broker);
+    info->setCellPhone("13800138000");
+    info->setVerifyCode(password);
+    return fnd::Value(info);
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> firstCalls = {
+      {"save", [] { WTUserManagement::saveMobileAccountInfo(phone("别家", "13700137000", "135790")); }},
+      {"delete", [] { WTUserManagement::deleteMobileAccountInfo("回环香港"); }},
+  };
+  for (const auto& [name, call] : firstCalls) {
+    SCOPED_TRACE(name);
+    fnd::Keychain::shared().remove(WTUserManagement::kKeychainService, "回环证券");
+    const std::string older =
+        xmlArchive(dictionaryOf({{"回环证券", legacy("回环证券", "246810")}, {"回环香港", legacy("回环香港", "864200")}}));
+    ASSERT_TRUE(fnd::fs::writeAtomically(WTUserManagement::filePath(WTUserManagement::kMobileAccountInfoFile),
+                                         fnd::plist::write(fnd::plist::read(fnd::Bytes(older.begin(), older.end())),
+                                                           fnd::plist::Format::Binary)));
+    call();
+    auto info = WTUserManagement::getMobileAccountInfo("回环证券");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->verifyCode(), "246810");
+  }
+}
+
 TEST_F(WTUserManagementTest, SavingDeletingAndReorderingAccounts) {
   using W = WTUserManagement;
   auto numbers = [](const std::string& broker) {

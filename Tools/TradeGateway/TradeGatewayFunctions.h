@@ -32,8 +32,12 @@ struct SessionIdentity {
 };
 
 // The parameters of the other form of a number two requests share (the vote of 12882, told from
-// the motion list by its shareholder code 1019), or none for the table's own form.
+// the motion list by its shareholder code 1019; the OTC history entrusts of 12862, told by their
+// product fields), or none for the table's own form.
 std::optional<std::vector<ParamSpec>> variantForm(int function, const std::map<std::string, std::string>& params);
+// The OTC history entrusts with product and company, which share 12862 with the collection
+// plan's history entrusts of the table; none for a body without product fields.
+std::optional<std::vector<ParamSpec>> otcHistoryEntrustForm(const std::map<std::string, std::string>& params);
 
 // The parameters of a function's identity form, or none for a function without one.
 std::optional<std::vector<ParamSpec>> identityForm(int function);

@@ -20,9 +20,9 @@ void addOtcFunctions(std::map<int, FunctionSpec>& f) {
   add(12706, required({"1206", "1277", "1022", "1023", "6002", "1026", "2315"}));
   add(12708, required({"1206", "1277", "1022", "1023", "6002", "1026", "2315"}));
   add(12858, required({"1206", "1277", "6002", "6003", "1026", "1214", "1042", "2315"}));
-  // 12862 is both the collection plan's history entrusts (no product fields) and the OTC history
-  // entrusts with product and company.
-  add(12862, {{"1206"}, {"1277"}, {"1022"}, {"1023"}, {"6002", true}, {"6003", true}, {"1026", true}, {"2315"}});
+  // 12862 is the collection plan's history entrusts here; the OTC form (product, company and
+  // direction) is otcHistoryEntrustForm.
+  add(12862, required({"1206", "1277", "1022", "1023", "2315"}));
   // Product protocols.
   add(12382, required({"1206", "1277", "6002", "1026", "2315"}));
   add(12384, required({"1090", "1115", "1868", "1800", "2315"}));
@@ -39,6 +39,13 @@ void addOtcFunctions(std::map<int, FunctionSpec>& f) {
   add(12864, required({"1206", "1277", "1022", "1023", "2315"}));
   add(12866, required({"6002", "6003", "6067", "1040", "1583", "1396", "2315"}));
   add(12868, required({"6002", "6003", "1096", "2315"}));
+}
+
+std::optional<std::vector<ParamSpec>> otcHistoryEntrustForm(const std::map<std::string, std::string>& params) {
+  // Any one of the product fields makes the OTC form, which then needs all three: a body with a
+  // product but no company is neither request.
+  if (!params.count("6002") && !params.count("6003") && !params.count("1026")) return std::nullopt;
+  return required({"1206", "1277", "1022", "1023", "6002", "6003", "1026", "2315"});
 }
 
 }  // namespace quillon::tradegateway

@@ -7,6 +7,7 @@
 namespace quillon::tradegateway {
 
 std::optional<std::vector<ParamSpec>> variantForm(int function, const std::map<std::string, std::string>& params) {
+  if (function == 12862) return otcHistoryEntrustForm(params);
   if (function != 12882 || !params.count("1019")) return std::nullopt;
   return required({"1021", "1019", "6075", "6076", "6077", "1026", "1040", "1036", "2315"});
 }

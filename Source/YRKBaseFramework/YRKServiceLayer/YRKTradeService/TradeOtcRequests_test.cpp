@@ -94,5 +94,36 @@ TEST_F(TradeOtcRequestsTest, EveryOtcAndCollectionPlanRequestPassesTheGatewayChe
       test::familyFunctions(&quillon::tradegateway::addOtcFunctions));
 }
 
+// 12862 is two requests: the collection plan's history entrusts and the OTC form with product,
+// company and direction. A body that mixes them (a product without its company, a direction
+// without the product) is neither, and the gateway must not take it.
+TEST_F(TradeOtcRequestsTest, TheGatewayTakesTheSharedHistoryEntrustNumberOnlyInItsTwoForms) {
+  test::TradeRoad road;
+  ASSERT_EQ(road.login("880001", "111111").kind, "success");
+  struct Mixed {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> extra;  // between the dates and 2315
+  };
+  const std::vector<Mixed> mixed = {
+      {"product without its company", {{"6002", "P001"}, {"1026", "1"}}},
+      {"company and direction without the product", {{"6003", "C1"}, {"1026", "1"}}},
+      {"direction alone", {{"1026", "1"}}},
+  };
+  for (const Mixed& m : mixed) {
+    SCOPED_TRACE(m.what);
+    fnd::Value p = fnd::Value::dictionary();
+    for (const auto& [tag, value] : std::vector<std::pair<const char*, const char*>>{
+             {"1206", "0"}, {"1277", "15"}, {"1022", "20250101"}, {"1023", "20250131"}})
+      p.set(fnd::Value(tag), fnd::Value(value));
+    for (const auto& [tag, value] : m.extra) p.set(fnd::Value(tag), fnd::Value(value));
+    p.set(fnd::Value("2315"), fnd::Value("2"));
+    const size_t before = road.gateway.checks().size();
+    road.send(I::makeCProtocolSendData(12862, p, "TRDPackageListData"));
+    const auto checks = road.gateway.checks();
+    ASSERT_EQ(checks.size(), before + 1);
+    EXPECT_FALSE(checks.back().ok()) << checks.back().actual;
+  }
+}
+
 }  // namespace TradeOtcRequests_test
 }  // namespace yrk

@@ -63,6 +63,9 @@ void AccountPass::logOutToLoginPage(ui::ViewController& page) {
   auto& trade = ap::trade();
   trade.setTradeLoginInfo(nullptr);
   trade.setTransferAccountData(fnd::Value());
+  // The remembered password is the old one now: left in memory, the login page would offer it and
+  // a switch back to this account would send it.
+  trade.clearWtLoginPasswords();
   YRKProjectContext_TradeRedirectFunc::loginOutTradeConnections();
   auto nav = page.navigationController();
   if (!nav) return;

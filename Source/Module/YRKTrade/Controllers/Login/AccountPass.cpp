@@ -113,6 +113,7 @@ void AccountPass::loadUIData() {
     if (auto page = weak.lock()) page->iconAction(sender.tag());
   }, ui::ControlEvents::TouchUpInside);
   findView_->addSubview(submitButton_);
+  findViewDict_.set("Default", fnd::Value(std::static_pointer_cast<fnd::Object>(findView_)));
   view()->addSubview(findView_);
   auto info = ap::trade().tradeLoginInfo();
   tx0_->setText(maskAccount(info ? info->fields().accountID : std::string()));

@@ -162,6 +162,7 @@ TEST_F(AccountPassTest, LocalChecksStopBeforeTheBroker) {
   EXPECT_EQ(page->title(), "修改交易密码");
   EXPECT_EQ(page->tx0()->text(), "88**01");
   EXPECT_TRUE(page->tx0()->isHidden());
+  EXPECT_EQ(page->findViewDict()["Default"].objectAs<ui::View>(), page->findView());
   struct Case {
     const char *old, *fresh, *confirm, *message;
   } cases[] = {

@@ -63,6 +63,9 @@ void AccountPass::logOutToLoginPage(ui::ViewController& page) {
   auto& trade = ap::trade();
   trade.setTradeLoginInfo(nullptr);
   trade.setTransferAccountData(fnd::Value());
+  // The remembered password is the old one now: left in memory, the login page would offer it and
+  // a switch back to this account would send it.
+  trade.clearWtLoginPasswords();
   YRKProjectContext_TradeRedirectFunc::loginOutTradeConnections();
   auto nav = page.navigationController();
   if (!nav) return;
@@ -110,6 +113,7 @@ void AccountPass::loadUIData() {
     if (auto page = weak.lock()) page->iconAction(sender.tag());
   }, ui::ControlEvents::TouchUpInside);
   findView_->addSubview(submitButton_);
+  findViewDict_.set("Default", fnd::Value(std::static_pointer_cast<fnd::Object>(findView_)));
   view()->addSubview(findView_);
   auto info = ap::trade().tradeLoginInfo();
   tx0_->setText(maskAccount(info ? info->fields().accountID : std::string()));

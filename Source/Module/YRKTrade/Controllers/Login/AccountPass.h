@@ -60,6 +60,8 @@ class AccountPass : public WTViewBaseController, public ui::TextFieldDelegate, p
   const std::shared_ptr<ui::TextField>& tx2() const { return tx2_; }
   const std::shared_ptr<ui::TextField>& tx3() const { return tx3_; }
   const std::shared_ptr<ui::View>& findView() const { return findView_; }
+  // The page's containers by name; the controls' container is "Default".
+  const fnd::Value& findViewDict() const { return findViewDict_; }
   const std::shared_ptr<ui::Button>& submitButton() const { return submitButton_; }
   const std::shared_ptr<ui::AlertView>& okmsg() const { return okmsg_; }
 
@@ -72,6 +74,7 @@ class AccountPass : public WTViewBaseController, public ui::TextFieldDelegate, p
   std::shared_ptr<ui::TextField> tx0_, tx1_, tx2_, tx3_;
   std::shared_ptr<ui::Label> accountLabel_;
   std::shared_ptr<ui::View> findView_;
+  fnd::Value findViewDict_ = fnd::Value::dictionary();
   std::shared_ptr<ui::Button> submitButton_;
   std::shared_ptr<ui::AlertView> okmsg_;
 };

@@ -58,7 +58,9 @@ std::string protectTimeTitle(bool rounded) {
   const double minutes = fnd::text::doubleValue(stored);
   if (minutes <= 180) return stored + "分钟";
   const double days = minutes / 1440;
-  return std::to_string(rounded ? static_cast<int64_t>(days + 0.5) : static_cast<int64_t>(days)) + "天";
+  // A refresh rounds as the panel prints its values ("%.f"); a new control counts whole days.
+  if (rounded) return fnd::format("%.f天", days);
+  return std::to_string(static_cast<int64_t>(days)) + "天";
 }
 
 }  // namespace wt_login_views_detail

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AccountPass.h"
+#include "WTLoginViews.h"
 #include "WTTimeOutProtectView.h"
 #include "WTTimoutProtectController.h"
 #include "WTTradeLoginController.h"
@@ -106,6 +107,26 @@ TEST_F(ProtectAndPasswordTest, TheSettingsPageOpensOnTheStoredChoiceAndStoresThe
   store(std::nullopt);
 }
 
+TEST_F(ProtectAndPasswordTest, TheKeepOnlineTimeCountsWholeDaysThenRoundsOnRefresh) {
+  struct Case {
+    const char* stored;
+    const char* created;
+    const char* refreshed;
+  } cases[] = {
+      {"180", "180分钟", "180分钟"}, {"4320", "3天", "3天"}, {"2880", "2天", "2天"},
+      {"2448", "1天", "2天"},        {"3600", "2天", "2天"},  // half a day rounds as "%.f" prints it
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    store(std::string(c.stored));
+    WTHoldOnLineView control({15, 135, 135, 20});
+    EXPECT_EQ(control.timeOutSettingButton()->currentTitle(), c.created);
+    control.updateData();
+    EXPECT_EQ(control.timeOutSettingButton()->currentTitle(), c.refreshed);
+  }
+  store(std::nullopt);
+}
+
 TEST(AccountPassRules, AccountsAreMaskedAndOnlyLettersDigitsAndStopsAreTyped) {
   struct Mask {
     const char* account;
@@ -141,6 +162,7 @@ TEST_F(AccountPassTest, LocalChecksStopBeforeTheBroker) {
   EXPECT_EQ(page->title(), "修改交易密码");
   EXPECT_EQ(page->tx0()->text(), "88**01");
   EXPECT_TRUE(page->tx0()->isHidden());
+  EXPECT_EQ(page->findViewDict()["Default"].objectAs<ui::View>(), page->findView());
   struct Case {
     const char *old, *fresh, *confirm, *message;
   } cases[] = {
@@ -180,6 +202,12 @@ TEST_F(AccountPassTest, TheBrokersAnswerLogsOutAndTheNewPasswordHolds) {
   ASSERT_TRUE(until([&] { return std::dynamic_pointer_cast<WTTradeLoginController>(top()) != nullptr; }, 5));
   EXPECT_FALSE(trade().tradeLoginInfo());
   EXPECT_EQ(trade().loginStatus(), 0);
+  // The old password is no longer remembered: the login page offers none and a switch back to
+  // this account asks for the new one.
+  EXPECT_FALSE(trade().wtLoginPassword(std::string(trade_test::kBroker) + "880001"));
+  auto login = std::dynamic_pointer_cast<WTTradeLoginController>(top());
+  ASSERT_TRUE(login->loginView() && login->loginView()->passwordField());
+  EXPECT_NE(login->loginView()->passwordField()->text(), "111111");
   const auto model = peers.gateway().model();
   const auto* account = model.account("880001");
   ASSERT_TRUE(account);

@@ -439,6 +439,45 @@ TEST_F(AffiliatedMenuTest, ExitAsksThenLogsOutToTheLoginPage) {
   EXPECT_FALSE(trade().isTradeLogined());
 }
 
+// Saved accounts of both brokers whose passwords were typed in this run, chosen in turn in the
+// account list of the menu's account strip: each time the chosen broker verifies the phone and
+// logs the account in, and its menu takes the page's place.
+TEST_F(AffiliatedMenuTest, TheAccountStripSwitchesBetweenTheTwoBrokersAccounts) {
+  ASSERT_TRUE(logIn("880001", "111111"));
+  ASSERT_TRUE(logInAffiliated());
+  // The trade tab's root opens the logged-in broker's menu.
+  showTradeRoot();
+  ASSERT_TRUE(until([&] { return topAs<WTMenuViewController>() != nullptr; }, 5)) << topName();
+  const std::pair<std::string, std::string> order[] = {
+      {kBroker, "880001"}, {TradePeers::kAffiliatedBroker, TradePeers::kAffiliatedAccount}};
+  for (int round = 0; round < 6; ++round) {
+    const auto& [broker, number] = order[round % 2];
+    SCOPED_TRACE(broker + " " + std::to_string(round));
+    auto menu = topAs<WTCustomMenuBaseController>();
+    ASSERT_TRUE(menu && menu->currentAccountView()) << topName();
+    auto strip = menu->currentAccountView();
+    ASSERT_TRUE(until([&] { return !busy(); }, 5));
+    ASSERT_TRUE(driver.tap(*strip));
+    auto list = strip->changeAccountAlertView();
+    ASSERT_TRUE(list && list->isShow());
+    std::shared_ptr<ui::View> row;
+    for (const auto& cell : ui::test::findAll(*list->mTableView(), ui::test::Query::ofClass("TableViewCell")))
+      if (ui::test::find(*cell, ui::test::Query::withText(number))) row = cell;
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(driver.tap(*row));
+    const auto switched = [&, broker = broker, number = number] {
+      auto now = data->tradeAccountInfo();
+      return trade().loginStatus() == 2 && now && now->securityCompanyName() == broker && now->tradeAccount() == number;
+    };
+    EXPECT_TRUE(until([&] { return switched() || alertsShown() > 0; }, WTViewBaseController::kOverlayTimeOut))
+        << ::testing::PrintToString(alertTexts());
+    pass(2);
+    ASSERT_TRUE(switched()) << ::testing::PrintToString(alertTexts()) << topName();
+    EXPECT_FALSE(alertSays(WTViewBaseController::kWrongPasswordText));
+    EXPECT_EQ(topAs<WTMenuViewController>() != nullptr, broker == TradePeers::kAffiliatedBroker) << topName();
+  }
+}
+
 TEST_F(AffiliatedMenuTest, GoldensOfTheMenu) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
   const uint64_t start = themes.themeIndex();

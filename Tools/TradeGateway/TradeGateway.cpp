@@ -300,6 +300,32 @@ void TradeGateway::forgetTradeLogin(const GatewaySession& session) {
   tradeLogins_.erase(&session);
 }
 
+void TradeGateway::keepSession(const GatewaySession& session) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto [it, added] = sessions_.insert_or_assign(session.guid, session);
+  if (!added) return;
+  sessionOrder_.push_back(session.guid);
+  while (sessionOrder_.size() > kKeptSessions) {
+    sessions_.erase(sessionOrder_.front());
+    sessionOrder_.pop_front();
+  }
+}
+
+void TradeGateway::resumeSession(GatewaySession& c, const Fields& fields) {
+  // A logged-in request's common block opens with the session id, after the head and function.
+  if (fields.size() < 3 || fields[2].first != "21010" || fields[2].second.empty()) return;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = sessions_.find(fields[2].second);
+    if (it == sessions_.end()) return;
+    const GatewaySession& kept = it->second;
+    if (kept.broker != c.broker || kept.phone != c.phone) return;
+    // An expired one is taken up too, so that its request is refused as expired.
+    c = kept;
+  }
+  keepTradeLogin(c);
+}
+
 bool TradeGateway::tradeLoggedIn(const std::string& account, const std::string& terminal,
                                  const std::string& device) const {
   const uint64_t epoch = sessionEpoch_.load();
@@ -331,7 +357,8 @@ void TradeGateway::serve(int fd, bool analysis) {
   Connection c;
   c.fd = fd;
   c.analysis = analysis;
-  // However the connection ends, its trade login ends with it.
+  // However the connection ends, the station stops answering for its login (the session itself
+  // stays for a later connection of its phone, keepSession).
   struct Forget {
     TradeGateway& gateway;
     const Connection& connection;
@@ -466,6 +493,7 @@ void TradeGateway::handleVerify(Connection& c, const Packet& packet, std::vector
   reply.sequence = packet.sequence;
   c.key.clear();
   c.loggedIn = false;
+  c.phone.clear();
   forgetTradeLogin(c);
   const std::string brokerName = cString(packet.body, 0, 20);
   const std::string phone = cString(packet.body, 24, 20);
@@ -492,6 +520,7 @@ void TradeGateway::handleVerify(Connection& c, const Packet& packet, std::vector
     material.insert(material.end(), block.begin(), block.end());
     c.key = md5(material);
     c.broker = brokerName;
+    c.phone = phone;
     const int32_t inner = static_cast<int32_t>(1000 + randomNumber() % 9000);
     c.expectedInner = inner;
     c.cookie = static_cast<int32_t>(1 + randomNumber() % 0x7FFFFFFE);
@@ -715,6 +744,7 @@ void TradeGateway::handleCommon(Connection& c, const Packet& packet, std::vector
     appendList(rest, {{{"1042", "A0001"}, {"1208", "成功"}, {"1036", "600000"}, {"1037", "浦发银行"}}});
     reply = answerFields(function, rest);
   } else {
+    if (!c.loggedIn && function != 11100 && function != 15000) resumeSession(c, fields);
     reply = answer(c, function, fields);
   }
   if (!innerProblem.empty()) check(c, kCommon, function, *text, fields, innerProblem);

@@ -7,7 +7,8 @@
 //   13054, 13056, 13088, 13064), and the session and login functions 13008, 12010, 12058,
 //   12056, 11100 (three lists; the dictionary checksum rule: headers are left out when the 1329
 //   the client sent is current), 15000, 11106, the heartbeat (function 10) and error replies
-//   (21008 code, 21009 text);
+//   (21008 code, 21009 text); a login outlives its connection and goes on, by its session id, on
+//   a later connection whose verification proved the same broker's same phone;
 // - the account-analysis port: E (the gateway certificate), 0 (RSA-sealed password factor, server
 //   random), C under HMAC-MD5 and AES-CBC, GB18030 text, type 1 keep-alives; the station's
 //   functions 18800-18810 (TradeGatewayStation.h), answered for an account logged in on the
@@ -44,6 +45,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -224,6 +226,12 @@ class TradeGateway {
   void keepTradeLogin(const GatewaySession& session);
   void forgetTradeLogin(const GatewaySession& session);
   bool tradeLoggedIn(const std::string& account, const std::string& terminal, const std::string& device) const;
+  // A login outlives its connection, as a gateway's session does: a later connection whose
+  // verification proved the same broker's same phone takes it up again when its request opens
+  // with the login's session id (21010), until the sessions expire. The login's account and
+  // identity come from the kept session, never from the request.
+  void keepSession(const GatewaySession& session);
+  void resumeSession(GatewaySession& c, const Fields& fields);
   void log(const std::string& line) const;
   double wallTime() const;
   void write(Connection& c, std::vector<Bytes> packets);
@@ -252,6 +260,10 @@ class TradeGateway {
     uint64_t epoch = 0;
   };
   std::map<const GatewaySession*, TradeLogin> tradeLogins_;
+  // The logins answered, by session id, the oldest dropped beyond kKeptSessions.
+  static constexpr size_t kKeptSessions = 256;
+  std::map<std::string, GatewaySession> sessions_;
+  std::deque<std::string> sessionOrder_;
   size_t heartbeats_ = 0;
   size_t keepAlives_ = 0;
   size_t dCount_ = 0;

@@ -24,10 +24,11 @@
 
 namespace quillon::tradegateway {
 
-// The session of a connection: the broker its verification named and the login the gateway
-// answered on it.
+// The session of a connection: the broker and phone its verification proved and the login the
+// gateway answered on it (or took up again by its session id).
 struct GatewaySession {
   std::string broker;
+  std::string phone;
   bool loggedIn = false;
   uint64_t sessionEpoch = 0;  // the gateway's session epoch when the login was answered
   int loginType = 0;          // 0 cash, 1 margin (credit), 2 option, 3 Hong Kong

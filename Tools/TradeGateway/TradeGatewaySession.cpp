@@ -120,6 +120,7 @@ Fields TradeGateway::answerPasswordChange(const GatewayRequest& r) {
       if (a.account == r.session.account) a.passwordHash = TradeGatewayModel::hashPassword(a.salt, fresh);
   }
   r.session.password = fresh;
+  keepSession(r.session);
   return tgs::listAnswer(r.function, {{{"1042", ""}, {"1208", "密码修改成功"}}});
 }
 
@@ -157,6 +158,7 @@ Fields TradeGateway::answerLogin(const GatewayRequest& r) {
   c.uuid = param("6130");
   c.version = param("1202");
   keepTradeLogin(c);
+  keepSession(c);
   {
     std::lock_guard<std::mutex> lock(mutex_);
     lastSessionId_ = c.guid;

@@ -223,6 +223,54 @@ TEST_F(TradeRoadTest, LoginTypesAndTheCommonBlockOfTheirSessions) {
   expectGatewayChecksPassed();
 }
 
+// A login outlives its connection: a new connection whose verification proves the same broker's
+// same phone goes on with the session by its id alone (as the automatic re-login does). Another
+// phone, another broker or an id the gateway never issued finds no login; an expired session is
+// refused as expired.
+TEST_F(TradeRoadTest, ALoginGoesOnOnANewConnectionOfItsPhoneByItsSessionId) {
+  ASSERT_EQ(road->login("880001", "111111").kind, "success");
+  const std::string issued = road->trade().tradeLoginInfo()->guid();
+  struct Case {
+    const char* what;
+    const char* broker;
+    const char* phone;
+    const char* password;
+    std::string sessionId;
+    const char* refusal;  // nullptr: answered
+  };
+  const Case cases[] = {
+      {"its phone again", "回环证券", "13800138000", "246810", issued, nullptr},
+      {"another phone of the broker", "回环证券", "13900139000", "135790", issued, "请先登录"},
+      {"its phone at another broker", "回环集中证券", "13800138000", "246810", issued, "请先登录"},
+      {"an id never issued", "回环证券", "13800138000", "246810", std::string(issued.size(), 'a'), "请先登录"},
+      {"its phone once more", "回环证券", "13800138000", "246810", issued, nullptr},
+  };
+  auto reconnect = [&](const Case& c) {
+    road->trade().processLoginOut();
+    ASSERT_TRUE(road->connectMain());
+    auto d = road->verify(c.broker, c.phone, c.password);
+    ASSERT_TRUE(d && d->result == 0);
+    road->trade().tradeLoginInfo()->update([&](TradeLoginInfo::Fields& f) { f.guid = c.sessionId; });
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    reconnect(c);
+    const TradeOutcome o = road->send(YRKTradeDataInterface::makeRequestCommonCapital("0"));
+    EXPECT_EQ(o.kind, c.refusal ? "failure" : "success") << o.text();
+    if (c.refusal) {
+      EXPECT_EQ(o.text(), c.refusal);
+    }
+  }
+  // The expiry's session code posts "processDprotocolErrorMessage" instead of an answer.
+  road->gateway.expireSessions();
+  reconnect(cases[0]);
+  test::NotificationCounter sessionLost(kProcessDprotocolErrorMessage);
+  const TradeOutcome expired = road->send(YRKTradeDataInterface::makeRequestCommonCapital("0"));
+  EXPECT_TRUE(expired.completed);
+  EXPECT_EQ(expired.kind, "");
+  EXPECT_EQ(sessionLost.count(), 1u);
+}
+
 TEST_F(TradeRoadTest, EveryFunctionIsWrittenAsTheGatewayRendersItAndParsesAsItsModelSays) {
   const auto model = road->gateway.model();
   ASSERT_TRUE(road->connectMain());

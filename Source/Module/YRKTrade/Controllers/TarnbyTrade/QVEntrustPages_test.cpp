@@ -438,6 +438,45 @@ TEST_F(QVPagesTest, AnAutomaticReloginRefreshesTheBuyPage) {
   EXPECT_EQ(buy->stockCodeField()->text(), "600100");
 }
 
+// After each way the session is renewed by itself (the network comes back, the application returns
+// from the background), the positions page opened from the menu shows the account's positions: the
+// renewed session still acts for the account.
+TEST_F(QVPagesTest, ThePositionsShowAfterEachAutomaticRelogin) {
+  auto& center = fnd::NotificationCenter::defaultCenter();
+  const std::vector<std::pair<const char*, std::function<void()>>> renewals = {
+      // What the application does when the network comes back on a logged-in session.
+      {"network back",
+       [&] {
+         trade().clearRequestQueue();
+         trade().setLoginStatus(0);
+         center.post(kNetChangedTradeAutoLoginNotification);
+       }},
+      {"back from the background",
+       [&] {
+         center.post(fnd::UIApplicationWillResignActiveNotification);
+         clock.clock().advance(30);
+         center.post(fnd::UIApplicationDidBecomeActiveNotification);
+       }},
+  };
+  auto menu = openMenu();
+  ASSERT_TRUE(menu);
+  for (const auto& [how, renew] : renewals) {
+    SCOPED_TRACE(how);
+    const size_t verifications = peers.gateway().dCount();
+    renew();
+    ASSERT_TRUE(until([&] { return trade().loginStatus() == 2 && !busy(); }));
+    EXPECT_GT(peers.gateway().dCount(), verifications);
+    auto hold = tapIcon<QVHoldStockViewController>(*menu, 3);
+    ASSERT_TRUE(hold) << topName();
+    ASSERT_TRUE(hold->stockGridView());
+    EXPECT_TRUE(listed(*hold->stockGridView())) << ::testing::PrintToString(alertTexts());
+    EXPECT_EQ(hold->stockGridView()->datas().count(), book().positions.size());
+    EXPECT_EQ(trade().loginStatus(), 2);
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+  }
+}
+
 TEST(QVEntrustOrdering, ByMarketValueOnlyWithItsColumnLaterEqualsFirst) {
   auto rows = [](std::vector<const char*> values) {
     fnd::Value out = fnd::Value::array();

@@ -299,12 +299,16 @@ TEST_F(LotteryLogins, BuyTokensAreUnguessableAndPayOnlyTheirOwnUsersOrders) {
   auto mine = device("1000000000000000001", AccountService::kDemoName, &a);
   auto other = device("1000000000000000002", AccountService::kSecondDemoName, &b);
   std::set<std::string> seen;
+  // A random token holds the user's short id now and then by chance; one that carries its user
+  // holds it every time.
+  int carrying = 0;
   for (int i = 0; i < 4; ++i) {
     const std::string token = mine->ask(fnd::Value::dictionary({{"type", "114"}})).data["buytoken"].stringValue();
     EXPECT_EQ(token.size(), 32u) << token;
-    EXPECT_EQ(token.find(a), std::string::npos) << "the token does not carry its user: " << token;
+    if (token.find(a) != std::string::npos) ++carrying;
     EXPECT_TRUE(seen.insert(token).second) << token;
   }
+  EXPECT_LT(carrying, 4) << "the token does not carry its user " << a;
   const fnd::Value tokenOfA = mine->ask(fnd::Value::dictionary({{"type", "114"}})).data["buytoken"];
   EXPECT_EQ(order(b, tokenOfA).error, "2") << "A's token pays nothing of B's";
   EXPECT_EQ(order(a, tokenOfA).error, "0") << "and still pays A's";

@@ -140,6 +140,7 @@ void YRKSelfStockAnalysisViewController::viewWillAppear(bool animated) {
     refreshStockList(false);
     return;
   }
+  ++listGeneration_;
   if (isPortraitState_) {
     // The columns and the switch follow the field type: left on another set (the self list was
     // emptied there), they would show the fund flows under that set's headers.
@@ -219,6 +220,7 @@ fnd::Value YRKSelfStockAnalysisViewController::request(const std::vector<std::st
 void YRKSelfStockAnalysisViewController::refreshStockList(bool reset) {
   const std::vector<std::string> codes = YSSA::selfStockCodes();
   if (codes.empty()) {
+    ++listGeneration_;
     showNoRows();
     return;
   }
@@ -227,6 +229,7 @@ void YRKSelfStockAnalysisViewController::refreshStockList(bool reset) {
     return;
   }
   const int64_t count = requestCount(reset);
+  const uint64_t generation = listGeneration_;
   std::weak_ptr<YRKSelfStockAnalysisViewController> weak = sharedAs<YRKSelfStockAnalysisViewController>();
   requestCodeListQuotes(
       codes, kFirstRequestCodes, 0,
@@ -234,8 +237,9 @@ void YRKSelfStockAnalysisViewController::refreshStockList(bool reset) {
         auto self = weak.lock();
         return self ? self->request(some, count) : fnd::Value();
       },
-      [weak, reset](std::vector<std::shared_ptr<YRKStockListItem>> rows, int64_t rowCount) {
-        if (auto self = weak.lock()) self->showSortedRows(std::move(rows), rowCount, reset);
+      [weak, reset, generation](std::vector<std::shared_ptr<YRKStockListItem>> rows, int64_t rowCount) {
+        auto self = weak.lock();
+        if (self && self->listGeneration_ == generation) self->showSortedRows(std::move(rows), rowCount, reset);
       });
 }
 
@@ -252,12 +256,14 @@ void YRKSelfStockAnalysisViewController::refreshCurrentScreen() {
     if (it != items.end() && it->second) codes.push_back(it->second->code());
   }
   if (codes.empty()) return;
+  const uint64_t generation = listGeneration_;
   std::weak_ptr<YRKSelfStockAnalysisViewController> weak = sharedAs<YRKSelfStockAnalysisViewController>();
   realService()->requestMarketCommonRequestWithReqData(
-      request(codes, n), [weak, p](const fnd::Value& data, const DLErrorPtr& error) {
+      request(codes, n), [weak, p, generation](const fnd::Value& data, const DLErrorPtr& error) {
         auto self = weak.lock();
         if (!self) return;
         self->endRefreshAnimation();
+        if (self->listGeneration_ != generation) return;
         const auto reply = data.objectAs<MRDPackageData2955>();
         if (error || !reply) return;
         const auto rows = reply->rows();
@@ -287,6 +293,7 @@ void YRKSelfStockAnalysisViewController::titleViewDeSelectAtIndex(int64_t index)
   if (set.operation) YRKCommonRequestModule::sharedInstance().addOperationItem(set.operation);
   setSortDirection(0);
   if (changed) {
+    ++listGeneration_;
     setupListStyleWithFieldType(set.fieldType);
     setFirstColumnTitle(set.title);
     if (auto table = stockList()) table->resetGridView();

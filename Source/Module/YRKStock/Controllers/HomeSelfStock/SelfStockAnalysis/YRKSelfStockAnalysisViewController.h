@@ -126,6 +126,9 @@ class YRKSelfStockAnalysisViewController : public YRKCommonStockListViewControll
   bool isPortraitState_ = true;
   std::vector<int64_t> listStyles_;
   int64_t titleSelectIndex_ = 0;
+  // Counts the times the list started afresh (emptied, another column set): an answer to a
+  // request of an earlier list is dropped, not filed into this one.
+  uint64_t listGeneration_ = 0;
 };
 
 // Registers the page under its class name (in place of a stand-in registered before), so that

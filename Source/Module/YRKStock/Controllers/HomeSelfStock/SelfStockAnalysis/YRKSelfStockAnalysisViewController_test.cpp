@@ -159,7 +159,9 @@ TEST_F(SelfStockAnalysisTest, BackWithNoRowsAfterAnotherColumnSetItShowsTheFundF
   shell->nav->popViewController(true);
   driver.advance(1);
   ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 20; }));
-  EXPECT_EQ(newRequests().back(), test::codeListBody(107, 38033, selfCodes));
+  const auto asked = newRequests();
+  ASSERT_FALSE(asked.empty()) << "the rows came from an answer to the DDE list (a late answer filed after the list emptied)";
+  EXPECT_EQ(asked.back(), test::codeListBody(107, 38033, selfCodes));
   EXPECT_EQ(page->fieldType(), Page::kFundFlowFields);
   ASSERT_TRUE(page->listStyle());
   EXPECT_EQ(page->listStyle()->getStyleFieldType(), Page::kFundFlowFields) << "the columns are the fund flows'";

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -445,9 +446,15 @@ TEST_F(CommunityPagesTest, DraggingTheListLowersTheKeyboardAndPullsTheNextPage) 
   ASSERT_TRUE(driver.drag(table, 0, -250, 600));
   ASSERT_TRUE(passUntil([&] { return requests("113", "4").size() == 2; }));
   EXPECT_EQ(requests("113", "4").back().stringFor("page"), "2");
-  // The page's answer comes in real time; the list takes it as the program's clock moves on.
+  // The page's answer comes in real time; the list takes it as the program's clock moves on, no
+  // faster than real time (a clock run ahead in a tight loop timed the request out first on a
+  // loaded machine).
+  auto last = std::chrono::steady_clock::now();
   ASSERT_TRUE(wait([&] {
-    driver.advance(0.1);
+    if (const auto now = std::chrono::steady_clock::now(); now - last >= std::chrono::milliseconds(100)) {
+      last = now;
+      driver.advance(0.1);
+    }
     return p->listArray().size() == 16;
   }, 30));
 }

@@ -16,6 +16,7 @@
 #include "UIKit/Label.h"
 #include "UIScrollView+DataRequest.h"
 #include "UIScrollView+RefreshControl.h"
+#include "YRKLTSportsLotteryImageCache.h"
 
 namespace yrk {
 
@@ -173,7 +174,10 @@ class CMScrollRefreshControl::EdgeLook : public CMScrollRefreshHeaderViewDelegat
     auto status = d::makeLabel({0, h - 48, w, 20}, kStatusLabelTag, gfx::Font::boldSystemFont(13), gfx::Color::cyan());
     auto arrow = std::make_shared<ui::ImageView>(gfx::Rect{25, h - 65, 30, 55});
     arrow->setTag(kArrowImageTag);
-    arrow->setImage(d::arrowImage());
+    const gfx::Image& own = o == CMScrollRefreshHeader::kTop      ? control_.downArrow_
+                            : o == CMScrollRefreshHeader::kBottom ? control_.upArrow_
+                                                                  : gfx::Image{};
+    arrow->setImage(own.isNull() ? d::arrowImage() : own);
     arrow->setContentMode(ui::ContentMode::ScaleAspectFit);
     arrow->setHidden(true);
     arrow->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin);
@@ -404,6 +408,20 @@ void CMScrollRefreshControl::setPage(const std::shared_ptr<ui::TableViewDelegate
   }
   for (const auto& e : edges()) e->setRefreshHeaderViewDelegate(edgeLook_);
   adjustAllRefreshView();
+}
+
+void CMScrollRefreshControl::setArrowImages(gfx::Image down, gfx::Image up) {
+  namespace d = scroll_refresh_control_detail;
+  downArrow_ = std::move(down);
+  upArrow_ = std::move(up);
+  for (const auto& [edge, own] : {std::pair{refreshHeader_, &downArrow_}, std::pair{refreshFooter_, &upArrow_}})
+    if (auto arrow = edge ? d::tagged<ui::ImageView>(edge->headerView(), kArrowImageTag) : nullptr)
+      arrow->setImage(own->isNull() ? d::arrowImage() : *own);
+}
+
+void CMScrollRefreshControl::useLotteryArrowImages() {
+  auto& images = YRKLTSportsLotteryImageCache::sharedImageCache();
+  setArrowImages(images.bundleImageWithName("refresh_down@2x.png"), images.bundleImageWithName("refresh_up@2x.png"));
 }
 
 std::string CMScrollRefreshControl::lastUpdatedDateText(fnd::Date date, fnd::Date now) {

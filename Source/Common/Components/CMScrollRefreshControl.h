@@ -97,6 +97,13 @@ class CMScrollRefreshControl : public fnd::Object {
   void setLastReqTime(double secondsSinceReferenceDate) { lastReqTime_ = secondsSinceReferenceDate; }
   gfx::Point beginContentOffset() const { return beginContentOffset_; }
 
+  // Pictures for the arrow of the default edge views: `down` in the view over the content, `up`
+  // in the one under it; a null picture keeps the built-in arrow. Set in the present views and
+  // kept for the views built again later (a page set, the footer's tap strip).
+  void setArrowImages(gfx::Image down, gfx::Image up);
+  // The lottery's arrows ("refresh_down@2x.png", "refresh_up@2x.png"), where they are installed.
+  void useLotteryArrowImages();
+
   // Places every edge view again (header, footer, right, left).
   void adjustAllRefreshView();
   // The footer starts as its tap strip: state 4 ("更多..."), the strip's own view, and the
@@ -133,6 +140,7 @@ class CMScrollRefreshControl : public fnd::Object {
   double refreshInterval_ = kDefaultRefreshInterval;
   double lastReqTime_ = 0;
   gfx::Point beginContentOffset_;
+  gfx::Image downArrow_, upArrow_;
   std::shared_ptr<CMMethodInterceptor> methodInterceptor_;
   std::shared_ptr<ScrollEvents> scrollEvents_;
   std::shared_ptr<EdgeLook> edgeLook_;

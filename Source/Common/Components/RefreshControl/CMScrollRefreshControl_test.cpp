@@ -12,6 +12,7 @@
 #include "CMTableView.h"
 #include "Foundation/DateFormatter.h"
 #include "Foundation/UserDefaults.h"
+#include "Graphics/testing/ImageCompare.h"
 #include "LoadingTestSupport.h"
 #include "UIKit/ActivityIndicator.h"
 #include "UIKit/Button.h"
@@ -339,6 +340,29 @@ TEST_F(RefreshControlTest, NormalStateWritesTheLastUpdateLineAndKeepsItInTheDefa
     EXPECT_EQ(line->text(), "最后更新 : " + r.expected);
     EXPECT_EQ(fnd::UserDefaults::standard().stringForKey("CMRefreshTableView_LastRefresh").value_or(""), line->text());
   }
+}
+
+// A page's own arrows stay in the edge views the control builds again when a page is set.
+TEST_F(RefreshControlTest, OwnArrowPicturesStayWhenTheEdgeViewsAreBuiltAgain) {
+  const gfx::Image down = gfx::Image::solidColor(gfx::Color::fromRGB(200, 0, 0), {30, 55});
+  const gfx::Image up = gfx::Image::solidColor(gfx::Color::fromRGB(0, 0, 200), {30, 55});
+  auto arrowIn = [](const CMScrollRefreshHeaderPtr& e) {
+    return std::dynamic_pointer_cast<ui::ImageView>(e->headerView()->viewWithTag(CMScrollRefreshControl::kArrowImageTag));
+  };
+  auto same = [](const gfx::Image& a, const gfx::Image& b) { return gfx::test::compareImages(a, b).matches; };
+  const gfx::Image builtIn = arrowIn(control->refreshLefter())->image();
+  ASSERT_FALSE(builtIn.isNull());
+  control->setArrowImages(down, up);
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass ? "after the page is set again" : "in the present views");
+    EXPECT_TRUE(same(arrowIn(control->refreshHeader())->image(), down));
+    EXPECT_TRUE(same(arrowIn(control->refreshFooter())->image(), up));
+    EXPECT_TRUE(same(arrowIn(control->refreshLefter())->image(), builtIn));
+    EXPECT_TRUE(same(arrowIn(control->refreshRighter())->image(), builtIn));
+    RC::setScrollRefreshViewDelegate(*list, page);
+  }
+  control->setArrowImages({}, {});
+  EXPECT_TRUE(same(arrowIn(control->refreshHeader())->image(), builtIn));
 }
 
 TEST_F(RefreshControlTest, APageThatAnswersSetStateTakesTheWholeLookOver) {

@@ -5,7 +5,6 @@
 
 #include "CMScrollRefreshControl.h"
 #include "UIKit/ImageView.h"
-#include "YRKLTSportsLotteryImageCache.h"
 
 namespace yrk {
 
@@ -103,13 +102,7 @@ YRKLTSportsLotteryAccordionView::YRKLTSportsLotteryAccordionView(const gfx::Rect
   tableView_->setPagingEnabled(false);
   tableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
   tableView_->setRefreshTableViewDelegate(refresh_);
-  // The lottery's own pull arrow, when the lottery pictures are installed.
-  if (const auto& header = tableView_->scrollControl()->refreshHeader()) {
-    const gfx::Image arrow = YRKLTSportsLotteryImageCache::sharedImageCache().bundleImageWithName("refresh_down@2x.png");
-    if (auto view = header->headerView(); view && !arrow.isNull())
-      if (auto image = std::dynamic_pointer_cast<ui::ImageView>(view->viewWithTag(CMScrollRefreshControl::kArrowImageTag)))
-        image->setImage(arrow);
-  }
+  tableView_->scrollControl()->useLotteryArrowImages();
   addSubview(tableView_);
 }
 

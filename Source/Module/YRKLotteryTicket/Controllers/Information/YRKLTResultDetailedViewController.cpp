@@ -115,15 +115,7 @@ void YRKLTResultDetailedViewController::loadUIData() {
   table_->setDataSource(self);
   table_->setTableDelegate(self);
   table_->setRefreshTableViewDelegate(self);
-  auto& images = YRKLTSportsLotteryImageCache::sharedImageCache();
-  if (auto control = table_->scrollControl()) {
-    for (const auto& [edge, name] : {std::pair{control->refreshHeader(), "refresh_down@2x.png"},
-                                     std::pair{control->refreshFooter(), "refresh_up@2x.png"}}) {
-      if (!edge || !edge->headerView()) continue;
-      if (auto arrow = std::dynamic_pointer_cast<ui::ImageView>(edge->headerView()->viewWithTag(10002)))
-        arrow->setImage(images.bundleImageWithName(name));
-    }
-  }
+  if (auto control = table_->scrollControl()) control->useLotteryArrowImages();
   endLabel_ = std::make_shared<ui::Label>(gfx::Rect{0, 0, w, 36});
   endLabel_->setBackgroundColor(gfx::Color::clear());
   endLabel_->setTextAlignment(gfx::TextAlignment::Center);
@@ -154,7 +146,7 @@ void YRKLTResultDetailedViewController::loadUIData() {
     bet({0, y, w / 2 - 1, RDV::kBetHeight}, "胜负彩 投注", 101);
     auto line = std::make_shared<ui::ImageView>(gfx::Rect{w / 2 - 1, y, 1, RDV::kBetHeight});
     line->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin);
-    line->setImage(images.lotteryAnnouncementResizeImageWithName("bet_separateLine.png"));
+    line->setImage(YRKLTSportsLotteryImageCache::sharedImageCache().lotteryAnnouncementResizeImageWithName("bet_separateLine.png"));
     view()->addSubview(line);
     bet({w / 2, y, w / 2, RDV::kBetHeight}, "任选九 投注", 102);
   } else {

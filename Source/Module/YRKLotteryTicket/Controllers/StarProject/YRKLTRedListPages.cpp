@@ -217,12 +217,7 @@ void YRKLTRedListViewController::loadUIData() {
   tableView_->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(sharedAs<YRKLTRedListViewController>()));
   refreshTable_->setTableDelegate(std::static_pointer_cast<ui::TableViewDelegate>(sharedAs<YRKLTRedListViewController>()));
   refreshTable_->setRefreshTableViewDelegate(std::static_pointer_cast<CMRefreshTableViewDelegate>(sharedAs<YRKLTRedListViewController>()));
-  if (auto control = refreshTable_->scrollControl()) {
-    auto& images = YRKLTSportsLotteryImageCache::sharedImageCache();
-    if (auto header = control->refreshHeader(); header && header->headerView())
-      if (auto arrow = std::dynamic_pointer_cast<ui::ImageView>(header->headerView()->viewWithTag(10002)))
-        arrow->setImage(images.bundleImageWithName("refresh_down@2x.png"));
-  }
+  if (auto control = refreshTable_->scrollControl()) control->useLotteryArrowImages();
   root.addSubview(tableView_);
   UIViewController_HUD::initHUD(*this);
   doReq209134();

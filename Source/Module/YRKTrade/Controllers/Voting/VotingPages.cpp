@@ -15,7 +15,6 @@
 #include "WTEntrustPages.h"
 #include "WTMenuBases.h"
 #include "WTUIUtil.h"
-#include "YRKLTSportsLotteryImageCache.h"
 #include "YRKPageRegistration.h"
 #include "YRKTradeDataInterface.h"
 #include "YRKTradeResponseDataBase.h"
@@ -69,21 +68,10 @@ std::shared_ptr<CMTableView> list(ui::View& parent, const gfx::Rect& frame) {
   return t;
 }
 
-// The pull's arrows, once the list's pull delegate (which builds the edge views) is set. The
-// state and date lines keep the control's colour: white, they would not show on the light grey.
+// The lottery's pull arrows. The state and date lines keep the control's colour: white, they
+// would not show on the light grey.
 void pullArrows(CMTableView& list) {
-  auto control = list.scrollControl();
-  if (!control) return;
-  auto& images = YRKLTSportsLotteryImageCache::sharedImageCache();
-  for (const auto& [edge, name] : {std::pair{control->refreshHeader(), "refresh_down@2x.png"},
-                                   std::pair{control->refreshFooter(), "refresh_up@2x.png"}}) {
-    if (!edge || !edge->headerView()) continue;
-    const gfx::Image arrow = images.bundleImageWithName(name);
-    if (auto image = std::dynamic_pointer_cast<ui::ImageView>(
-            edge->headerView()->viewWithTag(CMScrollRefreshControl::kArrowImageTag));
-        image && !arrow.isNull())
-      image->setImage(arrow);
-  }
+  if (auto control = list.scrollControl()) control->useLotteryArrowImages();
 }
 
 std::shared_ptr<ui::ImageView> emptyImage(ui::View& parent, const gfx::Rect& frame) {

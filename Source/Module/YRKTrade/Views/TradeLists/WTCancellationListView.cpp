@@ -7,7 +7,6 @@
 #include "UIImage+Util.h"
 #include "UIKit/Screen.h"
 #include "WTDataHelper.h"
-#include "YRKLTSportsLotteryImageCache.h"
 
 namespace yrk {
 
@@ -16,15 +15,6 @@ namespace wt_cancellation_list_view {
 constexpr gfx::Color kWithdrawalsHeaderText = gfx::Color::fromRGB(163, 163, 163);
 
 std::string text(const fnd::Value& record, const char* key) { return WTDataHelper::recordText(record[key]); }
-
-// Puts the lottery's pull arrow into an edge's default view, when the picture is installed.
-void setArrow(const CMScrollRefreshHeaderPtr& edge, const char* name) {
-  if (!edge) return;
-  const gfx::Image arrow = YRKLTSportsLotteryImageCache::sharedImageCache().bundleImageWithName(name);
-  if (auto view = edge->headerView(); view && !arrow.isNull())
-    if (auto image = std::dynamic_pointer_cast<ui::ImageView>(view->viewWithTag(CMScrollRefreshControl::kArrowImageTag)))
-      image->setImage(arrow);
-}
 
 }  // namespace wt_cancellation_list_view
 
@@ -164,8 +154,7 @@ WTCancellationListView::WTCancellationListView(const gfx::Rect& frame)
   tableView_->setShowsHorizontalScrollIndicator(false);
   tableView_->setPagingEnabled(false);
   tableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
-  wclv::setArrow(tableView_->scrollControl()->refreshHeader(), "refresh_down@2x.png");
-  wclv::setArrow(tableView_->scrollControl()->refreshFooter(), "refresh_up@2x.png");
+  tableView_->scrollControl()->useLotteryArrowImages();
   addSubview(tableView_);
 
   const gfx::Size size = TradeArtwork::image("trade_noRecord.png").size();

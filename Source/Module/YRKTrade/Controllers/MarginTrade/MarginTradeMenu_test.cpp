@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 
 #include "Foundation/Text.h"
 #include "Graphics/testing/ImageCompare.h"
@@ -178,29 +177,13 @@ TEST_F(MarginMenuTest, GoldensOfTheMenu) {
 
 // The new-stock list is asked once a calendar day, and a listed issue marks 36100.
 TEST_F(MarginMenuTest, TheNewStockListIsAskedOnceADayAndMarksTheNewStockItem) {
-  std::atomic<int> asked{0};
-  quillon::peers::HttpServer news([&](const quillon::peers::HttpRequest& request) {
-    quillon::peers::HttpResponse response;
-    if (request.target.rfind(TradeMarginModel::kNewStockPath, 0) != 0) {
-      response.status = 404;
-      return response;
-    }
-    ++asked;
-    const std::string body =
-        R"({"data":[{"DSymbol":"603999","code":"732999","name":"回环新股","fxj":"12.30","sgsx":"1.2","fxsl":"4000"}]})";
-    response.headers = {{"Content-Type", "application/json"}};
-    response.body = fnd::Bytes(body.begin(), body.end());
-    return response;
-  });
-  ASSERT_TRUE(news.start(0));
-  fnd::UserDefaults::standard().setObject(fnd::Value("http://127.0.0.1:" + std::to_string(news.port())), "NewsWebServer");
-  struct Restore {
-    ~Restore() { fnd::UserDefaults::standard().removeObjectForKey("NewsWebServer"); }
-  } restore;
+  NewStockNoticeSite news(R"({"data":[{"DSymbol":"603999","code":"732999","name":"回环新股","fxj":"12.30","sgsx":"1.2","fxsl":"4000"}]})");
+  ASSERT_TRUE(news.start());
+  news.use();
 
   auto menu = openMenu();
   ASSERT_TRUE(until([&] { return menu->hasNewStock() && !menu->jsonReqDate().empty(); }));
-  EXPECT_EQ(asked.load(), 1);
+  EXPECT_EQ(news.asked(), 1);
   // 36100 is the second item of the third group.
   ASSERT_EQ(menu->TradeMenuList()[2][1]["id"].intValue(), 36100);
   auto row = std::dynamic_pointer_cast<FunctionTitleWithRedPointCell>(
@@ -212,8 +195,7 @@ TEST_F(MarginMenuTest, TheNewStockListIsAskedOnceADayAndMarksTheNewStockItem) {
   shell->nav->popViewController(false);
   driver.runUntilIdle();
   pass(2);
-  EXPECT_EQ(asked.load(), 1);
-  news.stop();
+  EXPECT_EQ(news.asked(), 1);
 }
 
 }  // namespace MarginTradeMenu_test

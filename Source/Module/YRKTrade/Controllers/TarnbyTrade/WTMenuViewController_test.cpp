@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <map>
 
 #include "Foundation/Calendar.h"
@@ -270,36 +269,20 @@ TEST_F(AffiliatedMenuTest, TheAssetColumnsKeepTheirPlaceOnEveryLoginKind) {
 
 // An automatic re-login while the menu shows asks for the assets and the new-stock list again.
 TEST_F(AffiliatedMenuTest, AnAutomaticReloginAsksTheNewStockListToo) {
-  std::atomic<int> asked{0};
-  quillon::peers::HttpServer news([&](const quillon::peers::HttpRequest& request) {
-    quillon::peers::HttpResponse response;
-    if (request.target.rfind(TradeMarginModel::kNewStockPath, 0) != 0) {
-      response.status = 404;
-      return response;
-    }
-    ++asked;
-    const std::string body = R"({"data":[{"DSymbol":"603999","code":"732999","name":"回环新股","fxj":"12.30"}]})";
-    response.headers = {{"Content-Type", "application/json"}};
-    response.body = fnd::Bytes(body.begin(), body.end());
-    return response;
-  });
-  ASSERT_TRUE(news.start(0));
-  struct Restore {
-    ~Restore() { fnd::UserDefaults::standard().removeObjectForKey("NewsWebServer"); }
-  } restore;
+  NewStockNoticeSite news(R"({"data":[{"DSymbol":"603999","code":"732999","name":"回环新股","fxj":"12.30"}]})");
+  ASSERT_TRUE(news.start());
   // No news server while the menu first shows: nothing asked, nothing marked.
   auto menu = openMenu();
   ASSERT_TRUE(assetsShown(*menu));
   EXPECT_TRUE(menu->jsonReqDate().empty());
-  fnd::UserDefaults::standard().setObject(fnd::Value("http://127.0.0.1:" + std::to_string(news.port())), "NewsWebServer");
+  news.use();
   const size_t capital = peers.gateway().receivedCount(11104);
   trade().setLoginStatus(0);
   fnd::NotificationCenter::defaultCenter().post(kNetChangedTradeAutoLoginNotification);
   ASSERT_TRUE(until([&] { return trade().loginStatus() == 2 && !busy(); }));
   EXPECT_TRUE(until([&] { return menu->hasNewStock() && !menu->jsonReqDate().empty(); }));
-  EXPECT_EQ(asked.load(), 1);
+  EXPECT_EQ(news.asked(), 1);
   EXPECT_GT(peers.gateway().receivedCount(11104), capital);
-  news.stop();
 }
 
 // The function rows are white, keep no highlight and carry a disclosure mark; the lines between
@@ -324,33 +307,18 @@ TEST_F(AffiliatedMenuTest, FunctionRowsAreWhiteWithADisclosureMark) {
 // The new-stock notice is asked once a day, the day counted in UTC+8 whatever the device's zone:
 // past 16:00 UTC a new day has begun.
 TEST_F(AffiliatedMenuTest, TheNoticeIsAskedOnceADayOfUTCPlus8) {
-  std::atomic<int> asked{0};
-  quillon::peers::HttpServer news([&](const quillon::peers::HttpRequest& request) {
-    quillon::peers::HttpResponse response;
-    if (request.target.rfind(TradeMarginModel::kNewStockPath, 0) != 0) {
-      response.status = 404;
-      return response;
-    }
-    ++asked;
-    const std::string body = R"({"data":[]})";
-    response.headers = {{"Content-Type", "application/json"}};
-    response.body = fnd::Bytes(body.begin(), body.end());
-    return response;
-  });
-  ASSERT_TRUE(news.start(0));
+  NewStockNoticeSite news(R"({"data":[]})");
+  ASSERT_TRUE(news.start());
   struct Restore {
     Restore() { fnd::TimeZone::setLocal(fnd::TimeZone::utc()); }
-    ~Restore() {
-      fnd::TimeZone::setLocal(std::nullopt);
-      fnd::UserDefaults::standard().removeObjectForKey("NewsWebServer");
-    }
+    ~Restore() { fnd::TimeZone::setLocal(std::nullopt); }
   } restore;
-  fnd::UserDefaults::standard().setObject(fnd::Value("http://127.0.0.1:" + std::to_string(news.port())), "NewsWebServer");
+  news.use();
   ASSERT_TRUE(logInAffiliated());
   constexpr double kChinaMidnight = 1735747200;  // 2025-01-02 00:00 in UTC+8
   clock->setWallTime(kChinaMidnight - 1800);
   auto menu = openMenu(false);
-  ASSERT_TRUE(until([&] { return asked.load() == 1 && !menu->jsonReqDate().empty() && !busy(); }));
+  ASSERT_TRUE(until([&] { return news.asked() == 1 && !menu->jsonReqDate().empty() && !busy(); }));
   EXPECT_EQ(menu->jsonReqDate(), "2025-01-01");
   EXPECT_FALSE(menu->hasNewStock());  // an empty notice lists no stock
 
@@ -358,13 +326,12 @@ TEST_F(AffiliatedMenuTest, TheNoticeIsAskedOnceADayOfUTCPlus8) {
   clock->setWallTime(kChinaMidnight + 1800);
   push(CMViewController::create<CMViewController>());
   back();
-  EXPECT_TRUE(until([&] { return asked.load() == 2 && menu->jsonReqDate() == "2025-01-02" && !busy(); }));
+  EXPECT_TRUE(until([&] { return news.asked() == 2 && menu->jsonReqDate() == "2025-01-02" && !busy(); }));
   // Later the same day: nothing more.
   push(CMViewController::create<CMViewController>());
   back();
   pass(1);
-  EXPECT_EQ(asked.load(), 2);
-  news.stop();
+  EXPECT_EQ(news.asked(), 2);
 }
 
 TEST_F(AffiliatedMenuTest, LoggedOutOnlyTheExitShows) {

@@ -38,6 +38,11 @@ class VotingTest : public TradeTabTest {
     if (page) until([&] { return page->voteTable()->voteNoAddArray().count() > 0 && !busy(); });
     return page;
   }
+  // The first meeting's voting page with its motions loaded (null when either page did not show).
+  std::shared_ptr<VoteDecideController> firstMeeting() {
+    auto list = meetings();
+    return list ? enter(*list, 0) : nullptr;
+  }
   size_t received(int function) { return peers.gateway().receivedCount(function); }
 };
 
@@ -84,8 +89,7 @@ TEST_F(VotingTest, TheOneKeyVoteGoesMotionByMotionAndTheClosingTextNamesTheRefus
 
 TEST_F(VotingTest, CumulativeVotesAreCheckedPerElectionAndSentAsNumbers) {
   ASSERT_TRUE(logIn());
-  auto list = meetings();
-  auto page = enter(*list, 0);
+  auto page = firstMeeting();
   ASSERT_TRUE(page);
   page->segment()->setSelectedSegmentIndex(1);
   driver.runUntilIdle();
@@ -117,9 +121,7 @@ TEST_F(VotingTest, CumulativeVotesAreCheckedPerElectionAndSentAsNumbers) {
 TEST_F(VotingTest, APullOrFooterOfEitherTableEndsAtOnceMarkedCompleteAndSendsNothing) {
   namespace scroll = UIScrollView_RefreshControl;
   ASSERT_TRUE(logIn());
-  auto list = meetings();
-  ASSERT_TRUE(list);
-  auto page = enter(*list, 0);
+  auto page = firstMeeting();
   ASSERT_TRUE(page);
   const size_t asked = received(12882);
   struct Case {
@@ -151,9 +153,7 @@ TEST_F(VotingTest, APullOrFooterOfEitherTableEndsAtOnceMarkedCompleteAndSendsNot
 // lifts the election list by the keyboard's height while it is edited; the button ends editing.
 TEST_F(VotingTest, TheKeyboardsCloseButtonAndTheLiftOfTheLastRows) {
   ASSERT_TRUE(logIn());
-  auto list = meetings();
-  ASSERT_TRUE(list);
-  auto page = enter(*list, 0);
+  auto page = firstMeeting();
   ASSERT_TRUE(page);
   page->segment()->setSelectedSegmentIndex(1);
   driver.runUntilIdle();
@@ -211,9 +211,7 @@ TEST_F(VotingTest, TheKeyboardsCloseButtonAndTheLiftOfTheLastRows) {
 // under each head's limits; the submit button with its green border.
 TEST_F(VotingTest, TheElectionRowsAt375Points) {
   ASSERT_TRUE(logIn());
-  auto list = meetings();
-  ASSERT_TRUE(list);
-  auto page = enter(*list, 0);
+  auto page = firstMeeting();
   ASSERT_TRUE(page);
   ASSERT_TRUE(driver.tapAt(*page->segment(), {page->segment()->bounds().width() * 0.75, 15}));
   driver.runUntilIdle();
@@ -275,9 +273,7 @@ std::shared_ptr<ui::Button> voteButton(VoteTableView& table, const std::string& 
 // earlier one; a tab switch discards the votes, and the head's title goes with them.
 TEST_F(VotingTest, ATabSwitchDiscardsTheHeadsTitleWithTheVotes) {
   ASSERT_TRUE(logIn());
-  auto list = meetings();
-  ASSERT_TRUE(list);
-  auto page = enter(*list, 0);
+  auto page = firstMeeting();
   ASSERT_TRUE(page);
   auto& table = *page->voteTable();
   auto choose = [&](const std::string& number, const std::string& choice) {
@@ -319,9 +315,7 @@ TEST_F(VotingTest, ATabSwitchDiscardsTheHeadsTitleWithTheVotes) {
 // submit button's green border.
 TEST_F(VotingTest, TheOrdinaryRowsAndBarsAt375Points) {
   ASSERT_TRUE(logIn());
-  auto list = meetings();
-  ASSERT_TRUE(list);
-  auto page = enter(*list, 0);
+  auto page = firstMeeting();
   ASSERT_TRUE(page);
   auto& table = *page->voteTable();
   ASSERT_EQ(table.bounds().width(), 375);

@@ -3,12 +3,16 @@
 // one moment behind the market server and the gateway's book, the loopback brokers saved, and
 // the brokers' notices as the web site serves them, stored as the trade login leaves them.
 
+#include <atomic>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Foundation/UserDefaults.h"
+#include "HttpServer.h"
 #include "SimExchange.h"
 #include "SimExchangeServer.h"
+#include "TradeMarginModel.h"
 #include "WTUserManagement.h"
 #include "testing/TradeTabTestSupport.h"
 
@@ -23,6 +27,39 @@ inline std::vector<std::vector<int64_t>> sectionIds(const std::vector<std::vecto
   }
   return out;
 }
+
+// The news site's new-stock notice on loopback: `body` at the notice's path, 404 elsewhere, the asks
+// counted. `use()` makes it the program's news server until the site goes.
+class NewStockNoticeSite {
+ public:
+  explicit NewStockNoticeSite(std::string body)
+      : body_(std::move(body)), server_([this](const quillon::peers::HttpRequest& request) {
+          quillon::peers::HttpResponse response;
+          if (request.target.rfind(TradeMarginModel::kNewStockPath, 0) != 0) {
+            response.status = 404;
+            return response;
+          }
+          ++asked_;
+          response.headers = {{"Content-Type", "application/json"}};
+          response.body = fnd::Bytes(body_.begin(), body_.end());
+          return response;
+        }) {}
+  ~NewStockNoticeSite() {
+    fnd::UserDefaults::standard().removeObjectForKey("NewsWebServer");
+    server_.stop();
+  }
+  bool start() { return server_.start(0); }
+  void use() {
+    fnd::UserDefaults::standard().setObject(fnd::Value("http://127.0.0.1:" + std::to_string(server_.port())),
+                                            "NewsWebServer");
+  }
+  int asked() const { return asked_.load(); }
+
+ private:
+  const std::string body_;
+  std::atomic<int> asked_{0};
+  quillon::peers::HttpServer server_;
+};
 
 class TradeMenuTest : public TradeTabTest {
  protected:

@@ -111,6 +111,19 @@ class CommunityPagesTest : public ::testing::Test {
     user.user->saveServerToken(kToken);
   }
   bool wait(const std::function<bool()>& condition, double seconds = 10) { return test::waitUntil(condition, seconds); }
+  // Waits in real time for what the peers see or answer, moving the program's clock on as it
+  // goes, no faster than real time (a clock run ahead in a tight loop times a request out, or
+  // gives up, before a loaded machine has sent or answered it).
+  bool paced(const std::function<bool()>& condition, double seconds = 30) {
+    auto last = std::chrono::steady_clock::now();
+    return wait([&] {
+      if (const auto now = std::chrono::steady_clock::now(); now - last >= std::chrono::milliseconds(100)) {
+        last = now;
+        driver.advance(0.1);
+      }
+      return condition();
+    }, seconds);
+  }
   bool passUntil(const std::function<bool()>& condition) {
     for (int i = 0; i < 50 && !condition(); ++i) driver.advance(0.2);
     return condition();
@@ -444,19 +457,10 @@ TEST_F(CommunityPagesTest, DraggingTheListLowersTheKeyboardAndPullsTheNextPage) 
   table.setContentOffset({0, bottom});
   driver.runUntilIdle();
   ASSERT_TRUE(driver.drag(table, 0, -250, 600));
-  ASSERT_TRUE(passUntil([&] { return requests("113", "4").size() == 2; }));
+  // The request goes out and its answer comes back in real time.
+  ASSERT_TRUE(paced([&] { return requests("113", "4").size() == 2; }));
   EXPECT_EQ(requests("113", "4").back().stringFor("page"), "2");
-  // The page's answer comes in real time; the list takes it as the program's clock moves on, no
-  // faster than real time (a clock run ahead in a tight loop timed the request out first on a
-  // loaded machine).
-  auto last = std::chrono::steady_clock::now();
-  ASSERT_TRUE(wait([&] {
-    if (const auto now = std::chrono::steady_clock::now(); now - last >= std::chrono::milliseconds(100)) {
-      last = now;
-      driver.advance(0.1);
-    }
-    return p->listArray().size() == 16;
-  }, 30));
+  ASSERT_TRUE(paced([&] { return p->listArray().size() == 16; }));
 }
 
 TEST_F(CommunityPagesTest, HotListPagesAndPraisesInPlace) {

@@ -179,6 +179,8 @@ TEST_F(AccountSettingsPagesTest, TheEntriesOpenTheBrokerListAndDoneCloses) {
   pass(1);
   auto done = ui::test::find(ui::test::Query::withIdentifier("SettingDoneButton"));
   ASSERT_TRUE(done);
+  // "完成" sits 5 points nearer the bar's edge than a plain item would.
+  EXPECT_EQ(done->convertRectToView(done->bounds(), nullptr).minX(), 3);
   ASSERT_TRUE(driver.tap(*done));
   driver.runUntilIdle();
   EXPECT_EQ(shell->nav->viewControllers().size(), 1u);

@@ -85,9 +85,13 @@ void WTChooseDepartmentController::removeRegistView() {
   bool changed = false;
   for (const auto& page : nav->viewControllers()) {
     bool drop = false;
-    for (const char* name : {YRKTradePages::kNormalRegist, YRKTradePages::kGTJARegist, YRKTradePages::kDHZQRegist,
-                             YRKTradePages::kCCZQRegist})
-      if (page && YRKTradePages::isPage(*page, name)) drop = true;
+    // By the exact class: the registration of kind 7 derives from that of kind 3 and stays.
+    const std::string name = page ? std::string(page->className()) : std::string();
+    for (const char* regist : {YRKTradePages::kNormalRegist, YRKTradePages::kGTJARegist, YRKTradePages::kDHZQRegist,
+                               YRKTradePages::kCCZQRegist}) {
+      const auto* standIn = dynamic_cast<const YRKPlaceholderPage*>(page.get());
+      if (name == regist || (standIn && standIn->pageName() == regist)) drop = true;
+    }
     changed = changed || drop;
     if (!drop) kept.push_back(page);
   }

@@ -14,7 +14,8 @@
 // login page of the stack (else a new one) gets "CurrentSecurityName" and comes on top,
 // "YRKTradeLastSegmentIndex" becomes 0 and the phone verification's isSameSecurityAddNewAccount
 // is set. A failed or empty reply leaves the tables as they were. Appearing removes the
-// registration pages under it from the stack; the back item clears isSameSecurityAddNewAccount.
+// registration pages under it from the stack (but the one of kind 7); the back item clears
+// isSameSecurityAddNewAccount.
 //
 // Entry points for tests and the tour: the two tables ("BranchRegions", "BranchDepartments"),
 // "确  定" ("BranchConfirm"). Main thread.

@@ -103,6 +103,46 @@ TEST_F(BranchChoiceTest, WithoutBranchesTheConfirmationDoesNothing) {
   EXPECT_FALSE(fnd::UserDefaults::standard().stringForKey("DepartmentCode"));
 }
 
+// Coming on screen takes the registration pages under it out of the stack (the one of kind 7
+// stays), so that its back item leads past them; going back also drops the pending order and
+// the adding of a new account.
+TEST_F(BranchChoiceTest, BackLeadsPastTheRegistrationPages) {
+  auto list = showNew<WTSecurityCompanyListController>();
+  auto normal = YRKTradePages::registrationPage(1, kBroker, 1);
+  auto kind7 = YRKTradePages::registrationPage(7, kBroker, 1);
+  push(normal);
+  push(kind7);
+  push(YRKTradePages::registrationPage(3, kBroker, 1));
+  auto page = CMViewController::create<WTChooseDepartmentController>();
+  push(page);
+  EXPECT_EQ(shell->nav->viewControllers(), (std::vector<ui::ViewControllerPtr>{list, kind7, page}));
+  WTVerifyCellPhone::sharedInstance().setIsSameSecurityAddNewAccount(true);
+  data->setTradeCode("600000");
+  data->setTradeType("unloginmr");
+  auto back = ui::test::find(*shell->nav->navigationBar(), ui::test::Query::withIdentifier("TradeBackButton"));
+  ASSERT_TRUE(back && driver.tap(*back));
+  driver.runUntilIdle();
+  EXPECT_EQ(top(), kind7);
+  EXPECT_FALSE(WTVerifyCellPhone::sharedInstance().isSameSecurityAddNewAccount());
+  EXPECT_EQ(data->tradeCode(), "");
+  EXPECT_EQ(data->tradeType(), "");
+}
+
+// A branch without a code still leads to a (new) login page and leaves the stored code alone.
+TEST_F(BranchChoiceTest, ABranchWithoutACodeKeepsTheStoredOne) {
+  peers.gateway().updateModel([](quillon::tradegateway::TradeGatewayModel& m) {
+    for (auto& branch : m.branches) branch.code = "";
+  });
+  fnd::UserDefaults::standard().setString("0101", "DepartmentCode");
+  auto page = showNew<WTChooseDepartmentController>();
+  ASSERT_TRUE(until([&] { return page->departmentData().count() > 0; }, 10));
+  driver.runUntilIdle();
+  ASSERT_TRUE(driver.tap(*page->confirmButton()));
+  driver.runUntilIdle();
+  ASSERT_EQ(topName(), YRKTradePages::kLogin);
+  EXPECT_EQ(topAs<WTTradeLoginController>()->departmentCode(), "0101");
+}
+
 // The road from a verified phone: the registration, the branch choice, the login page, the menu.
 TEST_F(BranchChoiceTest, FromAVerifiedPhoneThroughTheBranchChoiceToTheTradeMenu) {
   trade().loginOutTrade();

@@ -1,6 +1,7 @@
 #include "WTSecurityCompanyListController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "AdvertisementConfig.h"
 #include "AdvertisementView.h"
@@ -31,6 +32,7 @@ namespace wt_security_company_list_detail {
 
 namespace HUD = UIViewController_HUD;
 constexpr char kCellId[] = "BrokerCell";
+constexpr double kStatusBarHeight = 20;
 
 // The first property 5 of a broker, if any.
 std::optional<int8_t> property5(const YRKSecurityListItem& broker) {
@@ -53,20 +55,84 @@ class AdvertLayout : public AdvertisementViewDelegate {
  public:
   explicit AdvertLayout(std::weak_ptr<WTSecurityCompanyListController> page) : page_(std::move(page)) {}
   void AdvertisementViewWillShow(AdvertisementView& view) override {
-    if (auto page = page_.lock()) place(*page, view.frame().height() + 55);
+    shown_ = true;
+    if (auto page = page_.lock()) place(*page, view.frame().height() + 55, false);
   }
   void AdvertisementViewWillHide(AdvertisementView&) override {
-    if (auto page = page_.lock()) place(*page, 50);
+    shown_ = false;
+    if (auto page = page_.lock()) place(*page, kTableTop, true);
   }
-  static void place(WTSecurityCompanyListController& page, double top) {
+  // The advertisement has said it shows (and not yet that it hides).
+  bool shown() const { return shown_; }
+  static void place(WTSecurityCompanyListController& page, double top, bool animated) {
     auto table = page.securityCompanyTable();
     if (!table || !page.isViewLoaded()) return;
-    table->setFrame({0, top, page.view()->bounds().width(), page.view()->bounds().height() - top});
+    const gfx::Rect frame{0, top, page.view()->bounds().width(), page.view()->bounds().height() - top};
+    if (animated)
+      ui::View::animate(0.5, [&] { table->setFrame(frame); });
+    else
+      table->setFrame(frame);
+    if (auto strip = page.sectionIndexView()) strip->setFrame({frame.maxX() - strip->frame().width(), frame.minY(),
+                                                               strip->frame().width(), frame.height()});
     table->reloadData();
   }
+  static constexpr double kTableTop = 50;
 
  private:
   std::weak_ptr<WTSecurityCompanyListController> page_;
+  bool shown_ = false;
+};
+
+// The letters of the shown group down the table's right edge; a touch on one (or a finger moved
+// along them) shows that letter's section at the top.
+class SectionIndexStrip : public ui::View {
+ public:
+  static constexpr double kWidth = 20;
+  static constexpr double kLetterHeight = 16;
+
+  explicit SectionIndexStrip(const gfx::Rect& frame) : ui::View(frame) {}
+  void setTable(const std::shared_ptr<ui::TableView>& table) { table_ = table; }
+  void setTitles(const std::vector<std::string>& titles) {
+    for (const auto& label : labels_) label->removeFromSuperview();
+    labels_.clear();
+    for (const auto& title : titles) {
+      auto label = std::make_shared<ui::Label>(gfx::Rect{});
+      label->setText(title);
+      label->setFont(gfx::Font::boldSystemFont(11));
+      label->setTextColor(gfx::Color::fromRGB(0, 122, 255));
+      label->setTextAlignment(gfx::TextAlignment::Center);
+      addSubview(label);
+      labels_.push_back(label);
+    }
+    setHidden(titles.empty());
+    setNeedsLayout();
+  }
+  void layoutSubviews() override {
+    ui::View::layoutSubviews();
+    const double top = firstLetterTop();
+    for (size_t i = 0; i < labels_.size(); ++i)
+      labels_[i]->setFrame({0, top + static_cast<double>(i) * kLetterHeight, bounds().width(), kLetterHeight});
+  }
+  void touchesBegan(const ui::TouchSet& touches, const ui::Event*) override { follow(touches); }
+  void touchesMoved(const ui::TouchSet& touches, const ui::Event*) override { follow(touches); }
+  void touchesEnded(const ui::TouchSet&, const ui::Event*) override {}
+  void touchesCancelled(const ui::TouchSet&, const ui::Event*) override {}
+
+ private:
+  // The letters stand centred in the strip's height.
+  double firstLetterTop() const {
+    return std::max(0.0, (bounds().height() - static_cast<double>(labels_.size()) * kLetterHeight) / 2);
+  }
+  void follow(const ui::TouchSet& touches) {
+    auto table = table_.lock();
+    if (!table || touches.empty() || labels_.empty()) return;
+    const double y = touches.front()->locationInView(this).y - firstLetterTop();
+    const auto index = static_cast<int64_t>(std::floor(y / kLetterHeight));
+    table->selectSectionIndex(std::clamp<int64_t>(index, 0, static_cast<int64_t>(labels_.size()) - 1));
+  }
+
+  std::weak_ptr<ui::TableView> table_;
+  std::vector<std::shared_ptr<ui::Label>> labels_;
 };
 
 }  // namespace wt_security_company_list_detail
@@ -76,13 +142,49 @@ namespace bl = wt_security_company_list_detail;
 WTSecurityCompanyListController::WTSecurityCompanyListController() = default;
 
 WTSecurityCompanyListController::~WTSecurityCompanyListController() {
-  if (textObserver_) fnd::NotificationCenter::defaultCenter().removeObserver(textObserver_);
+  auto& center = fnd::NotificationCenter::defaultCenter();
+  for (const auto& observer : {textObserver_, resignObserver_, activeObserver_})
+    if (observer) center.removeObserver(observer);
   if (ad143view_) ad143view_->setDelegate(nullptr);
 }
 
 void WTSecurityCompanyListController::init() {
   if (isInitialised()) return;
   WTViewBaseController::init();
+  std::weak_ptr<WTSecurityCompanyListController> weak = sharedAs<WTSecurityCompanyListController>();
+  resignObserver_ = fnd::NotificationCenter::defaultCenter().addObserverForName(
+      fnd::UIApplicationWillResignActiveNotification, nullptr, [weak](const fnd::Notification&) {
+        if (auto page = weak.lock()) page->willResignActive();
+      });
+}
+
+void WTSecurityCompanyListController::willResignActive() {
+  if (!isVisible()) return;
+  bl::HUD::hideHudWithAnimation(*this, true);
+  if (activeObserver_) return;
+  std::weak_ptr<WTSecurityCompanyListController> weak = sharedAs<WTSecurityCompanyListController>();
+  activeObserver_ = fnd::NotificationCenter::defaultCenter().addObserverForName(
+      fnd::UIApplicationDidBecomeActiveNotification, nullptr, [weak](const fnd::Notification&) {
+        if (auto page = weak.lock()) page->didBecomeActive();
+      });
+}
+
+void WTSecurityCompanyListController::didBecomeActive() {
+  if (!activeObserver_) return;
+  fnd::NotificationCenter::defaultCenter().removeObserver(activeObserver_);
+  activeObserver_.reset();
+}
+
+void WTSecurityCompanyListController::releaseAdView() {
+  if (!ad143view_) return;
+  ad143view_->setDelegate(nullptr);
+  ad143view_->removeFromSuperview();
+  ad143view_.reset();
+}
+
+void WTSecurityCompanyListController::receiveLowMemoryWarning() {
+  WTViewBaseController::receiveLowMemoryWarning();
+  releaseAdView();
 }
 
 void WTSecurityCompanyListController::initExtendedData() {
@@ -94,6 +196,7 @@ void WTSecurityCompanyListController::loadUIData() {
   WTViewBaseController::loadUIData();
   auto self = sharedAs<WTSecurityCompanyListController>();
   std::weak_ptr<WTSecurityCompanyListController> weak = self;
+  releaseAdView();
   const double w = view()->bounds().width(), h = view()->bounds().height();
 
   yrkSegmentView_ = YRKSegmentControl::commonSegmentNavigationWithFrame({0, 0, 100, 28});
@@ -116,10 +219,12 @@ void WTSecurityCompanyListController::loadUIData() {
   yrkSegmentView_->layoutIfNeeded();
   yrkSegmentView_->setSelectedSegmentIndex(0, false, false);
 
-  const double adHeight = ui::Screen::main().bounds().height() * 70 / 480;
+  // 70/480 of the application's frame (the screen below the status bar).
+  const double adHeight = (ui::Screen::main().bounds().height() - bl::kStatusBarHeight) * 70 / 480;
   ad143view_ = AdvertisementView::viewWithFrame({15, 45, w - 30, adHeight}, AdvertisementConfig::initWithPcode(143));
   ad143view_->setTextAlignment(gfx::TextAlignment::Right);
-  adLayout_ = std::make_shared<bl::AdvertLayout>(weak);
+  auto adLayout = std::make_shared<bl::AdvertLayout>(weak);
+  adLayout_ = adLayout;
   ad143view_->setDelegate(adLayout_);
   view()->addSubview(ad143view_);
 
@@ -131,11 +236,12 @@ void WTSecurityCompanyListController::loadUIData() {
   view()->addSubview(searchField_);
   UIViewController_KeyboardButton::addCloseButtonForTextFields(*this, {searchField_});
 
-  const double top = ad143view_->config() && ad143view_->config()->isAdvertismentViewShow() && !ad143view_->isHidden()
-                         ? adHeight + 55
-                         : 50;
+  // An advertisement at hand shows as soon as its view enters the page, before the table is made.
+  const double top = adLayout->shown() ? ad143view_->frame().height() + 55 : bl::AdvertLayout::kTableTop;
   securityCompanyTable_ = std::make_shared<ui::TableView>(gfx::Rect{0, top, w, h - top});
   securityCompanyTable_->setBackgroundColor(gfx::Color::white());
+  // The view is the screen's size until the navigation controller fits it under the bar.
+  securityCompanyTable_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
   securityCompanyTable_->setRowHeight(44);
   securityCompanyTable_->registerCellClass(bl::kCellId, [] {
     return std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, bl::kCellId);
@@ -144,7 +250,14 @@ void WTSecurityCompanyListController::loadUIData() {
   securityCompanyTable_->setTableDelegate(self);
   securityCompanyTable_->setIdentifier("BrokerTable");
   view()->addSubview(securityCompanyTable_);
-  bl::AdvertLayout::place(*this, 50);
+  auto strip = std::make_shared<bl::SectionIndexStrip>(
+      gfx::Rect{w - bl::SectionIndexStrip::kWidth, top, bl::SectionIndexStrip::kWidth, h - top});
+  strip->setTable(securityCompanyTable_);
+  strip->setIdentifier("BrokerSectionIndex");
+  strip->setAutoresizingMask(ui::AutoresizingMask::FlexibleLeftMargin | ui::AutoresizingMask::FlexibleHeight);
+  strip->setHidden(true);
+  sectionIndexView_ = strip;
+  view()->addSubview(sectionIndexView_);
 
   if (auto saved = WTUserManagement::getSecurityCompanyList(); saved && !saved->empty())
     initDataWithSecurityComplistList(*saved);
@@ -162,13 +275,24 @@ void WTSecurityCompanyListController::initDataWithSecurityComplistList(
     if (!kind) continue;
     (*kind == 7 ? hkGroup_ : aGroup_)[bl::letterOf(*broker)].push_back(broker);
   }
-  shown_ = &aGroup_;
-  sortedLetterData_.clear();
-  for (const auto& [letter, brokers] : *shown_) sortedLetterData_.push_back(letter);
+  // A list that arrives after the page came on screen goes to the group the segment shows.
+  showGroup(yrkSegmentView_ ? yrkSegmentView_->selectedSegmentIndex() : 0);
   std::weak_ptr<WTSecurityCompanyListController> weak = sharedAs<WTSecurityCompanyListController>();
   fnd::DispatchQueue::mainQueue().async([weak] {
     if (auto page = weak.lock(); page && page->securityCompanyTable_) page->securityCompanyTable_->reloadData();
   });
+}
+
+void WTSecurityCompanyListController::showGroup(int64_t segment) {
+  shown_ = segment == 1 ? &hkGroup_ : &aGroup_;
+  sortedLetterData_.clear();
+  for (const auto& [letter, brokers] : *shown_) sortedLetterData_.push_back(letter);
+  reloadSectionIndex();
+}
+
+void WTSecurityCompanyListController::reloadSectionIndex() {
+  if (auto strip = std::dynamic_pointer_cast<bl::SectionIndexStrip>(sectionIndexView_))
+    strip->setTitles(isDoSearch_ ? std::vector<std::string>{} : sortedLetterData_);
 }
 
 void WTSecurityCompanyListController::requestSecrityComanyList() {
@@ -206,14 +330,13 @@ void WTSecurityCompanyListController::reloadSecurityTableView() {
 void WTSecurityCompanyListController::segmentAction(int64_t index) {
   if (searchField_) searchField_->setText("");
   isDoSearch_ = false;
-  shown_ = index == 1 ? &hkGroup_ : &aGroup_;
-  sortedLetterData_.clear();
-  for (const auto& [letter, brokers] : *shown_) sortedLetterData_.push_back(letter);
+  showGroup(index);
   if (securityCompanyTable_) securityCompanyTable_->reloadData();
 }
 
 void WTSecurityCompanyListController::doSearch() {
   isDoSearch_ = searchField_ && !searchField_->text().empty();
+  reloadSectionIndex();
   if (securityCompanyTable_) securityCompanyTable_->reloadData();
 }
 

@@ -14,6 +14,14 @@
 // the web page; any other: the broker's trade servers (from its dispatch servers when it lists
 // them), then the phone verification of a saved registration or the registration page of its
 // kind (property 4: 1, 5 normal; 2; 3, 51; 7; 4, 6 without a page; others nothing).
+//
+// Layout: the search field under the bar, advertisement 143 under it while it shows (the table
+// then starts below it, else 50 points down; it moves back in 0.5 s when the advertisement
+// hides), the table filling the rest, with the letters of the shown group as an index strip on
+// its right edge ("BrokerSectionIndex"; a touch on a letter scrolls to its section; hidden while
+// searching). A list that arrives while the page shows fills the group of the selected segment.
+// Going to the background takes the progress display down; a memory warning drops the
+// advertisement view.
 // Main thread.
 
 #include <map>
@@ -53,6 +61,10 @@ class WTSecurityCompanyListController : public WTViewBaseController,
   void viewDidAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
   void backAction() override;
+  void receiveLowMemoryWarning() override;
+  void releaseAdView();
+  void willResignActive();
+  void didBecomeActive();
 
   void initDataWithSecurityComplistList(const std::vector<std::shared_ptr<YRKSecurityListItem>>& list);
   void requestSecrityComanyList();
@@ -93,11 +105,14 @@ class WTSecurityCompanyListController : public WTViewBaseController,
   const std::shared_ptr<YRKSegmentControl>& yrkSegmentView() const { return yrkSegmentView_; }
   const std::shared_ptr<AdvertisementView>& ad143view() const { return ad143view_; }
   const std::shared_ptr<ui::AlertView>& lastAlert() const { return lastAlert_; }
+  const std::shared_ptr<ui::View>& sectionIndexView() const { return sectionIndexView_; }
 
  private:
   void showErrorAlert(const std::string& message);
   void showOpenAlert(const std::string& brokerName, const std::string& url);
   const std::vector<std::shared_ptr<YRKSecurityListItem>>* rowsOf(int64_t section) const;
+  void showGroup(int64_t segment);
+  void reloadSectionIndex();
 
   Group aGroup_, hkGroup_;
   const Group* shown_ = &aGroup_;
@@ -115,6 +130,9 @@ class WTSecurityCompanyListController : public WTViewBaseController,
   std::shared_ptr<AdvertisementView> ad143view_;
   std::shared_ptr<ui::AlertView> lastAlert_;
   std::shared_ptr<fnd::Object> textObserver_;
+  std::shared_ptr<fnd::Object> resignObserver_;
+  std::shared_ptr<fnd::Object> activeObserver_;
+  std::shared_ptr<ui::View> sectionIndexView_;
   std::shared_ptr<AdvertisementViewDelegate> adLayout_;
 };
 

@@ -16,6 +16,7 @@
 #include "WTSecurityCompanyListController.h"
 #include "WTUserManagement.h"
 #include "YRKProjectContext.h"
+#include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "YRKThemeStyleBase.h"
 #include "YRKTradeDataManagement.h"
 #include "YRKTradePages.h"
@@ -83,6 +84,11 @@ void WTSecurityCompanySettingController::releaseAdView() {
     if (ad) ad->setDelegate(nullptr);
   ad144view_.reset();
   ad145view_.reset();
+}
+
+void WTSecurityCompanySettingController::receiveLowMemoryWarning() {
+  WTViewBaseController::receiveLowMemoryWarning();
+  releaseAdView();
 }
 
 void WTSecurityCompanySettingController::reloadData() {
@@ -172,7 +178,9 @@ void WTSecurityCompanySettingController::loadNavigationLeftItem() {
   done->addTarget([weak](ui::Control&, const ui::Event*) {
     if (auto page = weak.lock()) page->finishedAction();
   }, ui::ControlEvents::TouchUpInside);
-  navigationItem().setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(done));
+  // A fixed space of -5 brings "完成" nearer the bar's edge.
+  YRKStockBaseViewController_CustomNavigationItem::setLeftBarButtonItems(
+      *this, {std::make_shared<CMFixedSpaceBarItem>(-5), std::make_shared<ui::BarButtonItem>(done)});
 }
 
 void WTSecurityCompanySettingController::finishedAction() {

@@ -17,7 +17,8 @@
 // "DeleteAccountNotification" is posted.
 //
 // Advertisements 144 (beside the add entry's icon) and 145 (in place of the account-opening
-// entry) take their entry's place while they show; a tap on 144 adds a broker.
+// entry) take their entry's place while they show; a tap on 144 adds a broker. A memory warning
+// drops both advertisement views.
 // Main thread.
 
 #include <memory>
@@ -49,6 +50,7 @@ class WTSecurityCompanySettingController : public WTViewBaseController,
   void loadUIData() override;
   void reloadData();
   void releaseAdView();
+  void receiveLowMemoryWarning() override;
   void loadNavigationLeftItem();
   void finishedAction();
   void addSecurityCompany();

@@ -146,6 +146,11 @@ bool YRKTradeRootHongKongLogin::judgeIsSupportTrade(const std::string& brokerNam
   return std::any_of(list.begin(), list.end(), [&](const auto& b) { return b && b->name() == brokerName; });
 }
 
+void YRKTradeRootHongKongLogin::releaseLoginView() {
+  if (loginView_) loginView_->removeFromSuperview();
+  loginView_.reset();
+}
+
 void YRKTradeRootHongKongLogin::loadSavedAccountData() {
   if (loginView_) loadSavedTradeAccount(loginView_->securityCompanyField()->textField()->text());
 }

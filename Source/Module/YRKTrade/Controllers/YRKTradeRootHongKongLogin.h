@@ -68,6 +68,8 @@ class YRKTradeRootHongKongLogin : public WTLoginViewDelegate,
   void resetLoginView();
   // The broker's servers arrived (the root page passes it on).
   void requestSeverListSuccess();
+  // The root page's view went (a memory warning): the next display embeds a new login view.
+  void releaseLoginView();
 
   void loadSavedTradeAccount(const std::string& brokerName) override;
   void changeSecurityCompany(const std::string& brokerName) override;

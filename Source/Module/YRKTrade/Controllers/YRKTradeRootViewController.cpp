@@ -18,6 +18,7 @@
 #include "UIViewController+HUD.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
+#include "UIViewController+KeyboardButton.h"
 #include "UIViewController+Util.h"
 #include "WTLoginViews.h"
 #include "WTSecurityCompanyListController.h"
@@ -44,6 +45,12 @@ namespace yrk_trade_root_detail {
 
 namespace Trade = YRKProjectContext_TradeRedirectFunc;
 constexpr double kStatusBarHeight = 20;
+
+// The application frame: the screen less the status bar.
+gfx::Size applicationFrame() {
+  const gfx::Rect screen = ui::Screen::main().bounds();
+  return {screen.width(), screen.height() - kStatusBarHeight};
+}
 constexpr char kRedPointNotification[] = "commonRedPointUpdateNotify";
 
 DLDataManagement& data() { return DLDataManagement::sharedDLDataManagement(); }
@@ -62,14 +69,16 @@ std::optional<int8_t> propertyValue(const YRKSecurityListItem& item, int8_t numb
   return std::nullopt;
 }
 
-// Slot 112 going away moves slot 111 to its place.
+// Slot 112 going away moves slot 111 to its place (the other slots leave it where it is).
 class AdvertMover : public AdvertisementViewDelegate {
  public:
-  AdvertMover(std::weak_ptr<AdvertisementView> slot111, double targetY) : slot111_(std::move(slot111)), y_(targetY) {}
+  AdvertMover(std::weak_ptr<AdvertisementView> slot111, std::weak_ptr<AdvertisementView> slot112, double targetY)
+      : slot111_(std::move(slot111)), slot112_(std::move(slot112)), y_(targetY) {}
   void AdvertisementViewWillShow(AdvertisementView&) override {}
   void AdvertisementViewWillHide(AdvertisementView& view) override {
     auto ad111 = slot111_.lock();
-    if (!ad111 || view.config() == ad111->config()) return;
+    auto ad112 = slot112_.lock();
+    if (!ad111 || !ad112 || &view != ad112.get()) return;
     if (!ad111->config() || !ad111->config()->isAdvertismentViewShow()) return;
     std::weak_ptr<AdvertisementView> weak = ad111;
     const double y = y_;
@@ -83,7 +92,7 @@ class AdvertMover : public AdvertisementViewDelegate {
   }
 
  private:
-  std::weak_ptr<AdvertisementView> slot111_;
+  std::weak_ptr<AdvertisementView> slot111_, slot112_;
   double y_;
 };
 
@@ -163,6 +172,9 @@ void YRKTradeRootViewController::init() {
         if (auto page = weak.lock()) page->changeAccountWithoutPassword(n.userInfo);
       }));
   on(root::kRedPointNotification, &YRKTradeRootViewController::showCommonRedPoints);
+  observers_.push_back(center.addObserverForName("DProtocolSuccessNotification", nullptr, [weak](const fnd::Notification&) {
+    if (auto page = weak.lock(); page && page->hongKongLogin_) page->hongKongLogin_->loadSavedAccountData();
+  }));
 }
 
 void YRKTradeRootViewController::initExtendedData() {
@@ -249,20 +261,20 @@ void YRKTradeRootViewController::loadUIData() {
 }
 
 void YRKTradeRootViewController::placeAdvertisements() {
-  const auto app = ui::Screen::main().bounds();
+  const gfx::Size app = root::applicationFrame();
   const double vw = view()->bounds().width();
-  const double W = app.width() / 480 * 70;
-  const double h = app.height();
+  const double W = app.width / 480 * 70;
+  const double h = app.height;
   auto slot = [](uint64_t code, const gfx::Rect& frame) {
     return AdvertisementView::viewWithFrame(frame, AdvertisementConfig::initWithPcode(code));
   };
   ad111view_ = slot(111, {17.5, h - 2 * W - 103, vw - 35, W});
   ad112view_ = slot(112, {17.5, h - W - 103, vw - 35, W});
-  ad141view_ = slot(141, {50, 110, app.width() - 70, 30});
+  ad141view_ = slot(141, {50, 110, ui::Screen::main().bounds().width() - 70, 30});
   ad141view_->setTextColor(gfx::Color::black());
   ad141view_->setTextAlignment(gfx::TextAlignment::Right);
   ad140view_ = slot(140, ad112view_->frame());
-  adLayout_ = std::make_shared<root::AdvertMover>(ad111view_, h - W - 103);
+  adLayout_ = std::make_shared<root::AdvertMover>(ad111view_, ad112view_, h - W - 103);
   for (const auto& ad : {ad111view_, ad112view_, ad141view_, ad140view_}) ad->setDelegate(adLayout_);
   bgView_->addSubview(ad111view_);
   bgView_->addSubview(ad112view_);
@@ -292,8 +304,10 @@ void YRKTradeRootViewController::segmentAction(int64_t index) {
     view()->bringSubviewToFront(bgView2_.get());
   } else if (navigationtype_ == kATypeNavigation) {
     if (ad112view_) ad112view_->addExposureCount();
+    UIViewController_KeyboardButton::endEditing(*view());
     view()->bringSubviewToFront(bgView_.get());
   } else {
+    UIViewController_KeyboardButton::endEditing(*view());
     finaceView_->reload(entry->linkurl().stringValue());
     view()->bringSubviewToFront(bgView3_.get());
   }
@@ -324,7 +338,7 @@ void YRKTradeRootViewController::viewWillAppear(bool animated) {
   if (index < 0 || index >= static_cast<int64_t>(yrkSegmentView_->segments().size()) ||
       static_cast<size_t>(index) >= menu_.size())
     return;
-  const int64_t type = menu_[static_cast<size_t>(index)]->Id();
+  const int64_t type = menu_[static_cast<size_t>(index)]->navigationtype();
   if (type != kATypeNavigation && type != kHKTypeNavigation) return;
   if (index != yrkSegmentView_->selectedSegmentIndex()) yrkSegmentView_->setSelectedSegmentIndex(index, true, true);
 }
@@ -337,6 +351,25 @@ void YRKTradeRootViewController::viewDidAppear(bool animated) {
 void YRKTradeRootViewController::viewWillDisappear(bool animated) {
   YRKTradeMainViewController::viewWillDisappear(animated);
   YRKPublicMsgManager::sharedInstance().closePublicMessageView(navigationController().get());
+}
+
+void YRKTradeRootViewController::receiveLowMemoryWarning() {
+  YRKTradeMainViewController::receiveLowMemoryWarning();
+  releaseAdView();
+  if (hongKongLogin_) hongKongLogin_->releaseLoginView();
+  bgView_.reset();
+  bgView2_.reset();
+  bgView3_.reset();
+}
+
+void YRKTradeRootViewController::releaseAdView() {
+  for (const auto& ad : {ad111view_, ad112view_, ad140view_, ad141view_})
+    if (ad) ad->setDelegate(nullptr);
+  ad111view_.reset();
+  ad112view_.reset();
+  ad140view_.reset();
+  ad141view_.reset();
+  adLayout_.reset();
 }
 
 void YRKTradeRootViewController::refreshData(const fnd::Value& info) {
@@ -361,6 +394,9 @@ void YRKTradeRootViewController::loadTradeLoginView() {
   auto& defaults = fnd::UserDefaults::standard();
   const bool added = defaults.boolForKey("isAddNewSecurityCompany");
   auto nav = navigationController();
+  // Taken once: a quick order's hand-over counts for this routing only, whatever it shows.
+  const bool fromQuickTrade = d.isFromQuickTrade_AStock();
+  d.setIsFromQuickTrade_AStock(false);
   reloadAccountList();
   if ((accounts.isNil() || accounts.count() == 0) && !added) {
     if (addTradeButton_) addTradeButton_->setHidden(false);
@@ -369,8 +405,6 @@ void YRKTradeRootViewController::loadTradeLoginView() {
   } else {
     if (addTradeButton_) addTradeButton_->setHidden(true);
     if (addTradeLable_) addTradeLable_->setHidden(true);
-    const bool fromQuickTrade = d.isFromQuickTrade_AStock();
-    d.setIsFromQuickTrade_AStock(false);
     const auto account = d.tradeAccountInfo();
     ui::ViewControllerPtr page;
     if (defaults.integerForKey(kSegmentIndexKey) != 0 && fromQuickTrade) {

@@ -5,14 +5,18 @@
 // On every appearance the page decides what the user sees (loadTradeLoginView): while no trade
 // account is saved (and "isAddNewSecurityCompany" is unset) the add-broker entry ("添加开户券商"
 // under "已开通证券账户，请添加券商进入交易", which opens the broker list) with the advertisement
-// slots 111, 112 and 141; otherwise it pushes, without animation, the trade login page or, for
+// slots 111, 112 (placed from the bottom of the application frame, the screen less the status
+// bar; slot 112 going away moves 111 into its place) and 141; otherwise it pushes, without animation, the trade login page or, for
 // a logged-in account, the menu of its login type (margin, Hong Kong, the affiliated broker's for
 // its own, HT, open-platform, gateway and top-brokerage accounts, else the common menu).
 //
 // The navigation bar holds the segment bar of the trade menu ("transIndex" of the global menu
 // configuration): entries of navigation type 22 show the A-share page above, 23 the Hong Kong
 // page (YRKTradeRootHongKongLogin), any other a web page (its linkurl
-// in a WTFinaceView). The last segment chosen is "YRKTradeLastSegmentIndex".
+// in a WTFinaceView); leaving the Hong Kong page ends its editing. The last segment chosen is
+// "YRKTradeLastSegmentIndex"; an appearance chooses it again when its entry's navigation type is
+// 22 or 23. A verification that succeeded ("DProtocolSuccessNotification") fills the Hong Kong
+// page's saved accounts.
 //
 // Beside the add-broker entry, the compact account list (WTAccountListView, 115 wide, at the right
 // under the entry) of the page's delegate: logged in, the saved accounts (a choice switches to it
@@ -82,6 +86,10 @@ class YRKTradeRootViewController : public YRKTradeMainViewController, public Ref
   void viewDidAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
   void refreshData(const fnd::Value& data) override;
+  // Off screen on a memory warning: the advertisements and the Hong Kong segment's login view go
+  // with the view, and the rebuilt view makes its own.
+  void receiveLowMemoryWarning() override;
+  void releaseAdView();
 
   // ---- the segment bar ----
   // The trade menu of the global menu configuration (entries of "transIndex").
@@ -124,6 +132,10 @@ class YRKTradeRootViewController : public YRKTradeMainViewController, public Ref
   const std::shared_ptr<ui::View>& bgView2() const { return bgView2_; }
   const std::shared_ptr<ui::View>& bgView3() const { return bgView3_; }
   const std::shared_ptr<WTFinaceView>& finaceView() const { return finaceView_; }
+  const std::shared_ptr<AdvertisementView>& ad111view() const { return ad111view_; }
+  const std::shared_ptr<AdvertisementView>& ad112view() const { return ad112view_; }
+  const std::shared_ptr<AdvertisementView>& ad140view() const { return ad140view_; }
+  const std::shared_ptr<AdvertisementView>& ad141view() const { return ad141view_; }
   // The container in front (bgView, bgView2 or bgView3).
   std::shared_ptr<ui::View> frontContainer() const;
   // The Hong Kong segment's login (made when the segment is first chosen).

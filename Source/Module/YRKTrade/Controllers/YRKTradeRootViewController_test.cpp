@@ -3,9 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "AdvertimsmentPassthough.h"
+#include "AdvertisementView.h"
 #include "CurrentAccountView.h"
 #include "Foundation/KeyedArchiver.h"
+#include "Foundation/FileSystem.h"
+#include "Foundation/NotificationCenter.h"
+#include "UIKit/Application.h"
 #include "WTLoginViews.h"
+#include "YRKTradeRootHongKongLogin.h"
+#include "YrkMarketConfigManage.h"
 #include "WTSecurityCompanyListController.h"
 #include "YRKSegmentControl.h"
 #include "YRKTradeRootViewController.h"
@@ -25,6 +32,16 @@ class TradeRootTest : public trade_test::TradeTabTest {
     saveLoopbackBrokers();
   }
   std::shared_ptr<YRKTradeRootViewController> showRoot() { return showNew<YRKTradeRootViewController>(); }
+  // Taps the segment of that title as a person does.
+  void tapSegment(YRKTradeRootViewController& root, const std::string& title) {
+    for (const auto& item : root.yrkSegmentView()->segmentViews())
+      if (item->config() && item->config()->text() == title) {
+        ASSERT_TRUE(driver.tap(*item)) << title;
+        driver.runUntilIdle();
+        return;
+      }
+    FAIL() << "no segment " << title;
+  }
 };
 
 // What an appearance of the page leads to (loadTradeLoginView).
@@ -56,6 +73,8 @@ TEST_F(TradeRootTest, EachAppearanceShowsTheEntryOrOpensTheLoginOrTheMenuOfTheAc
        nullptr},
       {"the affiliated broker's entry without its account", false, false, -1, kBroker, 0, false, -1,
        YRKTradePages::kBrokerList, nullptr},
+      // The hand-over counts once: nothing saved now, and it is not kept for a later routing.
+      {"an A-share quick order with nothing saved", false, false, -1, kBroker, 0, true, 0, "", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -78,6 +97,7 @@ TEST_F(TradeRootTest, EachAppearanceShowsTheEntryOrOpensTheLoginOrTheMenuOfTheAc
     data->setQVLoginSelected(c.qvLoginSelected);
     auto root = showRoot();
     driver.runUntilIdle();
+    EXPECT_FALSE(data->isFromQuickTrade_AStock());
     if (!*c.page) {
       EXPECT_EQ(top(), root);
       EXPECT_FALSE(root->addTradeButton()->isHidden());
@@ -210,6 +230,124 @@ TEST_F(TradeRootTest, TheAccountListBesideTheEntryOpensABrokersRegistration) {
   WTUserManagement::saveSecurityCompanyList({});
   page->reloadAccountList();
   EXPECT_TRUE(list->isHidden());
+}
+
+// The advertisements stand on the application frame (the screen less the status bar), so slot
+// 112 ends inside the A-share page at 375 points; slot 112 going away moves 111 into its place,
+// another slot going away does not.
+TEST_F(TradeRootTest, TheAdvertisementsSitAboveThePagesBottomAndCloseUpWhenSlot112Goes) {
+  auto root = showRoot();
+  const double W = 375.0 / 480 * 70, h = 667 - 20;
+  ASSERT_TRUE(root->ad111view() && root->ad112view() && root->ad140view() && root->ad141view());
+  EXPECT_EQ(root->ad111view()->frame(), (gfx::Rect{17.5, h - 2 * W - 103, 340, W}));
+  EXPECT_EQ(root->ad112view()->frame(), (gfx::Rect{17.5, h - W - 103, 340, W}));
+  EXPECT_EQ(root->ad141view()->frame(), (gfx::Rect{50, 110, 305, 30}));
+  EXPECT_EQ(root->ad140view()->frame(), root->ad112view()->frame());
+  EXPECT_LE(root->ad112view()->frame().maxY(), root->bgView()->bounds().height());
+  EXPECT_EQ(root->ad111view()->superview(), root->bgView());
+  EXPECT_EQ(root->ad140view()->superview(), root->bgView2());
+
+  // Slot 111 has its advertisements; 141 and then 112 have none left.
+  root->ad111view()->config()->setIsAdvertismentViewShow(true);
+  const double y111 = root->ad111view()->frame().y();
+  root->ad141view()->delegate()->AdvertisementViewWillHide(*root->ad141view());
+  pass(1);
+  EXPECT_DOUBLE_EQ(root->ad111view()->frame().y(), y111);
+  root->ad112view()->delegate()->AdvertisementViewWillHide(*root->ad112view());
+  clock.clock().advance(0.25);
+  const double halfway = root->ad111view()->layer()->presentationFrame().y();
+  EXPECT_GT(halfway, y111);
+  EXPECT_LT(halfway, h - W - 103) << "it moves over half a second";
+  pass(0.5);
+  EXPECT_DOUBLE_EQ(root->ad111view()->layer()->presentationFrame().y(), h - W - 103);
+}
+
+// Leaving the Hong Kong segment by its bar ends the editing of its form.
+TEST_F(TradeRootTest, ChoosingAnotherSegmentEndsTheHongKongFormsEditing) {
+  auto root = showRoot();
+  tapSegment(*root, "港股交易");
+  ASSERT_EQ(root->frontContainer(), root->bgView2());
+  ASSERT_TRUE(root->hongKongLogin() && root->hongKongLogin()->loginView());
+  for (const char* other : {"A股交易", "交易资讯"}) {
+    SCOPED_TRACE(other);
+    auto field = root->hongKongLogin()->loginView()->passwordField();
+    ASSERT_TRUE(field->becomeFirstResponder());
+    tapSegment(*root, other);
+    EXPECT_NE(root->frontContainer(), root->bgView2());
+    EXPECT_FALSE(field->isFirstResponder());
+    tapSegment(*root, "港股交易");
+  }
+  fnd::UserDefaults::standard().removeObjectForKey(YRKTradeRootViewController::kSegmentIndexKey);
+}
+
+// An appearance chooses the stored segment again only when its entry is a trade page by its
+// navigation type (22 or 23), whatever its id says.
+TEST_F(TradeRootTest, AnAppearanceReturnsOnlyToATradeSegmentByItsNavigationType) {
+  auto entry = [](int64_t id, int64_t type, const char* name, const char* link) {
+    return fnd::Value::dictionary({{"Id", id}, {"countId", 0}, {"navigationname", name}, {"navigationtype", type},
+                                   {"menuflag", 0}, {"linkurl", link}});
+  };
+  const std::string stored = YrkMarketConfigManage::sharedInstance().storedPath();
+  ASSERT_FALSE(fnd::fs::exists(stored));
+  struct Restore {
+    std::string path;
+    ~Restore() { fnd::fs::remove(path); }
+  } restore{stored};
+  // Second entry: the id of the Hong Kong page on a web page.
+  const fnd::Value document = fnd::Value::dictionary(
+      {{"data", fnd::Value::dictionary({{YrkMarketConfigManage::kTradeNewsMenuKey,
+                                         fnd::Value::array({entry(22, 22, "A股交易", ""),
+                                                            entry(23, 31, "资讯", "/wap/trade/news.html"),
+                                                            entry(31, 23, "港股交易", "")})}})}});
+  ASSERT_TRUE(fnd::fs::writeAtomically(stored, fnd::archivedData(document)));
+  ASSERT_EQ(YRKTradeRootViewController::tradeNewsMenu().size(), 3u);
+  auto& defaults = fnd::UserDefaults::standard();
+  for (const auto& [index, selected] : std::vector<std::pair<int64_t, int64_t>>{{1, 0}, {2, 2}}) {
+    SCOPED_TRACE(index);
+    defaults.setInteger(index, YRKTradeRootViewController::kSegmentIndexKey);
+    auto root = showRoot();
+    EXPECT_EQ(root->yrkSegmentView()->selectedSegmentIndex(), selected);
+  }
+  defaults.removeObjectForKey(YRKTradeRootViewController::kSegmentIndexKey);
+}
+
+// A verification that succeeded fills the Hong Kong form with the broker's saved accounts.
+TEST_F(TradeRootTest, AVerificationThatSucceededFillsTheHongKongFormsAccounts) {
+  auto root = showRoot();
+  tapSegment(*root, "港股交易");
+  ASSERT_TRUE(root->hongKongLogin() && root->hongKongLogin()->loginView());
+  auto& form = *root->hongKongLogin()->loginView();
+  const std::string broker = form.securityCompanyField()->textField()->text();
+  ASSERT_FALSE(broker.empty());
+  auto a = account(broker, "hk8001");
+  a->setTradeLoginType(3);
+  WTUserManagement::saveTradeLoginAccountOperationType(a, 0);
+  EXPECT_TRUE(form.tradeAccountField()->listData().empty());
+  fnd::NotificationCenter::defaultCenter().post("DProtocolSuccessNotification");
+  EXPECT_EQ(form.tradeAccountField()->listData(), std::vector<std::string>{"hk8001"});
+  fnd::UserDefaults::standard().removeObjectForKey(YRKTradeRootViewController::kSegmentIndexKey);
+}
+
+// A memory warning while a page covers the root drops its view; back on it, the rebuilt Hong
+// Kong segment shows a login form of its own.
+TEST_F(TradeRootTest, AfterAMemoryWarningTheRebuiltHongKongSegmentShowsItsForm) {
+  auto root = showRoot();
+  tapSegment(*root, "港股交易");
+  ASSERT_TRUE(root->hongKongLogin() && root->hongKongLogin()->loginView());
+  const auto before = root->bgView2();
+  push(CMViewController::create<WTViewBaseController>());
+  ui::Application::sharedApplication().simulateMemoryWarning();
+  driver.runUntilIdle();
+  ASSERT_FALSE(root->isViewLoaded());
+  shell->nav->popToRootViewController(false);
+  ASSERT_TRUE(until([&] { return top() == root; }, 2));
+  driver.runUntilIdle();
+  ASSERT_NE(root->bgView2(), before);
+  EXPECT_EQ(root->frontContainer(), root->bgView2());
+  ASSERT_TRUE(root->hongKongLogin()->loginView());
+  EXPECT_EQ(root->hongKongLogin()->loginView()->superview(), root->bgView2());
+  EXPECT_TRUE(root->ad111view() && root->ad111view()->superview() == root->bgView());
+  fnd::UserDefaults::standard().removeObjectForKey(YRKTradeRootViewController::kSegmentIndexKey);
 }
 
 }  // namespace yrk::yrk_trade_root_view_controller_test

@@ -5,6 +5,7 @@
 #include "Foundation/Dispatch.h"
 #include "Foundation/UserDefaults.h"
 #include "TradeArtwork.h"
+#include "UIKit/Animation.h"
 #include "UIKit/Application.h"
 #include "UIKit/NavigationController.h"
 #include "UIImage+Util.h"
@@ -155,6 +156,68 @@ void WTIndependentBrokerNotice::clickedButtonAtIndex(ui::AlertView& shown, int64
   }
 }
 
+// ---- the rows ----
+
+ChangeAccountAlertViewCell::ChangeAccountAlertViewCell(const std::string& reuseIdentifier)
+    : ui::TableViewCell(ui::TableViewCellStyle::Default, reuseIdentifier) {
+  setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+  setSeparatorInset(gfx::EdgeInsets{0, ChangeAccountAlertView::kRowMargin, 0, 0});
+  const double w = bounds().width();
+  auto& c = *contentView();
+  iconImageView_ = std::make_shared<ui::ImageView>(gfx::Rect{10, 12.5, 45, 45});
+  c.addSubview(iconImageView_);
+  sercuritiesNameLabel_ = cav::label({65, 10, w - 125, 25}, 17, cav::kNameInk);
+  capitalAccountLabel_ = cav::label({65, 35, w - 125, 25}, 12, cav::kAccountInk);
+  for (const auto& l : {sercuritiesNameLabel_, capitalAccountLabel_}) {
+    l->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth);
+    c.addSubview(l);
+  }
+  selectedImageView_ = std::make_shared<ui::ImageView>(gfx::Rect{w - 45, 20, 30, 30});
+  selectedImageView_->setImage(TradeArtwork::image("wt_Selected_account_sign.png"));
+  selectedImageView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleLeftMargin);
+  selectedImageView_->setIdentifier("ChangeAccountTick");
+  selectedImageView_->setHidden(true);
+  c.addSubview(selectedImageView_);
+}
+
+void ChangeAccountAlertViewCell::fillInData(const TradeAccountInfo& account) {
+  iconImageView_->setImage(tradeBrokerLogo(account.securityCompanyId()));
+  sercuritiesNameLabel_->setText(tradeAccountBrokerTitle(account));
+  capitalAccountLabel_->setText(account.tradeAccount());
+  auto current = cav::data().tradeAccountInfo();
+  selectedImageView_->setHidden(!current || current->tradeAccount() != account.tradeAccount() ||
+                                current->securityCompanyId() != account.securityCompanyId());
+}
+
+void ChangeAccountAlertViewCell::fillInBroker(const std::string& brokerName) {
+  iconImageView_->setImage(tradeBrokerLogo(""));
+  sercuritiesNameLabel_->setText(brokerName);
+  capitalAccountLabel_->setText("");
+  selectedImageView_->setHidden(true);
+}
+
+WTAccountListCell::WTAccountListCell(const std::string& reuseIdentifier)
+    : ui::TableViewCell(ui::TableViewCellStyle::Default, reuseIdentifier) {
+  setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+  setBackgroundColor(gfx::Color::clear());
+  contentView()->setBackgroundColor(gfx::Color::clear());
+  titleLabel_ = cav::label({0, 5, WTAccountListView::kWidth, 17}, 14, gfx::Color::white());
+  titleLabel_->setIdentifier("AccountListTitle");
+  accountLabel_ = ui::makeLabel({0, 17, WTAccountListView::kWidth, 34}, gfx::Font::systemFont(12), gfx::Color::white());
+  accountLabel_->setNumberOfLines(0);
+  contentView()->addSubview(titleLabel_);
+  contentView()->addSubview(accountLabel_);
+}
+
+void WTAccountListCell::setTitle(const std::string& title, gfx::TextAlignment alignment, const std::string& account) {
+  const double x = xPoint_, w = WTAccountListView::kWidth - xPoint_;
+  titleLabel_->setFrame({x, 5, w, 17});
+  accountLabel_->setFrame({x, 17, w, 34});
+  titleLabel_->setText(title);
+  titleLabel_->setTextAlignment(alignment);
+  accountLabel_->setText(account);
+}
+
 // ---- ChangeAccountAlertView ----
 
 std::shared_ptr<ChangeAccountAlertView> ChangeAccountAlertView::initWithSize(gfx::Size size, TradeAccountList accounts,
@@ -188,9 +251,7 @@ void ChangeAccountAlertView::configUI() {
   mTableView_->setSeparatorInset({0, 0, 0, 0});
   mTableView_->setBackgroundColor(gfx::Color::clear());
   mTableView_->setTableFooterView(std::make_shared<ui::View>());
-  mTableView_->registerCellClass("cellID", [] {
-    return std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "cellID");
-  });
+  mTableView_->registerCellClass("cellID", [] { return std::make_shared<ChangeAccountAlertViewCell>("cellID"); });
   mTableView_->setIdentifier("ChangeAccountTable");
   alertView_->addSubview(mTableView_);
 }
@@ -225,13 +286,22 @@ void ChangeAccountAlertView::showInControllerView(const ui::ViewPtr& view, const
   mTableView_->setDataSource(self);
   mTableView_->setTableDelegate(self);
   mTableView_->reloadData();
-  view->addSubview(self);
   const uint64_t generation = ++showGeneration_;
+  // A shrink still under way belongs to the closing this showing replaces.
+  alertView_->layer()->removeAnimation("scaleAnimation");
+  view->addSubview(self);
   std::weak_ptr<ChangeAccountAlertView> weak = self;
   if (animated) {
-    fnd::DispatchQueue::mainQueue().after(0.4, [weak, generation] {
-      if (auto v = weak.lock(); v && v->showGeneration_ == generation && v->superview()) v->isShow_ = true;
+    // The box springs open: a little past its size, a little short, then at rest.
+    auto pop = std::make_shared<ui::KeyframeAnimation>("transform.scale");
+    pop->setValues({0.01, 1.1, 0.9, 1.0});
+    pop->setKeyTimes({0, 0.5, 0.75, 1});
+    pop->setDuration(kShowSeconds);
+    pop->setTimingFunction(ui::TimingFunction::named(ui::TimingFunction::Name::EaseInEaseOut));
+    pop->setDidStop([weak, generation](ui::Animation&, bool finished) {
+      if (auto v = weak.lock(); v && finished && v->showGeneration_ == generation && v->superview()) v->isShow_ = true;
     });
+    alertView_->layer()->addAnimation(pop, "showAnimation");
   } else {
     isShow_ = true;
   }
@@ -246,7 +316,7 @@ void ChangeAccountAlertView::showInTargetView(const ui::ViewPtr& target, bool an
 }
 
 void ChangeAccountAlertView::dismiss(bool animated) {
-  ++showGeneration_;
+  const uint64_t generation = ++showGeneration_;
   auto finish = [](ChangeAccountAlertView& v) {
     v.isShow_ = false;
     v.removeFromSuperview();
@@ -256,9 +326,20 @@ void ChangeAccountAlertView::dismiss(bool animated) {
     return;
   }
   std::weak_ptr<ChangeAccountAlertView> weak = std::static_pointer_cast<ChangeAccountAlertView>(shared_from_this());
-  fnd::DispatchQueue::mainQueue().after(0.1, [weak, finish] {
-    if (auto v = weak.lock()) finish(*v);
+  auto shrink = std::make_shared<ui::BasicAnimation>("transform.scale");
+  shrink->setFromValue(1.0);
+  shrink->setToValue(0.0);
+  shrink->setDuration(kDismissSeconds);
+  // Stays shrunk until the view is taken away.
+  shrink->setFillMode(ui::FillMode::Forwards);
+  shrink->setRemovedOnCompletion(false);
+  shrink->setDidStop([weak, finish, generation](ui::Animation&, bool) {
+    if (auto v = weak.lock(); v && v->showGeneration_ == generation) {
+      v->alertView_->layer()->removeAnimation("scaleAnimation");
+      finish(*v);
+    }
   });
+  alertView_->layer()->addAnimation(shrink, "scaleAnimation");
 }
 
 void ChangeAccountAlertView::touchesBegan(const ui::TouchSet& touches, const ui::Event* event) {
@@ -275,31 +356,13 @@ int64_t ChangeAccountAlertView::numberOfRowsInSection(ui::TableView&, int64_t) {
 
 ui::TableViewCellPtr ChangeAccountAlertView::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) {
   auto cell = table.dequeueReusableCellWithIdentifierForIndexPath("cellID", ip);
-  cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-  for (const auto& v : std::vector<ui::ViewPtr>(cell->contentView()->subviews())) v->removeFromSuperview();
-  const double w = selfSize_.width;
-  auto logo = std::make_shared<ui::ImageView>(gfx::Rect{10, 12.5, 45, 45});
-  auto name = cav::label({65, 10, w - 125, 25}, 17, cav::kNameInk);
-  auto number = cav::label({65, 35, w - 125, 25}, 12, cav::kAccountInk);
-  cell->contentView()->addSubview(logo);
-  cell->contentView()->addSubview(name);
-  cell->contentView()->addSubview(number);
+  auto row = std::dynamic_pointer_cast<ChangeAccountAlertViewCell>(cell);
+  if (!row) return cell;
+  const size_t i = static_cast<size_t>(ip.row);
   if (!loginStatus_) {
-    name->setText(brokerNames_[static_cast<size_t>(ip.row)]);
-    logo->setImage(tradeBrokerLogo(""));
-    return cell;
-  }
-  const auto& account = loginAccountListArray_[static_cast<size_t>(ip.row)];
-  logo->setImage(tradeBrokerLogo(account->securityCompanyId()));
-  name->setText(tradeAccountBrokerTitle(*account));
-  number->setText(account->tradeAccount());
-  auto current = cav::data().tradeAccountInfo();
-  if (current && current->tradeAccount() == account->tradeAccount() &&
-      current->securityCompanyId() == account->securityCompanyId()) {
-    auto tick = std::make_shared<ui::ImageView>(gfx::Rect{w - 45, 20, 30, 30});
-    tick->setImage(TradeArtwork::image("wt_Selected_account_sign.png"));
-    tick->setIdentifier("ChangeAccountTick");
-    cell->contentView()->addSubview(tick);
+    if (i < brokerNames_.size()) row->fillInBroker(brokerNames_[i]);
+  } else if (i < loginAccountListArray_.size() && loginAccountListArray_[i]) {
+    row->fillInData(*loginAccountListArray_[i]);
   }
   return cell;
 }
@@ -412,9 +475,8 @@ void WTAccountListView::configUI() {
   accountListTableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
   accountListTableView_->setShowsVerticalScrollIndicator(false);
   accountListTableView_->setIdentifier("AccountListTable");
-  accountListTableView_->registerCellClass("AccountListCell", [] {
-    return std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "AccountListCell");
-  });
+  accountListTableView_->registerCellClass("AccountListCell",
+                                           [] { return std::make_shared<WTAccountListCell>("AccountListCell"); });
   addSubview(accountListTableView_);
   actionButton_ = ui::Button::buttonWithType(ui::ButtonType::Custom);
   actionButton_->setFrame({0, 0, kWidth, kRowHeight});
@@ -486,31 +548,18 @@ int64_t WTAccountListView::numberOfRowsInSection(ui::TableView&, int64_t) { retu
 
 ui::TableViewCellPtr WTAccountListView::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) {
   auto cell = table.dequeueReusableCellWithIdentifierForIndexPath("AccountListCell", ip);
-  cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-  cell->setBackgroundColor(gfx::Color::clear());
-  cell->contentView()->setBackgroundColor(gfx::Color::clear());
-  for (const auto& v : std::vector<ui::ViewPtr>(cell->contentView()->subviews())) v->removeFromSuperview();
-  const size_t row = static_cast<size_t>(ip.row);
-  if (row >= count()) return cell;
-  const double x = loginStatus_ ? 10 : 0;
-  auto title = cav::label({x, 5, kWidth - x, 17}, 14, gfx::Color::white());
-  title->setIdentifier("AccountListTitle");
-  cell->contentView()->addSubview(title);
+  auto row = std::dynamic_pointer_cast<WTAccountListCell>(cell);
+  const size_t i = static_cast<size_t>(ip.row);
+  if (!row || i >= count()) return cell;
   if (!loginStatus_) {
-    title->setText(brokerNames_[row]);
-    title->setTextAlignment(gfx::TextAlignment::Center);
+    row->setXPoint(0);
+    row->setTitle(brokerNames_[i], gfx::TextAlignment::Center, "");
     return cell;
   }
-  const auto& account = accounts_[row];
-  title->setText(account ? tradeAccountBrokerTitle(*account) : std::string());
-  title->setTextAlignment(gfx::TextAlignment::Left);
-  auto number = std::make_shared<ui::Label>(gfx::Rect{x, 17, kWidth - x, 34});
-  number->setFont(gfx::Font::systemFont(12));
-  number->setTextColor(gfx::Color::white());
-  number->setBackgroundColor(gfx::Color::clear());
-  number->setNumberOfLines(0);
-  number->setText(account ? fnd::format("%@", account->tradeAccount()) : std::string());
-  cell->contentView()->addSubview(number);
+  const auto& account = accounts_[i];
+  row->setXPoint(10);
+  row->setTitle(account ? tradeAccountBrokerTitle(*account) : std::string(), gfx::TextAlignment::Left,
+                account ? fnd::format("%@", account->tradeAccount()) : std::string());
   return cell;
 }
 

@@ -10,6 +10,8 @@
 //
 // ChangeAccountAlertView: the modal list "切换账户" (box 280 wide: 50 header, 70 a row, 50 footer,
 // at most 310 high with scrolling), the current account ticked, the footer "添加账户" (tag 1000).
+// Shown animated, the box springs open in 0.4 s (key "showAnimation") and counts as shown once
+// open; closed animated, it shrinks away in 0.1 s (key "scaleAnimation").
 // Logged in, choosing a row reports the account to the delegate (handler first when set) unless
 // the broker trades in its own application or web page, whose notice shows instead; logged out,
 // the rows are broker names and a choice stores "LastLoginSecurityName". A touch outside the box,
@@ -67,11 +69,40 @@ class WTIndependentBrokerNotice : public ui::AlertViewDelegate {
   std::shared_ptr<ui::AlertView> alert;
 };
 
+// A row of the switching list: logo (10, 12.5, 45 x 45), name over account number at x 65 (both
+// the cell's width less 125, widening with it), the tick "wt_Selected_account_sign.png" at the
+// right for the current account only. Its margin of 65 starts the line under the next row at the
+// texts. No selection highlight.
+class ChangeAccountAlertViewCell : public ui::TableViewCell {
+  FND_CLASS(ChangeAccountAlertViewCell)
+
+ public:
+  explicit ChangeAccountAlertViewCell(const std::string& reuseIdentifier);
+  // The account's logo, broker name ("%@(融)", "%@(期权)") and number; the tick when it is the
+  // current account (same number and broker id).
+  void fillInData(const TradeAccountInfo& account);
+  // A broker alone (the rows of a list shown while logged out): its name and the default logo.
+  void fillInBroker(const std::string& brokerName);
+
+  const std::shared_ptr<ui::ImageView>& iconImageView() const { return iconImageView_; }
+  const std::shared_ptr<ui::Label>& sercuritiesNameLabel() const { return sercuritiesNameLabel_; }
+  const std::shared_ptr<ui::Label>& capitalAccountLabel() const { return capitalAccountLabel_; }
+  const std::shared_ptr<ui::ImageView>& selectedImageView() const { return selectedImageView_; }
+
+ private:
+  std::shared_ptr<ui::ImageView> iconImageView_;
+  std::shared_ptr<ui::Label> sercuritiesNameLabel_, capitalAccountLabel_;
+  std::shared_ptr<ui::ImageView> selectedImageView_;
+};
+
 class ChangeAccountAlertView : public ui::View, public ui::TableViewDataSource, public ui::TableViewDelegate {
   FND_CLASS(ChangeAccountAlertView)
 
  public:
   static constexpr double kAutoCloseSeconds = 180;
+  static constexpr double kShowSeconds = 0.4;
+  static constexpr double kDismissSeconds = 0.1;
+  static constexpr double kRowMargin = 65;
 
   static std::shared_ptr<ChangeAccountAlertView> initWithSize(gfx::Size size, TradeAccountList accounts,
                                                               ChangeAccountAlertViewDelegate* delegate);
@@ -123,6 +154,27 @@ class ChangeAccountAlertView : public ui::View, public ui::TableViewDataSource, 
   std::shared_ptr<ui::View> backgroundView_, alertView_;
   std::shared_ptr<ui::TableView> mTableView_;
   WTIndependentBrokerNotice notice_;
+};
+
+// A row of the compact list: the title (14-point white, at (xPoint, 5), 115 - xPoint by 17, fitted
+// to the width) and under it the account text (12-point white, at (xPoint, 17), 115 - xPoint by
+// 34, wrapping). Clear, no selection highlight.
+class WTAccountListCell : public ui::TableViewCell {
+  FND_CLASS(WTAccountListCell)
+
+ public:
+  explicit WTAccountListCell(const std::string& reuseIdentifier);
+  // Lays the labels out from xPoint and fills them.
+  void setTitle(const std::string& title, gfx::TextAlignment alignment, const std::string& account);
+
+  double xPoint() const { return xPoint_; }
+  void setXPoint(double x) { xPoint_ = x; }
+  const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
+  const std::shared_ptr<ui::Label>& accountLabel() const { return accountLabel_; }
+
+ private:
+  std::shared_ptr<ui::Label> titleLabel_, accountLabel_;
+  double xPoint_ = 0;
 };
 
 // The delegate of WTAccountListView receives the messages of the switching list.

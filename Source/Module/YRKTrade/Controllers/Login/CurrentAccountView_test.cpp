@@ -135,6 +135,47 @@ TEST_F(CurrentAccountViewTest, TheBoxGrowsWithTheAccountsUpToThreeRows) {
   EXPECT_FALSE(list->superview());
 }
 
+// Shown animated, the box springs open and counts as shown once open; closed animated, it
+// shrinks away before it goes. The line between rows starts under the texts.
+TEST_F(CurrentAccountViewTest, TheAnimatedBoxSpringsOpenAndShrinksAway) {
+  loggedInAs(save(kBroker, "880001"));
+  auto list = ChangeAccountAlertView::initWithSize({280, 0}, {account(kBroker, "1"), account(kBroker, "2")}, &recorder);
+  list->showInControllerView(page->view(), nullptr, true);
+  auto box = list->alertView();
+  EXPECT_FALSE(list->isShow());
+  EXPECT_LT(box->layer()->presentationFrame().width(), 10) << "it starts all but closed";
+  clock.clock().advance(0.2);
+  driver.runUntilIdle();
+  EXPECT_FALSE(list->isShow());
+  EXPECT_GT(box->layer()->presentationFrame().width(), 300) << "past its size half way";
+  pass(0.3, 0.1);
+  EXPECT_TRUE(list->isShow());
+  EXPECT_DOUBLE_EQ(box->layer()->presentationFrame().width(), 280);
+  // Rows of the 280-wide box: the texts and the tick follow the cell's width.
+  const auto cells = list->mTableView()->visibleCells();
+  ASSERT_EQ(cells.size(), 2u);
+  for (const auto& cell : cells) {
+    auto row = std::dynamic_pointer_cast<ChangeAccountAlertViewCell>(cell);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->separatorInset().value_or(gfx::EdgeInsets{}).left, 65);
+    EXPECT_EQ(row->sercuritiesNameLabel()->frame(), (gfx::Rect{65, 10, 155, 25}));
+    EXPECT_EQ(row->capitalAccountLabel()->frame(), (gfx::Rect{65, 35, 155, 25}));
+    EXPECT_EQ(row->selectedImageView()->frame(), (gfx::Rect{235, 20, 30, 30}));
+    EXPECT_EQ(row->iconImageView()->frame(), (gfx::Rect{10, 12.5, 45, 45}));
+  }
+
+  list->dismiss(true);
+  clock.clock().advance(0.05);
+  EXPECT_TRUE(list->superview());
+  EXPECT_LT(box->layer()->presentationFrame().width(), 200);
+  pass(0.1, 0.05);
+  EXPECT_FALSE(list->superview());
+  EXPECT_FALSE(list->isShow());
+  // Shown again, it is whole at once.
+  list->showInControllerView(page->view(), nullptr, false);
+  EXPECT_DOUBLE_EQ(box->layer()->presentationFrame().width(), 280);
+}
+
 // An independent broker's account is not switched to: its notice shows instead.
 TEST_F(CurrentAccountViewTest, AnIndependentBrokersAccountShowsItsNotice) {
   loggedInAs(save(kBroker, "880001"));
@@ -183,6 +224,14 @@ TEST_F(CurrentAccountViewTest, TheCompactListSizesItselfAndNamesItsButtonByLogin
       list->setAccountListArray(std::vector<std::string>(c.rows, kBroker));
     }
     EXPECT_EQ(list->frame(), (gfx::Rect{10, 20, 115, c.height}));
+    // Accounts: the broker left at 10 over the number; brokers alone: centred across the row.
+    for (const auto& cell : list->accountListTableView()->visibleCells()) {
+      auto row = std::dynamic_pointer_cast<WTAccountListCell>(cell);
+      ASSERT_TRUE(row);
+      EXPECT_EQ(row->titleLabel()->frame(), (gfx::Rect{c.loggedIn ? 10.0 : 0.0, 5, c.loggedIn ? 105.0 : 115.0, 17}));
+      EXPECT_EQ(row->titleLabel()->textAlignment(), c.loggedIn ? gfx::TextAlignment::Left : gfx::TextAlignment::Center);
+      EXPECT_EQ(row->accountLabel()->text().empty(), !c.loggedIn);
+    }
     EXPECT_DOUBLE_EQ(list->accountListTableView()->frame().height(), c.height - 44);
     EXPECT_EQ(list->actionButton()->frame(), (gfx::Rect{0, c.height - 44, 115, 44}));
     EXPECT_EQ(list->actionButton()->titleForState(ui::ControlState::Normal).value_or(""), c.title);

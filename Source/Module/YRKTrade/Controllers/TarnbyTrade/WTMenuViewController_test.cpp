@@ -428,7 +428,7 @@ TEST_F(AffiliatedMenuTest, TheAccountStripSwitchesBetweenTheTwoBrokersAccounts) 
     auto list = strip->changeAccountAlertView();
     ASSERT_TRUE(list && list->isShow());
     std::shared_ptr<ui::View> row;
-    for (const auto& cell : ui::test::findAll(*list->mTableView(), ui::test::Query::ofClass("TableViewCell")))
+    for (const auto& cell : ui::test::findAll(*list->mTableView(), ui::test::Query::ofClass("ChangeAccountAlertViewCell")))
       if (ui::test::find(*cell, ui::test::Query::withText(number))) row = cell;
     ASSERT_TRUE(row);
     ASSERT_TRUE(driver.tap(*row));

@@ -22,6 +22,7 @@
 #include "WTChooseDepartmentController.h"
 #include "WTDHZQRegistController.h"
 #include "WTDeleteAccountController.h"
+#include "WTGTJARegistController.h"
 #include "WTJZYMZSMViewController.h"
 #include "WTLoginViews.h"
 #include "WTSecurityCompanySettingController.h"
@@ -252,6 +253,22 @@ QUILLON_GALLERY_PAGE(TradePages, SMSRegistration,
                                   "注册方法:用户需发送短信“ZC”至以下号码进行注册,注册成功后,在上方输入框中输入您手的机号码点击验证即可登录软件");
                               sms.addSMSMessageAndButton("移动,10690001,联通,10690002");
                               sms.cellPhoneField()->setText("13800138000");
+                            }));
+// The second text-message registration: its label and number columns are laid out wider.
+QUILLON_GALLERY_PAGE(TradePages, SMSRegistrationWide,
+                     pushed([] { return YRKTradePages::registrationPage(7, "回环东方证券", 1); },
+                            [](ui::ViewController& page) {
+                              auto& sms = dynamic_cast<WTDHZQRegistController&>(page);
+                              UIViewController_HUD::hideHudWithAnimation(sms, false);
+                              sms.methodLabel()->setText(
+                                  "注册方法:用户需发送短信“ZC”至以下号码进行注册,注册成功后,在上方输入框中输入您手的机号码点击验证即可登录软件");
+                              sms.addSMSMessageAndButton("移动,106900010001,联通,106900020002");
+                            }));
+// The registration over the broker's market server, with the phone typed.
+QUILLON_GALLERY_PAGE(TradePages, MarketServerRegistration,
+                     pushed([] { return YRKTradePages::registrationPage(2, "回环东方证券", 1); },
+                            [](ui::ViewController& page) {
+                              dynamic_cast<WTGTJARegistController&>(page).cellPhoneField()->setText("13800138000");
                             }));
 // A trade menu with its account header, and the same with "切换账户" open over it.
 ui::ViewControllerPtr menuWithHeader() {

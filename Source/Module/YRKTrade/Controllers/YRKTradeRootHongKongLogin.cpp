@@ -301,7 +301,8 @@ void YRKTradeRootHongKongLogin::sendLoginDProtocol() {
   hk::HUD::showHudWithAnimation(*root, true);
   watchTimeOut(true);
   isSendDprotocol_ = true;
-  if (WTUserManagement::tradeLoginWTAddress(currentSecurityName_).empty()) {
+  isWaitingForServers_ = WTUserManagement::tradeLoginWTAddress(currentSecurityName_).empty();
+  if (isWaitingForServers_) {
     root->clearSecurityServerAddress(currentSecurityName_);
     return;
   }
@@ -351,8 +352,12 @@ void YRKTradeRootHongKongLogin::sendVerification() {
 }
 
 void YRKTradeRootHongKongLogin::requestSeverListSuccess() {
-  // A login that waited for the broker's servers goes on with its verification.
-  if (isSendDprotocol_ && !WTUserManagement::tradeLoginWTAddress(currentSecurityName_).empty()) sendVerification();
+  // A login that waited for the broker's servers goes on with its verification; one whose
+  // verification is out already sends no second one.
+  if (isWaitingForServers_ && isSendDprotocol_ && !WTUserManagement::tradeLoginWTAddress(currentSecurityName_).empty()) {
+    isWaitingForServers_ = false;
+    sendVerification();
+  }
   if (isLoadSavedAccountData_) {
     isLoadSavedAccountData_ = false;
     loadSavedAccountData();
@@ -361,6 +366,7 @@ void YRKTradeRootHongKongLogin::requestSeverListSuccess() {
 
 void YRKTradeRootHongKongLogin::dProtocolTimeout() {
   watchTimeOut(false);
+  isWaitingForServers_ = false;
   if (!isSendDprotocol_) return;
   isSendDprotocol_ = false;
   hk::trade().removeCurrentServer();
@@ -430,6 +436,7 @@ void YRKTradeRootHongKongLogin::saveLoginSuccessAccount() {
   d.setHKTempTradeAccountInfo(account);
   d.setTradeAccountInfo(account);
   WTUserManagement::saveTradeLoginAccountOperationType(account, 0);
+  if (auto root = root_.lock()) root->initTradeAccount();
   d.setYunLoginType(account->YunLoginType());
 }
 
@@ -473,7 +480,12 @@ void YRKTradeRootHongKongLogin::deleteAccount() {
     initView();
     return;
   }
-  if (auto root = root_.lock(); root && root->navigationController()) root->navigationController()->popToRootViewController(false);
+  // No account is left to choose: the form lists and shows none of the deleted ones.
+  auto root = root_.lock();
+  if (root) root->initTradeAccount();
+  resetLoginView();
+  if (loginView_) loginView_->clearView();
+  if (root && root->navigationController()) root->navigationController()->popToRootViewController(false);
 }
 
 }  // namespace yrk

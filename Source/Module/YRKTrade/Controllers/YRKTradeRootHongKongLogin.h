@@ -27,8 +27,8 @@
 // Deleting a saved account from the account list asks "确定要删除账号吗？"; the last account of a
 // broker takes its phone record, login types and trade servers with it and empties
 // "CurrentSecurityName"; the page is then built again (initView), or, with no account left, the
-// tab returns to its root. Choosing a broker whose servers are not saved loads its accounts once
-// the servers arrive.
+// form is emptied (no account listed or shown, no password) and the tab returns to its root.
+// Choosing a broker whose servers are not saved loads its accounts once the servers arrive.
 // Main thread.
 
 #include <memory>
@@ -105,6 +105,8 @@ class YRKTradeRootHongKongLogin : public WTLoginViewDelegate,
   bool isSendDprotocol_ = false;
   bool isChangeTradeAccount_ = false;
   bool isLoadSavedAccountData_ = false;
+  // The login waits for the broker's servers before its verification goes out.
+  bool isWaitingForServers_ = false;
 };
 
 }  // namespace yrk

@@ -27,6 +27,17 @@ class RootHongKongTest : public trade_test::TradeTabTest {
     driver.runUntilIdle();
   }
   WTLoginBaseView& view() { return *root->hongKongLogin()->loginView(); }
+  // The account list of the form opened and the delete button of its row tapped, as a finger
+  // does it.
+  bool tapDeleteOfAccountRow(int32_t row) {
+    auto box = view().tradeAccountField();
+    if (!driver.tap(*box->imageBtn())) return false;
+    driver.runUntilIdle();
+    box->listView()->layoutIfNeeded();
+    auto cell = box->listView()->cellForRowAtIndexPath({0, row});
+    auto remove = cell ? cell->contentView()->viewWithTag(1000) : nullptr;
+    return remove && driver.tap(*remove);
+  }
   void logIn(const std::string& account, const std::string& password) {
     view().tradeAccountField()->textField()->setText(account);
     view().passwordField()->setText(password);
@@ -55,8 +66,27 @@ TEST_F(RootHongKongTest, TheHongKongLoginVerifiesLogsInWith15000AndSavesTheAccou
   EXPECT_EQ(saved[0]->departmentCode(), "");
   EXPECT_EQ(saved[0]->tradeLoginType(), 3);
   EXPECT_EQ(data->HKTempTradeAccountInfo(), data->tradeAccountInfo());
+  EXPECT_TRUE(root->allTradeAccount().hasKey(fnd::Value(kHongKong)));
   EXPECT_EQ(fnd::UserDefaults::standard().stringForKey("CurrentLoginTradeAccount").value_or(""), "hk8001");
   EXPECT_TRUE(view().passwordField()->text().empty());
+}
+
+// The broker's server list arriving while the verification is out (a server refresh asked
+// earlier) sends no second verification, which would displace the first one and report it as
+// failed: the login goes out once and nothing is said.
+TEST_F(RootHongKongTest, AServerListArrivingDuringTheVerificationSendsNoSecondOne) {
+  view().tradeAccountField()->textField()->setText("hk8001");
+  view().passwordField()->setText("333333");
+  ASSERT_TRUE(driver.tap(*view().loginButton()));
+  ASSERT_TRUE(root->hongKongLogin()->isSendDprotocol());
+  root->requestSeverListSuccess(WTUserManagement::securityCompany(kHongKong));
+  until([&] { return top() != root || alertsShown() > 0; }, 20);
+  pass(1);
+  EXPECT_EQ(alertsShown(), 0u) << (alertTexts().size() > 1 ? alertTexts()[1] : std::string());
+  EXPECT_EQ(peers.gateway().dCount(), 1u);
+  EXPECT_EQ(peers.gateway().receivedCount(15000), 1u);
+  EXPECT_EQ(topName(), YRKTradePages::kHKMenu);
+  EXPECT_EQ(shell->nav->viewControllers().size(), 2u);
 }
 
 TEST_F(RootHongKongTest, ARefusedLoginShowsTheGatewaysTextAndSavesNothing) {
@@ -68,8 +98,8 @@ TEST_F(RootHongKongTest, ARefusedLoginShowsTheGatewaysTextAndSavesNothing) {
   EXPECT_TRUE(WTUserManagement::tradeLoginAccounts(kHongKong).empty());
 }
 
-// The remembered password fills the field for its account; deleting the broker's last account
-// takes its records.
+// The remembered password fills the field for its account; deleting the last account saved
+// (from the form's account list) takes the broker's records and leaves the form empty.
 TEST_F(RootHongKongTest, SavedAccountsFillTheFormAndTheLastOneTakesTheBrokersRecords) {
   auto a = trade_test::account(kHongKong, "hk8001");
   a->setTradeLoginType(3);
@@ -79,7 +109,7 @@ TEST_F(RootHongKongTest, SavedAccountsFillTheFormAndTheLastOneTakesTheBrokersRec
   EXPECT_EQ(view().tradeAccountField()->listData(), std::vector<std::string>{"hk8001"});
   EXPECT_EQ(view().passwordField()->text(), "333333");
 
-  root->hongKongLogin()->deleteSecurityCompanyDeleteRowAtIndexTradeAccount(kHongKong, 0, "hk8001");
+  ASSERT_TRUE(tapDeleteOfAccountRow(0));
   ASSERT_TRUE(alertSays("确定要删除账号吗？"));
   driver.answerAlert("确定");
   driver.runUntilIdle();
@@ -87,6 +117,12 @@ TEST_F(RootHongKongTest, SavedAccountsFillTheFormAndTheLastOneTakesTheBrokersRec
   EXPECT_FALSE(WTUserManagement::getMobileAccountInfo(kHongKong));
   EXPECT_TRUE(WTUserManagement::tradeLoginWTAddress(kHongKong).empty());
   EXPECT_EQ(fnd::UserDefaults::standard().stringForKey("CurrentSecurityName").value_or("x"), "");
+  EXPECT_FALSE(root->allTradeAccount().hasKey(fnd::Value(kHongKong)));
+  EXPECT_TRUE(view().tradeAccountField()->listData().empty());
+  EXPECT_EQ(view().tradeAccountField()->textField()->text(), "");
+  EXPECT_FALSE(view().tradeLoginAccount());
+  EXPECT_EQ(view().passwordField()->text(), "");
+  EXPECT_EQ(top(), root);
 }
 
 // With accounts of another broker left the page is built again for it; a cancelled deletion

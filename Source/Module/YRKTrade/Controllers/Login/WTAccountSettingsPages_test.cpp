@@ -6,6 +6,7 @@
 #include "YRKCommonWebViewController.h"
 #include "WTSecurityCompanyListController.h"
 #include "WTSecurityCompanySettingController.h"
+#include "WTTradeLoginController.h"
 #include "testing/OfflineBookTestSupport.h"
 #include "testing/TradeTabTestSupport.h"
 
@@ -204,6 +205,39 @@ TEST_F(AccountSettingsPagesTest, AccountOpeningOpensOnlyATrustedAddress) {
   ASSERT_TRUE(until([&] { return std::dynamic_pointer_cast<YRKCommonWebViewController>(top()) != nullptr; }, 5)) << topName();
   EXPECT_EQ(std::dynamic_pointer_cast<YRKCommonWebViewController>(top())->baseUrl(), url);
   defaults.removeObjectForKey("TradeOpenAccountUrl");
+}
+
+// The login page's "删除账号" opens the page, which fills the screen under the bars; a deletion
+// shows at once in the rows, and the back item returns to the login page, which no longer offers
+// the account.
+TEST_F(AccountSettingsPagesTest, TheLoginPagesItemOpensThePageAndItsBackItemReturns) {
+  saveBroker(kBroker, {"880001", "880002"});
+  fnd::UserDefaults::standard().setString(kBroker, "CurrentSecurityName");
+  auto login = showNew<WTTradeLoginController>();
+  pass(1);
+  auto item = ui::test::find(ui::test::Query::withIdentifier("DeleteAccountItem"));
+  ASSERT_TRUE(item && driver.tap(*item));
+  ASSERT_TRUE(until([&] { return topName() == YRKTradePages::kDeleteAccount; }, 5)) << topName();
+  pass(1);
+  auto page = topAs<WTDeleteAccountController>();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->title(), WTDeleteAccountController::kTitle);
+  auto table = page->accountTableView();
+  const gfx::Rect frame = table->convertRectToView(table->bounds(), nullptr);
+  EXPECT_DOUBLE_EQ(frame.x(), 0);
+  EXPECT_DOUBLE_EQ(frame.width(), 375);
+  EXPECT_DOUBLE_EQ(frame.y(), 64);
+  EXPECT_DOUBLE_EQ(frame.maxY(), 667);
+  EXPECT_EQ(visibleRowTexts(*table), (std::vector<std::string>{"880001", "880002"}));
+
+  deleteRow(*page, table, {0, 0}, "确定");
+  EXPECT_EQ(visibleRowTexts(*table), std::vector<std::string>{"880002"});
+  auto back = ui::test::find(ui::test::Query::withIdentifier("TradeBackButton"));
+  ASSERT_TRUE(back && driver.tap(*back));
+  driver.runUntilIdle();
+  EXPECT_EQ(top(), login);
+  ASSERT_TRUE(login->loginView());
+  EXPECT_EQ(login->loginView()->tradeAccountField()->listData(), std::vector<std::string>{"880002"});
 }
 
 }  // namespace yrk::wt_account_settings_pages_test

@@ -44,7 +44,10 @@ void WTDeleteAccountController::loadUIData() {
   setTitle(kTitle);
   allTradeAccount_ = savedTradeAccountsByBroker();
   auto self = sharedAs<WTDeleteAccountController>();
+  // The whole page under the status and navigation bars: the view is still screen-sized here and
+  // takes its place under the bars later, so the table follows its size.
   accountTableView_ = std::make_shared<ui::TableView>(view()->bounds());
+  accountTableView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
   accountTableView_->setRowHeight(44);
   accountTableView_->registerCellClass(da::kCellId, [] {
     return std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Value1, da::kCellId);

@@ -1,6 +1,5 @@
 #include "WTGTJARegistController.h"
 
-#include "CommonFileFunc.h"
 #include "DLDataManagement.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/PropertyList.h"
@@ -117,9 +116,10 @@ void WTGTJARegistController::backAction() {
 
 void WTGTJARegistController::viewWillDisappear(bool animated) {
   WTViewBaseController::viewWillDisappear(animated);
-  const fnd::Value saved = fnd::plist::readFile(CommonFileFunc::getLibraryCachesFilePath("ServerInfo.plist"));
-  if (saved.isDictionary() && saved["MarketServers"].isArray())
-    DLDataManagement::sharedDLDataManagement().setMarketServerInfo(saved["MarketServers"]);
+  // The data manager's "ServerInfo.plist" (in the caches folder).
+  auto& data = DLDataManagement::sharedDLDataManagement();
+  const fnd::Value saved = fnd::plist::readFile(data.serverInfoFilePath());
+  if (saved.isDictionary() && saved["MarketServers"].isArray()) data.marketChannel().setMarketServerInfo(saved["MarketServers"]);
 }
 
 void WTGTJARegistController::stopEditing() {
@@ -164,7 +164,9 @@ void WTGTJARegistController::submitVerify() {
 
 void WTGTJARegistController::manageServerModuleGetMarketServerInfo(const fnd::Value& serverArray) {
   if (!serverArray.isArray() || serverArray.count() == 0) return;
-  DLDataManagement::sharedDLDataManagement().setMarketServerInfo(serverArray);
+  // The channel alone: "ServerInfo.plist" keeps the ordinary servers, which leaving the page
+  // gives back.
+  DLDataManagement::sharedDLDataManagement().marketChannel().setMarketServerInfo(serverArray);
   requestVerifyCode();
 }
 

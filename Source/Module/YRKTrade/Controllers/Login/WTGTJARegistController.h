@@ -12,8 +12,9 @@
 // verification. A failed market request only hides the HUD. A broker without market address
 // gets "该券商未提供行情服务地址".
 //
-// Leaving the page gives the market channel back the servers of "ServerInfo.plist" (caches
-// folder) when that file is there. "短信" opens "sms:95521".
+// The broker's market servers go to the market channel only, never into "ServerInfo.plist" (the
+// ordinary servers' cache, which the next start also reads); leaving the page gives the market
+// channel back the servers of that file when it is there. "短信" opens "sms:95521".
 // Main thread.
 
 #include <memory>

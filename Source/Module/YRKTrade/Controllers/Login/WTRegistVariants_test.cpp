@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Foundation/PropertyList.h"
+#include "SimExchangePoolsAccounts.h"
 #include "TradeGateway.h"
 #include "UIKit/MessageComposeViewController.h"
 #include "WTCCZQRegist.h"
@@ -195,6 +197,58 @@ TEST_F(RegistVariantsTest, TheMarketServerPageAsksItsDispatchServerAtAPortAbove3
   const size_t before = dispatch.requestCount();
   ASSERT_TRUE(tapIdentifier("GTJARegistSubmit"));
   EXPECT_TRUE(until([&] { return dispatch.requestCount() > before; }, 15));
+}
+
+// Kind 2 from "验  证" to the verification: the broker's dispatch server hands out its market
+// server, which is asked for the communication password (1904). The exchange texts it, so the
+// page shows the exchange's notice and the code row; the typed password verifies the phone. The
+// broker's server never becomes the ordinary one: "ServerInfo.plist" keeps the ordinary servers
+// all along, and leaving the page gives them back to the market channel.
+TEST_F(RegistVariantsTest, TheMarketServerPageVerifiesWithThePasswordTheExchangeTexts) {
+  constexpr char kTexted[] = "556677";
+  peers.gateway().updateModel([&](quillon::tradegateway::TradeGatewayModel& m) {
+    for (auto& broker : m.brokers)
+      if (broker.name == kSmsBroker) broker.phones[kFreshPhone] = kTexted;
+  });
+  quillon::peers::MarketServer brokerMarket;
+  ASSERT_TRUE(brokerMarket.start());
+  auto exchange = std::make_shared<quillon::peers::SimExchangeAccounts>();
+  exchange->install(brokerMarket);
+  auto& dispatch = peers.dispatch();
+  // The broker's list has two entries, the ordinary one (this test's market server) one.
+  dispatch.setMarketServers({brokerMarket.address(), brokerMarket.address()});
+  fnd::fs::createDirectories(data->cacheFolder());
+  data->setMarketServerInfo(fnd::Value::array({market.serverEntry()}));
+  const std::string file = data->serverInfoFilePath();
+  auto fileServers = [&] { return fnd::plist::readFile(file)["MarketServers"]; };
+  ASSERT_EQ(fileServers().count(), 1u);
+
+  auto page = open<WTGTJARegistController>(2);
+  ASSERT_TRUE(page);
+  page->setAddressItem(tradeaccounts_test::address("127.0.0.1", static_cast<int16_t>(dispatch.port()), 0, 2));
+  page->cellPhoneField()->setText(kFreshPhone);
+  ASSERT_TRUE(tapIdentifier("GTJARegistSubmit"));
+  ASSERT_TRUE(until([&] { return page->codeField() != nullptr; }, 20));
+  EXPECT_EQ(brokerMarket.receivedCount(1904), 1u);
+  EXPECT_EQ(market.receivedCount(1904), 0u);
+  EXPECT_EQ(data->marketChannel().getServerCount(false), 2);
+  EXPECT_EQ(fileServers().count(), 1u);
+  EXPECT_EQ(answeredAlert(), "如该号码已注册，通讯密码将以短信发送至该手机");
+
+  page->codeField()->setText(kTexted);
+  ASSERT_TRUE(tapIdentifier("GTJARegistCodeSubmit"));
+  ASSERT_TRUE(until([&] { return WTUserManagement::getMobileAccountInfo(kSmsBroker) != nullptr; }, 30));
+  auto stored = WTUserManagement::getMobileAccountInfo(kSmsBroker);
+  EXPECT_EQ(stored->cellPhone(), kFreshPhone);
+  EXPECT_EQ(stored->verifyCode(), kTexted);
+  expectNoAlertShows(kTexted);
+
+  shell->nav->popToRootViewController(false);
+  driver.runUntilIdle();
+  EXPECT_EQ(data->marketChannel().getServerCount(false), 1);
+  ASSERT_EQ(fileServers().count(), 1u);
+  EXPECT_EQ(fileServers()[0]["port"].intValue(), market.serverEntry()["port"].intValue());
+  brokerMarket.stop();
 }
 
 }  // namespace yrk::wt_regist_variants_test

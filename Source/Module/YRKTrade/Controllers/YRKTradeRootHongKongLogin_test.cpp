@@ -158,10 +158,10 @@ TEST_F(RootHongKongTest, TheViewFollowsTheBrokersAccountsAndKind) {
     int32_t builtIn;
   };
   const Case cases[] = {
-      {"回环独立证券", nullptr, "WTLoginBaseView", 1},
-      {"回环独立证券", "", "WTLoginBaseView", 1},
-      {"回环网页证券", "w1", "WTLoginBaseView", 2},
-      {trade_test::kBroker, "", "WTLoginBaseView", 3},
+      {"回环独立证券", nullptr, "WTNormalLoginView", 1},
+      {"回环独立证券", "", "WTNormalLoginView", 1},
+      {"回环网页证券", "w1", "WTNormalLoginView", 2},
+      {trade_test::kBroker, "", "WTNormalLoginView", 3},
       {kHongKong, nullptr, "WTHKTradeLoginView", 0},
       {kHongKong, "hk8001", "WTHKTradeLoginView", 0},
   };

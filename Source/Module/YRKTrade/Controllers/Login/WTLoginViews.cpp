@@ -25,6 +25,7 @@
 #include "YRKProjectContext.h"
 #include "YRKTradeDataManagement.h"
 #include "YRKTradePages.h"
+#include "YRKTradeRootViewController.h"
 #include "WTSecurityCompanyListController.h"
 #include "Foundation/NotificationCenter.h"
 #include "UIViewController+HUD.h"
@@ -146,7 +147,23 @@ void WTFinaceView::reload(const std::string& url) { webView_->loadRequest(url); 
 std::shared_ptr<WTLoginBaseView> WTLoginBaseView::create(Kind kind, const gfx::Rect& frame,
                                                          const std::string& brokerName, int32_t builtInInternalType,
                                                          bool isLockedSecurity) {
-  auto view = std::make_shared<WTLoginBaseView>(kind, frame, brokerName, builtInInternalType, isLockedSecurity);
+  std::shared_ptr<WTLoginBaseView> view;
+  switch (kind) {
+    case Kind::Normal:
+      view = std::make_shared<WTNormalLoginView>(frame, brokerName, builtInInternalType, isLockedSecurity);
+      break;
+    case Kind::SingleVerify:
+      view = std::make_shared<WTSingleVerifyLoginView>(frame, brokerName, isLockedSecurity);
+      break;
+    case Kind::MultipleVerify:
+      view = std::make_shared<WTMultipleVerifyLoginView>(frame, brokerName, isLockedSecurity);
+      break;
+    case Kind::HSY:
+      view = std::make_shared<WTHSYLoginView>(frame, brokerName, isLockedSecurity);
+      break;
+    case Kind::HongKong:
+      return WTHKTradeLoginView::create(frame, brokerName);
+  }
   view->wire();
   return view;
 }
@@ -375,31 +392,39 @@ void WTLoginBaseView::wire() {
   on(loginButton_, &WTLoginBaseView::submitLogin);
 }
 
-std::string WTLoginBaseView::getExtendPwdFlag() const {
-  if (kind_ == Kind::SingleVerify) return "1";
-  if (kind_ == Kind::MultipleVerify && verifyTypeField_) {
-    const int32_t row = verifyTypeField_->selectedRow();
-    if (row >= 0 && static_cast<size_t>(row) < verifyTypeKeys_.size()) return verifyTypeKeys_[static_cast<size_t>(row)];
-  }
-  return "";
-}
-
-std::string WTLoginBaseView::getExtendPwd() const {
-  if ((kind_ == Kind::SingleVerify || kind_ == Kind::MultipleVerify) && verifyInputField_)
-    return verifyInputField_->text();
-  return "";
-}
-
-int32_t WTLoginBaseView::getTradeLoginType() const {
-  if (kind_ == Kind::HongKong) return 3;
-  if (kind_ == Kind::HSY || !chkCommonTrade_ || !marginBroker()) return 0;
+int32_t WTLoginBaseView::tradeTypeChoice() const {
+  if (!chkCommonTrade_ || !marginBroker()) return 0;
   return chkCommonTrade_->selected() ? 0 : 1;
 }
 
-void WTLoginBaseView::clearView() {
-  if (passwordField_) passwordField_->setText("");
-  if (verifyInputField_) verifyInputField_->setText("");
+void WTNormalLoginView::clearView() {
+  // The notice forms (a broker trading in its own application) have no password.
+  if (passwordField()) passwordField()->setText("");
 }
+
+void WTNormalLoginView::openAccount() { YRKTradeRootViewController::OpenAccount(); }
+
+std::string WTSingleVerifyLoginView::getExtendPwd() const { return verifyInputField()->text(); }
+
+void WTSingleVerifyLoginView::clearView() {
+  passwordField()->setText("");
+  verifyInputField()->setText("");
+}
+
+std::string WTMultipleVerifyLoginView::getExtendPwdFlag() const {
+  const int32_t row = verifyTypeField()->selectedRow();
+  if (row >= 0 && static_cast<size_t>(row) < verifyTypeKeys().size()) return verifyTypeKeys()[static_cast<size_t>(row)];
+  return "";
+}
+
+std::string WTMultipleVerifyLoginView::getExtendPwd() const { return verifyInputField()->text(); }
+
+void WTMultipleVerifyLoginView::clearView() {
+  passwordField()->setText("");
+  verifyInputField()->setText("");
+}
+
+void WTHSYLoginView::clearView() { passwordField()->setText(""); }
 
 void WTLoginBaseView::securityCompanySettingButtonAction() {
   if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler())
@@ -707,6 +732,8 @@ WTHKTradeLoginView::WTHKTradeLoginView(const gfx::Rect& frame, const std::string
 }
 
 WTHKTradeLoginView::~WTHKTradeLoginView() { fnd::NotificationCenter::defaultCenter().removeObserver(this); }
+
+void WTHKTradeLoginView::clearView() { passwordField()->setText(""); }
 
 void WTHKTradeLoginView::updateCodeRow() {
   auto record = hlv::phoneRecord(securityCompanyField()->textField()->text());

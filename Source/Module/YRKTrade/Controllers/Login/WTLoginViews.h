@@ -8,6 +8,11 @@
 //                              for the kind "验证码")
 //   WTHSYLoginView             the login through an outside trading platform (no trade type)
 //   WTHKTradeLoginView         a Hong Kong broker's login (login type 3), see below
+// WTLoginBaseView::create(kind, ...) makes the view of that kind. What the variants read back:
+// the base answers "" / "" / 0 and clears nothing; getExtendPwdFlag is "1" (single) or the
+// selected kind's code (multiple), getExtendPwd the extra input; getTradeLoginType the trade-type
+// choice (0 without margin trading; 0 for "普通交易", else 1), 0 in the HSY form; clearView the
+// password and the extra input.
 //
 // Rows are 30 high and 40 apart: "券       商" (broker drop-down, with "券商设置" unless locked),
 // "交易类型" ("普通交易" / "融资融券", only for a broker with margin trading and not locked; the
@@ -130,10 +135,10 @@ class WTLoginBaseView : public ui::View,
                   bool isLockedSecurity);
 
   Kind kind() const { return kind_; }
-  virtual std::string getExtendPwdFlag() const;
-  virtual std::string getExtendPwd() const;
-  virtual int32_t getTradeLoginType() const;
-  virtual void clearView();
+  virtual std::string getExtendPwdFlag() const { return ""; }
+  virtual std::string getExtendPwd() const { return ""; }
+  virtual int32_t getTradeLoginType() const { return 0; }
+  virtual void clearView() {}
 
   // ---- actions ----
   void securityCompanySettingButtonAction();
@@ -183,6 +188,8 @@ class WTLoginBaseView : public ui::View,
  protected:
   void wire();
   void setSecurityCompanyName(std::string name) { securityCompanyName_ = std::move(name); }
+  // The trade-type choice: 0 for a broker without margin trading or with "普通交易", else 1.
+  int32_t tradeTypeChoice() const;
 
  private:
   void layOut();
@@ -216,6 +223,56 @@ class WTLoginBaseView : public ui::View,
   std::weak_ptr<WTLoginViewDelegate> delegate_;
 };
 
+// Account and trade password; also the notices of a broker that trades in its own application.
+class WTNormalLoginView : public WTLoginBaseView {
+  FND_CLASS(WTNormalLoginView)
+
+ public:
+  WTNormalLoginView(const gfx::Rect& frame, const std::string& brokerName, int32_t builtInInternalType,
+                    bool isLockedSecurity)
+      : WTLoginBaseView(Kind::Normal, frame, brokerName, builtInInternalType, isLockedSecurity) {}
+  int32_t getTradeLoginType() const override { return tradeTypeChoice(); }
+  void clearView() override;
+  // Hands over to the trade root page's account opening (no control of the view sends it).
+  void openAccount();
+};
+
+// Plus the communication password.
+class WTSingleVerifyLoginView : public WTLoginBaseView {
+  FND_CLASS(WTSingleVerifyLoginView)
+
+ public:
+  WTSingleVerifyLoginView(const gfx::Rect& frame, const std::string& brokerName, bool isLockedSecurity)
+      : WTLoginBaseView(Kind::SingleVerify, frame, brokerName, 0, isLockedSecurity) {}
+  std::string getExtendPwdFlag() const override { return "1"; }
+  std::string getExtendPwd() const override;
+  int32_t getTradeLoginType() const override { return tradeTypeChoice(); }
+  void clearView() override;
+};
+
+// Plus a verification kind and its input.
+class WTMultipleVerifyLoginView : public WTLoginBaseView {
+  FND_CLASS(WTMultipleVerifyLoginView)
+
+ public:
+  WTMultipleVerifyLoginView(const gfx::Rect& frame, const std::string& brokerName, bool isLockedSecurity)
+      : WTLoginBaseView(Kind::MultipleVerify, frame, brokerName, 0, isLockedSecurity) {}
+  std::string getExtendPwdFlag() const override;
+  std::string getExtendPwd() const override;
+  int32_t getTradeLoginType() const override { return tradeTypeChoice(); }
+  void clearView() override;
+};
+
+// The login through an outside trading platform: no trade type.
+class WTHSYLoginView : public WTLoginBaseView {
+  FND_CLASS(WTHSYLoginView)
+
+ public:
+  WTHSYLoginView(const gfx::Rect& frame, const std::string& brokerName, bool isLockedSecurity)
+      : WTLoginBaseView(Kind::HSY, frame, brokerName, 0, isLockedSecurity) {}
+  void clearView() override;
+};
+
 // WTHKTradeLoginView: the login form of the Hong Kong broker accounts (login type 3). Rows at y
 // 15, 55 and 95 (labels 15, y, 70 x 30; boxes at x 90, w - 105 wide): "券       商" (the broker box),
 // "账       号" (saved accounts with delete buttons; every letter typed becomes upper case),
@@ -241,6 +298,8 @@ class WTHKTradeLoginView : public WTLoginBaseView {
   static std::shared_ptr<WTHKTradeLoginView> create(const gfx::Rect& frame, const std::string& brokerName);
   WTHKTradeLoginView(const gfx::Rect& frame, const std::string& brokerName);
   ~WTHKTradeLoginView() override;
+  int32_t getTradeLoginType() const override { return 3; }
+  void clearView() override;
 
   // The submit of a valid form (see above).
   void submitHongKong();

@@ -8,6 +8,7 @@
 #include "DLDataManagement.h"
 #include "DLUserManagement.h"
 #include "Foundation/Dispatch.h"
+#include "Graphics/Font.h"
 #include "Foundation/Url.h"
 #include "Foundation/UserDefaults.h"
 #include "JSONFormatFunc.h"
@@ -55,6 +56,15 @@ void hideProgress(bool animated) {
   if (!w) return;
   if (auto hud = std::dynamic_pointer_cast<ui::ProgressHUD>(w->viewWithTag(WTVerifyCellPhone::kProgressTag)))
     hud->hide(animated);
+}
+
+// The verification's displays: a half-opaque panel with a 14-point label.
+std::shared_ptr<ui::ProgressHUD> showHud(ui::Window& window, int64_t tag) {
+  auto hud = ui::ProgressHUD::showHUDAddedTo(window, true);
+  hud->setTag(tag);
+  hud->panel()->setBackgroundColor(gfx::Color::fromWhite(0, WTVerifyCellPhone::kHudOpacity));
+  hud->label()->setFont(gfx::Font::systemFont(WTVerifyCellPhone::kHudFontSize));
+  return hud;
 }
 
 void syncDefaults() { fnd::UserDefaults::standard().synchronize(); }
@@ -205,11 +215,7 @@ void WTVerifyCellPhone::sendD(const std::shared_ptr<MobileAccountInfo>& account)
       // Waiting for the dispatch servers: sendD runs again with the servers, or the failure
       // shows when every dispatch server was tried.
       vcp::removeHud(kProgressTag);
-      if (auto w = vcp::window()) {
-        auto hud = ui::ProgressHUD::showHUDAddedTo(*w, true);
-        hud->setTag(kProgressTag);
-        hud->setLabelText("正在加载...");
-      }
+      if (auto w = vcp::window()) vcp::showHud(*w, kProgressTag)->setLabelText(kLoadingText);
       return;
     }
   }
@@ -236,9 +242,8 @@ void WTVerifyCellPhone::sendD(const std::shared_ptr<MobileAccountInfo>& account)
   vcp::removeHud(kProgressTag);
   auto w = vcp::window();
   if (!w) return;
-  auto hud = ui::ProgressHUD::showHUDAddedTo(*w, true);
-  hud->setTag(kProgressTag);
-  hud->setLabelText("正在加载...");
+  auto hud = vcp::showHud(*w, kProgressTag);
+  hud->setLabelText(kLoadingText);
   std::weak_ptr<ui::ProgressHUD> weakHud = hud;
   fnd::DispatchQueue::mainQueue().after(kVerifyTimeOut, [weak, weakHud] {
     if (auto self = weak.lock()) self->processTimeout(weakHud.lock());
@@ -251,10 +256,9 @@ void WTVerifyCellPhone::showFailure(const std::string& text) {
   vcp::removeHud(kFailureTag);
   auto w = vcp::window();
   if (!w) return;
-  auto hud = ui::ProgressHUD::showHUDAddedTo(*w, true);
+  auto hud = vcp::showHud(*w, kFailureTag);
   hud->setMode(ui::ProgressHUDMode::Text);
   hud->setLabelText(text);
-  hud->setTag(kFailureTag);
   hud->setHiddenHandler([weak = std::weak_ptr<ui::ProgressHUD>(hud)] {
     if (auto h = weak.lock()) h->removeFromSuperview();
   });

@@ -64,6 +64,10 @@ class WTVerifyCellPhone : public fnd::Object, public ui::AlertViewDelegate {
   static constexpr int64_t kFailureTag = 20112;
   static constexpr int64_t kFailureAlertTag = 1;
   static constexpr char kFailureText[] = "请求失败,请稍后再试!";
+  static constexpr char kLoadingText[] = "正在加载...";
+  // The progress and failure displays: panel opacity and label size.
+  static constexpr double kHudOpacity = 0.5;
+  static constexpr double kHudFontSize = 14;
   static constexpr char kNoServersText[] = "未取到该券商的交易服务器地址,请稍后再试!";
   static constexpr char kActivityPath[] = "/mktact/services/common/confidentialapi";
 

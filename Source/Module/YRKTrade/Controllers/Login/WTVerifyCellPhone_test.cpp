@@ -5,6 +5,7 @@
 
 #include "Foundation/FileSystem.h"
 #include "Foundation/Keychain.h"
+#include "TRDLoginReplies.h"
 #include "TradeGateway.h"
 #include "UIKit/BarButtonItem.h"
 #include "WTDHZQRegistController.h"
@@ -84,6 +85,7 @@ TEST_F(WTVerifyCellPhoneTest, AVerifiedPhoneIsStoredAndTheBranchChoiceOpens) {
   ASSERT_TRUE(until([&] { return !peers.bindings().empty(); }, 5));
   EXPECT_EQ(peers.bindings().front().stringFor("Mobile"), kPhone);
   EXPECT_EQ(peers.bindings().front().stringFor("Remark"), kBroker);
+  EXPECT_EQ(peers.bindings().front().stringFor("UserName"), "yrk-crp-sms");  // nobody logged in
 
   // The broker tapped again: its stored registration is verified at once, and the login types
   // are not asked again in this run (the same crc).
@@ -142,9 +144,19 @@ TEST_F(WTVerifyCellPhoneTest, AGatewayThatNeverAnswersEndsTheVerificationAfterFi
   submit(page, kPhone, kPassword);
   ASSERT_TRUE(until([&] { return peers.gateway().dCount() == 1; }, 10));
   EXPECT_TRUE(verifier().isVerifyCellPhone());
+  // Both displays are the verification's own: a half-opaque panel and a 14-point label.
+  const auto looksRight = [&](int64_t tag, const std::string& text) {
+    auto hud = std::dynamic_pointer_cast<ui::ProgressHUD>(window->viewWithTag(tag));
+    ASSERT_TRUE(hud) << text;
+    EXPECT_EQ(hud->labelText(), text);
+    EXPECT_EQ(hud->label()->font().pointSize(), WTVerifyCellPhone::kHudFontSize);
+    EXPECT_EQ(hud->panel()->backgroundColor().a, WTVerifyCellPhone::kHudOpacity);
+  };
+  looksRight(WTVerifyCellPhone::kProgressTag, WTVerifyCellPhone::kLoadingText);
   pass(WTVerifyCellPhone::kVerifyTimeOut + 0.5);
   EXPECT_FALSE(verifier().isVerifyCellPhone());
   EXPECT_TRUE(ui::test::find(ui::test::Query::withText(WTVerifyCellPhone::kFailureText)));
+  looksRight(WTVerifyCellPhone::kFailureTag, WTVerifyCellPhone::kFailureText);
   EXPECT_EQ(top(), page);
   peers.gateway().setStopAnswering(false);
 }
@@ -240,6 +252,74 @@ TEST_F(WTVerifyCellPhoneTest, TheRegistrationKindChoosesThePage) {
   trade().setTradeServerInfo(fnd::Value::array({peers.gateway().serverEntry()}));
   ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(13064) == 2; })) << peers.gateway().receivedCount(13064);
   ASSERT_TRUE(until([&] { return !verifier().isVerifyCellPhone() && fnd::DispatchQueue::allIdle(); }));
+}
+
+// A broker's stored servers go to the trade connection in their order, with 7 s whatever time-out
+// is asked, and the login state outlives the old connection's log-out; a broker without stored
+// servers changes nothing.
+TEST_F(WTVerifyCellPhoneTest, TheBrokersServersAreInstalledWithSevenSecondsAndTheLoginStateKept) {
+  const auto gatewayPort = static_cast<int64_t>(peers.port());
+  const auto secondPort = static_cast<int64_t>(peers.downDispatch().port());
+  WTUserManagement::saveTradeLoginWTAddressSecurityCompayNameOperationType(
+      {trade_test::address("127.0.0.1", static_cast<int16_t>(gatewayPort), 0, 1),
+       trade_test::address("127.0.0.1", static_cast<int16_t>(secondPort), 0, 1)},
+      kBroker, 0);
+  auto& raw = *trade().rawNetworkManagement();
+  raw.setRspTimeOut(20);
+  trade().setLoginStatus(3);
+  verifier().initTradeServerInfoRspTimeOut(kBroker, 15);
+  EXPECT_EQ(raw.rspTimeOut(), WTVerifyCellPhone::kServerTimeOut);
+  EXPECT_EQ(trade().loginStatus(), 3);
+  const fnd::Value servers = raw.marketServerInfo();
+  ASSERT_EQ(servers.count(), 2u);
+  // Ports above 32767 too (a stored port is 16 bits).
+  EXPECT_EQ(servers.at(0)["port"].intValue(), gatewayPort);
+  EXPECT_EQ(servers.at(1)["port"].intValue(), secondPort);
+  EXPECT_EQ(servers.at(0).stringFor("host"), "127.0.0.1");
+
+  raw.setRspTimeOut(20);
+  verifier().initTradeServerInfoRspTimeOut("无服务器证券", 7);
+  EXPECT_EQ(raw.rspTimeOut(), 20);
+  EXPECT_EQ(raw.marketServerInfo().count(), 2u);
+  trade().setLoginStatus(0);
+}
+
+// The refusals of a D reply: the alert says why, both fixed lines even without the broker's text.
+TEST_F(WTVerifyCellPhoneTest, ARefusedVerificationSaysWhy) {
+  struct Case {
+    int32_t result;
+    std::optional<std::string> text;
+    const char* message;
+  };
+  const Case cases[] = {{1, std::nullopt, "通信密码错误"},
+                        {2, std::string("手机号未登记"), "手机号未登记\n连接失败！\n 请您清除委托数据重新验证!"},
+                        {2, std::string(), "\n连接失败！\n 请您清除委托数据重新验证!"},
+                        {2, std::nullopt, "\n连接失败！\n 请您清除委托数据重新验证!"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    auto reply = std::make_shared<TRDPackageDataDProtocol>();
+    reply->result = c.result;
+    reply->errorMessage = c.text;
+    verifier().processDProtocolResult(reply);
+    driver.runUntilIdle();
+    EXPECT_THAT(alertTexts(), ElementsAre("提示信息", c.message));
+    ASSERT_TRUE(driver.answerAlert("确定"));
+    driver.runUntilIdle();
+  }
+  EXPECT_FALSE(WTUserManagement::getMobileAccountInfo(kBroker));
+}
+
+// The Base64 text of the binding post made safe for a query: every "=", "/" and "+" rewritten in
+// place, the trailing padding too.
+TEST(WTVerifyCellPhoneBase64, RewritesEveryMarkInPlace) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"ab+c/d==", "ab*c-d.."}, {"+/=+/=", "*-.*-."}, {"abcd", "abcd"}, {"", ""}};
+  for (const auto& [in, out] : cases) {
+    std::string text = in;
+    EXPECT_EQ(WTVerifyCellPhone::base64encRepl(text.data()), text.data());
+    EXPECT_EQ(text, out);
+  }
+  EXPECT_EQ(WTVerifyCellPhone::base64encRepl(nullptr), nullptr);
 }
 
 }  // namespace yrk::wt_verify_cell_phone_test

@@ -22,6 +22,7 @@
 #include "UIViewController+Util.h"
 #include "WTAccountAnalysisDataManagement.h"
 #include "YRKHSYHTTPDataInterface.h"
+#include "YRKJZYHTTPDataParse.h"
 #include "YRKLTUIUtil.h"
 #include "YRKProjectContext.h"
 #include "YRKPublicMsgManager.h"
@@ -280,7 +281,9 @@ void WTViewBaseController::setChangeAccountBtn() {
     if (auto page = weak.lock()) page->backToRootViewAction();
   }, ui::ControlEvents::TouchUpInside);
   button->setIdentifier("TradeBackButton");
-  navigationItem().setLeftBarButtonItem(showBackBtn_ ? std::make_shared<ui::BarButtonItem>(button) : nullptr);
+  // Without the back item the place stays empty: the bar must not put its own back button there.
+  navigationItem().setLeftBarButtonItem(
+      std::make_shared<ui::BarButtonItem>(showBackBtn_ ? ui::ViewPtr(button) : std::make_shared<ui::View>()));
 }
 
 void WTViewBaseController::backToRootViewAction() {
@@ -369,13 +372,17 @@ void WTViewBaseController::showAlertMessageTitle(const std::string& message, con
 void WTViewBaseController::showAlertViewOnIOS8WithMessage(const std::string& message) {
   auto alert = ui::AlertController::make("提示", "\n\n\n\n\n\n\n", ui::AlertController::Style::Alert);
   alert->addAction(ui::AlertAction::make("返回", ui::AlertAction::Style::Default, nullptr));
-  auto text = std::make_shared<ui::TextView>(gfx::Rect{0, 50, 270, 120});
+  // The line breaks of the message keep the room in the alert's box for this text view, 50 points
+  // under the box's top. The alert's view covers the whole screen, its box in the middle.
+  const ui::ViewPtr& host = alert->view();
+  const gfx::Rect box = alert->panel() ? alert->panel()->panelRect() : host->bounds();
+  auto text = std::make_shared<ui::TextView>(gfx::Rect{box.origin.x, box.origin.y + 50, 270, 120});
   text->setBackgroundColor(gfx::Color::fromRGB(240, 240, 242));
   text->setEditable(false);
   text->setTextColor(gfx::Color::black());
   text->setFont(gfx::Font::systemFont(13));
   text->setText(message);
-  alert->view()->addSubview(text);
+  host->addSubview(text);
   presentViewController(alert, true);
 }
 
@@ -448,9 +455,12 @@ void WTViewBaseController::logOutForExpiredSession(const std::string& text) {
 }
 
 std::optional<std::string> WTViewBaseController::getJZYAlertMessage(const fnd::Value& object) {
-  // The gateway's message text: a text as it is, or "MSG_TEXT" of a reply dictionary.
+  // The gateway's message text: that of its reply (what the HTTP sender hands a failure), a text
+  // as it is, or "MSG_TEXT" of a reply dictionary.
   std::string text;
-  if (object.isString())
+  if (auto reply = object.objectAs<YRKJZYHTTPDataBaseParse>())
+    text = reply->msgText();
+  else if (object.isString())
     text = object.str();
   else if (object.isDictionary())
     text = object.stringFor("MSG_TEXT");

@@ -9,9 +9,15 @@
 #include <atomic>
 
 #include "CryptoPrimitives.h"
+#include "TRDLoginReplies.h"
 #include "TradeGateway.h"
+#include "UIKit/AlertController.h"
+#include "UIKit/NavigationBar.h"
+#include "UIKit/TextView.h"
+#include "UIViewController+HUD.h"
 #include "WTViewBaseController.h"
 #include "YRKHSYHTTPDataInterface.h"
+#include "YRKJZYHTTPDataParse.h"
 #include "YRKCommonRequestModule.h"
 #include "subType103Item.h"
 #include "testing/TradeTabTestSupport.h"
@@ -148,20 +154,82 @@ TEST_F(TradeSessionTest, ANetworkChangeAndARenewalStateEachStartOneAutomaticLogi
   EXPECT_EQ(peers.gateway().dCount(), before + 2);
 }
 
+// A verification the broker refuses, or one that never gets its answer, ends the automatic login
+// with its message: the session is to be renewed again, never left "under way".
 TEST_F(TradeSessionTest, AFailedVerificationEndsTheAutomaticLoginWithItsMessage) {
+  struct Case {
+    const char* what;
+    std::function<void()> fault;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"the connection is cut on the verification",
+       [this] { peers.gateway().setCloseOnNextRequest(true); }, "网络连接异常"},
+      {"the broker changed the communication password meanwhile",
+       [] {
+         WTUserManagement::deleteMobileAccountInfo(kBroker);
+         WTUserManagement::saveMobileAccountInfo(trade_test::phone(kBroker, trade_test::kPhone, "135246"));
+       },
+       WTViewBaseController::kWrongPasswordText},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(logIn());
+    c.fault();
+    trade().setLoginStatus(3);
+    page->tradeUserAutoLogin();
+    EXPECT_EQ(trade().loginStatus(), 1);
+    ASSERT_TRUE(until([&] { return alertSays(c.message); }))
+        << int(trade().loginStatus()) << " D " << peers.gateway().dCount() << " "
+        << ::testing::PrintToString(alertTexts());
+    EXPECT_EQ(trade().loginStatus(), 3);
+    // The guard after 7 s leaves it there; the next appearance may try again.
+    pass(WTViewBaseController::kAutoLoginGuardSeconds + 1);
+    EXPECT_EQ(trade().loginStatus(), 3);
+    peers.gateway().setCloseOnNextRequest(false);
+    tapIn(WTViewBaseController::kTitle, WTViewBaseController::kOkTitle);
+    trade_test::resetTradeState();
+    show(page);
+  }
+}
+
+// A full login that the gateway refuses (the password was changed elsewhere) logs out to the
+// login page, keeps the broker for it and says why in an alert that closes itself.
+TEST_F(TradeSessionTest, ARefusedAutomaticLoginLogsOutToTheLoginPage) {
   ASSERT_TRUE(logIn());
-  // The broker changed the communication password meanwhile.
-  WTUserManagement::deleteMobileAccountInfo(kBroker);
-  WTUserManagement::saveMobileAccountInfo(trade_test::phone(kBroker, trade_test::kPhone, "135246"));
+  fnd::UserDefaults::standard().removeObjectForKey("CurrentSecurityName");
+  trade().setWtLoginPassword(std::string(kBroker) + "880001", "999999");
+  const size_t logins = peers.gateway().receivedCount(11100);
+  // Long enough away for the old login to be dropped, within a 30-minute protection.
+  fnd::UserDefaults::standard().setInteger(30, "TradeProtectTime");
+  awayFor(1201);
+  ASSERT_TRUE(until([&] { return loggedOutToTheLoginPage(); }, 20)) << int(trade().loginStatus()) << " " << topName();
+  EXPECT_EQ(peers.gateway().receivedCount(11100), logins + 1);
+  EXPECT_EQ(fnd::UserDefaults::standard().stringForKey("CurrentSecurityName").value_or(""), kBroker);
+  EXPECT_EQ(alertsShown(), 1u) << ::testing::PrintToString(alertTexts());
+  pass(2.5);
+  EXPECT_EQ(alertsShown(), 0u);
+  fnd::UserDefaults::standard().removeObjectForKey("CurrentSecurityName");
+}
+
+// A Hong Kong account renews its session with the Hong Kong login (15000), not with 11100.
+TEST_F(TradeSessionTest, AHongKongAccountRenewsWithTheHongKongLogin) {
+  using trade_test::kHongKong;
+  WTUserManagement::saveMobileAccountInfo(trade_test::phone(kHongKong, "13700137000", "864200"));
+  WTUserManagement::saveTradeLoginWTAddressSecurityCompayNameOperationType({gatewayAddress()}, kHongKong, 0);
+  auto hk = trade_test::account(kHongKong, "hk8001");
+  hk->setTradeLoginType(3);
+  data->setTradeAccountInfo(hk);
+  trade().setWtLoginPassword(std::string(kHongKong) + "hk8001", "333333");
   trade().setLoginStatus(3);
+  const size_t hkLogins = peers.gateway().receivedCount(15000), logins = peers.gateway().receivedCount(11100);
   page->tradeUserAutoLogin();
-  EXPECT_EQ(trade().loginStatus(), 1);
-  ASSERT_TRUE(until([&] { return alertSays(WTViewBaseController::kWrongPasswordText); }))
-      << int(trade().loginStatus()) << " D " << peers.gateway().dCount() << " " << ::testing::PrintToString(alertTexts());
-  EXPECT_EQ(trade().loginStatus(), 3);
-  // The guard after 7 s leaves it there; the next appearance may try again.
-  pass(WTViewBaseController::kAutoLoginGuardSeconds + 1);
-  EXPECT_EQ(trade().loginStatus(), 3);
+  ASSERT_TRUE(until([&] { return trade().loginStatus() == 2; }, 20))
+      << int(trade().loginStatus()) << " " << ::testing::PrintToString(alertTexts());
+  EXPECT_EQ(peers.gateway().receivedCount(15000), hkLogins + 1);
+  EXPECT_EQ(peers.gateway().receivedCount(11100), logins);
+  EXPECT_EQ(data->LoginType(), 3);
+  EXPECT_EQ(fnd::UserDefaults::standard().stringForKey("CurrentLoginTradeAccount").value_or(""), "hk8001");
 }
 
 TEST_F(TradeSessionTest, EveryLogOutForgetsTheTypedPasswords) {
@@ -180,6 +248,180 @@ TEST_F(TradeSessionTest, EveryLogOutForgetsTheTypedPasswords) {
     EXPECT_FALSE(data->tradeAccountInfo());
     show(page);
   }
+}
+
+// The alert helpers: fixed titles and buttons, nothing for an empty text, and the verification
+// reply's messages by its result.
+TEST_F(TradeSessionTest, TheAlertHelpersShowTheirFixedTexts) {
+  EXPECT_FALSE(page->showAlertMessage(""));
+  EXPECT_EQ(alertsShown(), 0u);
+  ASSERT_TRUE(page->showAlertMessage("委托失败"));
+  EXPECT_EQ(alertTexts(), (std::vector<std::string>{"提示信息", "委托失败"}));
+  EXPECT_TRUE(tapIn("提示信息", "确定"));
+
+  auto verification = [](int32_t result, std::optional<std::string> error) {
+    auto d = std::make_shared<TRDPackageDataDProtocol>();
+    d->result = result;
+    d->errorMessage = std::move(error);
+    return fnd::Value(std::static_pointer_cast<fnd::Object>(d));
+  };
+  struct Case {
+    const char* what;
+    fnd::Value object;
+    const char* message;  // null: nothing shows
+  };
+  const Case cases[] = {
+      {"verified", verification(0, std::nullopt), nullptr},
+      {"wrong communication password", verification(1, std::nullopt), "通信密码错误"},
+      {"refused with its text", verification(2, "校验码不符"), "校验码不符\n连接失败！\n 请您清除委托数据重新验证!"},
+      {"a text", fnd::Value("连接已断开"), "连接已断开"},
+      {"an empty text", fnd::Value(""), nullptr},
+      {"a number", fnd::Value(5), nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    UIViewController_HUD::showHudWithAnimation(*page, false);
+    driver.runUntilIdle();
+    ASSERT_TRUE(busy());
+    page->showDProtocolFailedMessage(c.object);
+    driver.runUntilIdle();
+    if (c.message) {
+      EXPECT_EQ(alertTexts(), (std::vector<std::string>{"提示信息", c.message}));
+      EXPECT_FALSE(busy()) << "the progress display stays over the alert";
+      EXPECT_TRUE(tapIn("提示信息", "确定"));
+    } else {
+      EXPECT_EQ(alertsShown(), 0u);
+    }
+    UIViewController_HUD::hideHudWithAnimation(*page, false);
+    driver.runUntilIdle();
+  }
+
+  // Titled "提示" whatever the title given, the message in a text view under it, one "返回".
+  page->showAlertMessageTitle("第一行\n第二行", "给定标题");
+  pass(0.5);
+  // The root-most page presents.
+  auto alert = std::dynamic_pointer_cast<ui::AlertController>(shell->nav->presentedViewController());
+  ASSERT_TRUE(alert);
+  EXPECT_EQ(alert->title(), "提示");
+  ASSERT_EQ(alert->actions().size(), 1u);
+  EXPECT_EQ(alert->actions()[0]->title(), "返回");
+  auto text = std::dynamic_pointer_cast<ui::TextView>(ui::test::find(*alert->view(), ui::test::Query::ofClass("TextView")));
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->text(), "第一行\n第二行");
+  // In the alert's box, 50 points under its top, as wide as the box (at 375 points wide).
+  const gfx::Rect box = alert->panel()->panelRect();
+  EXPECT_EQ(text->frame(), (gfx::Rect{box.origin.x, box.origin.y + 50, 270, 120}));
+  EXPECT_EQ(box.size.width, 270);
+  EXPECT_LE(text->frame().maxY(), box.maxY() - 44) << "the text runs over the button";
+  EXPECT_FALSE(text->isEditable());
+}
+
+// The failure texts of the two HTTP channels, from every form their senders hand a failure in.
+TEST_F(TradeSessionTest, TheHttpChannelsFailureTextsComeFromEveryFormOfFailure) {
+  auto platformReply = [](fnd::Value data) {
+    auto reply = std::make_shared<YRKHSYHTTPDataParse>();
+    reply->setResponseData(std::move(data));
+    return fnd::Value(std::static_pointer_cast<fnd::Object>(reply));
+  };
+  auto gatewayReply = [](const std::string& text) {
+    auto reply = std::make_shared<YRKJZYHTTPDataBaseParse>();
+    const std::string body = R"({"ANSWERS":[{"ANS_MSG_HDR":{"MSG_CODE":"-1","MSG_TEXT":")" + text + R"("}}]})";
+    reply->parseFromData(fnd::Bytes(body.begin(), body.end()), fnd::Value());
+    return fnd::Value(std::static_pointer_cast<fnd::Object>(reply));
+  };
+  struct Case {
+    const char* what;
+    bool platform;
+    fnd::Value failure;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"platform reply", true, platformReply(fnd::Value::dictionary({{"error_info", "资金账号不存在"}})), "资金账号不存在"},
+      {"platform reply without error_info", true,
+       platformReply(fnd::Value::dictionary({{"error_description", "x"}})), ""},
+      {"platform dictionary", true, fnd::Value::dictionary({{"error_info", "a"}, {"error_description", "b"}}), "a"},
+      {"platform JSON text, description only", true, fnd::Value(R"({"error_description":"令牌缺失"})"), "令牌缺失"},
+      {"platform text that is no JSON", true, fnd::Value("请求超时"), ""},
+      {"platform number", true, fnd::Value(3), ""},
+      {"gateway reply", false, gatewayReply("可用资金不足"), "可用资金不足"},
+      {"gateway text", false, fnd::Value("网络中断"), "网络中断"},
+      {"gateway number", false, fnd::Value(3), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto text = c.platform ? page->getHSYAlertMessage(c.failure) : page->getJZYAlertMessage(c.failure);
+    EXPECT_EQ(text, std::optional<std::string>(c.text));
+  }
+  EXPECT_EQ(alertsShown(), 0u);
+
+  // An expired access token or gateway session: the alert asks for a new login, and half a
+  // second later the session ends on the login page, the broker kept for it.
+  const std::pair<bool, fnd::Value> expired[] = {
+      {true, fnd::Value::dictionary({{"error_info", "访问令牌无效或已过期!"}})},
+      {false, gatewayReply("SESSION")},
+  };
+  for (const auto& [platform, failure] : expired) {
+    SCOPED_TRACE(platform ? "platform" : "gateway");
+    ASSERT_TRUE(logIn());
+    fnd::UserDefaults::standard().removeObjectForKey("CurrentSecurityName");
+    const auto text = platform ? page->getHSYAlertMessage(failure) : page->getJZYAlertMessage(failure);
+    EXPECT_FALSE(text);
+    EXPECT_EQ(alertTexts(),
+              (std::vector<std::string>{"提示信息", std::string(platform ? "访问令牌无效或已过期!" : "SESSION") + "请重新登录。"}));
+    pass(0.3);
+    EXPECT_EQ(trade().loginStatus(), 2);
+    pass(0.3);
+    EXPECT_TRUE(loggedOutToTheLoginPage()) << int(trade().loginStatus()) << " " << topName();
+    EXPECT_EQ(fnd::UserDefaults::standard().stringForKey("CurrentSecurityName").value_or(""), kBroker);
+    EXPECT_TRUE(tapIn("提示信息", "确定"));
+    fnd::UserDefaults::standard().removeObjectForKey("CurrentSecurityName");
+    trade_test::resetTradeState();
+    show(page);
+  }
+}
+
+// The change-account back item: one page back with the back item; without it no back button at all
+// on the bar (neither the page's nor the bar's own), and the page goes back to the root.
+class ChangeAccountItemPage : public WTViewBaseController {
+ public:
+  bool withBack = true;
+  void initExtendedData() override {
+    WTViewBaseController::initExtendedData();
+    setShowBackBtn(withBack);
+  }
+  void loadUIData() override {
+    WTViewBaseController::loadUIData();
+    setChangeAccountBtn();
+  }
+};
+
+TEST_F(TradeSessionTest, TheChangeAccountItemGoesBackOneOrToTheRoot) {
+  auto middle = CMViewController::create<WTViewBaseController>();
+  push(middle);
+  auto withBack = std::make_shared<ChangeAccountItemPage>();
+  withBack->init();
+  push(withBack);
+  data->setTradeCode("600000");
+  data->setTradeType("1");
+  data->setWtfastType("2");
+  auto back = ui::test::find(*shell->nav->view(), ui::test::Query::withIdentifier("TradeBackButton"));
+  ASSERT_TRUE(back);
+  ASSERT_TRUE(driver.tap(*back));
+  pass(0.5);
+  EXPECT_EQ(top(), middle);
+  EXPECT_EQ(data->tradeCode(), "");
+  EXPECT_EQ(data->tradeType(), "");
+  EXPECT_EQ(data->wtfastType(), "");
+
+  auto withoutBack = std::make_shared<ChangeAccountItemPage>();
+  withoutBack->withBack = false;
+  withoutBack->init();
+  push(withoutBack);
+  EXPECT_FALSE(ui::test::find(*shell->nav->view(), ui::test::Query::withIdentifier("TradeBackButton")));
+  EXPECT_FALSE(shell->nav->navigationBar()->backButton()) << "the bar shows its own back button";
+  withoutBack->backToRootViewAction();
+  pass(0.5);
+  EXPECT_EQ(top(), page);
 }
 
 // The statistics carry the broker's id only, never the account or the server's address.

@@ -312,23 +312,25 @@ void TradePeers::stop() {
 }
 
 std::vector<TradeBroker> TradePeers::brokers() const {
-  const int16_t gateway = static_cast<int16_t>(gateway_->port());
+  // A broker whose list names its trade servers names its own trade port of the gateway.
+  const auto desk = [&](const char* broker) { return static_cast<int16_t>(gateway_->brokerPort(broker)); };
   const int16_t good = static_cast<int16_t>(dispatch_.port());
   const int16_t down = static_cast<int16_t>(downDispatch_.port());
   const std::string web = webBase();
   return {
       {"回环证券", 'H', {{5, 1}, {4, 1}, {7, 1}},
        {{"127.0.0.1", good, kDeviceOperator, 2}, {"127.0.0.1", down, 1, 2}}},
-      {"回环集中证券", 'H', {{5, 1}, {4, 1}, {6, 1}, {7, 2}}, {{"127.0.0.1", gateway, kDeviceOperator, 1}}},
-      {"回环香港", 'H', {{5, 7}, {7, 3}}, {{"127.0.0.1", gateway, kDeviceOperator, 1}}},
-      {"回环东方证券", 'H', {{5, 3}, {4, 3}, {7, 4}}, {{"127.0.0.1", gateway, kDeviceOperator, 1}}},
+      {"回环集中证券", 'H', {{5, 1}, {4, 1}, {6, 1}, {7, 2}}, {{"127.0.0.1", desk("回环集中证券"), kDeviceOperator, 1}}},
+      {"回环香港", 'H', {{5, 7}, {7, 3}}, {{"127.0.0.1", desk("回环香港"), kDeviceOperator, 1}}},
+      {"回环东方证券", 'H', {{5, 3}, {4, 3}, {7, 4}}, {{"127.0.0.1", desk("回环东方证券"), kDeviceOperator, 1}}},
       {std::string(kHsyBroker) + "#" + kHsyTargetCompId + "X", 'H', {{5, 8}, {7, 5}}, {}},
       {"回环独立证券", 'H', {{5, 10}, {7, 6}},
        {{"quillonbroker", 0, 0, 2}, {web + "/broker/download.html", 0, 0, 1}}},
       {"回环网页证券", 'H', {{5, 11}, {7, 7}}, {{web + "/broker/hall.html?from=quillon", 0, 0, 2}}},
       // The broker HTTP gateway's broker, with its company number at the gateway (JzyGateway).
       {std::string(kJzyBroker) + "#" + kJzyCompanyId + "X", 'H', {{5, 9}, {7, 8}}, {}},
-      {kAffiliatedBroker, 'H', {{5, 1}, {4, 1}, {7, kAffiliatedBrokerId}}, {{"127.0.0.1", gateway, kDeviceOperator, 1}}},
+      {kAffiliatedBroker, 'H', {{5, 1}, {4, 1}, {7, kAffiliatedBrokerId}},
+       {{"127.0.0.1", desk(kAffiliatedBroker), kDeviceOperator, 1}}},
   };
 }
 

@@ -28,7 +28,9 @@
 //   server below: a list whose first element's "data" holds "mwfsy" and "espsy").
 //
 // Ports from a base port (0: all free): the gateway, its account-analysis port, the dispatch
-// server, the dispatch server that is down, the HTTP server, in that order. The account-binding
+// server, the dispatch server that is down, the HTTP server, in that order. The brokers whose
+// list names their trade servers name the gateway's own trade port of each (always free ports;
+// the broker list carries them), so a phone registered there is that broker's. The account-binding
 // passwords are checked against salted hashes and never logged; the communication passwords the
 // gateway issues go to the log only.
 //

@@ -43,7 +43,7 @@ TEST(TradePeersTest, ServicesListenFromTheBasePortAndTheBrokersPointAtThem) {
   for (uint16_t p : ports) EXPECT_NE(p, 0);
 
   // 回环证券 names its two dispatch servers (the good one on the device's operator), the
-  // concentrated broker the gateway itself.
+  // concentrated broker its own trade port of the gateway.
   bool sawDispatch = false, sawConcentrated = false;
   for (const TradeBroker& b : peers.brokers()) {
     SCOPED_TRACE(b.wireName);
@@ -57,7 +57,8 @@ TEST(TradePeersTest, ServicesListenFromTheBasePortAndTheBrokersPointAtThem) {
     }
     if (b.wireName == "回环集中证券") {
       ASSERT_EQ(b.addresses.size(), 1u);
-      EXPECT_EQ(static_cast<uint16_t>(b.addresses[0].port), peers.port());
+      EXPECT_EQ(static_cast<uint16_t>(b.addresses[0].port), peers.gateway().brokerPort("回环集中证券"));
+      EXPECT_NE(peers.gateway().brokerPort("回环集中证券"), peers.port());
       EXPECT_EQ(b.addresses[0].addressType, 1);
       sawConcentrated = true;
     }

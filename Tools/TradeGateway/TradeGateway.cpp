@@ -133,12 +133,38 @@ bool TradeGateway::start(uint16_t port, uint16_t analysisPort) {
     listener_.stop();
     return false;
   }
+  if (brokerListeners_.empty()) {
+    for (const GatewayBroker& b : model().brokers)
+      brokerListeners_.emplace_back(b.name, std::make_unique<peers::LoopbackListener>());
+  }
+  for (auto& [name, listener] : brokerListeners_) {
+    if (listener->start(0, [this, desk = name](int fd) { serve(fd, false, desk); })) continue;
+    stop();
+    return false;
+  }
   return true;
 }
 
 void TradeGateway::stop() {
   listener_.stop();
   analysisListener_.stop();
+  for (auto& entry : brokerListeners_) entry.second->stop();
+}
+
+uint16_t TradeGateway::brokerPort(const std::string& broker) const {
+  for (const auto& [name, listener] : brokerListeners_)
+    if (name == broker) return listener->port();
+  return 0;
+}
+
+fnd::Value TradeGateway::brokerServerEntry(const std::string& broker) const {
+  return fnd::Value::dictionary({{"host", "127.0.0.1"}, {"port", std::to_string(brokerPort(broker))}});
+}
+
+size_t TradeGateway::connectionCount() const {
+  size_t count = listener_.acceptedCount() + analysisListener_.acceptedCount();
+  for (const auto& entry : brokerListeners_) count += entry.second->acceptedCount();
+  return count;
 }
 
 fnd::Value TradeGateway::serverEntry() const {
@@ -215,6 +241,7 @@ void TradeGateway::setCompressReplies(bool compress) { compress_.store(compress)
 void TradeGateway::closeConnections() {
   listener_.closeConnections();
   analysisListener_.closeConnections();
+  for (auto& entry : brokerListeners_) entry.second->closeConnections();
 }
 
 void TradeGateway::injectOnce(Fault fault) {
@@ -321,7 +348,9 @@ void TradeGateway::resumeSession(GatewaySession& c, const Fields& fields) {
     const GatewaySession& kept = it->second;
     if (kept.broker != c.broker || kept.phone != c.phone) return;
     // An expired one is taken up too, so that its request is refused as expired.
+    const std::string desk = c.desk;
     c = kept;
+    c.desk = desk;
   }
   keepTradeLogin(c);
 }
@@ -353,10 +382,11 @@ double TradeGateway::wallTime() const {
 
 // ---- serving ----
 
-void TradeGateway::serve(int fd, bool analysis) {
+void TradeGateway::serve(int fd, bool analysis, const std::string& desk) {
   Connection c;
   c.fd = fd;
   c.analysis = analysis;
+  c.desk = desk;
   // However the connection ends, the station stops answering for its login (the session itself
   // stays for a later connection of its phone, keepSession).
   struct Forget {

@@ -9,6 +9,11 @@
 //   the client sent is current), 15000, 11106, the heartbeat (function 10) and error replies
 //   (21008 code, 21009 text); a login outlives its connection and goes on, by its session id, on
 //   a later connection whose verification proved the same broker's same phone;
+// - a trade port of each broker of the model at start (brokerPort): that broker's own trade
+//   server, with every function of the trade port. A phone registration (13028) is the broker's
+//   whose trade server the client called: on a broker's own port that broker's; on the shared
+//   trade port the broker its connection's verification proved, else the model's first broker
+//   (the shared port stands for it);
 // - the account-analysis port: E (the gateway certificate), 0 (RSA-sealed password factor, server
 //   random), C under HMAC-MD5 and AES-CBC, GB18030 text, type 1 keep-alives; the station's
 //   functions 18800-18810 (TradeGatewayStation.h), answered for an account logged in on the
@@ -105,6 +110,10 @@ class TradeGateway {
   bool start(uint16_t port = 0, uint16_t analysisPort = 0);
   void stop();
   uint16_t port() const { return listener_.port(); }
+  // The trade port of `broker` (0 when the model had no such broker at start).
+  uint16_t brokerPort(const std::string& broker) const;
+  // {"host": "127.0.0.1", "port": <its port>} as the broker's trade server list entry.
+  fnd::Value brokerServerEntry(const std::string& broker) const;
   uint16_t analysisPort() const { return analysisListener_.port(); }
   // {"host": "127.0.0.1", "port": <port>} as a trade server list entry.
   fnd::Value serverEntry() const;
@@ -186,7 +195,7 @@ class TradeGateway {
   std::string lastSessionId() const;
   // Waits (real time, for tests) until the condition on the counters holds.
   bool waitFor(const std::function<bool()>& condition, double seconds) const;
-  size_t connectionCount() const { return listener_.acceptedCount() + analysisListener_.acceptedCount(); }
+  size_t connectionCount() const;
   // Connections whose received bytes are being handled now (read, not yet answered or dropped):
   // zero when the gateway owes nothing it has taken. A test on a virtual clock waits for this
   // before moving the clock, so a loaded machine's slow answer does not look like a time-out.
@@ -195,7 +204,8 @@ class TradeGateway {
   struct Connection;
 
  private:
-  void serve(int fd, bool analysis);
+  // `desk`: the broker whose own trade port the connection came to ("" on the shared ports).
+  void serve(int fd, bool analysis, const std::string& desk = "");
   void handle(Connection& c, const Packet& packet, bool crcOk, std::vector<Bytes>& out);
   void handleVerify(Connection& c, const Packet& packet, std::vector<Bytes>& out);
   void handleCertificate(Connection& c, const Packet& packet, std::vector<Bytes>& out);
@@ -238,6 +248,8 @@ class TradeGateway {
 
   peers::LoopbackListener listener_;
   peers::LoopbackListener analysisListener_;
+  // The brokers' own trade ports, made by start and kept until the gateway goes.
+  std::vector<std::pair<std::string, std::unique_ptr<peers::LoopbackListener>>> brokerListeners_;
 
   mutable std::mutex mutex_;
   mutable std::condition_variable changed_;

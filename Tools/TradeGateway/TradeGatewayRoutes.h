@@ -28,6 +28,9 @@ namespace quillon::tradegateway {
 // gateway answered on it (or took up again by its session id).
 struct GatewaySession {
   std::string broker;
+  // The broker whose own trade port the connection came to ("" on the shared trade port); a
+  // connection's, never taken over from a kept session.
+  std::string desk;
   std::string phone;
   bool loggedIn = false;
   uint64_t sessionEpoch = 0;  // the gateway's session epoch when the login was answered

@@ -40,19 +40,28 @@ void TradeGateway::installSession(GatewayRoutes& routes) {
   add({11106}, &TradeGateway::answerPasswordChange);
 }
 
+// The phone is registered with the broker whose trade server the client called (its own port,
+// or on the shared port the broker the connection's verification proved, else the first one),
+// and with that broker only: another broker's communication password for the phone stays.
 Fields TradeGateway::answerRegistration(const GatewayRequest& r) {
   const std::string phone = r.param("2002");
   if (phone.size() != 11) return refusalFields(r.function, "-21", "手机号码格式错误");
   const std::string password = randomText(6, kDigits);
+  const std::string& named = !r.session.desk.empty() ? r.session.desk : r.session.broker;
   std::string brokerName;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!model_.brokers.empty()) {
-      model_.brokers.front().phones[phone] = password;
-      brokerName = model_.brokers.front().name;
+    GatewayBroker* broker = nullptr;
+    for (GatewayBroker& b : model_.brokers)
+      if (b.name == named) broker = &b;
+    if (!broker && named.empty() && !model_.brokers.empty()) broker = &model_.brokers.front();
+    if (broker) {
+      broker->phones[phone] = password;
+      brokerName = broker->name;
+      issuedPasswords_[phone] = password;
     }
-    issuedPasswords_[phone] = password;
   }
+  if (brokerName.empty()) return refusalFields(r.function, "-22", "券商不存在");
   log("通信密码(" + brokerName + ") " + phone + ": " + password);
   return answerFields(r.function, {{"1208", "注册成功,通信密码已通过短信发送"}});
 }

@@ -211,6 +211,8 @@ std::string WTUIUtil::getUUID() {
   return uuid;
 }
 
+// Digits are the ASCII ones: what passes is read as a number by its callers, which take no
+// other script's digits.
 bool WTUIUtil::isPureNumandCharacters(const std::optional<std::string>& text) {
   if (!text) return true;
   const std::string& t = *text;

@@ -82,6 +82,18 @@ TEST_F(AccountChangeTest, WithoutAnAnswerTheOverlayTimesOutAtSevenSeconds) {
   peers.gateway().setStopAnswering(false);
 }
 
+// A second showAlertView in a row hides the overlay again; the time-out still comes.
+TEST_F(AccountChangeTest, TheOverlayShownTwiceIsHiddenAndStillTimesOut) {
+  page->showAlertView();
+  EXPECT_TRUE(overlayShows());
+  page->showAlertView();
+  EXPECT_FALSE(overlayShows());
+  pass(WTViewBaseController::kOverlayTimeOut + 0.5);
+  EXPECT_EQ(trade().loginStatus(), 3);
+  EXPECT_EQ(page->alertLabel()->text(), WTViewBaseController::kSwitchTimeOutText);
+  EXPECT_FALSE(overlayShows());
+}
+
 // Mends: a change that cannot verify keeps the previous account current and says why.
 TEST_F(AccountChangeTest, AChangeThatCannotVerifyKeepsThePreviousAccount) {
   struct Case {
@@ -123,6 +135,67 @@ TEST_F(AccountChangeTest, AChangeThatCannotVerifyKeepsThePreviousAccount) {
     peers.gateway().closeConnections();
     WTUserManagement::deleteMobileAccountInfo(kBroker);
   }
+}
+
+// A broker whose trade servers are not saved yet: from its dispatch servers (the change waits in
+// state 3), or from its list record (saved at once, the change goes on with its login under way);
+// either way the change ends logged in without a second call by the page.
+TEST_F(AccountChangeTest, ABrokerWithoutSavedServersIsSwitchedToOnceTheyAreKnown) {
+  using quillon::peers::TradePeers;
+  struct Case {
+    const char* broker;
+    const char* number;
+    const char* password;
+    uint8_t waiting;  // the login state right after the call
+    size_t dispatchRequests;
+  };
+  const Case cases[] = {{kBroker, "880003", "333444", 3, 1},
+                        {TradePeers::kAffiliatedBroker, TradePeers::kAffiliatedAccount,
+                         TradePeers::kAffiliatedPassword, 1, 0}};
+  WTUserManagement::saveMobileAccountInfo(trade_test::phone(TradePeers::kAffiliatedBroker, "13500135000", "975310"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.broker);
+    ASSERT_TRUE(logIn("880001", "111111"));
+    WTUserManagement::saveTradeLoginWTAddressSecurityCompayNameOperationType({}, c.broker, 1);
+    ASSERT_TRUE(WTVerifyCellPhone::securityCompanyServerList(c.broker).empty());
+    auto next = remembered(c.broker, c.number, c.password);
+    const size_t asked = peers.dispatch().requestCount();
+    page->changeTradeAccountFromList(next);
+    EXPECT_EQ(trade().loginStatus(), c.waiting);
+    ASSERT_TRUE(until([&] { return trade().loginStatus() == 2 && data->tradeAccountInfo() == next; },
+                      WTViewBaseController::kOverlayTimeOut))
+        << ::testing::PrintToString(alertTexts());
+    EXPECT_FALSE(overlayShows());
+    EXPECT_EQ(peers.dispatch().requestCount() - asked, c.dispatchRequests);
+    EXPECT_FALSE(WTVerifyCellPhone::securityCompanyServerList(c.broker).empty());
+    pass(WTViewBaseController::kOverlayTimeOut + 1);
+    EXPECT_EQ(trade().loginStatus(), 2);
+  }
+}
+
+// The open trading platform's change sets no state of its own until its answer.
+TEST_F(AccountChangeTest, AnOpenPlatformChangeKeepsTheStateUntilItsAnswer) {
+  using quillon::peers::TradePeers;
+  auto& defaults = fnd::UserDefaults::standard();
+  defaults.setString(peers.webBase(), "HSYTradeServer");
+  defaults.setString(TradePeers::kHsyPhone, std::string(TradePeers::kHsyBroker) + "HSYPhoneNO");
+  trade().setHsyTargetcompid(TradePeers::kHsyTargetCompId);
+  auto next = remembered(TradePeers::kHsyBroker, TradePeers::kHsyAccount, "444444");
+  next->setYunLoginType(1);
+  trade().setLoginStatus(3);
+  const size_t logins = peers.hsyLogins();
+  page->changeTradeAccountFromList(next);
+  EXPECT_TRUE(overlayShows());
+  EXPECT_EQ(trade().loginStatus(), 3);
+  ASSERT_TRUE(until([&] { return trade().loginStatus() == 2 && !overlayShows(); }, WTViewBaseController::kOverlayTimeOut))
+      << ::testing::PrintToString(alertTexts());
+  EXPECT_EQ(peers.hsyLogins(), logins + 1);
+  EXPECT_EQ(data->YunLoginType(), 1);
+  EXPECT_EQ(data->tradeAccountInfo(), next);
+  EXPECT_EQ(data->ATempTradeAccountInfo(), next);
+  EXPECT_EQ(defaults.stringForKey("CurrentLoginTradeAccount").value_or(""), TradePeers::kHsyAccount);
+  defaults.removeObjectForKey("HSYTradeServer");
+  defaults.removeObjectForKey(std::string(TradePeers::kHsyBroker) + "HSYPhoneNO");
 }
 
 TEST_F(AccountChangeTest, WithoutAPasswordTheLoginPageOpensPresetWithBrokerAndLoginType) {

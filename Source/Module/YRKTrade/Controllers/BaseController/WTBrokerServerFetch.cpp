@@ -61,6 +61,7 @@ int64_t WTBrokerServerFetch::start(const std::string& brokerName, const YRKSecur
   exhaustedTold_ = false;
   for (const auto& s : servers_) {
     const std::string url = "http://" + s->address() + ":" + std::to_string(static_cast<uint16_t>(s->port()));
+    // An address without a host makes no URL worth asking: left out, and not counted in the wait.
     if (s->address().empty()) continue;
     (s->ipType() == mine ? same_ : other_).push_back(url);
   }

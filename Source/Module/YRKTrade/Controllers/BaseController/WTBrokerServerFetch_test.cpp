@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DispatchServer.h"
+#include "UIViewController+HUD.h"
 #include "WTBrokerServerFetch.h"
 #include "WTViewBaseController.h"
 #include "testing/TradeTabTestSupport.h"
@@ -108,6 +109,25 @@ TEST_F(WTBrokerServerFetchTest, APageAsksTheDispatchServersOnlyWhenNoTradeServer
   EXPECT_EQ(peers.dispatch().requestCount(), 1u);
   EXPECT_FALSE(page->isAddressListEmpty(kBroker));
   EXPECT_EQ(peers.dispatch().requestCount(), 1u);
+}
+
+// A page on screen waits for the fetch under its progress display, 15 s a dispatch server; a
+// broker that is not in the list starts nothing.
+TEST_F(WTBrokerServerFetchTest, APageOnScreenWaitsUnderItsProgressDisplayFifteenSecondsAServer) {
+  saveLoopbackBrokers();
+  auto page = showNew<WTViewBaseController>();
+  page->requestSecurityServerDataByName("无此券商");
+  pass(0.5);
+  EXPECT_FALSE(UIViewController_HUD::showing(*page));
+  EXPECT_TRUE(page->serverFetch()->currentName().empty());
+
+  // The display shows on the main queue's next turn, ahead of any answer.
+  page->requestSecurityServerDataByName(kBroker);
+  EXPECT_TRUE(until([&] { return UIViewController_HUD::showing(*page); }, 1));
+  EXPECT_EQ(UIViewController_HUD::timeOutVal(*page), 2 * WTBrokerServerFetch::kAttemptSeconds);
+  EXPECT_EQ(page->currentName(), kBroker);
+  ASSERT_TRUE(until([&] { return !WTVerifyCellPhone::securityCompanyServerList(kBroker).empty(); }, 5));
+  EXPECT_TRUE(until([&] { return !UIViewController_HUD::showing(*page); }, 1));
 }
 
 }  // namespace yrk::wt_broker_server_fetch_test

@@ -93,6 +93,9 @@ void WTViewBaseController::changeCommonTradeAccountWithAccountInfo(const std::sh
   currentTradeAccountInfo_ = account;
   // Resumed by requestSeverListSuccess once the broker's servers are saved.
   if (isAddressListEmpty(broker)) {
+    // A broker whose list names its trade servers has them saved at once, and the change has
+    // gone on from requestSeverListSuccess already: its login under way keeps state 1.
+    if (ac::trade().loginStatus() == 1 && !WTVerifyCellPhone::securityCompanyServerList(broker).empty()) return;
     ac::trade().setLoginStatus(3);
     return;
   }

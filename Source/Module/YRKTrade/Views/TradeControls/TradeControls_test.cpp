@@ -1,6 +1,6 @@
 // The trade forms' choosers: the combo box's open frames and row choice, the pick list's size,
 // the check box's report order, and the pictures they draw; the five-level view's rows and
-// colours, and the sell price field's steps.
+// colours, the sell price field's steps, and the close bar over the keyboard.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,11 @@
 #include "TRDOrderReplies.h"
 #include "UpdownTextField.h"
 #include "TradeArtwork.h"
+#include "UIKit/Button.h"
+#include "UIKit/Screen.h"
+#include "UIKit/TextField.h"
+#include "UIKit/Window.h"
+#include "UIViewController+KeyboardButton.h"
 
 namespace yrk {
 namespace trade_controls_test {
@@ -230,6 +235,35 @@ TEST(PriceSellUpdownTextField, StepsDownToZeroAndNeverBelow) {
     field->changeTextValue(c.tag == 0 ? *field->downBtn() : *field->upBtn());
     EXPECT_EQ(field->text(), c.expected) << c.start;
   }
+}
+
+// The page's own inputs get a close bar (a field inside a container does not); its button ends
+// the editing.
+TEST(KeyboardButton, TheViewsOwnInputsGetACloseBarThatEndsTheEditing) {
+  namespace kb = UIViewController_KeyboardButton;
+  const double width = ui::Screen::main().bounds().width();
+  auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, width, 667});
+  auto page = std::make_shared<ui::ViewController>();
+  ui::setRootViewController(*window, page);
+  window->makeKeyAndVisible();
+  auto own = std::make_shared<ui::TextField>(gfx::Rect{10, 10, 200, 30});
+  auto box = std::make_shared<ui::View>(gfx::Rect{10, 50, 300, 40});
+  auto nested = std::make_shared<ui::TextField>(gfx::Rect{0, 0, 200, 30});
+  box->addSubview(nested);
+  page->view()->addSubview(own);
+  page->view()->addSubview(box);
+  kb::addCloseButtonToKeyboard(*page);
+  EXPECT_FALSE(nested->inputAccessoryView());
+  auto bar = own->inputAccessoryView();
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->frame(), (gfx::Rect{0, 0, width, 25}));
+  ASSERT_EQ(bar->subviews().size(), 1u);
+  auto button = std::dynamic_pointer_cast<ui::Button>(bar->subviews().front());
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->frame(), (gfx::Rect{width - 60, 0, 56, 25}));
+  ASSERT_TRUE(own->becomeFirstResponder());
+  button->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  EXPECT_FALSE(own->isFirstResponder());
 }
 
 }  // namespace trade_controls_test

@@ -789,6 +789,8 @@ class TradeService : public LocalService {
   uint16_t port() const override { return peers_.port(); }
   void addSettings(fnd::Value& into, uint16_t port) const override {
     TradePeers::addSettings(into, peers_.webPort() ? peers_.webPort() : static_cast<uint16_t>(port + 4));
+    // The hall on the web site, whose browser commands the program honours when it serves HTTPS.
+    if (!peers_.openingHallUrl().empty()) into.set("TradeOpenAccountUrl", peers_.openingHallUrl());
   }
   TradePeers& peers() { return peers_; }
 

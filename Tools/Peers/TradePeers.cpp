@@ -96,14 +96,23 @@ HttpResponse json(const fnd::Value& value, int status) {
   return r;
 }
 
+std::string pageHtml(const std::string& title, const std::string& body) {
+  return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body><h2>" + title +
+         "</h2>" + body + "</body></html>";
+}
+
 HttpResponse page(const std::string& title, const std::string& body) {
   HttpResponse r;
   r.headers.emplace_back("Content-Type", "text/html; charset=utf-8");
-  const std::string html = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title +
-                           "</title></head><body><h2>" + title + "</h2>" + body + "</body></html>";
+  const std::string html = pageHtml(title, body);
   r.body.assign(html.begin(), html.end());
   return r;
 }
+
+// The self-service account-opening form (the page the opening hall's link brings up).
+constexpr char kOpeningHallPath[] = "/broker/open.html";
+constexpr char kOpeningFormPath[] = "/broker/kh.html";
+constexpr char kOpeningFormBody[] = "<p>第一步：填写手机号码并接收验证码。</p><p>第二步：上传身份证件，完成视频见证。</p>";
 
 std::string urlSafe(std::string text, bool toStandard) {
   for (char& c : text) {
@@ -292,6 +301,15 @@ bool TradePeers::start(uint16_t basePort, MarketServer* market, LocalWebSite* si
     // The product protocols' documents: the gateway's links name the site as it serves.
     for (const auto& [path, html] : tradegateway::TradeGatewayCollectionPlans::protocolPages()) site->setPage(path, html);
     gateway_->collectionPlans().setDocumentOrigin(site->base());
+    // The account-opening hall on the site (a page whose browser commands the program honours
+    // when the site serves HTTPS): its link opens the self-service opening form (screen 136).
+    const std::string form = site->base() + trade_peers_detail::kOpeningFormPath;
+    site->setPage(trade_peers_detail::kOpeningHallPath,
+                  trade_peers_detail::pageHtml("开户转户", "<p>请按页面提示完成开户或转户。</p><p><a href=\"?yrk_browser_url"
+                                                           "&goto=1&screen=136&url=" + form + "\">自助开户</a></p>"));
+    openingHallUrl_ = site->base() + trade_peers_detail::kOpeningHallPath;
+    site->setPage(trade_peers_detail::kOpeningFormPath,
+                  trade_peers_detail::pageHtml("自助开户", trade_peers_detail::kOpeningFormBody));
     site->setPage("/wap/trade/news.html",
                   "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>交易资讯</title></head><body>"
                   "<h3>交易资讯</h3><p>本地演示环境的券商公告与交易提示。</p></body></html>");
@@ -461,8 +479,9 @@ HttpResponse TradePeers::handle(const HttpRequest& request) {
   if (path == kCashProductYieldPath && request.method == "GET") return trade_peers_detail::json(cashProductYields(), 200);
   if (path == "/broker/hall.html")
     return trade_peers_detail::page("回环网页证券网上交易", "<p>请在此网页登录您的交易账号。</p>");
-  if (path == "/broker/open.html")
-    return trade_peers_detail::page("自助开户", "<p>请按页面提示完成开户或转户。</p>");
+  if (path == "/broker/open.html") return trade_peers_detail::page("自助开户", "<p>请按页面提示完成开户或转户。</p>");
+  if (path == trade_peers_detail::kOpeningFormPath)
+    return trade_peers_detail::page("自助开户", trade_peers_detail::kOpeningFormBody);
   if (path == "/broker/margin.html")
     return trade_peers_detail::page("融资融券须知", "<p>融资融券交易有风险，请在充分了解业务规则后参与。</p>");
   if (path == "/broker/download.html")

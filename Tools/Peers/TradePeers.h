@@ -21,9 +21,11 @@
 //   ("/mktact/services/common/confidentialapi?op=BindingMobile&key=...", AES-128 under the
 //   setting "TradeActivityKey"), the brokers' web pages ("/broker/hall.html",
 //   "/broker/download.html", the margin notes "/broker/margin.html") and the account-opening page
-//   ("/broker/open.html");
-// - on the web site: the trade menu ("transIndex" of the global menu configuration, with its web
-//   page "/wap/trade/news.html"), the broker notices ("/wap/data/qs/common/notice840.json") and
+//   ("/broker/open.html") with its self-service form ("/broker/kh.html");
+// - on the web site: the account-opening hall "/broker/open.html" (the setting
+//   "TradeOpenAccountUrl" of a run with a web site), whose link is the browser command that brings
+//   up the self-service opening form "/broker/kh.html" (screen 136); the trade menu ("transIndex"
+//   of the global menu configuration, with its web page "/wap/trade/news.html"), the broker notices ("/wap/data/qs/common/notice840.json") and
 //   the cash product's yields ("/wap/data/mobileconfig/fybSyl.json", also served by the HTTP
 //   server below: a list whose first element's "data" holds "mwfsy" and "espsy").
 //
@@ -155,6 +157,8 @@ class TradePeers {
 
   // The settings pointing the program at the HTTP server on `webPort`.
   static void addSettings(fnd::Value& into, uint16_t webPort);
+  // The account-opening hall on the web site the peers were started with (empty without one).
+  const std::string& openingHallUrl() const { return openingHallUrl_; }
 
   // Whether the gateway's book holds a buy of one of `codes`, not cancelled, of the trade account
   // that owns the shareholder account `shareholder` (through any of its shareholder accounts;
@@ -263,6 +267,7 @@ class TradePeers {
   std::shared_ptr<SimExchange> exchange_;
   DispatchServer dispatch_;
   DispatchServer downDispatch_;
+  std::string openingHallUrl_;
   HttpServer web_;
   MarketServer* market_ = nullptr;
   std::function<void(const std::string&)> log_;

@@ -1,7 +1,8 @@
 // Gallery pages of the trade tab, in both themes: the root page with its add-broker entry (with
-// and without its account list) and on its news segment (its web page served by the page's own engine), the broker list plain and
-// searching, the phone registration idle and counting down, the four login views, the login page
-// with saved accounts and on its Hong Kong segment, and the branch choice.
+// and without its account list) and on its news segment (its web page served by the page's own
+// engine), the broker list plain and searching (and under the notice offering a broker's own
+// application), the phone registration idle and counting down, the four login views, the login
+// page with saved accounts and on its Hong Kong segment, and the branch choice.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,6 +25,7 @@
 #include "WTDeleteAccountController.h"
 #include "WTGTJARegistController.h"
 #include "WTJZYMZSMViewController.h"
+#include "WTTradeEntryPages.h"
 #include "WTLoginViews.h"
 #include "WTSecurityCompanySettingController.h"
 #include "WTTradeLoginController.h"
@@ -243,6 +245,19 @@ QUILLON_GALLERY_PAGE(TradePages, Disclaimer, pushed([] {
                        page->setNameAndNO("回环证券", "13800138000");
                        return page;
                      }));
+// The notice offering a broker's own application, over the broker list: the broker's name in
+// its text, "打开委托" and "开户转户" under it, the close button in its corner.
+QUILLON_GALLERY_PAGE(TradePages, ThirdAppNotice,
+                     pushed([] { return CMViewController::create<WTSecurityCompanyListController>(); },
+                            [](ui::ViewController& page) {
+                              auto notice = WTThirdAppAlertViewNew::initWithMsg("回环独立证券", "打开委托", "开户转户");
+                              notice->setHidden(true);
+                              page.view()->addSubview(notice);  // kept while the page shows
+                              notice->showAlertTip();
+                              // The alert is a window of its own, laid over the page's window as
+                              // the screen shows it.
+                              if (auto nav = page.navigationController()) nav->view()->addSubview(notice->mAlertTip());
+                            }));
 // The text-message registration with the broker's answer laid out (no gateway in the gallery).
 QUILLON_GALLERY_PAGE(TradePages, SMSRegistration,
                      pushed([] { return YRKTradePages::registrationPage(3, "回环东方证券", 1); },

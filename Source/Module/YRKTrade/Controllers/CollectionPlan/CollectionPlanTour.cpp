@@ -3,7 +3,8 @@
 // from the collection-plan menu "产品认购" with 880101 typed (its two protocols under the form, the
 // first one read, the box ticked, 5000 subscribed: the protocols are signed and the contract
 // number shows), "集合计划转换" with 880102 into 880101, and "份额查询" with the capital over the
-// account's holdings; from the OTC menu "产品认购" of 860001 with its three protocol links, signed
+// account's holdings; the same order's second protocol, a web document, in the protocol page;
+// from the OTC menu "产品认购" of 860001 with its three protocol links, signed
 // and confirmed twice at rising risk levels, to its contract number; "OTC撤单" withdrawing an
 // order; the collection-plan menu's "产品查询" with the products listed and "分红方式设置" with the
 // holding 880102 looked up and "份额分红" chosen; the OTC menu's "资金份额" with the product funds
@@ -22,6 +23,8 @@
 #include "WTCollectionPlanEntrustController.h"
 #include "WTCommonMenuController.h"
 #include "WTOTCEntrustController.h"
+#include "WTTradeEntryPages.h"
+#include "UIKit/WebView.h"
 #include "ProductListPages.h"
 #include "YRKTradePages.h"
 
@@ -102,6 +105,17 @@ bool subscribe(YRKTourWalker& walker) {
          walker.waitUntil([&] { return panel(walker, "提示信息") != nullptr; }, 20);
 }
 
+// From the collection-plan menu "产品认购" with 880101 typed, its second protocol (a web
+// document): the protocol page.
+bool openWebProtocol(YRKTourWalker& walker) {
+  if (!openFromPlanMenu(walker, "产品认购", "WTCollectionPlanEntrustController")) return false;
+  auto page = std::dynamic_pointer_cast<WTCollectionPlanEntrustController>(walker.page());
+  if (!page || !ttd::typeInto(walker, "PlanCode", "880101")) return false;
+  if (!walker.waitUntil([&] { return page->protocolLinks().size() == 2 && settled(walker); }, 20)) return false;
+  return walker.tapView(*page->protocolLinks()[1]) &&
+         walker.waitUntil([&] { return walker.page() && walker.page()->isKindOf(YRKTradePages::kProtocolPage); }, 10);
+}
+
 // From the OTC menu, "产品认购" of 860001: its three protocol links, the box ticked, 3000
 // subscribed, signed, and the counter's two risk confirmations accepted: the contract number.
 bool subscribeOTC(YRKTourWalker& walker) {
@@ -166,6 +180,15 @@ void registerCollectionPlanTourSteps(YRKTour& tour) {
               if (!notice || notice->message().find("委托请求提交成功。合同号为：") == std::string::npos)
                 return "the subscription shows no contract number";
               return d::ttd::showsThenForgets(walker, "WTCollectionPlanEntrustController");
+            }});
+  tour.add({"trade-collection-plan-protocol", 791, d::openWebProtocol, [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<WTprotocolContent>(walker.page());
+              if (!page) return "the protocol page is not on top";
+              if (page->title() != "风险揭示书") return "the protocol page is titled \"" + page->title() + "\"";
+              auto web = page->webView();
+              if (!web || web->isLoading() || web->evaluateJavaScript("document.title") != "风险揭示书")
+                return "the protocol document has not loaded";
+              return d::ttd::showsThenForgets(walker, YRKTradePages::kProtocolPage);
             }});
   tour.add({"trade-collection-plan-transfer", 792,
             [](YRKTourWalker& walker) {

@@ -10,7 +10,10 @@
 // "取消"). The view's tag says how the broker opens: 1 by its URL scheme (when the system can
 // open it), 2 as the trade web page "交易". Opening saves an empty account of the broker first
 // and refreshes a trade login page in the stack. The close button dismisses it and does
-// nothing else. No page of the trade login presents it.
+// nothing else. No page of the trade login presents it (the broker list, the login form and the
+// account lists offer such a broker's application through notices of their own). A plain view:
+// the trade sub-view base's controller link and no-data drawing would serve it nothing. Its
+// creator keeps it while the notice shows.
 //
 // JZKHViewController: the self-service account opening "自助开户", a page of the in-app browser
 // (web view with the script bridge), presented in a navigation controller of its own; "关闭"

@@ -122,6 +122,22 @@ TEST_F(TradeEntryPagesTest, TheAccountOpeningPageLoadsOnlyTrustedAddresses) {
   }
 }
 
+// The self-service page comes up in a navigation of its own (as the browser's account-opening
+// command presents it) with its form's address, and "关闭" takes that navigation away.
+TEST_F(TradeEntryPagesTest, TheSelfServicePageIsClosedByItsCloseButton) {
+  auto list = showNew<WTSecurityCompanyListController>();
+  auto opening = std::dynamic_pointer_cast<JZKHViewController>(YRKPageJumpServices::shared().makePage(
+      YRKTradePages::kAccountOpening, fnd::Value::dictionary({{"url", peers.webBase() + "/broker/kh.html"}})));
+  ASSERT_TRUE(opening);
+  shell->nav->presentViewController(std::make_shared<ui::NavigationController>(opening), false);
+  ASSERT_TRUE(until([&] { return opening->isViewLoaded() && opening->webView(); }, 10));
+  EXPECT_EQ(opening->baseUrl(), peers.webBase() + "/broker/kh.html");
+  ASSERT_TRUE(opening->closeButton());
+  ASSERT_TRUE(driver.tap(*opening->closeButton()));
+  ASSERT_TRUE(until([&] { return !shell->nav->presentedViewController(); }, 5));
+  EXPECT_EQ(top(), list);
+}
+
 TEST_F(TradeEntryPagesTest, TheProtocolPageLoadsTheFourthElement) {
   auto page = CMViewController::create<WTprotocolContent>();
   page->setURL({"产品协议", "p1", "web", peers.webBase() + "/broker/hall.html"});

@@ -62,7 +62,7 @@ void WTTradeLoginController::requestJZYUserLogin() {
       [weak](const fnd::Value&) {
         if (auto page = weak.lock()) UIViewController_HUD::hideHudDefault(*page);
       },
-      [weak, broker, account, company](const fnd::Value&) {
+      [weak, broker, account, company](const fnd::Value& reply) {
         auto page = weak.lock();
         if (!page || !page->loginView_) return;
         auto& d = tlg::data();
@@ -82,7 +82,7 @@ void WTTradeLoginController::requestJZYUserLogin() {
         defaults.synchronize();
         page->saveLoginSuccessAccount();
         page->loginView_->clearView();
-        if (page->callBack_) page->callBack_();
+        if (page->callBack_) page->callBack_(reply);
         auto next = YRKTradePages::make(YRKTradePages::kAffiliatedMenu);
         if (auto nav = page->navigationController(); nav && next) nav->pushViewController(next, true);
       },

@@ -691,6 +691,9 @@ void WTTradeLoginController::dProtocolTimeout() {
   watchProgressTimeOut(false);
   if (!isSendDprotocol_) return;
   isSendDprotocol_ = false;
+  // The abandoned attempt's server-list fetches do not count against the next attempt (which
+  // would otherwise end silently once its own fetch brings the servers).
+  tl::retryCount() = 0;
   tl::trade().removeCurrentServer();
   tl::data().doSwitchTradeServer(tl::trade());
 }
@@ -812,7 +815,7 @@ void WTTradeLoginController::requestUserLogin() {
         defaults.setString(shown, "CurrentLoginTradeAccount");
         tl::syncDefaults();
         page->loginView_->clearView();
-        if (page->callBack_) page->callBack_();
+        if (page->callBack_) page->callBack_(reply);
         page->saveLoginSuccessAccount();
         const fnd::Value jump = defaults.objectForKey("CashBoxJumpType");
         auto nav = page->navigationController();

@@ -38,7 +38,8 @@
 // Mends: a failed broker-list download keeps the stored list; while no broker list is known a
 // login first downloads it, and an empty list supports no broker ("不支持该券商"). A broker preset
 // while the page is on screen rebuilds the form (so "添加" leads to an empty account field). The
-// remembered password survives the ordinary form's trading-kind reset.
+// remembered password survives the ordinary form's trading-kind reset. An attempt abandoned by
+// its time-out leaves no server-list fetches counted against the next attempt.
 // Safety: trade and communication passwords never reach logs or alerts; the password cache is
 // memory only (the trade connection's).
 //
@@ -120,7 +121,18 @@ class WTTradeLoginController : public YRKTradeMainViewController,
   void SetTradeAccountFieldEnabled(bool on) override { AccountFieldEnabled_ = on; }
   void setIsFromOfflineEntranceController(bool on) override { isFromOfflineEntranceController_ = on; }
   void setIsFromOffline(bool on) { isFromOffline_ = on; }
-  void bindOfflineSyncButtonCallBack(std::function<void()> callback) override { callBack_ = std::move(callback); }
+  void bindOfflineSyncButtonCallBack(std::function<void()> callback) override {
+    if (!callback) {
+      callBack_ = nullptr;
+      return;
+    }
+    callBack_ = [callback = std::move(callback)](const fnd::Value&) { callback(); };
+  }
+  // Called once after each successful login, with the login's reply (TRDPackageData11100; the
+  // broker HTTP gateway's parsed answer for its login).
+  void bindOfflineSyncButtonCallBack(std::function<void(const fnd::Value& reply)> callback) {
+    callBack_ = std::move(callback);
+  }
   void setIsNeedSetMargin(bool on) { isNeedSetMarginSelected_ = on; }
 
   // ---- the login sequence ----
@@ -227,7 +239,7 @@ class WTTradeLoginController : public YRKTradeMainViewController,
   bool isClickChange_ = false;
   bool brokerListPending_ = false;
   std::optional<std::string> prefilledPassword_;
-  std::function<void()> callBack_;
+  std::function<void(const fnd::Value& reply)> callBack_;
   std::shared_ptr<TradeAccountInfo> deleteTradeAccountInfo_;
   int64_t navigationtype_ = YRKTradeRootViewController::kATypeNavigation;
   std::vector<std::shared_ptr<NewsMenuEntity>> menu_;

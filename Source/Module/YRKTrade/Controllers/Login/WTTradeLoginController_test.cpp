@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "TRDLoginReplies.h"
 #include "TradeGateway.h"
 #include "WTChooseDepartmentController.h"
 #include "UIViewController+HUD.h"
@@ -213,6 +214,91 @@ TEST_F(TradeLoginTest, ABrokerWithoutServersIsFetchedThreeTimesThenTheAttemptEnd
   EXPECT_EQ(peers.gateway().dCount(), ds);
   EXPECT_EQ(alertsShown(), 0u);
   EXPECT_FALSE(ui::test::find(ui::test::Query::withText(UIViewController_HUD::kTimeOutText)));
+}
+
+// A server-list fetch that times out ends its attempt and leaves the next attempt all its
+// fetches: after two such attempts, a third whose dispatch server answers verifies and logs in.
+TEST_F(TradeLoginTest, AServerListFetchThatTimesOutLeavesTheNextAttemptItsFetches) {
+  using quillon::peers::DispatchServer;
+  verified(kBroker, kPhone, kPassword);
+  auto page = openLogin();
+  // No trade server is known, and the broker's dispatch server keeps its answers.
+  WTUserManagement::saveTradeLoginWTAddressSecurityCompayNameOperationType({}, kBroker, 1);
+  peers.dispatch().setFault(DispatchServer::Fault::Silent);
+  fill(*page, "880001", "111111");
+  const size_t ds = peers.gateway().dCount();
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    ASSERT_TRUE(driver.tap(*page->loginView()->loginButton()));
+    ASSERT_TRUE(page->isSendDprotocol());
+    // The fetch's progress display gives up (15 s for each dispatch server).
+    ASSERT_TRUE(passUntil([&] { return !page->isSendDprotocol(); }, 60, 0.5));
+    EXPECT_EQ(WTTradeLoginController::serverListRetryCount(), 0);
+    pass(3);
+  }
+  EXPECT_EQ(peers.gateway().dCount(), ds);
+  peers.dispatch().setFault(DispatchServer::Fault::None);
+  submit(*page);
+  EXPECT_GT(peers.gateway().dCount(), ds);
+  EXPECT_EQ(peers.gateway().receivedCount(11100), 1u);
+  EXPECT_EQ(topName(), YRKTradePages::kCommonMenu);
+}
+
+// Records how each page came to show.
+struct ShownPages : ui::NavigationControllerDelegate {
+  void didShowViewController(ui::NavigationController&, ui::ViewController& vc, bool animated) override {
+    auto* standIn = dynamic_cast<YRKPlaceholderPage*>(&vc);
+    shown.emplace_back(standIn ? standIn->pageName() : std::string(vc.className()), animated);
+  }
+  std::vector<std::pair<std::string, bool>> shown;
+};
+
+// What a successful login opens: the menu, and after it a cash box page that sent the user here
+// (the key is used once); entered from the offline book's account list, the callback has the
+// login's reply and the page goes back to the list at once.
+TEST_F(TradeLoginTest, WhereASuccessfulLoginLeads) {
+  verified(kBroker, kPhone, kPassword);
+  WTUserManagement::saveTradeLoginAccountOperationType(trade_test::account(kBroker, "880001"), 0);
+  ShownPages pages;
+  {
+    auto page = openLogin();
+    shell->nav->setDelegate(&pages);
+    auto& defaults = fnd::UserDefaults::standard();
+    defaults.setInteger(1, "CashBoxJumpType");
+    defaults.synchronize();
+    fill(*page, "880001", "111111");
+    submit(*page);
+    ASSERT_TRUE(until([&] { return topName() == "YRKCashBoxBuyFundController"; }, 10)) << topName();
+    EXPECT_THAT(pages.shown, ::testing::Contains(std::make_pair(std::string(YRKTradePages::kCommonMenu), false)));
+    EXPECT_TRUE(defaults.objectForKey("CashBoxJumpType").isNil());
+    shell->nav->setDelegate(nullptr);
+  }
+
+  trade().setLoginStatus(0);
+  pages.shown.clear();
+  auto list = showNew<CMViewController>();
+  auto page = CMViewController::create<WTTradeLoginController>();
+  page->SetCompanyNameTradeAccount(kBroker, "880001");
+  page->setIsFromOffline(true);
+  fnd::Value reply;
+  int calls = 0;
+  page->bindOfflineSyncButtonCallBack([&](const fnd::Value& r) {
+    reply = r;
+    ++calls;
+  });
+  push(page);
+  pass(1);
+  shell->nav->setDelegate(&pages);
+  fill(*page, "880001", "111111");
+  submit(*page);
+  shell->nav->setDelegate(nullptr);
+  EXPECT_EQ(top(), list);
+  EXPECT_EQ(calls, 1);
+  auto login = reply.objectAs<TRDPackageData11100>();
+  ASSERT_TRUE(login);
+  EXPECT_EQ(trade().loginStatus(), 2);
+  EXPECT_EQ(WTUserManagement::tradeLoginAccounts(kBroker).size(), 1u);
+  EXPECT_THAT(pages.shown, ::testing::ElementsAre(std::make_pair(std::string("CMViewController"), false)));
 }
 
 // The broker list: a failed download keeps the stored list; without a list no broker is

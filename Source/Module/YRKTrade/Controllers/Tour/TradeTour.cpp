@@ -27,6 +27,7 @@
 #include "UIKit/AlertView.h"
 #include "UIKit/WebView.h"
 #include "WTChooseDepartmentController.h"
+#include "YRKCommonWebViewController.h"
 #include "WTLoginViews.h"
 #include "WTTradeLoginController.h"
 #include "WTSecurityCompanyListController.h"
@@ -459,6 +460,25 @@ bool protectPanelShows(YRKTourWalker& walker) {
   return settings && settings->protectView() && !settings->protectView()->isHidden();
 }
 
+// The broker settings' "开户转户": the account-opening hall in the in-app browser, then its
+// "自助开户" link: the self-service account opening over the tab.
+bool openSelfServiceOpening(YRKTourWalker& walker) {
+  if (!openLoginWithAccounts(walker, {"880001"}) || !walker.tapTextIn(*walker.page()->view(), "券商设置") ||
+      !walker.waitUntil([&] { return pageIsKind(walker, YRKTradePages::kBrokerSettings); }) ||
+      !walker.tapIdentifier("SettingOpenAccount"))
+    return false;
+  gfx::Point at;
+  std::shared_ptr<YRKCommonWebViewController> hall;
+  if (!walker.waitUntil([&] {
+        hall = std::dynamic_pointer_cast<YRKCommonWebViewController>(walker.page());
+        return hall && hall->webView() && !hall->webView()->isLoading() &&
+               !YRKTourChecks::linkShown(*hall->webView(), "screen=136", &at).empty();
+      }, 20))
+    return false;
+  return walker.tapViewAt(*hall->webView(), at) &&
+         walker.waitUntil([&] { return pageIsKind(walker, YRKTradePages::kAccountOpening); }, 10);
+}
+
 }  // namespace trade_tour_detail
 
 void registerTradeTourSteps(YRKTour& tour) {
@@ -554,6 +574,17 @@ void registerTradeTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) -> std::string {
               if (!walker.driver().findText(d::kBroker)) return "the broker settings list no " + std::string(d::kBroker);
               return d::showsThenForgets(walker, YRKTradePages::kBrokerSettings);
+            }});
+  tour.add({"trade-account-opening", 721, d::openSelfServiceOpening, [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<YRKCommonWebViewController>(walker.page());
+              if (!page || !YRKTradePages::isPage(*page, YRKTradePages::kAccountOpening))
+                return "the self-service account opening is not in front";
+              if (page->title() != "自助开户") return "the account opening is titled \"" + page->title() + "\"";
+              if (!walker.driver().findText("关闭")) return "the account opening has no \"关闭\"";
+              auto web = page->webView();
+              if (!web || web->isLoading() || web->evaluateJavaScript("document.title") != "自助开户")
+                return "the account-opening form has not loaded";
+              return d::showsThenForgets(walker, YRKTradePages::kAccountOpening);
             }});
   tour.add({"trade-account-deletion", 722,
             [](YRKTourWalker& walker) {

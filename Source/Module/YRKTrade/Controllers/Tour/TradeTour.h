@@ -9,7 +9,8 @@
 // settings ("委托设置"), their time-out panel and, through "更多", the password change; and a stale communication password
 // saved for the broker: its verification from the broker list says "通信密码错误", and "确定"
 // reopens the registration; logged in with two accounts, the account header's switching list; the
-// root page's compact list of the brokers beside its add-broker entry; and the registration of the
+// root page's compact list of the brokers beside its add-broker entry; the broker settings'
+// "开户转户" hall and its "自助开户" link, the self-service account opening; and the registration of the
 // broker HTTP gateway's broker 回环金证云证券 (the demonstration phone is texted 666888), which
 // leads to the disclaimer.
 //

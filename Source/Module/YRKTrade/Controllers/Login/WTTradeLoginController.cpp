@@ -21,6 +21,7 @@
 #include "UIKit/Window.h"
 #include "UIViewController+HUD.h"
 #include "UIViewController+KeyboardButton.h"
+#include "UIViewController+KeyboardManager.h"
 #include "UIViewController+Util.h"
 #include "WTDataHelper.h"
 #include "WTDeleteAccountController.h"
@@ -29,6 +30,7 @@
 #include "WTVerifyCellPhone.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKMarketDataInterface.h"
+#include "YRKPageJumpServices.h"
 #include "YRKProjectContext+TradeRedirectFunc.h"
 #include "YRKProjectContext.h"
 #include "YRKPublicMsgManager.h"
@@ -144,6 +146,7 @@ namespace tl = wt_trade_login_detail;
 WTTradeLoginController::WTTradeLoginController() = default;
 
 WTTradeLoginController::~WTTradeLoginController() {
+  UIViewController_KeyboardManager::destroyKeyboardManager(*this);
   auto& center = fnd::NotificationCenter::defaultCenter();
   for (const auto& token : observers_) center.removeObserver(token);
   if (timeOutObserver_) center.removeObserver(timeOutObserver_);
@@ -241,6 +244,8 @@ void WTTradeLoginController::loadUIData() {
   mainView_->setBackgroundColor(gfx::Color::white());
   mainView_->setShowsVerticalScrollIndicator(false);
   mainView_->setIdentifier("TradeLoginMainView");
+  // The form's fields stay above the keyboard: the scroll view moves up under them.
+  UIViewController_KeyboardManager::buildKeyboardManager(*this, mainView_);
   view()->addSubview(bgView3_);
   view()->addSubview(mainView_);
   mainView_->addSubview(addTradeButton_);
@@ -399,7 +404,7 @@ void WTTradeLoginController::initView() {
   bool restored = false;
   if (index >= 0 && yrkSegmentView_ && index < static_cast<int64_t>(yrkSegmentView_->segments().size()) &&
       static_cast<size_t>(index) < menu_.size() && index != yrkSegmentView_->selectedSegmentIndex()) {
-    const int64_t type = menu_[static_cast<size_t>(index)]->Id();
+    const int64_t type = menu_[static_cast<size_t>(index)]->navigationtype();
     if (index < 2 || type == tl::kA || type == tl::kHK) {
       isClickChange_ = false;
       yrkSegmentView_->setSelectedSegmentIndex(index, false, true);
@@ -425,13 +430,7 @@ void WTTradeLoginController::viewDidAppear(bool animated) {
   if (d.QVLoginSelected() == -1) {
     std::weak_ptr<WTTradeLoginController> weak = weakPage();
     fnd::DispatchQueue::mainQueue().after(0.05, [weak] {
-      auto page = weak.lock();
-      if (!page) return;
-      auto list = YRKTradePages::make(YRKTradePages::kBrokerList);
-      if (auto l = std::dynamic_pointer_cast<WTSecurityCompanyListController>(list)) l->setAoturegist(true);
-      if (auto nav = page->navigationController()) nav->pushViewController(list, false);
-      tl::data().setQVLoginSelected(0);
-      tl::data().setQVisFirst(false);
+      if (auto page = weak.lock()) page->TarnbyRegist();
     });
     d.setOtcDirectBuy(1);
   }
@@ -439,6 +438,14 @@ void WTTradeLoginController::viewDidAppear(bool animated) {
   YRKTradeMainViewController::viewDidAppear(animated);
   if (!isFromOffline_ && !isFromOfflineEntranceController_)
     fnd::DispatchQueue::mainQueue().after(0.3, [] { YRKPublicMsgManager::sharedInstance().showPublicMsgView(); });
+}
+
+void WTTradeLoginController::TarnbyRegist() {
+  auto list = YRKTradePages::make(YRKTradePages::kBrokerList);
+  if (auto l = std::dynamic_pointer_cast<WTSecurityCompanyListController>(list)) l->setAoturegist(true);
+  if (auto nav = navigationController()) nav->pushViewController(list, false);
+  tl::data().setQVLoginSelected(0);
+  tl::data().setQVisFirst(false);
 }
 
 void WTTradeLoginController::removeLoginedMainView() {
@@ -494,6 +501,20 @@ void WTTradeLoginController::willResignActive() {
   removeProgressView();
 }
 
+void WTTradeLoginController::receiveLowMemoryWarning() {
+  YRKTradeMainViewController::receiveLowMemoryWarning();
+  // Slots kept past the view would never join the new scroll view: loadAdvertisementView only
+  // adds a slot it does not hold.
+  for (auto* ad : {&ad111view_, &ad112view_, &ad140view_, &ad141view_, &ad142view_}) {
+    if (*ad) (*ad)->setDelegate(nullptr);
+    ad->reset();
+  }
+  loginView_.reset();
+  mainView_.reset();
+  bgView3_.reset();
+  finaceView_.reset();
+}
+
 void WTTradeLoginController::changeAccountWithoutPassword(const fnd::Value& userInfo) {
   auto account = userInfo.get(fnd::Value(kWillChangeAccountKey)).objectAs<TradeAccountInfo>();
   if (!account) return;
@@ -509,7 +530,7 @@ void WTTradeLoginController::changeAccountWithoutPassword(const fnd::Value& user
 }
 
 void WTTradeLoginController::refreshData(const fnd::Value& info) {
-  if (info.isNil()) return;
+  if (!info.isDictionary()) return;
   auto& d = tl::data();
   if (info.stringFor("switchIndex") == "commonTabBarCtrlSwitchSelectedAtIndex:") {
     d.setTradeCode("");
@@ -549,6 +570,11 @@ void WTTradeLoginController::backToOfflinePosition() {
       }
   if (auto nav = navigationController()) nav->popViewController(false);
   auto list = YRKTradePages::make("OfflineAccountListViewController");
+  // The book opens on the account just logged in.
+  if (auto account = tl::data().tradeAccountInfo())
+    if (auto receiver = std::dynamic_pointer_cast<YRKJumpArgumentsReceiver>(list))
+      receiver->applyJumpArguments(fnd::Value::dictionary(
+          {{"security", account->securityCompanyName()}, {"accountName", account->tradeAccount()}}));
   if (auto nav = context.currentNavigationViewControler()) nav->pushViewController(list, false);
 }
 
@@ -1015,6 +1041,7 @@ void WTTradeLoginController::loadMainView(bool noBroker) {
   const bool entry = navigationtype_ == tl::kA && noBroker;
   if (loginView_) loginView_->setHidden(entry);
   if (entry && loginView_) {
+    watchFormFields(false);
     loginView_->removeFromSuperview();
     loginView_.reset();
   }
@@ -1091,6 +1118,7 @@ void WTTradeLoginController::loadLoginView(const std::string& brokerName) {
     builtIn = number ? (third ? 2 : 0) : (third ? 1 : 3);
   }
   if (loginView_) {
+    watchFormFields(false);
     loginView_->removeFromSuperview();
     loginView_.reset();
   }
@@ -1146,8 +1174,19 @@ void WTTradeLoginController::loadLoginView(const std::string& brokerName) {
   if (auto field = loginView_->tradeAccountField()) field->textField()->setIdentifier("TradeLoginAccount");
   loginView_->setDelegate(std::dynamic_pointer_cast<WTLoginViewDelegate>(shared_from_this()));
   mainView_->insertSubviewAtIndex(loginView_, 0);
+  watchFormFields(true);
   if (!outside) setLoginViewData(brokerName);
   setLoginViewControlStatus();
+}
+
+void WTTradeLoginController::watchFormFields(bool on) {
+  namespace km = UIViewController_KeyboardManager;
+  if (!loginView_) return;
+  std::vector<std::shared_ptr<ui::TextField>> fields{loginView_->passwordField(), loginView_->verifyInputField()};
+  if (auto box = loginView_->tradeAccountField()) fields.push_back(box->textField());
+  if (auto hk = std::dynamic_pointer_cast<WTHKTradeLoginView>(loginView_)) fields.push_back(hk->verifyCodeField());
+  for (const auto& field : fields)
+    if (field) on ? km::addTextFieldToManager(*this, field) : km::removeTextFieldFromManager(*this, field);
 }
 
 void WTTradeLoginController::setLoginViewControlStatus() {
@@ -1225,47 +1264,44 @@ void WTTradeLoginController::loadSavedTradeAccount(const std::string& brokerName
     field->textField()->setEnabled(true);
     AccountFieldEnabled_ = true;
   };
-  bool prefill = true;
   if (accounts.empty()) {
     openField(true);
   } else {
-    std::vector<std::shared_ptr<TradeAccountInfo>> shown;
+    std::shared_ptr<TradeAccountInfo> preset;
     if (isFromOffline_) {
+      std::shared_ptr<TradeAccountInfo> offline;
       for (const auto& a : accounts)
         if (a->tradeAccount() == currentTradeAccount_) {
-          shown = {a};
+          offline = a;
           break;
         }
-      if (!shown.empty()) {
-        field->setListData({shown.front()->tradeAccount()});
-        loginView_->setTradeLoginAccount(shown.front());
-        departmentCode_ = shown.front()->departmentCode();
-        selectTypeOf(*shown.front());
-        prefill = false;
-      } else {
-        field->setListData({});
-        field->textField()->setText("");
+      if (offline) {
+        field->setListData({offline->tradeAccount()});
+        loginView_->setTradeLoginAccount(offline);
+        departmentCode_ = offline->departmentCode();
+        selectTypeOf(*offline);
+        // The offline book's account as it is: the hints of other pages wait for a later
+        // form, and no password is filled in.
+        return;
       }
-    }
-    if (prefill && !(isFromOffline_ && !shown.empty())) {
+      field->setListData({});
+      field->textField()->setText("");
+    } else {
       std::vector<std::string> numbers;
-      std::shared_ptr<TradeAccountInfo> preset;
-      if (!isFromOffline_) {
-        for (const auto& a : accounts)
-          if (a->tradeLoginType() == currentLoginType_ && !a->tradeAccount().empty()) {
-            numbers.push_back(a->tradeAccount());
-            if (!preset) preset = a;
-          }
-        field->setListData(numbers);
-        if (numbers.empty()) field->textField()->setText("");
-      }
-      if (verifier.isSameSecurityAddNewAccount()) {
-        openField(false);
-      } else if (preset) {
-        loginView_->setTradeLoginAccount(preset);
-        departmentCode_ = preset->departmentCode();
-        selectTypeOf(*preset);
-      }
+      for (const auto& a : accounts)
+        if (a->tradeLoginType() == currentLoginType_ && !a->tradeAccount().empty()) {
+          numbers.push_back(a->tradeAccount());
+          if (!preset) preset = a;
+        }
+      field->setListData(numbers);
+      if (numbers.empty()) field->textField()->setText("");
+    }
+    if (verifier.isSameSecurityAddNewAccount()) {
+      openField(false);
+    } else if (preset) {
+      loginView_->setTradeLoginAccount(preset);
+      departmentCode_ = preset->departmentCode();
+      selectTypeOf(*preset);
     }
   }
   auto& defaults = tl::defaults();
@@ -1282,7 +1318,7 @@ void WTTradeLoginController::loadSavedTradeAccount(const std::string& brokerName
     defaults.removeObjectForKey("AccountInfo");
     tl::syncDefaults();
   }
-  if (!prefill || !loginView_->passwordField()) return;
+  if (!loginView_->passwordField()) return;
   std::string password;
   if (!isChangeTradeAccount_)
     password = tl::trade().wtLoginPassword(currentSecurityName_ + field->textField()->text()).value_or("");

@@ -31,6 +31,14 @@
 // D result 1 "通信密码错误", result 2 "<text>\n连接失败！\n 请您清除委托数据重新验证!" (tag 1: "确定"
 // opens the broker's phone registration).
 //
+// Ways in and out. The offline account list opens it on one account ("委托登录", a back button,
+// no segments, no tab bar; the account alone, its drop-downs locked, no password filled in and
+// other pages' hints left for a later form); a login then pops back to the list. From the offline
+// entrance a login returns to the book, opened on the account just logged in. The tab bar's
+// refresh (a tab switch) clears the quick-trade presets, forgets a current broker without
+// accounts and pops the stack to its root. A memory warning while covered drops the form, the
+// views and the advertisement slots, so the view built again gets its own.
+//
 // Observes "DeleteAccountNotification" (reload), "changeTradeAccountWithoutPassword" (broker and
 // login type of "willChangeTradeAccountInfo"), the application resigning active, the red points,
 // and "kNotifyProgressTimeOut" while a verification waits (the current server is dropped).
@@ -71,6 +79,7 @@ class YRKSegmentControl;
 class YRKSocketDataRequest;
 
 class WTTradeLoginController : public YRKTradeMainViewController,
+                               public Refreshable,
                                public WTTradeLoginPage,
                                public WTLoginViewDelegate,
                                public ui::AlertViewDelegate {
@@ -99,9 +108,16 @@ class WTTradeLoginController : public YRKTradeMainViewController,
   void viewDidDisappear(bool animated) override;
   void initView();
   void removeLoginedMainView();
+  // The affiliated broker's automatic registration: the broker list page in that mode.
+  void TarnbyRegist();
   void removeProgressView();
   void willResignActive();
-  void refreshData(const fnd::Value& info);
+  // Off screen under a memory warning: the advertisement slots, the form and the views it holds
+  // go, so that the view built again gets its own.
+  void receiveLowMemoryWarning() override;
+  // The tab bar's refresh; from a tab switch ("switchIndex") it also forgets the quick-trade
+  // presets.
+  void refreshData(const fnd::Value& info) override;
   void backToRootViewAction() override;
   void backToOfflinePosition();
   void jumpToCashBox(int64_t jump);
@@ -210,6 +226,8 @@ class WTTradeLoginController : public YRKTradeMainViewController,
 
  private:
   void watchProgressTimeOut(bool on);
+  // The form's text fields as the keyboard manager's (on) or no longer (off).
+  void watchFormFields(bool on);
   void sendVerification(const YRKSecurityListItem::AddressList& servers);
   // What any answer to a verification resets: the time-out watch, the pending flag, the retries.
   TradeRequestHelper::AnswerHandler verificationAnswered();

@@ -222,14 +222,17 @@ std::string WTDataHelper::getSecurityId(const std::string& brokerName) {
 
 std::string WTDataHelper::initTimeFormat(const std::optional<std::string>& time) {
   if (!time) return "";
+  // Lengths count characters, so a text of other characters is never cut inside one.
   const std::string& t = *time;
-  if (t.size() == 5) return t.substr(0, 1) + ":" + t.substr(1, 2) + ":" + t.substr(3, 2);
-  if (t.size() == 6) return t.substr(0, 2) + ":" + t.substr(2, 2) + ":" + t.substr(4, 2);
+  const size_t length = fnd::text::utf16Length(t);
+  const auto part = [&t](size_t from, size_t count) { return fnd::text::utf16Substring(t, from, count); };
+  if (length == 5) return part(0, 1) + ":" + part(1, 2) + ":" + part(3, 2);
+  if (length == 6) return part(0, 2) + ":" + part(2, 2) + ":" + part(4, 2);
   return t;
 }
 
 bool WTDataHelper::getIsSHShares(const std::string& code) {
-  if (code.size() != 6) return false;
+  if (fnd::text::utf16Length(code) != 6) return false;
   const std::string head = code.substr(0, 3);
   return head == "730" || head == "780" || head == "732";
 }

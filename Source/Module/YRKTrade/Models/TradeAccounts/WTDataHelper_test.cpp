@@ -93,12 +93,15 @@ TEST_F(WTDataHelperTest, FormatsAndDates) {
   EXPECT_EQ(WTDataHelper::initTimeFormat(std::string("145659")), "14:56:59");
   EXPECT_EQ(WTDataHelper::initTimeFormat(std::string("9300")), "9300");
   EXPECT_EQ(WTDataHelper::initTimeFormat(std::nullopt), "");
+  // Lengths are characters: two characters of six bytes come back whole, not cut into bytes.
+  EXPECT_EQ(WTDataHelper::initTimeFormat(std::string("下午")), "下午");
   EXPECT_EQ(WTDataHelper::getSecurityId("某证券(1234)"), "1234");
   EXPECT_EQ(WTDataHelper::getSecurityId("某证券[测试]"), "某证券");
   EXPECT_EQ(WTDataHelper::getSecurityId("某证券"), "某证券");
   EXPECT_TRUE(WTDataHelper::getIsSHShares("730001"));
   EXPECT_FALSE(WTDataHelper::getIsSHShares("73001"));
   EXPECT_FALSE(WTDataHelper::getIsSHShares("600001"));
+  EXPECT_FALSE(WTDataHelper::getIsSHShares("730号"));  // six bytes, four characters
   const fnd::Value records = fnd::Value::array(
       {fnd::Value::dictionary({{"1036", "600001"}}), fnd::Value::dictionary({{"1036", 2}}), fnd::Value::dictionary()});
   EXPECT_EQ(WTDataHelper::getItemsWithKeyOfArray("1036", records), (std::vector<std::string>{"600001", "2", ""}));

@@ -1,7 +1,8 @@
 #include "EntrustPriceView.h"
 
-#include <cstdlib>
+#include <string_view>
 
+#include "Foundation/NumberText.h"
 #include "TRDOrderReplies.h"
 #include "UIKit/Screen.h"
 #include "WTDataHelper.h"
@@ -10,9 +11,8 @@ namespace yrk {
 
 namespace entrust_price_view {
 
-float asFloat(const std::optional<std::string>& text) {
-  return text ? std::strtof(text->c_str(), nullptr) : 0.0f;
-}
+// A price text read as the platform reads a float (leading digits only; no hex, "inf" or "nan").
+float asFloat(std::string_view text) { return static_cast<float>(fnd::text::doubleValue(text)); }
 
 std::shared_ptr<ui::Label> label(const gfx::Rect& frame, double fontSize, gfx::Color color,
                                  gfx::TextAlignment alignment = gfx::TextAlignment::Left) {
@@ -90,14 +90,14 @@ void EntrustPriceView::layOut() {
 
 gfx::Color EntrustPriceView::getPriceColorCompareWithPrice(const std::string& price, const std::string& reference) {
   if (price.empty() || reference.empty()) return kGrey;
-  const float p = std::strtof(price.c_str(), nullptr), r = std::strtof(reference.c_str(), nullptr);
+  const float p = epv::asFloat(price), r = epv::asFloat(reference);
   if (p == r) return kGrey;
   return p > r ? kRed : kGreen;
 }
 
 void EntrustPriceView::setPriceDataWithDigit(const TRDPackageData11102& data, int32_t digits) {
   auto print = [digits](const std::optional<std::string>& v) {
-    return WTDataHelper::formatNumberWithDigit(epv::asFloat(v), digits);
+    return WTDataHelper::formatNumberWithDigit(epv::asFloat(v.value_or("")), digits);
   };
   const std::string close = data.lastClosePrice.value_or("");
   latestPriceVal_->setText(print(data.latestPrice));

@@ -1,12 +1,14 @@
 // The trade forms' choosers: the combo box's open frames and row choice, the pick list's size,
 // the check box's report order, and the pictures they draw; the five-level view's rows and
-// colours, the sell price field's steps, and the close bar over the keyboard.
+// colours, the sell price field's steps, the stepper fields' buttons, text room and steps, how
+// the quote panel reads prices, and the close bar over the keyboard.
 
 #include <gtest/gtest.h>
 
 #include "CheckBoxView.h"
 #include "ComboxView.h"
 #include "EntrustDropDownList.h"
+#include "EntrustPriceView.h"
 #include "Foundation/Text.h"
 #include "QVEntrustPriceView.h"
 #include "TRDOrderReplies.h"
@@ -15,6 +17,7 @@
 #include "UIKit/Button.h"
 #include "UIKit/Screen.h"
 #include "UIKit/TextField.h"
+#include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "UIViewController+KeyboardButton.h"
 
@@ -264,6 +267,68 @@ TEST(KeyboardButton, TheViewsOwnInputsGetACloseBarThatEndsTheEditing) {
   ASSERT_TRUE(own->becomeFirstResponder());
   button->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
   EXPECT_FALSE(own->isFirstResponder());
+}
+
+TEST(UpdownTextField, ButtonsAtTheEdgesAndTheTextTenPointsClearOfThem) {
+  // The buy page's price field on a 375-point screen.
+  auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+  window->makeKeyAndVisible();
+  for (bool price : {false, true}) {
+    SCOPED_TRACE(price ? "PriceUpdownTextField" : "UpdownTextField");
+    auto field = price ? std::static_pointer_cast<UpdownTextField>(
+                             UpdownTextField::create<PriceUpdownTextField>({90, 80, 270, 30}))
+                       : UpdownTextField::create({90, 80, 270, 30});
+    window->addSubview(field);
+    field->layoutIfNeeded();
+    EXPECT_EQ(field->textRect(), (gfx::Rect{40, 0, 190, 30}));
+    EXPECT_EQ(field->downBtn()->convertRectToView(field->downBtn()->bounds(), window.get()), (gfx::Rect{90, 80, 30, 30}));
+    EXPECT_EQ(field->upBtn()->convertRectToView(field->upBtn()->bounds(), window.get()), (gfx::Rect{330, 80, 30, 30}));
+    field->setIncrement(0.01f);
+    field->setDigit(2);
+    field->setText("10.00");
+    ui::test::Driver driver;
+    ASSERT_TRUE(driver.tap(*field->upBtn()));
+    EXPECT_EQ(field->text(), "10.01");
+    ASSERT_TRUE(driver.tap(*field->downBtn()));
+    ASSERT_TRUE(driver.tap(*field->downBtn()));
+    EXPECT_EQ(field->text(), "9.99");
+    field->removeFromSuperview();
+  }
+}
+
+TEST(UpdownTextField, StepsReadTheTextAsThePlatformReadsNumbers) {
+  struct Case {
+    const char* text;
+    float increment;
+    int32_t digits;
+    int64_t tag;
+    const char* expected;
+  };
+  for (const Case& c : {Case{"0x10", 1, 0, 1, "1"}, Case{"inf", 1, 0, 1, "1"}, Case{"nan", 100, 0, 1, "100"},
+                        Case{"1e2", 1, 0, 1, "101"}, Case{"0.1", 0.1f, 1, 0, "0.0"}, Case{"0.0", 0.1f, 1, 0, "0.0"}}) {
+    auto field = UpdownTextField::create({0, 0, 200, 30});
+    field->setText(c.text);
+    field->setIncrement(c.increment);
+    field->setDigit(c.digits);
+    field->changeTextValue(c.tag == 1 ? *field->upBtn() : *field->downBtn());
+    EXPECT_EQ(field->text(), c.expected) << c.text;
+  }
+
+  // The quote panel reads level prices the same way: a price that is no number prints as zero.
+  auto panel = EntrustPriceView::create({0, 0, 375, 180});
+  TRDPackageData11102 quote;
+  quote.lastClosePrice = "10.00";
+  for (const char* price : {"nan", "0x10", "10.01", "9.99", "", "inf", "10.00", "", "", ""}) {
+    auto item = std::make_shared<PriceVolumnItem>();
+    item->price = price;
+    quote.buysellItems.append(fnd::Value(std::static_pointer_cast<fnd::Object>(item)));
+  }
+  panel->setPriceDataWithDigit(quote, 2);
+  EXPECT_EQ(texts(panel->priceLabels()), (std::vector<std::string>{"0.00", "0.00", "10.01", "9.99", "0.00", "0.00",
+                                                                    "10.00", "0.00", "0.00", "0.00"}));
+  EXPECT_EQ(panel->priceLabels()[0]->textColor(), EntrustPriceView::kGreen);
+  EXPECT_EQ(panel->priceLabels()[2]->textColor(), EntrustPriceView::kRed);
+  EXPECT_EQ(panel->priceLabels()[6]->textColor(), EntrustPriceView::kGrey);
 }
 
 }  // namespace trade_controls_test

@@ -1,8 +1,8 @@
 #include "UpdownTextField.h"
 
 #include <cmath>
-#include <cstdlib>
 
+#include "Foundation/NumberText.h"
 #include "TradeArtwork.h"
 #include "WTDataHelper.h"
 
@@ -23,6 +23,14 @@ std::shared_ptr<ui::Button> UpdownTextField::makeButton(int64_t tag, const std::
   return button;
 }
 
+std::shared_ptr<ui::View> UpdownTextField::buttonBay(const std::shared_ptr<ui::Button>& button, bool right) const {
+  const double h = frame().height();
+  auto bay = std::make_shared<ui::View>(gfx::Rect{0, 0, h + kTextGap, h});
+  button->setFrame({right ? kTextGap : 0, 0, h, h});
+  bay->addSubview(button);
+  return bay;
+}
+
 void UpdownTextField::loadUIdata(const gfx::Rect&) {
   layer()->setBorderWidth(0.7);
   layer()->setBorderColor(gfx::Color::fromRGB(204, 204, 204));
@@ -31,9 +39,9 @@ void UpdownTextField::loadUIdata(const gfx::Rect&) {
   setKeyboardType(ui::KeyboardType::DecimalPad);
   downBtn_ = makeButton(0, "trade_toDown.png", 5);
   upBtn_ = makeButton(1, "trade_toUp.png", 5);
-  setLeftView(downBtn_);
+  setLeftView(buttonBay(downBtn_, false));
   setLeftViewMode(ui::TextFieldViewMode::Always);
-  setRightView(upBtn_);
+  setRightView(buttonBay(upBtn_, true));
   setRightViewMode(ui::TextFieldViewMode::Always);
 }
 
@@ -53,11 +61,13 @@ void PriceSellUpdownTextField::loadUIdata(const gfx::Rect& frame) {
 }
 
 void UpdownTextField::changeTextValue(const ui::Button& button) {
-  const double current = std::strtod(text().c_str(), nullptr);
+  // Read as the platform reads a number: leading digits only, no hex, "inf" or "nan".
+  const double current = fnd::text::doubleValue(text());
   const double step = static_cast<double>(increment_);
   const double value = button.tag() == 1 ? current + step : current - step;
-  // A value a hair below zero from rounding (0.01 - 0.01f) is zero.
-  if (std::isnan(value) || value < -1e-9) return;
+  // The step is a float widened to double, so stepping down to zero can land a hair below it
+  // ("0.1" less 0.1f): such a value is zero.
+  if (!std::isfinite(value) || value < -std::abs(step) * 1e-6) return;
   const std::string shown = WTDataHelper::formatNumberWithDigit(value < 0 ? 0 : value, digit_);
   setText(shown);
   if (auto d = updownDelegate()) d->updownTextFieldChangeTextValue(*this, shown);

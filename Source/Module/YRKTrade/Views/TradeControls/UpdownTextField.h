@@ -1,7 +1,8 @@
 #pragma once
 // UpdownTextField: the stepper fields of the order forms (price and quantity). A numeric text
 // field with a down button (tag 0) as its left view and an up button (tag 1) as its right view,
-// each a square of the field's height. A tap steps the value by `increment`: the text read as a
+// each a square of the field's height at its edge; the text keeps 10 points clear of both
+// buttons (its rect is the bounds inset by the height plus 10 on each side). A tap steps the value by `increment`: the text read as a
 // number (empty or non-numeric: 0) plus or minus the increment; a result below 0 (or not a
 // number) is refused silently; otherwise the text becomes the value printed with `digit`
 // decimals and the delegate, when it answers, is told the field and the new text. Keyboard
@@ -35,6 +36,8 @@ class UpdownTextField : public ui::TextField {
 
  public:
   static constexpr gfx::Color kTextColor = gfx::Color::fromRGB(84, 79, 86);
+  // Room between a button and the text.
+  static constexpr double kTextGap = 10;
 
   template <class T = UpdownTextField>
   static std::shared_ptr<T> create(const gfx::Rect& frame) {
@@ -61,6 +64,9 @@ class UpdownTextField : public ui::TextField {
 
  protected:
   std::shared_ptr<ui::Button> makeButton(int64_t tag, const std::string& picture, double inset);
+  // The side view that holds a button: the button's square at the field's edge and the gap
+  // before the text.
+  std::shared_ptr<ui::View> buttonBay(const std::shared_ptr<ui::Button>& button, bool right) const;
 
   std::shared_ptr<ui::Button> downBtn_;
   std::shared_ptr<ui::Button> upBtn_;

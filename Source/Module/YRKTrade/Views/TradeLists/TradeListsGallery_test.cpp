@@ -1,6 +1,6 @@
 // Gallery pages of the trade lists, in both themes: the positions grid (the gateway's positions
 // header, and its top-10 holdings variant, rows coloured by profit) and the position list
-// with the action row open under its second row.
+// with the action row open under its second row, and the position list without records.
 #include "CMMatrixCellView.h"
 #include "DLCoreDataCommon.h"
 #include "Foundation/KeyedArchiver.h"
@@ -50,6 +50,12 @@ QUILLON_GALLERY_PAGE(TradeLists, PositionListOpenRow, quillon::gallery::galleryV
                        auto list = WTPositionListView::create(b);
                        list->setDatas(positions());
                        list->setDefaultExpand(ui::IndexPath(0, 1));
+                       list->reloadData();
+                       return list;
+                     }));
+
+QUILLON_GALLERY_PAGE(TradeLists, PositionListEmpty, quillon::gallery::galleryViewPage([](const gfx::Rect& b) {
+                       auto list = WTPositionListView::create(b);
                        list->reloadData();
                        return list;
                      }));

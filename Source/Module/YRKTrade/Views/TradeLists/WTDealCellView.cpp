@@ -1,11 +1,13 @@
 #include "WTDealCellView.h"
 
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 
 #include "CMMatrixCellView.h"
 #include "DLDataManagement+QVListType.h"
 #include "DLDataManagement.h"
+#include "Foundation/NumberText.h"
 #include "TradeArtwork.h"
 #include "UIKit/Screen.h"
 #include "WTDataHelper.h"
@@ -96,7 +98,9 @@ void WTDealCellView::setData(const fnd::Value& record) {
     quantity = wdc::text(record, "1047");
     amount = wdc::text(record, "1049");
   }
-  const int whole = std::abs(std::atoi(quantity.c_str()));
+  // The whole number read leniently (clamped, never wrapped), without its sign.
+  const int64_t read = fnd::text::longLongValue(quantity);
+  const int64_t whole = read == INT64_MIN ? INT64_MAX : (read < 0 ? -read : read);
   if (channel != 1 && channel != 2 && amount.empty()) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%0.2f", double(whole) * double(std::strtof(price.c_str(), nullptr)));

@@ -55,6 +55,9 @@ TEST_F(WTDealCellViewTest, RowsByChannelAndListType) {
       {"gateway: a sell ends in S", 2, 5,
        fnd::Value::dictionary({{"TRD_ID", "0S"}, {"SECU_NAME", "B"}, {"MATCHED_TIME", "145959"}, {"MATCHED_QTY", "500"}}),
        "B", "14:59:59", "500", "", false, blue},
+      {"socket: a quantity beyond 32 bits is shown whole, not wrapped", 0, 5,
+       fnd::Value::dictionary({{"1026", "1"}, {"1047", "-9876543210"}, {"1048", "1"}}), "", "", "9876543210",
+       "9876543210.00", false, blue},
       {"gateway: neither B nor S takes the buy colour", 2, 5, fnd::Value::dictionary({{"TRD_ID", "0X"}}), "", "", "0", "",
        false, matrixThemeColor(402)},
   };

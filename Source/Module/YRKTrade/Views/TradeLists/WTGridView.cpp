@@ -280,21 +280,24 @@ void WTGridView::matrixTableDidSelectedContentCell(CMMatrixTable& table, CMMatri
       selectedRow_ = -1;
       return;
     }
+    // Whatever was scrolled for an earlier panel goes back first, so the row is measured where
+    // it will stand.
+    resetListView(false);
     auto rows = table.contentTable();
     const double h = table.headerRowHeight();
     const double r = rows ? rows->rectForRowAtIndexPath(ui::IndexPath(0, row)).origin.y : row * kRowHeight;
-    const double o = rows ? rows->contentOffset().y : 0;
+    double o = rows ? rows->contentOffset().y : 0;
     const double visible = rows ? rows->bounds().height() : frame().height() - h;
     const double y = frame().origin.y;
     const double bottomInTable = r + kRowHeight - o;
-    resetListView(false);
     if (bottomInTable + kHeaderRowHeight > visible && rows) {
+      // Too low for the panel: the rows move up by the overflow, and the panel still goes just
+      // below the row.
       offsetHight_ = bottomInTable + kHeaderRowHeight - visible;
-      selectedRowHight_ = y + visible - kHeaderRowHeight;
-      rows->setContentOffset({rows->contentOffset().x, o + offsetHight_});
-    } else {
-      selectedRowHight_ = h + r + y + kRowHeight - o;
+      o += offsetHight_;
+      rows->setContentOffset({rows->contentOffset().x, o});
     }
+    selectedRowHight_ = h + r + y + kRowHeight - o;
   }
   selectedRow_ = row;
   if (selectedRow_ >= 0 && size_t(selectedRow_) < responseData_.count())

@@ -29,8 +29,8 @@
 //
 // A tap on a row with a record is reported to the delegate; in the hold variant a second tap on
 // the selected row unmarks it and reports nothing, and selectedRowHight tells the page where its
-// panel (42 high) goes: just below the row, or, for a row too low for the panel, the table
-// scrolls up by the overflow (offsetHight) and resetListView scrolls it back.
+// panel (42 high) goes: just below the row. For a row too low for the panel the rows first scroll
+// up by the overflow (offsetHight); resetListView, or a tap on another row, scrolls them back.
 //
 // A new query: the page calls resetPosition() before asking for position 0, so paging starts
 // again from the first page.

@@ -252,27 +252,41 @@ TEST_F(WTGridViewTest, TheHoldVariantMarksARowOnceAndPlacesThePanelUnderIt) {
   g->setResponseData(records(0, 15));
   g->setTotalCount(15);
   g->reloadData();
+  auto rows = g->listView()->contentTable();
+  // Taps a row's second cell; answers the row's bottom edge in the window after the tap.
   auto tap = [&](int64_t row) {
     auto cell = cellAt(*g, row, 1);
-    ASSERT_TRUE(cell);
-    g->matrixTableDidSelectedContentCell(*g->listView(), *cell);
+    EXPECT_TRUE(cell && driver.tap(*cell));
+    driver.runUntilIdle();
+    return cell ? cell->convertRectToView(cell->bounds(), window.get()).maxY() : 0.0;
   };
-  tap(1);
+  EXPECT_DOUBLE_EQ(tap(1), 35 + 40 + 64 + 40);  // header + row top + grid top + row
   EXPECT_EQ(g->selectedRow(), 1);
-  EXPECT_DOUBLE_EQ(g->selectedRowHight(), 35 + 40 + 64 + 40);  // header + row top + grid top + row
+  EXPECT_DOUBLE_EQ(g->selectedRowHight(), 35 + 40 + 64 + 40);
   tap(1);
   EXPECT_EQ(g->selectedRow(), -1);
   EXPECT_EQ(recorder->selected, std::vector<int32_t>{1});
 
-  // A row too low for the panel scrolls the table up by the overflow, and back on reset.
-  const double visible = g->listView()->contentTable()->bounds().height();
+  // A row too low for the panel scrolls the rows up by the overflow; the panel still goes just
+  // below the row, with room for it inside the grid.
+  const double visible = rows->bounds().height();
   const int64_t low = int64_t(visible / 40) - 1;
-  tap(low);
+  const double lowBottom = tap(low);
   EXPECT_GT(g->offsetHight(), 0);
-  EXPECT_DOUBLE_EQ(g->listView()->contentTable()->contentOffset().y, g->offsetHight());
+  EXPECT_DOUBLE_EQ(rows->contentOffset().y, g->offsetHight());
+  EXPECT_DOUBLE_EQ(g->selectedRowHight(), lowBottom);
+  EXPECT_LE(g->selectedRowHight() + 35, g->frame().maxY());
+
+  // Another row while the rows stand scrolled: they go back first and the panel follows the row.
+  EXPECT_DOUBLE_EQ(tap(2), 35 + 80 + 64 + 40);
+  EXPECT_DOUBLE_EQ(rows->contentOffset().y, 0);
+  EXPECT_DOUBLE_EQ(g->selectedRowHight(), 35 + 80 + 64 + 40);
+
+  tap(low);
   g->resetListView(true);
   EXPECT_EQ(g->selectedRow(), -1);
-  EXPECT_DOUBLE_EQ(g->listView()->contentTable()->contentOffset().y, 0);
+  EXPECT_DOUBLE_EQ(rows->contentOffset().y, 0);
+  EXPECT_EQ(recorder->selected, (std::vector<int32_t>{1, int32_t(low), 2, int32_t(low)}));
 }
 
 TEST_F(WTGridViewTest, AKeyWithoutColumnsShowsAnEmptyGridAndTapsWithoutARecordGoNowhere) {

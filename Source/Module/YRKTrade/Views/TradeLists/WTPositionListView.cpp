@@ -244,9 +244,9 @@ std::shared_ptr<WTPositionListView> WTPositionListView::create(const gfx::Rect& 
   list->setIsSingleExpand(true);
   list->setClipsToBounds(true);
   const gfx::Image picture = TradeArtwork::image("trade_noRecord.png");
-  // The picture is drawn at its size in points (the bundled bitmap is read at scale 2, so its
-  // points are half its pixels).
-  const gfx::Size size = picture.size();
+  // The picture stands at half its pixel size (208 x 181 points for the bundled one), as in the
+  // other trade lists, whatever scale it was read at.
+  const gfx::Size size{picture.pixelWidth() / 2.0, picture.pixelHeight() / 2.0};
   list->emptyImage_ = std::make_shared<ui::ImageView>(
       gfx::Rect{(frame.width() - size.width) / 2, (frame.height() - size.height) / 2 + 30, size.width, size.height});
   return list;

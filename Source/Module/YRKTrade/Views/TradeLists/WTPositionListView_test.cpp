@@ -80,6 +80,47 @@ TEST_F(WTPositionListViewTest, NoRecordsShowThePictureAndRecordsHideIt) {
   EXPECT_DOUBLE_EQ(header->frame().height(), 30);
 }
 
+TEST_F(WTPositionListViewTest, FramesOnA375PointScreen) {
+  // The empty picture: half its pixels, centred across, 30 points below the middle.
+  const gfx::Rect picture = list->emptyImage()->frame();
+  EXPECT_EQ(picture, (gfx::Rect{(375 - 208) / 2.0, (500 - 181) / 2.0 + 30, 208, 181}));
+
+  // Header: four columns (375 − 10) ÷ 4 wide from x 5, the first left-aligned.
+  auto header = list->headerView();
+  EXPECT_EQ(header->frame(), (gfx::Rect{0, 0, 375, 30}));
+  const double w = (375 - 10) / 4.0;
+  ASSERT_EQ(header->subviews().size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    auto l = std::dynamic_pointer_cast<ui::Label>(header->subviews()[i]);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->frame(), (gfx::Rect{5 + w * double(i), 0, w, 30}));
+    EXPECT_EQ(l->textAlignment(), i == 0 ? gfx::TextAlignment::Left : gfx::TextAlignment::Right);
+  }
+
+  // Row: top labels at y 4, bottom ones at y 22, both 22 high.
+  auto cell = WTPositionAccordionCell::make("PositionAccordion");
+  EXPECT_EQ(cell->nameLabel->frame(), (gfx::Rect{5, 4, w, 22}));
+  EXPECT_EQ(cell->marketValueLabel->frame(), (gfx::Rect{5, 22, w, 22}));
+  EXPECT_EQ(cell->usableLabel->frame(), (gfx::Rect{5 + 2 * w, 22, w, 22}));
+  EXPECT_EQ(cell->priceLabel->frame(), (gfx::Rect{5 + 3 * w, 22, w, 22}));
+  EXPECT_EQ(cell->costLabel->textAlignment(), gfx::TextAlignment::Right);
+
+  // Action row: three buttons a third of the screen wide, 40 high, each with its 20 x 20 icon.
+  auto actionRow = WTPositionExpandCell::make("PositionExpand");
+  const int32_t tags[] = {WTPositionActionDelegate::kBuy, WTPositionActionDelegate::kSell,
+                          WTPositionActionDelegate::kQuote};
+  for (int i = 0; i < 3; ++i) {
+    auto button = actionRow->buttonWithTag(tags[i]);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->frame(), (gfx::Rect{375 / 3.0 * i, 0, 375 / 3.0, 40}));
+    ASSERT_FALSE(button->subviews().empty());
+    auto icon = std::dynamic_pointer_cast<ui::ImageView>(button->subviews().back());
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->frame(), (gfx::Rect{25, 10, 20, 20}));
+    EXPECT_TRUE(icon->image());
+  }
+}
+
 TEST(WTPositionRowTest, FieldsByChannelYieldAndColour) {
   struct Case {
     const char* what;

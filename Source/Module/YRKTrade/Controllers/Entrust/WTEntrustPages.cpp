@@ -5,6 +5,7 @@
 #include "DLDataManagement.h"
 #include "Foundation/Dispatch.h"
 #include "NLRawNetWorkManagement.h"
+#include "OfflineDataUtil.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "WTDataHelper.h"
@@ -64,6 +65,18 @@ void writeDefaultPrice(WTEntrustBaseController& page, bool buy, const TRDPackage
 bool readyForAmount(const WTEntrustBaseController& page) {
   return !page.accountField()->textField()->text().empty() &&
          WTEntrustBaseController::textLength(page.stockCodeField()->text()) == 6 && !page.priceField()->text().empty();
+}
+
+// The positions go into the offline position book of the logged-in account, then the book asks
+// for today's deals. The book takes a reply as the account's whole holdings, so only a reply that
+// holds every position is given to it: a page of a longer list would drop the others from it.
+void feedOfflineBook(int32_t start, const TradeRows& rows) {
+  if (start != 0 || int64_t(rows.records.count()) < int64_t(rows.totalCount)) return;
+  auto account = DLDataManagement::sharedDLDataManagement().tradeAccountInfo();
+  if (!account || account->tradeAccount().empty()) return;
+  auto& book = OfflineDataUtil::sharedOfflineDataUtil();
+  book.savePositToLocal(rows.records, account->tradeAccount(), account->securityCompanyName());
+  book.doRequestTodayDealWithAccountName(account->tradeAccount(), account->securityCompanyName(), nullptr);
 }
 
 }  // namespace wt_entrust_pages
@@ -287,8 +300,11 @@ void WTEntrustSellController::requestPageDataNum(int32_t start, int32_t count) {
   // Asking the first page again (a reload, after an order) starts the grid's paging over.
   if (start == 0 && stockGridView_) stockGridView_->resetPosition();
   std::weak_ptr<WTEntrustSellController> weak = sharedAs<WTEntrustSellController>();
-  entrustModel().requestHoldings(*this, start, count, [weak](const TradeRows& rows) {
-    if (auto page = weak.lock(); page && page->stockGridView_) page->stockGridView_->showRows(rows.records, rows.totalCount);
+  entrustModel().requestHoldings(*this, start, count, [weak, start](const TradeRows& rows) {
+    auto page = weak.lock();
+    if (!page) return;
+    wep::feedOfflineBook(start, rows);
+    if (page->stockGridView_) page->stockGridView_->showRows(rows.records, rows.totalCount);
   });
 }
 

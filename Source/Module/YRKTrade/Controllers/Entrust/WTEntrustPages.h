@@ -36,7 +36,9 @@
 //
 // Sell page: the positions grid (header key "11147") under the form, first 15 positions on
 // load, more by paging; a tapped position puts its code in and asks its quote. Clearing the
-// form shows the grid again.
+// form shows the grid again. A positions reply that holds every position of the logged-in
+// account goes into the offline position book, which then asks today's deals; a page of a longer
+// list does not, as the book would take it for the whole holdings.
 
 #include <cstdint>
 #include <memory>

@@ -13,6 +13,7 @@
 #include "UIKit/Render.h"
 #include "WTDataHelper.h"
 #include "WTEntrustPages.h"
+#include "testing/OfflineBookTestSupport.h"
 #include "testing/TradeTabTestSupport.h"
 
 namespace yrk::trade_test {
@@ -151,6 +152,43 @@ TEST_F(EntrustPagesTest, ASuitabilityWarningIsSentAgainForcedOnceOnlyAfterConfir
   EXPECT_EQ(peers.gateway().book().account("880001").orders.size(), 1u);
   pass(6);
   EXPECT_EQ(peers.gateway().receivedCount(11116), before + 1);
+  // The success notice's "返回" leaves the page.
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  EXPECT_NE(top(), page);
+
+  // "返回" on the warning sends nothing and empties the form.
+  page = open<WTEntrustBuyController>(std::string(WTEntrustBuyController::staticClassName()), "300400");
+  ASSERT_TRUE(quoted(*page));
+  submit(*page, "100");
+  ASSERT_TRUE(confirmAndWait("买入确认"));
+  ASSERT_TRUE(alertSays(quillon::tradegateway::TradeGatewayBook::kSuitabilityMessage));
+  const size_t warned = peers.gateway().receivedCount(11116);
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  pass(6);
+  EXPECT_EQ(peers.gateway().receivedCount(11116), warned);
+  EXPECT_EQ(page->stockCodeField()->text(), "");
+  EXPECT_EQ(page->priceField()->text(), "");
+  EXPECT_EQ(page->amountField()->text(), "");
+  EXPECT_EQ(peers.gateway().book().account("880001").orders.size(), 1u);
+}
+
+TEST_F(EntrustPagesTest, AHandedOverPriceIsUsedOnceThenTheLevelsAgain) {
+  auto& shared = DLDataManagement::sharedDLDataManagement();
+  shared.setWtfastPrice("10.6");
+  shared.setTradePrice("10.6");
+  auto page = open<WTEntrustBuyController>(std::string(WTEntrustBuyController::staticClassName()), "600100");
+  ASSERT_TRUE(quoted(*page));
+  EXPECT_EQ(page->priceField()->text(), "10.60");
+  EXPECT_EQ(shared.wtfastPrice(), "");
+  EXPECT_EQ(shared.tradePrice(), "");
+  // The refresh keeps the price; the next security takes its best ask.
+  pass(5.1);
+  EXPECT_EQ(page->priceField()->text(), "10.60");
+  typeCode(*page, "600101");
+  ASSERT_TRUE(quoted(*page));
+  const auto q = bookQuote("600101");
+  ASSERT_TRUE(q);
+  EXPECT_EQ(page->priceField()->text(), price(q->asks[0].first, 2));
 }
 
 TEST_F(EntrustPagesTest, RefusedAndLostOrdersKeepTheFormAndALostOneIsNeverShownAsPlaced) {
@@ -201,7 +239,11 @@ TEST_F(EntrustPagesTest, TheSellPageListsPositionsAndSellsAPickedOne) {
   EXPECT_TRUE(page->entrustPriceView()->isHidden());
   EXPECT_EQ(page->stockGridView()->totalCount(), 2);
 
-  page->gridViewDidSelectRowAtIndex(*page->stockGridView(), 1);  // 600100 after 000100
+  // A tap on the second row (600100 after 000100) reaches the page through the grid.
+  driver.runUntilIdle();
+  auto cells = page->stockGridView()->listView()->rowCellAt(1);
+  ASSERT_TRUE(cells);
+  ASSERT_TRUE(driver.tap(*cells->matrixCells()[1]));
   ASSERT_TRUE(quoted(*page));
   EXPECT_EQ(page->stockCodeField()->text(), "600100");
   EXPECT_EQ(page->availableAmountField()->text(), "2000");
@@ -222,6 +264,46 @@ TEST_F(EntrustPagesTest, TheSellPageListsPositionsAndSellsAPickedOne) {
   EXPECT_NE(lastOrderBody().find("1396=0\x01" "1515=1\x01"), std::string::npos);
   EXPECT_FALSE(page->stockGridView()->isHidden());
   expectChecksPass();
+}
+
+TEST_F(EntrustPagesTest, TheSellPagesPositionsFeedTheOfflineBookOnlyWhenTheyAreAllThere) {
+  offline_book_test::ScopedOfflineBook book;
+  auto entry = std::make_shared<OfflineDataItem>();
+  entry->accountName = "880001";
+  entry->securityName = kBroker;
+  entry->date = "03-05 10:30";
+  entry->offlineType = "1";
+  book->addOfflineAccount(entry);
+  auto stored = [&] {
+    auto e = book->accountInfoWithAccountName("880001", kBroker);
+    return e ? e->listArray.size() : size_t(0);
+  };
+
+  auto page = open<WTEntrustSellController>(std::string(WTEntrustSellController::staticClassName()));
+  ASSERT_TRUE(until([&] { return page->stockGridView()->responseData().count() == 2 && !busy(); }));
+  EXPECT_EQ(stored(), 2u);
+  // New holdings: the book asks today's deals.
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11140) > 0; }, 10));
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+
+  // Twenty positions come in pages of 15: no page is taken for the whole holdings.
+  auto held = peers.gateway().book().account("880001");
+  for (int i = 0; i < 18; ++i) {
+    quillon::tradegateway::BookPosition p;
+    p.code = std::to_string(601000 + i);
+    p.name = "证券" + std::to_string(i);
+    p.shareholder = "A123456789";
+    p.accountType = "3";
+    p.quantity = p.available = 100;
+    held.positions[p.code] = p;
+  }
+  peers.gateway().book().setAccount("880001", held);
+  page = open<WTEntrustSellController>(std::string(WTEntrustSellController::staticClassName()));
+  ASSERT_TRUE(until([&] { return page->stockGridView()->responseData().count() == 15 && !busy(); }));
+  page->stockGridView()->pullToNextPage();
+  ASSERT_TRUE(until([&] { return page->stockGridView()->responseData().count() == 5 && !busy(); }));
+  EXPECT_EQ(stored(), 2u);
 }
 
 // The screen in both themes, each built afresh by `build`, against the goldens beside this file.

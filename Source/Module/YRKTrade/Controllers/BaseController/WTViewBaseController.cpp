@@ -267,7 +267,9 @@ void WTViewBaseController::setBackBtn() {
     if (auto page = weak.lock()) page->backAction();
   }, ui::ControlEvents::TouchUpInside);
   button->setIdentifier("TradeBackButton");
-  navigationItem().setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(button));
+  // A fixed space pulls the arrow to the bar's edge, as on every other page.
+  vb::CNI::setLeftBarButtonItems(
+      *this, {std::make_shared<CMFixedSpaceBarItem>(-15), std::make_shared<ui::BarButtonItem>(button)});
 }
 
 void WTViewBaseController::backAction() {
@@ -309,7 +311,8 @@ void WTViewBaseController::setMsgEntryToLeft() {
   button->addTarget([weak](ui::Control&, const ui::Event*) {
     if (auto page = weak.lock()) page->handleShowMsgCenter();
   }, ui::ControlEvents::TouchUpInside);
-  navigationItem().setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(button));
+  vb::CNI::setLeftBarButtonItems(
+      *this, {std::make_shared<CMFixedSpaceBarItem>(-10), std::make_shared<ui::BarButtonItem>(button)});
   msgEntryButton_ = button;
   if (auto point = UIView_RedPointExt::redNoticePoint(*button)) {
     point->setFrame({26, 6, 14, 14});

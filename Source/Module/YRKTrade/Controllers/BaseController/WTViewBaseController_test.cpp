@@ -424,6 +424,32 @@ TEST_F(TradeSessionTest, TheChangeAccountItemGoesBackOneOrToTheRoot) {
   EXPECT_EQ(top(), page);
 }
 
+// The back and message items stand at the bar's left edge as on every other page (a fixed space
+// pulls each toward the edge), at 375 points wide.
+class MsgEntryPage : public WTViewBaseController {
+ public:
+  void loadUIData() override {
+    WTViewBaseController::loadUIData();
+    setMsgEntryToLeft();
+  }
+};
+
+TEST_F(TradeSessionTest, TheBackAndMessageItemsStandAtTheBarsEdge) {
+  auto& nav = *shell->nav;
+  ASSERT_EQ(nav.view()->bounds().width(), 375);
+  auto leftOf = [&](const char* identifier) {
+    auto item = ui::test::find(*nav.view(), ui::test::Query::withIdentifier(identifier));
+    return item ? item->convertRectToView(item->bounds(), nav.view().get()).origin.x : -1;
+  };
+  auto back = CMViewController::create<WTViewBaseController>();
+  push(back);
+  EXPECT_EQ(leftOf("TradeBackButton"), 0);
+  auto entry = std::make_shared<MsgEntryPage>();
+  entry->init();
+  push(entry);
+  EXPECT_EQ(leftOf("TradeMsgEntry"), 0);
+}
+
 // The statistics carry the broker's id only, never the account or the server's address.
 TEST_F(TradeSessionTest, TheLoginStatisticsNameTheBrokerOnly) {
   auto& statistics = YRKCommonRequestModule::sharedInstance();

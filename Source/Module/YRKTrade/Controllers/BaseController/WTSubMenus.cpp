@@ -120,6 +120,10 @@ void WTCommonHistoryMenuController::didClickMenuAtRow(int32_t row) {
 
 // ---- WTMoreMenuController ----
 
+WTMoreMenuController::~WTMoreMenuController() {
+  if (baseAlert_) baseAlert_->setDelegate(nullptr);
+}
+
 void WTMoreMenuController::loadUIData() {
   WTSubMenuController::loadUIData();
   setTitle("更多");

@@ -87,6 +87,9 @@ class WTMoreMenuController : public WTSubMenuController, public ui::AlertViewDel
   FND_CLASS(WTMoreMenuController)
 
  public:
+  // The log-out question may outlive the menu (a time-out closes the session under it): it then
+  // answers nobody.
+  ~WTMoreMenuController() override;
   void loadUIData() override;
   void didClickMenuAtRow(int32_t row) override;
   void startAlert();

@@ -448,6 +448,26 @@ TEST_F(TradeMenusTest, HistoryAndMoreMenusOpenTheirPages) {
   EXPECT_FALSE(data->tradeAccountInfo());
 }
 
+TEST_F(TradeMenusTest, TheLogOutQuestionOutlivingTheMoreMenuAnswersNobody) {
+  auto current = trade_test::account(trade_test::kBroker, "880001");
+  data->setTradeAccountInfo(current);
+  show(CMViewController::create<CMViewController>());
+  {
+    auto more = CMViewController::create<WTMoreMenuController>();
+    push(more);
+    ASSERT_TRUE(driver.tapText("退出登录"));
+    driver.runUntilIdle();
+    ASSERT_TRUE(alertSays("　　确定退出委托？\n"));
+    // The session closes under the question: the menu leaves the stack and is freed.
+    shell->nav->popToRootViewController(false);
+    pass(0.5);
+  }
+  ASSERT_TRUE(driver.answerAlert("确定"));
+  driver.runUntilIdle();
+  EXPECT_EQ(data->tradeAccountInfo(), current);
+  EXPECT_FALSE(std::dynamic_pointer_cast<WTTradeLoginController>(top()));
+}
+
 // ---- quick-jump bases ----
 
 TEST_F(TradeMenusTest, TheComplexMenuFollowsTheMarginQuickType) {

@@ -55,7 +55,8 @@ void WTSettingMenuController::viewWillDisappear(bool animated) {
 void WTSettingMenuController::loadUIData() {
   WTSubMenuController::loadUIData();
   setTitle("委托设置");
-  setMenuData({"超时保护", "更换账号"});
+  // "超时时间" (the fixed list of time-outs) comes after the menu's own two rows, so they keep their places.
+  setMenuData({"超时保护", "更换账号", "超时时间"});
   menuTableView()->reloadData();
 }
 
@@ -65,6 +66,8 @@ void WTSettingMenuController::didClickMenuAtRow(int32_t row) {
     toggleProtectView();
   else if (title == "更换账号")
     changeAccount();
+  else if (title == "超时时间")
+    pushPage(WTMenuBases::page("WTTimoutProtectController"));
 }
 
 void WTSettingMenuController::toggleProtectView() {
@@ -116,6 +119,10 @@ void WTCommonHistoryMenuController::didClickMenuAtRow(int32_t row) {
 }
 
 // ---- WTMoreMenuController ----
+
+WTMoreMenuController::~WTMoreMenuController() {
+  if (baseAlert_) baseAlert_->setDelegate(nullptr);
+}
 
 void WTMoreMenuController::loadUIData() {
   WTSubMenuController::loadUIData();

@@ -4,8 +4,9 @@
 // WTSettingMenuController "委托设置" (from the main menu): "超时保护" toggles the time-out protection
 // panel (WTTimeOutProtectView, made once with the screen's bounds, kept in the application
 // window) with a dimming cover (tag 3838238) under it; the panel's own "确定" stores the choice and
-// hides both; leaving the menu puts them away too. "更换账号" logs out and clears the account and shows the login page with the broker
-// just left (popped back to with animation, else pushed).
+// hides both; leaving the menu puts them away too. "更换账号" logs out and clears the account and
+// shows the login page with the broker just left (popped back to with animation, else pushed).
+// "超时时间" opens the time-out settings page (WTTimoutProtectController, a fixed list of choices).
 //
 // WTCommonHistoryMenuController "历史查询": "历史委托" and "历史成交" open WTStockListDateController
 // with list type 4 and 6.
@@ -86,6 +87,9 @@ class WTMoreMenuController : public WTSubMenuController, public ui::AlertViewDel
   FND_CLASS(WTMoreMenuController)
 
  public:
+  // The log-out question may outlive the menu (a time-out closes the session under it): it then
+  // answers nobody.
+  ~WTMoreMenuController() override;
   void loadUIData() override;
   void didClickMenuAtRow(int32_t row) override;
   void startAlert();

@@ -1,6 +1,6 @@
 // Gallery pages of the trade menus, in both themes: the main menu of a logged-in account with
 // the server's trade menu in its bar, the settings menu plain and with the time-out panel open,
-// the password change filled in, and the margin query menu under its quick bar.
+// the time-out settings page it opens, the password change filled in, and the margin query menu under its quick bar.
 #include <gtest/gtest.h>
 
 #include "AccountPass.h"
@@ -13,6 +13,7 @@
 #include "WTCommonMenuController.h"
 #include "WTSubMenus.h"
 #include "WTTimeOutProtectView.h"
+#include "WTTimoutProtectController.h"
 #include "WTUserManagement.h"
 #include "YRKProjectContext.h"
 #include "YRKThemeStyleBase.h"
@@ -93,6 +94,8 @@ QUILLON_GALLERY_PAGE(TradeMenus, SettingsProtectPanel,
                               settings.protectView()->protectSlider()->setValue(120);
                               settings.protectView()->updateValue();
                             }));
+QUILLON_GALLERY_PAGE(TradeMenus, SettingsTimeOutPage,
+                     pushed([] { return CMViewController::create<WTTimoutProtectController>(); }));
 QUILLON_GALLERY_PAGE(TradeMenus, PasswordChange, pushed([] { return CMViewController::create<AccountPass>(); },
                                                         [](ui::ViewController& page) {
                                                           auto& pass = dynamic_cast<AccountPass&>(page);

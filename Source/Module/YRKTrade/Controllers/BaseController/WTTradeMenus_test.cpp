@@ -7,12 +7,15 @@
 #include "AccountPass.h"
 #include "NewsMenuEntity.h"
 #include "UIKit/Screen.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
 #include "WTCommonMenuController.h"
 #include "WTEntrustBaseController.h"
 #include "WTMarginListPages.h"
 #include "WTSegmentViews.h"
 #include "WTSubMenus.h"
 #include "WTTimeOutProtectView.h"
+#include "WTTimoutProtectController.h"
 #include "WTTradeLoginController.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKLTUIUtil.h"
@@ -348,7 +351,7 @@ TEST_F(TradeMenusTest, TheProtectionPanelTogglesWithItsCoverAndItsConfirmationSt
   show(CMViewController::create<WTSettingMenuController>());
   auto page = topAs<WTSettingMenuController>();
   EXPECT_EQ(page->title(), "委托设置");
-  EXPECT_EQ(page->menuData(), (std::vector<std::string>{"超时保护", "更换账号"}));
+  EXPECT_EQ(page->menuData(), (std::vector<std::string>{"超时保护", "更换账号", "超时时间"}));
   auto covers = [&] {
     size_t n = 0;
     for (const auto& v : window->subviews()) n += v->tag() == WTSettingMenuController::kCoverTag;
@@ -378,13 +381,30 @@ TEST_F(TradeMenusTest, TheProtectionPanelTogglesWithItsCoverAndItsConfirmationSt
   EXPECT_EQ(covers(), 0u);
 }
 
+TEST_F(TradeMenusTest, TheTimeOutRowOpensTheSettingsPageWhichStoresItsChoiceAndReturns) {
+  auto settings = showNew<WTSettingMenuController>();
+  ASSERT_TRUE(driver.tapText("超时时间"));
+  pass(0.5);
+  auto page = topAs<WTTimoutProtectController>();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->title(), "超时保护");
+  // The row opens the page, not the floating panel.
+  EXPECT_FALSE(settings->protectView() && !settings->protectView()->isHidden());
+  EXPECT_EQ(page->timeoutField()->textField()->text(), "10分钟");
+  page->timeoutField()->setSelectedRow(0);
+  ASSERT_TRUE(driver.tapText("确 定"));
+  pass(0.5);
+  EXPECT_EQ(top(), settings);
+  EXPECT_EQ(fnd::UserDefaults::standard().stringForKey("TradeProtectTime").value_or(""), "0");
+}
+
 TEST_F(TradeMenusTest, ChangingTheAccountLogsOutAndShowsTheBrokerLeft) {
   ASSERT_TRUE(logIn());
   auto login = CMViewController::create<WTTradeLoginController>();
   show(login);
   auto settings = CMViewController::create<WTSettingMenuController>();
   push(settings);
-  settings->didClickMenuAtRow(1);
+  ASSERT_TRUE(driver.tapText("更换账号"));
   until([&] { return top() == login; }, 5);
   EXPECT_EQ(top(), login);
   EXPECT_FALSE(data->tradeAccountInfo());
@@ -398,8 +418,8 @@ TEST_F(TradeMenusTest, HistoryAndMoreMenusOpenTheirPages) {
   show(CMViewController::create<WTCommonHistoryMenuController>());
   auto history = topAs<WTCommonHistoryMenuController>();
   EXPECT_EQ(history->title(), "历史查询");
-  for (auto [row, listType] : {std::pair{0, 4}, std::pair{1, 6}}) {
-    history->didClickMenuAtRow(row);
+  for (auto [row, listType] : {std::pair{"历史委托", 4}, std::pair{"历史成交", 6}}) {
+    ASSERT_TRUE(driver.tapText(row));
     pass(0.5);
     ASSERT_TRUE(YRKTradePages::isPage(*top(), "WTStockListDateController"));
     EXPECT_EQ(argumentsOf(top())["listType"].intValue(), listType);
@@ -413,12 +433,12 @@ TEST_F(TradeMenusTest, HistoryAndMoreMenusOpenTheirPages) {
   data->setTradeAccountInfo(current);
   show(CMViewController::create<WTMoreMenuController>());
   auto more = topAs<WTMoreMenuController>();
-  more->didClickMenuAtRow(1);
+  ASSERT_TRUE(driver.tapText("密码修改"));
   pass(0.5);
   EXPECT_TRUE(std::dynamic_pointer_cast<AccountPass>(top()));
   shell->nav->popToRootViewController(false);
   pass(0.5);
-  more->didClickMenuAtRow(2);
+  ASSERT_TRUE(driver.tapText("退出登录"));
   driver.runUntilIdle();
   ASSERT_TRUE(alertSays("　　确定退出委托？\n"));
   ASSERT_TRUE(driver.answerAlert("确定"));
@@ -426,6 +446,26 @@ TEST_F(TradeMenusTest, HistoryAndMoreMenusOpenTheirPages) {
   EXPECT_TRUE(topAs<WTTradeLoginController>());
   EXPECT_FALSE(trade().tradeLoginInfo());
   EXPECT_FALSE(data->tradeAccountInfo());
+}
+
+TEST_F(TradeMenusTest, TheLogOutQuestionOutlivingTheMoreMenuAnswersNobody) {
+  auto current = trade_test::account(trade_test::kBroker, "880001");
+  data->setTradeAccountInfo(current);
+  show(CMViewController::create<CMViewController>());
+  {
+    auto more = CMViewController::create<WTMoreMenuController>();
+    push(more);
+    ASSERT_TRUE(driver.tapText("退出登录"));
+    driver.runUntilIdle();
+    ASSERT_TRUE(alertSays("　　确定退出委托？\n"));
+    // The session closes under the question: the menu leaves the stack and is freed.
+    shell->nav->popToRootViewController(false);
+    pass(0.5);
+  }
+  ASSERT_TRUE(driver.answerAlert("确定"));
+  driver.runUntilIdle();
+  EXPECT_EQ(data->tradeAccountInfo(), current);
+  EXPECT_FALSE(std::dynamic_pointer_cast<WTTradeLoginController>(top()));
 }
 
 // ---- quick-jump bases ----
@@ -480,10 +520,15 @@ TEST_F(TradeMenusTest, QuickJumpsKeepOnlyTheNewestPageOfTheFamily) {
   buy->setTitle("买入");
   push(buy);
   const int sellBefore = uses(1351), cancelBefore = uses(1352);
+  // The bar sits at the top of the page, its five buttons across the 375 points.
+  ASSERT_EQ(buy->segmentedControl()->buttons().size(), 5u);
+  EXPECT_EQ(buy->segmentedControl()->frame(), (gfx::Rect{0, 0, 375, 30}));
+  EXPECT_EQ(buy->segmentedControl()->buttonWithTag(4)->frame(), (gfx::Rect{300, 0, 75, 30}));
   // Its own button does nothing.
-  buy->toolbarAction(*buy->segmentedControl()->buttonWithTag(0));
+  ASSERT_TRUE(driver.tap(*buy->segmentedControl()->buttonWithTag(0)));
+  pass(0.5);
   EXPECT_EQ(top(), buy);
-  buy->toolbarAction(*buy->segmentedControl()->buttonWithTag(1));
+  ASSERT_TRUE(driver.tap(*buy->segmentedControl()->buttonWithTag(1)));
   pass(0.5);
   ASSERT_TRUE(YRKTradePages::isPage(*top(), "QVEntrustSellController"));
   EXPECT_EQ(argumentsOf(top())["busSellType"].intValue(), 1);
@@ -492,11 +537,12 @@ TEST_F(TradeMenusTest, QuickJumpsKeepOnlyTheNewestPageOfTheFamily) {
   auto cancel = CMViewController::create<QuickJumpPage>(2);
   cancel->setTitle("撤单");
   push(cancel);
-  cancel->toolbarAction(*cancel->segmentedControl()->buttonWithTag(2));
+  ASSERT_TRUE(driver.tap(*cancel->segmentedControl()->buttonWithTag(2)));
   auto positions = CMViewController::create<QuickJumpPage>(3);
   positions->setTitle("撤单");
   push(positions);
-  positions->toolbarAction(*positions->segmentedControl()->buttonWithTag(2));
+  ASSERT_TRUE(driver.tap(*positions->segmentedControl()->buttonWithTag(2)));
+  pass(0.5);
   EXPECT_EQ(uses(1352), cancelBefore + 1);
   EXPECT_EQ(top(), positions);
   // Once shown, the newest page drops the others of the five classes from the stack.
@@ -588,6 +634,27 @@ TEST(WTSegmentBars, CustomSegmentsSizeThemselvesAndReportTouches) {
   // No delegate slot: touch-down calls nothing.
   bar->touchDownAction(*bar->buttonArray()[0]);
   EXPECT_EQ(bar->currentSelectedIndex(), 0u);
+}
+
+TEST(WTSegmentBars, FingersOnCustomSegmentsReachTheirActions) {
+  auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 200});
+  window->makeKeyAndVisible();
+  auto bar = WTCustomSegmentedView::initWithSegmentTitles({"日K", "周K", "月K"}, {60, 30}, 2, {1, 16}, 1);
+  window->addSubview(bar);
+  std::vector<size_t> downs, ups;
+  bar->touchDownAtSegmentIndex = [&](size_t i) { downs.push_back(i); };
+  bar->touchUpInsideSegmentIndex = [&](size_t i) { ups.push_back(i); };
+  ui::test::Driver driver;
+  ASSERT_TRUE(driver.tap(*bar->buttonArray()[2]));
+  EXPECT_EQ(downs, std::vector<size_t>{2});
+  EXPECT_EQ(ups, std::vector<size_t>{2});
+  EXPECT_EQ(bar->currentSelectedIndex(), 2u);
+  // A finger that goes down on the middle segment and leaves the bar: it is marked, nothing is chosen.
+  ASSERT_TRUE(driver.drag(*bar->buttonArray()[1], 0, 120));
+  EXPECT_EQ(downs, (std::vector<size_t>{2, 1}));
+  EXPECT_EQ(ups, std::vector<size_t>{2});
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(bar->buttonArray()[i]->isSelected(), i == 1) << i;
+  window->setHidden(true);
 }
 
 }  // namespace wt_trade_menus_test

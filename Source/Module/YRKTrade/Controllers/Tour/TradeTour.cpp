@@ -653,6 +653,23 @@ void registerTradeTourSteps(YRKTour& tour) {
               if (!d::protectPanelShows(walker) || !walker.driver().findText("保持在线")) return "no time-out panel shows";
               return d::showsThenForgets(walker, "WTSettingMenuController");
             }});
+  // The settings menu's "超时时间": the time-out settings page with its fixed choices.
+  tour.add({"trade-menu-protect-time", 742,
+            [](YRKTourWalker& walker) {
+              if (!d::openFromMenu(walker, "委托设置", "WTSettingMenuController")) return false;
+              for (int attempt = 0; attempt < 4; ++attempt) {
+                d::closeNotices(walker);
+                if (!walker.driver().isAlertShown() && walker.tapText("超时时间") &&
+                    walker.waitUntil([&] { return d::pageIsKind(walker, "WTTimoutProtectController"); }, 3))
+                  return true;
+              }
+              return false;
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (!walker.driver().findText("超时时间") || !walker.driver().findText("确 定"))
+                return "the time-out settings page shows no \"超时时间\" and \"确 定\"";
+              return d::showsThenForgets(walker, "WTTimoutProtectController");
+            }});
   // The common menu's "银证转账": the plain transfer menu with its four pages.
   tour.add({"trade-bank-transfer-plain-menu", 744,
             [](YRKTourWalker& walker) {

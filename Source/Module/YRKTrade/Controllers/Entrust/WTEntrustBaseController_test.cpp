@@ -1,7 +1,7 @@
 // The order form under the buy and sell pages, on the loopback trade gateway: the code followed
 // as it is typed, pasted and cleared, the quote's precision, the refresh that runs only while an
-// order page is in front, the form check before an order, and the quote held back while logged
-// out until the bar's refresh asks again.
+// order page is in front, the form check before an order, and the quote held back out of session
+// until the bar's refresh asks again.
 
 #include <gtest/gtest.h>
 
@@ -181,7 +181,10 @@ TEST_F(EntrustBaseTest, TheFormCheckNamesTheFirstMissingField) {
   EXPECT_EQ(peers.gateway().receivedCount(11116), 0u);
 }
 
-TEST_F(EntrustBaseTest, LoggedOutTheQuoteWaitsUntilTheBarsRefreshAsksAgain) {
+TEST_F(EntrustBaseTest, OutOfSessionTheQuoteWaitsUntilTheBarsRefreshAsksAgain) {
+  // The accounts are known, the session is being renewed.
+  ASSERT_TRUE(logIn());
+  trade().setLoginStatus(1);
   auto page = open("600100", false);
   EXPECT_EQ(page->stockCodeField()->text(), "600100");
   EXPECT_TRUE(busy());
@@ -189,7 +192,7 @@ TEST_F(EntrustBaseTest, LoggedOutTheQuoteWaitsUntilTheBarsRefreshAsksAgain) {
   EXPECT_FALSE(busy());
   EXPECT_EQ(quotes(), 0u);
 
-  ASSERT_TRUE(logIn());
+  trade().setLoginStatus(2);
   auto refresh = std::dynamic_pointer_cast<ui::Button>(ui::test::find(ui::test::Query::withIdentifier("EntrustRefresh")));
   ASSERT_TRUE(refresh);
   EXPECT_TRUE(refresh->imageForState(ui::ControlState::Normal));

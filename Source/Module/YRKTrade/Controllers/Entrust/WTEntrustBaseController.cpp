@@ -2,6 +2,7 @@
 
 #include "DLDataManagement.h"
 #include "Foundation/Text.h"
+#include "NavigationItemArtwork.h"
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/Screen.h"
 #include "UIViewController+HUD.h"
@@ -98,9 +99,10 @@ void WTEntrustBaseController::loadUIData() {
   // The picker's list opens over the fields under it.
   root->addSubview(accountField_);
 
-  setRefreshBarButton(*this, "EntrustRefresh", [weak] {
+  auto refresh = setRefreshBarButton(*this, "EntrustRefresh", [weak] {
     if (auto page = weak.lock()) page->requestMarket();
   });
+  refresh->setImage(NavigationItemArtwork::image("nav_refresh_highlight"), ui::ControlState::Highlighted);
 
   UIViewController_KeyboardButton::addCloseButtonToKeyboard(*this);
 }

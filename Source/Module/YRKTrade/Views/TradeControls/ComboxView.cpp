@@ -52,6 +52,14 @@ ComboxView::ComboxView(const gfx::Rect& frame, bool isShowDelete)
   addSubview(listView_);
 }
 
+void ComboxView::setTextField(const std::shared_ptr<ui::TextField>& field) {
+  if (!field || field == textField_) return;
+  field->setFrame(textField_->frame());
+  textField_->removeFromSuperview();
+  textField_ = field;
+  insertSubviewBelowSubview(textField_, imageBtn_.get());
+}
+
 void ComboxView::setListData(std::vector<std::string> list) {
   listData_ = std::move(list);
   reloadData();

@@ -53,6 +53,8 @@ class ComboxView : public ui::View, public ui::TableViewDataSource, public ui::T
   ComboxView(const gfx::Rect& frame, bool isShowDelete);
 
   const std::shared_ptr<ui::TextField>& textField() const { return textField_; }
+  // Puts `field` in the text's place, under the drop button; the box shows its items in it.
+  void setTextField(const std::shared_ptr<ui::TextField>& field);
   const std::shared_ptr<ui::Button>& imageBtn() const { return imageBtn_; }
   const std::shared_ptr<ui::TableView>& listView() const { return listView_; }
   const std::vector<std::string>& listData() const { return listData_; }

@@ -33,6 +33,7 @@ void EntrustDropDownList::drawView() {
   textField_->setEnabled(false);
   textField_->setKeyboardType(ui::KeyboardType::NumbersAndPunctuation);
   textField_->setFont(gfx::Font::systemFont(16));
+  textField_->setTextColor(entrust_drop_down_list_detail::kTextColor);
   addSubview(textField_);
   dropDownBtn_ = std::make_shared<ui::Button>(gfx::Rect{w - h, 1, h, h});
   dropDownBtn_->setImage(TradeArtwork::image("trade_dropdown.png"));

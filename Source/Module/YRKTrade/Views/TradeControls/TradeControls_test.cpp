@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CheckBoxView.h"
 #include "ComboxView.h"
 #include "EntrustDropDownList.h"
@@ -88,6 +90,18 @@ TEST(ComboxView, RowsChosenByCodeAndByTap) {
   box->deleteItem(1);
   EXPECT_EQ(recorder->log, "select 3;delete 1 项1;");
   EXPECT_EQ(box->listData().size(), 4u);  // the box removes nothing itself
+
+  // A field given by the page takes the text's place under the drop button and shows the items.
+  auto old = box->textField();
+  auto field = std::make_shared<ui::TextField>();
+  box->setTextField(field);
+  EXPECT_EQ(old->superview(), nullptr);
+  EXPECT_EQ(field->superview().get(), box.get());
+  EXPECT_EQ(field->frame(), (gfx::Rect{0, 0, 200, 32}));
+  const auto views = box->subviews();
+  EXPECT_LT(std::find(views.begin(), views.end(), field), std::find(views.begin(), views.end(), box->imageBtn()));
+  box->setListData(items(2));
+  EXPECT_EQ(field->text(), "项0");
 }
 
 TEST(ComboxView, WiderToTheLeftKeepsTheTextInPlace) {
@@ -121,6 +135,8 @@ TEST(EntrustDropDownList, SixteenRowsShowAndMoreScroll) {
   auto recorder = std::make_shared<Recorder>();
   list->setDelegate(recorder);
   list->setList(items(20));
+  // The chosen item shows in the forms' text colour, like the rows.
+  EXPECT_EQ(list->textField()->textColor(), ComboxView::kTextColor);
   EXPECT_FALSE(list->isDrawList());
   list->dropdown();
   EXPECT_TRUE(list->isDrawList());

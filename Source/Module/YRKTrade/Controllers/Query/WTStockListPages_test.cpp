@@ -77,9 +77,12 @@ class QueryPagesTest : public TradeTabTest {
     auto result = placed.value.objectAs<TRDSimplyResult>();
     return result && result->entrustNumber() ? *result->entrustNumber() : "";
   }
+  // Taps a cell of the grid's row, as a finger does.
   void selectRow(const std::shared_ptr<WTGridView>& grid, int32_t row) {
-    grid->setSelectedRow(row);
-    if (auto d = grid->delegate()) d->gridViewDidSelectRowAtIndex(*grid, row);
+    driver.runUntilIdle();
+    auto cells = grid->listView()->rowCellAt(row);
+    ASSERT_TRUE(cells);
+    ASSERT_TRUE(driver.tap(*cells->matrixCells()[1]));
     driver.runUntilIdle();
   }
   // Sets the trading server's date of the login.

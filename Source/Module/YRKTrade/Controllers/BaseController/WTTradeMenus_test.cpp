@@ -7,6 +7,8 @@
 #include "AccountPass.h"
 #include "NewsMenuEntity.h"
 #include "UIKit/Screen.h"
+#include "UIKit/BarButtonItem.h"
+#include "UIKit/ShapeLayer.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "WTCommonMenuController.h"
@@ -114,6 +116,16 @@ class TradeMenusTest : public trade_test::TradeTabTest {
     if (!menu.empty()) page->setTradeMenu(std::move(menu));
     push(page);
     return page;
+  }
+  // Taps the title segment of that text as a person does.
+  void tapSegment(WTCustomMenuBaseController& menu, const std::string& title) {
+    for (const auto& item : menu.yrkSegmentView()->segmentViews())
+      if (item->config() && item->config()->text() == title) {
+        ASSERT_TRUE(driver.tap(*item)) << title;
+        driver.runUntilIdle();
+        return;
+      }
+    FAIL() << "no segment " << title;
   }
 };
 
@@ -345,6 +357,61 @@ TEST_F(TradeMenusTest, TheOtherKindsRememberedAccountWithoutPasswordGoesThroughT
   trade().setHkSecurityCompanyList(fnd::Value::array());
 }
 
+TEST_F(TradeMenusTest, TappedWebEntriesRecordTheirCodeAndTheOtherKindSwitchesWithItsSavedPassword) {
+  saveLoopbackBrokers();
+  WTUserManagement::saveMobileAccountInfo(trade_test::phone(trade_test::kHongKong, "13700137000", "864200"));
+  WTUserManagement::saveTradeLoginWTAddressSecurityCompayNameOperationType({gatewayAddress()}, trade_test::kHongKong, 0);
+  const std::string base = "http://127.0.0.1:9";
+  auto page = openMenu(trade_test::kBroker, {entry(22, "A股交易"), entry(23, "港股交易"), entry(31, "资讯", 1361, base + "/news"),
+                                             entry(32, "研报", 0, base + "/report"), entry(33, "活动", 0, base + "/act")});
+  // Five entries: four units wide.
+  EXPECT_EQ(page->yrkSegmentView()->frame().width(), static_cast<double>(4 * static_cast<float>((375 - 110) * 0.25)));
+  const int before = uses(1361);
+  tapSegment(*page, "资讯");
+  EXPECT_EQ(uses(1361), before + 1);
+  EXPECT_TRUE(page->isFromWebView());
+  EXPECT_EQ(page->lastNavIndex(), 2);
+  EXPECT_EQ(page->view()->subviews().back(), page->finaceView());
+  tapSegment(*page, "研报");
+  EXPECT_EQ(page->lastNavIndex(), 3);
+  tapSegment(*page, "A股交易");
+  EXPECT_FALSE(page->isFromWebView());
+  EXPECT_EQ(page->view()->subviews().front(), page->finaceView());
+  EXPECT_EQ(top(), page);
+
+  // From a web entry, the other kind is a switch, not a return to the menu.
+  tapSegment(*page, "活动");
+  auto hk = trade_test::account(trade_test::kHongKong, "hk8001", "0", 3);
+  WTUserManagement::saveTradeLoginAccountOperationType(hk, 0);
+  trade().setWtLoginPassword(std::string(trade_test::kHongKong) + "hk8001", "333333");
+  data->setHKTempTradeAccountInfo(hk);
+  int posted = 0;
+  auto token = fnd::NotificationCenter::defaultCenter().addObserverForName(
+      "changeTradeAccountWithoutPassword", nullptr, [&](const fnd::Notification&) { ++posted; });
+  tapSegment(*page, "港股交易");
+  EXPECT_EQ(page->yrkSegmentView()->selectedSegmentIndex(), 4);
+  EXPECT_EQ(page->lastNavIndex(), 4);
+  EXPECT_EQ(fnd::UserDefaults::standard().stringForKey("LastLoginSecurityName").value_or(""), trade_test::kHongKong);
+  ASSERT_TRUE(until([&] { return trade().loginStatus() == 2 && data->tradeAccountInfo() == hk; }, 7));
+  fnd::NotificationCenter::defaultCenter().removeObserver(token);
+  EXPECT_EQ(posted, 0);
+  for (const auto& shown : shell->nav->viewControllers())
+    EXPECT_FALSE(std::dynamic_pointer_cast<WTTradeLoginController>(shown)) << "no login page on a direct switch";
+}
+
+// The menu's own kind is not in the server menu: the bar's first drawing acts on entry 0.
+TEST_F(TradeMenusTest, WithoutItsOwnKindTheMenuOpensOnTheFirstEntry) {
+  const int before = uses(1362);
+  auto page = openMenu(trade_test::kBroker, {entry(31, "资讯", 1362, "http://127.0.0.1:9/news"),
+                                             entry(32, "研报", 0, "http://127.0.0.1:9/report"), entry(23, "港股交易")});
+  driver.runUntilIdle();
+  EXPECT_EQ(uses(1362), before + 1);
+  EXPECT_TRUE(page->isFromWebView());
+  EXPECT_EQ(page->lastNavIndex(), 0);
+  EXPECT_EQ(page->view()->subviews().back(), page->finaceView());
+  EXPECT_EQ(top(), page);
+}
+
 // ---- sub-menus ----
 
 TEST_F(TradeMenusTest, TheProtectionPanelTogglesWithItsCoverAndItsConfirmationStores) {
@@ -466,6 +533,103 @@ TEST_F(TradeMenusTest, TheLogOutQuestionOutlivingTheMoreMenuAnswersNobody) {
   driver.runUntilIdle();
   EXPECT_EQ(data->tradeAccountInfo(), current);
   EXPECT_FALSE(std::dynamic_pointer_cast<WTTradeLoginController>(top()));
+}
+
+// A list menu of two titles that records the rows it is told of.
+class TwoTitleMenu : public WTSubMenuController {
+ public:
+  void loadUIData() override {
+    WTSubMenuController::loadUIData();
+    setTitle("两项");
+    setMenuData({"甲项", "乙项"});
+  }
+  void didClickMenuAtRow(int32_t row) override { rows.push_back(row); }
+  std::vector<int32_t> rows;
+};
+
+TEST_F(TradeMenusTest, AListMenuFillsThePageUnderTheBarAndReportsTheTappedRow) {
+  show(CMViewController::create<TwoTitleMenu>());
+  auto menu = topAs<TwoTitleMenu>();
+  ASSERT_TRUE(menu);
+  const auto& table = menu->menuTableView();
+  EXPECT_EQ(table->frame(), (gfx::Rect{0, 0, 375, 667 - 44 - 20}));
+  EXPECT_EQ(table->rectForRowAtIndexPath({0, 1}).height(), 40);
+  auto label = ui::test::find(*table, ui::test::Query::withText("乙项"));
+  ASSERT_TRUE(label);
+  auto title = std::dynamic_pointer_cast<ui::Label>(label);
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->textColor(), gfx::Color::fromRGB(64, 74, 125));
+  EXPECT_EQ(title->font().pointSize(), 15);
+  ASSERT_TRUE(driver.tap(*label));
+  driver.runUntilIdle();
+  EXPECT_EQ(menu->rows, std::vector<int32_t>{1});
+  // A row past the titles shows none.
+  EXPECT_EQ(menu->cellForRowAtIndexPath(*table, {0, 5})->textLabel()->text(), "");
+}
+
+class RefreshingMenu : public WTCustomMenuBaseController {
+ public:
+  void loadUIData() override {
+    WTCustomMenuBaseController::loadUIData();
+    setRightBarButtonItemOfRefresh();
+  }
+  void RefreshAction() override { ++refreshes; }
+  int refreshes = 0;
+};
+
+TEST_F(TradeMenusTest, TheMenusRefreshButtonSitsOnTheRightAndCallsTheRefresh) {
+  openMenu();
+  push(CMViewController::create<RefreshingMenu>());
+  auto menu = topAs<RefreshingMenu>();
+  ASSERT_TRUE(menu && menu->refreshButton());
+  ASSERT_TRUE(menu->navigationItem().rightBarButtonItem());
+  EXPECT_EQ(menu->navigationItem().rightBarButtonItem()->customView(), menu->refreshButton());
+  EXPECT_FALSE(menu->refreshButton()->imageForState(ui::ControlState::Normal).isNull());
+  ASSERT_TRUE(driver.tap(*menu->refreshButton()));
+  EXPECT_EQ(menu->refreshes, 1);
+}
+
+class TitleRecorder : public MenuButtonDelegate {
+ public:
+  explicit TitleRecorder(bool answers) : answers_(answers) {}
+  bool answersMenuButtonClick() const override { return answers_; }
+  void menuButtonClickWithTitle(MenuButton&, const std::string& title) override { titles.push_back(title); }
+  std::vector<std::string> titles;
+
+ private:
+  bool answers_;
+};
+
+TEST_F(TradeMenusTest, AMenuButtonShowsItsEntryInAGridCellAndReportsATapToADelegateThatAnswers) {
+  auto holder = CMViewController::create<CMViewController>();
+  show(holder);
+  auto button = MenuButton::initWithFrame({0, 0, 93.75, 95});
+  holder->view()->addSubview(button);
+  button->setMenuData(fnd::Value::dictionary({{"title", "委托买入"}, {"imageName", "trade_menu_wtmr.png"}}));
+  button->setMenuData(fnd::Value());  // no entry: nothing changes
+  EXPECT_EQ(button->menuIcon()->frame(), (gfx::Rect{(93.75 - 40) / 2, 15, 40, 45}));
+  EXPECT_FALSE(button->menuIcon()->image().isNull());
+  EXPECT_EQ(button->menuText()->frame(), (gfx::Rect{0, 60, 93.75, 20}));
+  EXPECT_EQ(button->menuText()->textAlignment(), gfx::TextAlignment::Center);
+  EXPECT_EQ(button->menuText()->text(), "委托买入");
+  gfx::Path edges;
+  edges.moveTo({92.75, 0});
+  edges.lineTo({92.75, 94});
+  edges.lineTo({0, 94});
+  bool lined = false;
+  for (const auto& layer : button->layer()->sublayers())
+    if (auto line = std::dynamic_pointer_cast<ui::ShapeLayer>(layer))
+      lined = line->path() == edges && line->strokeColor() == MenuButton::kLineColor;
+  EXPECT_TRUE(lined) << "a hairline on the right and bottom edges";
+
+  TitleRecorder silent(false), listening(true);
+  button->setDelegate(&silent);
+  ASSERT_TRUE(driver.tap(*button));
+  button->setDelegate(&listening);
+  ASSERT_TRUE(driver.tap(*button));
+  EXPECT_TRUE(silent.titles.empty());
+  EXPECT_EQ(listening.titles, std::vector<std::string>{"委托买入"});
+  button->setDelegate(nullptr);
 }
 
 // ---- quick-jump bases ----

@@ -8,11 +8,13 @@
 #include "CMMatrixCellView.h"
 #include "DLDataManagement.h"
 #include "Foundation/Clock.h"
+#include "Graphics/testing/ImageCompare.h"
 #include "TradeArtwork.h"
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "WTEntrustCellView.h"
+#include "YRKLTSportsLotteryImageCache.h"
 
 namespace yrk {
 namespace WTCancellationListView_test {
@@ -172,6 +174,16 @@ TEST_F(WTCancellationListViewTest, PullingUpPastTheLastRowAsksThePageForMore) {
   list->tableView()->setRefreshTableViewDelegate(loadMore);
   list->setDatas(records(12));
   driver.runUntilIdle();
+  // Only the load-more footer, with the lottery lists' up arrow.
+  const auto& control = list->tableView()->scrollControl();
+  EXPECT_FALSE(control->refreshHeader());
+  ASSERT_TRUE(control->refreshFooter());
+  auto arrow = std::dynamic_pointer_cast<ui::ImageView>(
+      control->refreshFooter()->headerView()->viewWithTag(CMScrollRefreshControl::kArrowImageTag));
+  ASSERT_TRUE(arrow);
+  const gfx::Image up = YRKLTSportsLotteryImageCache::sharedImageCache().bundleImageWithName("refresh_up@2x.png");
+  ASSERT_FALSE(up.isNull());
+  EXPECT_TRUE(gfx::test::compareImages(arrow->image(), up).matches);
   // Pulling down refreshes nothing: the list has no pull-down header.
   ASSERT_TRUE(driver.drag(*list->tableView(), 0, 200));
   driver.advance(2);

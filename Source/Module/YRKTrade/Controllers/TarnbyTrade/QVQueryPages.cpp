@@ -40,12 +40,6 @@ bool isHttp(int32_t channel) { return channel == 1 || channel == 2; }
 std::string text(const fnd::Value& record, const char* key) { return JSONFormatFunc::strValueForKey(key, record); }
 std::string decimal(int32_t n) { return std::to_string(n); }
 
-// What the gateway's failure says: the reply's message, or the failed answer's text.
-fnd::Value gatewayFailure(const fnd::Value& failure) {
-  if (auto parsed = failure.objectAs<YRKJZYHTTPDataBaseParse>()) return fnd::Value(parsed->msgText());
-  return failure;
-}
-
 // The page's height under the navigation bar.
 double pageHeight() {
   return ui::Screen::main().bounds().height() - 44 - WTMenuBases::statusBarHeight();
@@ -293,7 +287,7 @@ void QVTodayDealSearchController::requestPageData(int32_t position, int32_t coun
           auto page = weak.lock();
           if (!page) return;
           const auto text = channel == 1 ? page->getHSYAlertMessage(failure)
-                                         : page->getJZYAlertMessage(qqp::gatewayFailure(failure));
+                                         : page->getJZYAlertMessage(failure);
           if (text) page->showAlertMessage(*text);
         });
     qqp::HUD::showHudWithAnimation(*this, true);
@@ -561,7 +555,7 @@ void QVStockListDateController::requestPageData(int32_t position, int32_t count)
           if (!page) return;
           page->endLoading();
           const auto text = channel == 1 ? page->getHSYAlertMessage(failure)
-                                         : page->getJZYAlertMessage(qqp::gatewayFailure(failure));
+                                         : page->getJZYAlertMessage(failure);
           if (text) page->showAlertMessage(*text);
         });
     qqp::HUD::showHudWithAnimation(*this, true);

@@ -39,12 +39,6 @@ fnd::Value gatewayRecords(const fnd::Value& reply) {
   if (!parsed) return {};
   return parsed->ansData().isArray() ? parsed->ansData() : fnd::Value::array();
 }
-// What the gateway's failure says: the reply's message, or the failed answer's text.
-fnd::Value gatewayFailure(const fnd::Value& failure) {
-  if (auto parsed = failure.objectAs<YRKJZYHTTPDataBaseParse>()) return fnd::Value(parsed->msgText());
-  return failure;
-}
-
 }  // namespace qv_withdranals_view_controller
 
 namespace qwv = qv_withdranals_view_controller;
@@ -125,7 +119,7 @@ void QVWithdranalsViewController::requestPageData(int32_t start, int32_t) {
           auto page = weak.lock();
           if (!page) return;
           const auto text = channel == 1 ? page->getHSYAlertMessage(failure)
-                                         : page->getJZYAlertMessage(qwv::gatewayFailure(failure));
+                                         : page->getJZYAlertMessage(failure);
           if (text) page->showAlertMessage(*text);
         });
     qwv::HUD::showHudWithAnimation(*this, true);
@@ -211,7 +205,7 @@ void QVWithdranalsViewController::processStockWithdrawals() {
           auto page = weak.lock();
           if (!page) return;
           const auto text = channel == 1 ? page->getHSYAlertMessage(failure)
-                                         : page->getJZYAlertMessage(qwv::gatewayFailure(failure));
+                                         : page->getJZYAlertMessage(failure);
           if (text) page->showAlertMessage(*text);
         });
     qwv::HUD::showHudWithAnimation(*this, true);

@@ -400,6 +400,14 @@ TEST_F(LightningPanel, TheMenuLeadsToTheFormOnlyWithAnOrdinaryLogin) {
   EXPECT_EQ(form()->numberLabel()->attributedText()->string(), "可买0股");
   EXPECT_EQ(form()->amountLabel()->text(), "¥ 0.00");
   EXPECT_FALSE(form()->actionBtn()->isEnabled());
+  // The first touch takes the guide away; a position taken at once is valued at the price the
+  // form opened with.
+  auto guide = window->viewWithTag(YRKTradeLightningOrders::kGuideTag);
+  ASSERT_TRUE(driver.tap(*guide) && driver.runUntilIdle());
+  EXPECT_FALSE(window->viewWithTag(YRKTradeLightningOrders::kGuideTag));
+  form()->setMaxAmount(1250);
+  ASSERT_TRUE(tap("lightning.position.101"));
+  EXPECT_EQ(form()->amountLabel()->text(), "¥ 6,000.00");
 
   // The menu can go while the form stays (the chart tabs); removing takes the form then.
   YRKTradeLightningOrders::removeLightningOrdersMenu();

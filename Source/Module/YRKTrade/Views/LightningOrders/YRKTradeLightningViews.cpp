@@ -460,7 +460,9 @@ void YRKTradeDetailView::setTradeAmount(int64_t amount) {
   if (amount > numberLimit_) return;
   numberField_->setText(std::to_string(amount));
   setActionButtonEnable(!priceField_->text().empty() && amount > 0);
-  calculateAmountWithPrice(price_, amount);
+  // The value of the order as it would go: the price in the field, which may have been typed or
+  // come with the form rather than been picked.
+  calculateAmountWithPrice(std::strtof(priceField_->text().c_str(), nullptr), amount);
 }
 
 void YRKTradeDetailView::setTradePosition(float fraction) { setTradeAmount(positionAmount(numberLimit_, fraction)); }

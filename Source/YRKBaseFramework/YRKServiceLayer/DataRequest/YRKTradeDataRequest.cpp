@@ -239,10 +239,9 @@ void YRKTradeDataRequest::vcMsgCenterProcess(const fnd::Notification& notificati
       callBacks_.erase(it);
     }
   }
-  if (!item) return;
-
-  // The outcome is decided here and the callbacks of the answer run together on the main queue,
-  // completion first.
+  // The outcome is decided here, even for an answer whose callbacks are gone (a session error
+  // in it must still reach the trade root page), and the callbacks of the answer run together
+  // on the main queue, completion first.
   fnd::Value error;
   fnd::Value succeeded;
   if (!rsp[kRspErrorMsg].isNil()) {
@@ -270,6 +269,7 @@ void YRKTradeDataRequest::vcMsgCenterProcess(const fnd::Notification& notificati
       default: break;
     }
   }
+  if (!item) return;
   onMain([item, record, error, succeeded] {
     if (auto completion = item->completion()) completion(record);
     if (!succeeded.isNil()) {

@@ -105,6 +105,24 @@ TEST(YRKTradeDataRequestTest, AnswerTextsByResponseFlag) {
   }
 }
 
+// A session error reaches the trade root page even when the answer finds no callbacks left
+// (the same request answered twice, say); an ordinary answer without callbacks posts nothing.
+TEST(YRKTradeDataRequestTest, ASessionErrorIsHeardWithoutCallbacks) {
+  test::quietSharedDataManagement();
+  auto sender = YRKTradeDataRequest::create();
+  for (const char* body : {"8=YRK1.0\x01" "21004=11100\x01" "21008=20001\x01" "21009=会话失效\x01",
+                           "8=YRK1.0\x01" "21004=11101\x01"}) {
+    SCOPED_TRACE(body);
+    test::NotificationCounter sessionLost(kProcessDprotocolErrorMessage);
+    const fnd::Value record = NSDictionary_DLMessageCenter::encapMsgWithComponentID(
+        "", sender->objectTag(), "gone", "YRKTrade", fnd::Value::dictionary(),
+        fnd::Value::dictionary({{"responseFlag", 1}, {"RspMetaData", fnd::Value(reply(body))}}));
+    CMNetLayerNotificationCenter::defaultCenter().postNotificationName(sender->objectTag(), nullptr, record);
+    test::waitUntil([] { return fnd::DispatchQueue::allIdle(); });
+    EXPECT_EQ(sessionLost.count(), std::string(body).find("20001") != std::string::npos ? 1u : 0u);
+  }
+}
+
 // A request stays open until its callbacks have run on the main queue, and one that a callback
 // sends in its turn is open before the first is let go: whoever waits for the trade requests to
 // end (a logout, say) never sees a moment with none between the two.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <mutex>
+#include <optional>
 
 #include <openssl/pem.h>
 #include <openssl/x509.h>
@@ -35,23 +37,34 @@ using namespace NSDictionary_DLMessageCenter;
 
 namespace yrk_trade_data_request {
 
-// The function lists of "Config/TradeWhiteList.json", read once.
+// The function lists of "Config/TradeWhiteList.json": the trade resource bundle's copy first, then
+// the one of the application's configuration folder (where this checkout ships it). Read once
+// for each resource folder the application runs from.
 struct FunctionLists {
   std::vector<int64_t> white;
   std::vector<int64_t> black;
 };
 
-const FunctionLists& functionLists() {
-  static const FunctionLists lists = [] {
-    FunctionLists out;
-    fnd::Value config;
-    if (auto path = fnd::Bundle::main().pathForResource("TradeWhiteList", "json"))
-      config = JSONFormatFunc::jsonObjectFromFilePath(*path);
-    for (const fnd::Value& v : config["TradeWhiteList"].items()) out.white.push_back(v.intValue());
-    for (const fnd::Value& v : config["TradeBlackList"].items()) out.black.push_back(v.intValue());
-    return out;
-  }();
-  return lists;
+FunctionLists readFunctionLists() {
+  FunctionLists out;
+  std::optional<std::string> path = fnd::fs::joinPath(
+      fnd::fs::joinPath(fnd::fs::joinPath(fnd::Bundle::main().resourcePath(), "YRKTradeResource.bundle"), "Config"),
+      "TradeWhiteList.json");
+  if (!fnd::fs::isFile(*path)) path = fnd::Bundle::main().pathForResource("TradeWhiteList", "json");
+  fnd::Value config;
+  if (path) config = JSONFormatFunc::jsonObjectFromFilePath(*path);
+  for (const fnd::Value& v : config["TradeWhiteList"].items()) out.white.push_back(v.intValue());
+  for (const fnd::Value& v : config["TradeBlackList"].items()) out.black.push_back(v.intValue());
+  return out;
+}
+
+FunctionLists functionLists() {
+  static std::mutex mutex;
+  static std::optional<std::pair<std::string, FunctionLists>> cached;
+  const std::string resources = fnd::Bundle::main().resourcePath();
+  std::lock_guard<std::mutex> lock(mutex);
+  if (!cached || cached->first != resources) cached.emplace(resources, readFunctionLists());
+  return cached->second;
 }
 
 bool listed(const std::vector<int64_t>& list, int function) {
@@ -239,10 +252,9 @@ void YRKTradeDataRequest::vcMsgCenterProcess(const fnd::Notification& notificati
       callBacks_.erase(it);
     }
   }
-  if (!item) return;
-
-  // The outcome is decided here and the callbacks of the answer run together on the main queue,
-  // completion first.
+  // The outcome is decided here, even for an answer whose callbacks are gone (a session error
+  // in it must still reach the trade root page), and the callbacks of the answer run together
+  // on the main queue, completion first.
   fnd::Value error;
   fnd::Value succeeded;
   if (!rsp[kRspErrorMsg].isNil()) {
@@ -270,6 +282,7 @@ void YRKTradeDataRequest::vcMsgCenterProcess(const fnd::Notification& notificati
       default: break;
     }
   }
+  if (!item) return;
   onMain([item, record, error, succeeded] {
     if (auto completion = item->completion()) completion(record);
     if (!succeeded.isNil()) {

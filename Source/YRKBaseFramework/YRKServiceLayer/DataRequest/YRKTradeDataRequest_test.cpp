@@ -4,12 +4,18 @@
 #include "YRKTradeDataRequest.h"
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 #include <gtest/gtest.h>
 
 #include "CMNetLayerNotificationCenter.h"
 #include "DLTestSupport.h"
+#include "Foundation/Bundle.h"
 #include "Foundation/Clock.h"
+#include "Foundation/FileSystem.h"
+#include "Foundation/Sandbox.h"
 #include "Foundation/ClassRegistry.h"
 #include "HttpServer.h"
 #include "NSDictionary+DLMessageCenter.h"
@@ -103,6 +109,64 @@ TEST(YRKTradeDataRequestTest, AnswerTextsByResponseFlag) {
     EXPECT_EQ(calls.joined(), c.expected);
     EXPECT_EQ(sender->callBackCount(), 0u);
   }
+}
+
+// A session error reaches the trade root page even when the answer finds no callbacks left
+// (the same request answered twice, say); an ordinary answer without callbacks posts nothing.
+TEST(YRKTradeDataRequestTest, ASessionErrorIsHeardWithoutCallbacks) {
+  test::quietSharedDataManagement();
+  auto sender = YRKTradeDataRequest::create();
+  for (const char* body : {"8=YRK1.0\x01" "21004=11100\x01" "21008=20001\x01" "21009=会话失效\x01",
+                           "8=YRK1.0\x01" "21004=11101\x01"}) {
+    SCOPED_TRACE(body);
+    test::NotificationCounter sessionLost(kProcessDprotocolErrorMessage);
+    const fnd::Value record = NSDictionary_DLMessageCenter::encapMsgWithComponentID(
+        "", sender->objectTag(), "gone", "YRKTrade", fnd::Value::dictionary(),
+        fnd::Value::dictionary({{"responseFlag", 1}, {"RspMetaData", fnd::Value(reply(body))}}));
+    CMNetLayerNotificationCenter::defaultCenter().postNotificationName(sender->objectTag(), nullptr, record);
+    test::waitUntil([] { return fnd::DispatchQueue::allIdle(); });
+    EXPECT_EQ(sessionLost.count(), std::string(body).find("20001") != std::string::npos ? 1u : 0u);
+  }
+}
+
+// The function lists come from the trade resource bundle when it ships them, else from the
+// application's configuration folder.
+TEST(YRKTradeDataRequestTest, FunctionListsComeFromTheTradeBundleFirst) {
+  std::string pattern = fnd::fs::joinPath(fnd::Sandbox::tmp(), "trade-lists-XXXXXX");
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const std::string root = pattern;
+  const char* old = std::getenv("QUILLON_SOURCE_DIR");
+  const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
+  const std::string bundled = fnd::fs::joinPath(root, "Resources/YRKTradeResource.bundle/Config");
+  ASSERT_TRUE(fnd::fs::createDirectories(bundled));
+  ASSERT_TRUE(fnd::fs::createDirectories(fnd::fs::joinPath(root, "Config")));
+  ASSERT_TRUE(fnd::fs::writeAtomically(fnd::fs::joinPath(root, "Config/Info.plist"),
+                                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+                                       "<key>CFBundleShortVersionString</key><string>1.0</string></dict></plist>"));
+  ASSERT_TRUE(fnd::fs::writeAtomically(fnd::fs::joinPath(root, "Config/TradeWhiteList.json"),
+                                       R"({"TradeWhiteList": [11], "TradeBlackList": [21]})"));
+  setenv("QUILLON_SOURCE_DIR", root.c_str(), 1);
+  fnd::Bundle::resetMain();
+  const bool appWhite = YRKTradeDataRequest::isWhiteRequest(11), appBlack = YRKTradeDataRequest::isBlackRequest(21);
+  ASSERT_TRUE(fnd::fs::writeAtomically(fnd::fs::joinPath(bundled, "TradeWhiteList.json"),
+                                       R"({"TradeWhiteList": [12], "TradeBlackList": ["22"]})"));
+  const std::string root2 = root + "-b";
+  ASSERT_EQ(std::rename(root.c_str(), root2.c_str()), 0);
+  setenv("QUILLON_SOURCE_DIR", root2.c_str(), 1);
+  fnd::Bundle::resetMain();
+  const bool bundleWhite = YRKTradeDataRequest::isWhiteRequest(12), bundleBlack = YRKTradeDataRequest::isBlackRequest(22);
+  const bool appBlackAfter = YRKTradeDataRequest::isBlackRequest(21);
+  if (saved)
+    setenv("QUILLON_SOURCE_DIR", saved->c_str(), 1);
+  else
+    unsetenv("QUILLON_SOURCE_DIR");
+  fnd::Bundle::resetMain();
+  fnd::fs::remove(root2);
+  EXPECT_TRUE(appWhite);
+  EXPECT_TRUE(appBlack);
+  EXPECT_TRUE(bundleWhite);
+  EXPECT_TRUE(bundleBlack);
+  EXPECT_FALSE(appBlackAfter);
 }
 
 // A request stays open until its callbacks have run on the main queue, and one that a callback

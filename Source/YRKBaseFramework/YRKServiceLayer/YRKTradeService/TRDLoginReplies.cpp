@@ -198,9 +198,15 @@ fnd::Value TRDPackageData11100::getQSDictionaryIdfo(const fnd::Value& records) {
       return entry["qsInfo"];
   }
   if (records.count() > 0 && !crc.empty() && !name.empty()) {
-    cache.append(fnd::Value::dictionary(
+    // The broker's dictionary changed: its headers under the old checksum are stale, and the next
+    // login must send the new checksum, so the entry replaces the old one instead of joining it.
+    fnd::Value kept = fnd::Value::array();
+    for (const fnd::Value& entry : cache.items())
+      if (entry.stringFor("qsname") != name || trd_login_replies_detail::entryLoginType(entry) != type)
+        kept.append(entry);
+    kept.append(fnd::Value::dictionary(
         {{"qsname", name}, {"qsCRC", crc}, {"qsLoginType", type}, {"qsInfo", records.copy()}}));
-    data.setQSDictionaryInfo(cache);
+    data.setQSDictionaryInfo(kept);
   }
   return records;
 }

@@ -169,6 +169,31 @@ TEST_F(LoginReplyTest, HeaderRecordsTheirColumnsAndTheBrokerCache) {
   EXPECT_EQ(connection->tradeLoginInfo()->guid(), "T");
 }
 
+TEST_F(LoginReplyTest, ChangedBrokerChecksumReplacesTheCachedEntry) {
+  data->setQSDictionaryInfo(fnd::Value::array());
+  data->setLastLoginName("回环证券");
+  login({"8=YRK1.0", "21004=11101", "21000=", "21002=", "21010=S", "1329=77", "21003=", "21001=", "21000=", "21001=", "21000=",
+         "21002=", "1326=11146,0,1036=证券代码", "21003=", "21001="});
+  data->setLastLoginName("其他证券");
+  login({"8=YRK1.0", "21004=11101", "21000=", "21002=", "21010=O", "1329=5", "21003=", "21001=", "21000=", "21001=", "21000=",
+         "21002=", "1326=11146,0,1036=代码", "21003=", "21001="});
+  data->setLastLoginName("回环证券");
+  ASSERT_EQ(TRDPackageData11100::cachedDictionaryChecksum("回环证券", 0), "77");
+
+  // The broker's dictionary moved on to 78: the next login sends 78, and the old headers are gone.
+  login({"8=YRK1.0", "21004=11101", "21000=", "21002=", "21010=S", "1329=78", "21003=", "21001=", "21000=", "21001=", "21000=",
+         "21002=", "1326=11146,0,1036=证券代码,1037=证券名称", "21003=", "21001="});
+  EXPECT_EQ(TRDPackageData11100::cachedDictionaryChecksum("回环证券", 0), "78");
+  EXPECT_EQ(TRDPackageData11100::cachedDictionaryChecksum("其他证券", 0), "5");
+  ASSERT_EQ(data->QSDictionaryInfo().count(), 2u);
+
+  // A login under 78 without headers finds the new ones.
+  auto& store = DLCoreDataCommon::sharedDLCoreDataCommon();
+  store.deleteEntityAllData(kTradeTableHeaderEntity);
+  login({"8=YRK1.0", "21004=11101", "21000=", "21002=", "21010=S", "1329=78", "21003=", "21001="});
+  EXPECT_EQ(store.tradeTableHeader("11146").size(), 2u);
+}
+
 TEST_F(LoginReplyTest, HongKongLoginRecordAndBoundApplicationAccount) {
   auto reply = login({"8=YRK1.0", "21004=15001", "21000=", "21002=", "1207=9", "1016=hk1", "21010=H", "1215=20250102",
                       "6096=1", "6094=name", "6095=secret", "21003=", "21001="});

@@ -43,6 +43,24 @@ class TradeRoadTest : public ::testing::Test {
   std::unique_ptr<TradeRoad> road = std::make_unique<TradeRoad>();
 };
 
+// A dropped connection ends its session even while the network is unreachable (no server
+// switch follows then): nothing is encrypted under the old key on the next connection.
+TEST_F(TradeRoadTest, ADroppedConnectionEndsItsSessionWhileTheNetworkIsUnreachable) {
+  ASSERT_TRUE(road->connectMain());
+  auto d = road->verify("回环证券", "13800138000", "246810");
+  ASSERT_TRUE(d && d->result == 0);
+  ASSERT_TRUE(road->trade().hasDProtocolVerified());
+  fnd::Reachability::setStatusOverride(fnd::NetworkStatus::NotReachable);
+  road->gateway.closeConnections();
+  const bool ended = test::waitUntil([&] { return !road->trade().isConnect(); });
+  const bool keyed = !test::waitUntil([&] { return !road->trade().hasDProtocolVerified(); });
+  const bool ready = road->trade().isConnectedTradeServer();
+  fnd::Reachability::setStatusOverride(std::nullopt);
+  ASSERT_TRUE(ended);
+  EXPECT_FALSE(keyed);
+  EXPECT_FALSE(ready);
+}
+
 TEST_F(TradeRoadTest, VerificationResultsAndCommonRequestsWithoutASessionKey) {
   ASSERT_TRUE(road->connectMain());
   struct Case {

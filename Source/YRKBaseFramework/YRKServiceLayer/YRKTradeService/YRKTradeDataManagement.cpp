@@ -318,6 +318,13 @@ void YRKTradeDataManagement::rawNetWorkDidConnectToHost(NLRawNetWorkManagement&,
 }
 
 void YRKTradeDataManagement::rawNetWorkConnectionErr(NLRawNetWorkManagement&, const std::shared_ptr<NLNetworkError>& err) {
+  // A connection the error ended takes its session with it, whether or not the owner goes on
+  // to switch servers (it does not while the network is unreachable): the next connection
+  // verifies afresh.
+  if (!rawNetworkManagement_->isConnect()) {
+    isConnectedTradeServer_.store(false);
+    cleanVerifyData();
+  }
   doProcessWhenConnectionError(err);
 }
 

@@ -31,7 +31,9 @@
 //
 // Mends and safety, beyond the protocol as the gateways speak it:
 // - The session key, the client block, the communication password and the handshake randoms
-//   stay in memory, are wiped when the session is reset, and are never logged.
+//   stay in memory and are never logged. A session reset wipes the key (and a connection that
+//   drops resets its session); the client block and the communication password are wiped when
+//   the next verification replaces them and when the connection goes, the randoms at a log-out.
 // - A reply whose decrypted inner record announces a body longer than the record answers its
 //   request with flag 0 and the error text kBadInnerLengthMsg, instead of leaving it without a
 //   text. A compressed body that does not inflate counts as empty: a session answer still

@@ -160,7 +160,10 @@ void WTViewBaseController::commonTradeUserAutoLogin() {
   const std::string broker = ses::brokerOf(ses::data().tradeAccountInfo());
   isAutoLoginSendDProtocol_ = true;
   if (isAddressListEmpty(broker)) {
-    // Resumed by requestSeverListSuccess once the servers are known.
+    // Resumed by requestSeverListSuccess once the servers are known. A broker whose list names
+    // its trade servers has them saved at once, and the login has gone on from there already:
+    // it keeps state 1 while under way.
+    if (ses::trade().loginStatus() == 1 && !WTVerifyCellPhone::securityCompanyServerList(broker).empty()) return;
     ses::trade().setLoginStatus(3);
     return;
   }

@@ -154,6 +154,27 @@ TEST_F(TradeSessionTest, ANetworkChangeAndARenewalStateEachStartOneAutomaticLogi
   EXPECT_EQ(peers.gateway().dCount(), before + 2);
 }
 
+// A broker whose trade servers are not saved but named by its list record: they are saved at once
+// and the automatic login goes on with its login under way (state 1), and ends logged in.
+TEST_F(TradeSessionTest, ABrokerWhoseListNamesItsServersRenewsWithItsLoginUnderWay) {
+  using quillon::peers::TradePeers;
+  const std::string broker = TradePeers::kAffiliatedBroker;
+  WTUserManagement::saveMobileAccountInfo(trade_test::phone(broker, "13500135000", "975310"));
+  auto account = trade_test::account(broker, TradePeers::kAffiliatedAccount, "0", 0);
+  WTUserManagement::saveTradeLoginAccountOperationType(account, 0);
+  trade().setWtLoginPassword(broker + TradePeers::kAffiliatedAccount, TradePeers::kAffiliatedPassword);
+  data->setTradeAccountInfo(account);
+  WTUserManagement::saveTradeLoginWTAddressSecurityCompayNameOperationType({}, broker, 1);
+  ASSERT_TRUE(WTVerifyCellPhone::securityCompanyServerList(broker).empty());
+  trade().setLoginStatus(3);
+  page->tradeUserAutoLogin();
+  EXPECT_EQ(trade().loginStatus(), 1);
+  EXPECT_FALSE(WTVerifyCellPhone::securityCompanyServerList(broker).empty());
+  ASSERT_TRUE(until([&] { return trade().loginStatus() == 2; })) << ::testing::PrintToString(alertTexts());
+  pass(WTViewBaseController::kAutoLoginGuardSeconds + 1);
+  EXPECT_EQ(trade().loginStatus(), 2);
+}
+
 // A verification the broker refuses, or one that never gets its answer, ends the automatic login
 // with its message: the session is to be renewed again, never left "under way".
 TEST_F(TradeSessionTest, AFailedVerificationEndsTheAutomaticLoginWithItsMessage) {

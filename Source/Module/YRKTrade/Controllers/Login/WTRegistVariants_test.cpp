@@ -157,6 +157,25 @@ TEST_F(RegistVariantsTest, TheTextMessagePageVerifiesWithTheTextedCode) {
   }
 }
 
+// A verify tap while the trade connection is down: the code request goes out on the connection
+// the page starts, instead of failing at once.
+TEST_F(RegistVariantsTest, TheCodeRequestWaitsForTheTradeConnection) {
+  auto page = open<WTDHZQRegistController>(3);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(until([&] { return page->packageData13056() != nullptr; }, 20));
+  pass(1);
+  auto& trade = DLDataManagement::sharedDLDataManagement().yrkTradeDataManagement();
+  trade.disConnect();
+  ASSERT_TRUE(until([&] { return !trade.isConnect(); }, 5));
+  const size_t asked = peers.gateway().receivedCount(13054);
+  page->cellPhoneField()->setText(kFreshPhone);
+  ASSERT_TRUE(tapIdentifier("SMSRegistSubmit"));
+  ASSERT_TRUE(until([&] { return page->codeField() != nullptr; }, 20)) << ::testing::PrintToString(alertTexts());
+  pass(1);
+  EXPECT_EQ(peers.gateway().receivedCount(13054), asked + 1);
+  EXPECT_TRUE(alertTexts().empty()) << ::testing::PrintToString(alertTexts());
+}
+
 // Kinds 4 and 6: the broker picks the phone; its code is texted, so the registration page opens
 // preset with that phone.
 TEST_F(RegistVariantsTest, TheRegistrationWithoutPageOpensThePagePresetWithTheBrokersPhone) {

@@ -120,7 +120,7 @@ class YRKTradeDataManagement : public fnd::Object,
   // account-analysis connection: the body-less type 1 packet).
   virtual fnd::Value heartBeatRequest() const;
 
-  // ---- connection (Part of the data manager's routing) ----
+  // ---- connection (the data manager's routing) ----
   // The socket transport connects to the new list at once; the HTTP transport keeps a copy.
   void setTradeServerInfo(const fnd::Value& list);
   virtual void disConnect();

@@ -30,7 +30,9 @@ class EntrustBaseTest : public TradeTabTest {
   }
 
   std::shared_ptr<WTEntrustBuyController> open(const std::string& code = "", bool loggedIn = true) {
-    if (loggedIn) EXPECT_TRUE(logIn());
+    if (loggedIn) {
+      EXPECT_TRUE(logIn());
+    }
     auto page = std::dynamic_pointer_cast<WTEntrustBuyController>(YRKTradePages::make(kBuy));
     EXPECT_TRUE(page);
     if (!code.empty()) page->setStockCode(code);

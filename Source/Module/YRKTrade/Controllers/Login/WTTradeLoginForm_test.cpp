@@ -70,7 +70,9 @@ class TradeLoginFormTest : public trade_test::TradeTabTest {
     EXPECT_TRUE(until([&] { return topAs<WTTradeLoginController>() != nullptr; }, 10)) << topName();
     pass(1);
     auto login = topAs<WTTradeLoginController>();
-    if (login) EXPECT_TRUE(login->loginView());
+    if (login) {
+      EXPECT_TRUE(login->loginView());
+    }
     return login;
   }
 

@@ -198,6 +198,24 @@ void WTMenuViewController::forgetFastJump() {
   wmvc::data().setWtfastType("");
 }
 
+void WTMenuViewController::requestUserLoginSuccessIsPostNotification(const std::shared_ptr<TradeAccountInfo>& account,
+                                                                    bool post) {
+  if (!account || account->tradeLoginType() != 0 ||
+      !WTMenuBases::isAffiliatedMenuLogin(account->securityCompanyName())) {
+    WTAssetMenuController::requestUserLoginSuccessIsPostNotification(account, post);
+    return;
+  }
+  WTCustomMenuBaseController::requestUserLoginSuccessIsPostNotification(account, post);
+  auto next = WTMenuBases::menuAfterLogin(*account);
+  auto nav = WTMenuBases::navigationOf(*this);
+  if (!nav || !next) return;
+  nav->popToRootViewController(false);
+  if (auto current = YRKProjectContext::sharedInstance().currentNavigationViewControler())
+    current->pushViewController(next, false);
+  else
+    nav->pushViewController(next, false);
+}
+
 void WTMenuViewController::afterLogOut(const std::string&) { WTMenuBases::showLoginPage(*this, currentBroker(), true); }
 
 void WTMenuViewController::open(const Entry& entry, const std::string& code, const std::string& title) {

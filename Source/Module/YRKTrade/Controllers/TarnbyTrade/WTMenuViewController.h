@@ -112,6 +112,10 @@ class WTMenuViewController : public WTAssetMenuController, public sdk::CRHMainVi
   const std::shared_ptr<sdk::CRHLoadVideoController>& videoKit() const { return videoKit_; }
   const std::string& usableMoney() const { return usableMoney_; }
   void setCapitalInfo(const fnd::Value& record) override;
+  // A login of another kind replaces the menu as the base does; a new login that again belongs
+  // on this menu clears the stack down to the trade tab's root first, so no page opened for the
+  // previous account stays under the new menu.
+  void requestUserLoginSuccessIsPostNotification(const std::shared_ptr<TradeAccountInfo>& account, bool post) override;
 
  protected:
   const Style& style() const override;

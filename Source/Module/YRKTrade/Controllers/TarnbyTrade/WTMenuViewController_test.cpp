@@ -445,6 +445,30 @@ TEST_F(AffiliatedMenuTest, TheAccountStripSwitchesBetweenTheTwoBrokersAccounts) 
   }
 }
 
+// A new login that again belongs on this menu leaves the tab's root and a fresh menu only; a login
+// of the common kind takes the place of the menu alone.
+TEST_F(AffiliatedMenuTest, ANewLoginClearsTheStackOnlyForAnotherAffiliatedMenu) {
+  ASSERT_TRUE(logInAffiliated());
+  for (const bool affiliated : {true, false}) {
+    SCOPED_TRACE(affiliated);
+    auto root = show(std::make_shared<ui::ViewController>());
+    auto between = std::make_shared<ui::ViewController>();
+    push(between);
+    auto menu = std::dynamic_pointer_cast<WTMenuViewController>(YRKTradePages::make(YRKTradePages::kAffiliatedMenu));
+    ASSERT_TRUE(menu);
+    push(menu);
+    auto account = affiliated ? trade_test::account(TradePeers::kAffiliatedBroker, TradePeers::kAffiliatedAccount)
+                              : trade_test::account(kBroker, "880001");
+    menu->requestUserLoginSuccessIsPostNotification(account, false);
+    driver.runUntilIdle();
+    const auto stack = shell->nav->viewControllers();
+    ASSERT_EQ(stack.size(), affiliated ? 2u : 3u);
+    EXPECT_EQ(stack.front(), root);
+    EXPECT_NE(stack.back(), menu);
+    EXPECT_EQ(std::dynamic_pointer_cast<WTMenuViewController>(stack.back()) != nullptr, affiliated);
+  }
+}
+
 TEST_F(AffiliatedMenuTest, GoldensOfTheMenu) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
   const uint64_t start = themes.themeIndex();
@@ -452,7 +476,10 @@ TEST_F(AffiliatedMenuTest, GoldensOfTheMenu) {
   ASSERT_TRUE(logInAffiliated());
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
     themes.changeThemeWithIndex(theme);
-    auto menu = openMenu(false);
+    // Reached as a user reaches it: the trade tab's root, which gives the bar its colour, opens it.
+    showTradeRoot();
+    ASSERT_TRUE(until([&] { return topAs<WTMenuViewController>() != nullptr; }, 5)) << topName();
+    auto menu = topAs<WTMenuViewController>();
     ASSERT_TRUE(assetsShown(*menu));
     pass(1);
     EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("AffiliatedMenu_" + themeName + ".png"), 8, 0.01))

@@ -336,24 +336,45 @@ std::shared_ptr<VoteTableView> VoteTableView::create(const gfx::Rect& frame) {
   });
   submit->setIdentifier("VoteSubmit");
   submit->layer()->setBorderColor(gfx::Color::green());
+  v->submitButton_ = submit;
   const char* titles[] = {"同意", "反对", "弃权", "取消"};
-  for (int64_t i = 0; i < 4; ++i)
-    vp::button(*v->sortVoteView_, {W / 4 * double(i), 0, W / 4, 44}, titles[i], gfx::Color::white(), [weak, i] {
+  for (int64_t i = 0; i < 4; ++i) {
+    auto b = vp::button(*v->sortVoteView_, {W / 4 * double(i), 0, W / 4, 44}, titles[i], gfx::Color::white(), [weak, i] {
       if (auto p = weak.lock()) p->iconAction(i);
-    })->setIdentifier(std::string("VoteOnce") + titles[i]);
+    });
+    b->setIdentifier(std::string("VoteOnce") + titles[i]);
+    v->sortButtons_.push_back(b);
+  }
   return v;
 }
 
 VoteTableView::VoteTableView(const gfx::Rect& frame) : ui::View(frame) {
   setBackgroundColor(gfx::Color::white());
   const double W = frame.width(), H = frame.height();
-  auto header = vp::label(*this, {-1, 0, W + 2, 44}, "议案序号              议案名称              投票表决", 14,
-                          gfx::TextAlignment::Center);
-  header->layer()->setBorderWidth(1);
-  header->layer()->setBorderColor(gfx::Color::black());
+  header_ = vp::label(*this, {-1, 0, W + 2, 44}, "议案序号              议案名称              投票表决", 14,
+                      gfx::TextAlignment::Center);
+  header_->layer()->setBorderWidth(1);
+  header_->layer()->setBorderColor(gfx::Color::black());
   tableView_ = vp::list(*this, {0, 44, W, H - 110});
   tableView_->setIdentifier("VoteNoAddList");
   emptyImageView_ = vp::emptyImage(*this, tableView_->frame());
+}
+
+void VoteTableView::setFrame(const gfx::Rect& frame) {
+  ui::View::setFrame(frame);
+  if (onceVoteView_) layOut();
+}
+
+void VoteTableView::layOut() {
+  const double W = bounds().width(), H = bounds().height();
+  header_->setFrame({-1, 0, W + 2, 44});
+  tableView_->setFrame({0, 44, W, H - 110});
+  emptyImageView_->setFrame(tableView_->frame());
+  onceVoteView_->setFrame({0, H - 65, W, 44});
+  sortVoteView_->setFrame({0, H - 65, W, 44});
+  onceButton_->setFrame({10, 7, 100, 30});
+  submitButton_->setFrame({110, 7, W - 120, 30});
+  for (size_t i = 0; i < sortButtons_.size(); ++i) sortButtons_[i]->setFrame({W / 4 * double(i), 0, W / 4, 44});
 }
 
 void VoteTableView::clearListData() {
@@ -523,21 +544,39 @@ std::shared_ptr<VoteAddTableView> VoteAddTableView::create(const gfx::Rect& fram
   });
   submit->setIdentifier("VoteAddSubmit");
   submit->layer()->setBorderColor(gfx::Color::green());
+  v->submitButton_ = submit;
   return v;
 }
 
 VoteAddTableView::VoteAddTableView(const gfx::Rect& frame) : ui::View(frame) {
   setBackgroundColor(gfx::Color::white());
   const double W = frame.width(), H = frame.height();
-  vp::label(*this, {10, 0, 100, 44}, "议案序号", 14);
-  vp::label(*this, {110, 0, W - 220, 44}, "议案名称", 14, gfx::TextAlignment::Center);
-  vp::label(*this, {W - 110, 0, 100, 44}, "应选人数\n可投票数", 14, gfx::TextAlignment::Right, 2);
+  headers_.push_back(vp::label(*this, {10, 0, 100, 44}, "议案序号", 14));
+  headers_.push_back(vp::label(*this, {110, 0, W - 220, 44}, "议案名称", 14, gfx::TextAlignment::Center));
+  headers_.push_back(vp::label(*this, {W - 110, 0, 100, 44}, "应选人数\n可投票数", 14, gfx::TextAlignment::Right, 2));
   auto frameLabel = vp::label(*this, {-1, 0, W + 2, 44}, "", 14);
   frameLabel->layer()->setBorderWidth(1);
   frameLabel->layer()->setBorderColor(gfx::Color::black());
+  headers_.push_back(frameLabel);
   tableView_ = vp::list(*this, {0, 44, W, H - 110});
   tableView_->setIdentifier("VoteAddList");
   emptyImageView_ = vp::emptyImage(*this, tableView_->frame());
+}
+
+void VoteAddTableView::setFrame(const gfx::Rect& frame) {
+  ui::View::setFrame(frame);
+  if (submitButton_) layOut();
+}
+
+void VoteAddTableView::layOut() {
+  const double W = bounds().width(), H = bounds().height();
+  headers_[0]->setFrame({10, 0, 100, 44});
+  headers_[1]->setFrame({110, 0, W - 220, 44});
+  headers_[2]->setFrame({W - 110, 0, 100, 44});
+  headers_[3]->setFrame({-1, 0, W + 2, 44});
+  tableView_->setFrame({0, 44, W, H - 110});
+  emptyImageView_->setFrame(tableView_->frame());
+  submitButton_->setFrame({20, H - 65 + 7, W - 40, 30});
 }
 
 void VoteAddTableView::clearListData() {

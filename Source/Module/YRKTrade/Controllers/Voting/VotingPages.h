@@ -168,6 +168,8 @@ class VoteTableView : public ui::View,
   static std::shared_ptr<VoteTableView> create(const gfx::Rect& frame);
   explicit VoteTableView(const gfx::Rect& frame);
   ~VoteTableView() override;
+  // A new frame lays the header, the list and the bottom bars out again for its size.
+  void setFrame(const gfx::Rect& frame) override;
 
   fnd::Value& voteNoAddArray() { return records_; }
   void clearListData();
@@ -201,6 +203,7 @@ class VoteTableView : public ui::View,
 
  private:
   void showAlert(const std::string& title, const std::string& message, std::vector<std::string> others = {});
+  void layOut();
 
   fnd::Value records_ = fnd::Value::array();
   std::vector<std::optional<std::string>> shownTitles_;  // a head's title when it differs from its record's
@@ -208,7 +211,9 @@ class VoteTableView : public ui::View,
   std::shared_ptr<CMTableView> tableView_;
   std::shared_ptr<ui::ImageView> emptyImageView_;
   std::shared_ptr<ui::View> onceVoteView_, sortVoteView_;
-  std::shared_ptr<ui::Button> onceButton_;
+  std::shared_ptr<ui::Button> onceButton_, submitButton_;
+  std::vector<std::shared_ptr<ui::Button>> sortButtons_;
+  std::shared_ptr<ui::Label> header_;
   std::shared_ptr<ui::AlertView> lastAlert_;
   std::weak_ptr<VoteTablesDelegate> delegate_;
 };
@@ -224,6 +229,8 @@ class VoteAddTableView : public ui::View,
   static std::shared_ptr<VoteAddTableView> create(const gfx::Rect& frame);
   explicit VoteAddTableView(const gfx::Rect& frame);
   ~VoteAddTableView() override;
+  // A new frame lays the header, the list and the submit button out again for its size.
+  void setFrame(const gfx::Rect& frame) override;
 
   fnd::Value& voteAddListArray() { return records_; }
   void clearListData();
@@ -254,10 +261,14 @@ class VoteAddTableView : public ui::View,
  private:
   void showAlert(const std::string& title, const std::string& message, std::vector<std::string> others = {});
 
+  void layOut();
+
   fnd::Value records_ = fnd::Value::array();
   std::vector<std::weak_ptr<ui::TextField>> voteLabArray_;
   std::shared_ptr<CMTableView> tableView_;
   std::shared_ptr<ui::ImageView> emptyImageView_;
+  std::vector<std::shared_ptr<ui::Label>> headers_;  // the three titles, then their frame
+  std::shared_ptr<ui::Button> submitButton_;
   std::shared_ptr<ui::AlertView> lastAlert_;
   std::weak_ptr<VoteTablesDelegate> delegate_;
   bool NeedUp_ = false;

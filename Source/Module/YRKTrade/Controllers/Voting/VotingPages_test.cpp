@@ -364,6 +364,48 @@ TEST_F(VotingTest, TheOrdinaryRowsAndBarsAt375Points) {
   EXPECT_EQ(submit->layer()->borderColor(), gfx::Color::green());
 }
 
+// Both tabs given a new frame (a table made for a smaller view, then sized to the page at 375
+// points) lay their header, list, empty image and bottom controls out again for it.
+TEST_F(VotingTest, BothTabsLayOutAgainForANewFrame) {
+  const gfx::Rect wide{0, 30, 375, 600};
+  const double H = wide.height();
+  // The tables stand alone, off any window.
+  auto offScreen = [](ui::test::Query q) {
+    q.visibleOnly = false;
+    return q;
+  };
+  auto find = [&](ui::View& in, const char* id) { return ui::test::find(in, offScreen(ui::test::Query::withIdentifier(id))); };
+  auto ordinaryTab = VoteTableView::create({0, 30, 320, 400});
+  ordinaryTab->setFrame(wide);
+  EXPECT_EQ(ordinaryTab->frame(), wide);
+  EXPECT_EQ(ordinaryTab->tableView()->frame(), (gfx::Rect{0, 44, 375, H - 110}));
+  auto header = ui::test::find(*ordinaryTab, offScreen(ui::test::Query::withText("议案序号              议案名称              投票表决")));
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->frame(), (gfx::Rect{-1, 0, 377, 44}));
+  auto once = find(*ordinaryTab, "VoteOnceButton"), submit = find(*ordinaryTab, "VoteSubmit");
+  ASSERT_TRUE(once && submit);
+  EXPECT_EQ(once->superview()->frame(), (gfx::Rect{0, H - 65, 375, 44}));
+  EXPECT_EQ(ordinaryTab->sortVoteView()->frame(), (gfx::Rect{0, H - 65, 375, 44}));
+  EXPECT_EQ(submit->frame(), (gfx::Rect{110, 7, 375 - 120, 30}));
+  EXPECT_EQ(find(*ordinaryTab, "VoteOnce取消")->frame(), (gfx::Rect{375.0 / 4 * 3, 0, 375.0 / 4, 44}));
+  int images = 0;
+  for (const auto& child : ordinaryTab->subviews())
+    if (std::dynamic_pointer_cast<ui::ImageView>(child) && ++images) EXPECT_EQ(child->frame(), ordinaryTab->tableView()->frame());
+  EXPECT_EQ(images, 1);
+
+  auto electionTab = VoteAddTableView::create({0, 30, 320, 400});
+  electionTab->setFrame(wide);
+  EXPECT_EQ(electionTab->tableView()->frame(), (gfx::Rect{0, 44, 375, H - 110}));
+  EXPECT_EQ(find(*electionTab, "VoteAddSubmit")->frame(), (gfx::Rect{20, H - 65 + 7, 375 - 40, 30}));
+  const std::pair<const char*, gfx::Rect> titles[] = {
+      {"议案序号", {10, 0, 100, 44}}, {"议案名称", {110, 0, 375 - 220, 44}}, {"应选人数\n可投票数", {375 - 110, 0, 100, 44}}};
+  for (const auto& [title, want] : titles) {
+    auto label = ui::test::find(*electionTab, offScreen(ui::test::Query::withText(title)));
+    ASSERT_TRUE(label) << title;
+    EXPECT_EQ(label->frame(), want) << title;
+  }
+}
+
 // The meeting rows at 375 points: the company and the button on the first line, the line under
 // them and the meeting's three lines from the row's left edge.
 TEST_F(VotingTest, TheMeetingRowsAt375Points) {

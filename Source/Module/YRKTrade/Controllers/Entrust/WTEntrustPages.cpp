@@ -67,18 +67,6 @@ bool readyForAmount(const WTEntrustBaseController& page) {
          WTEntrustBaseController::textLength(page.stockCodeField()->text()) == 6 && !page.priceField()->text().empty();
 }
 
-// The positions go into the offline position book of the logged-in account, then the book asks
-// for today's deals. The book takes a reply as the account's whole holdings, so only a reply that
-// holds every position is given to it: a page of a longer list would drop the others from it.
-void feedOfflineBook(int32_t start, const TradeRows& rows) {
-  if (start != 0 || int64_t(rows.records.count()) < int64_t(rows.totalCount)) return;
-  auto account = DLDataManagement::sharedDLDataManagement().tradeAccountInfo();
-  if (!account || account->tradeAccount().empty()) return;
-  auto& book = OfflineDataUtil::sharedOfflineDataUtil();
-  book.savePositToLocal(rows.records, account->tradeAccount(), account->securityCompanyName());
-  book.doRequestTodayDealWithAccountName(account->tradeAccount(), account->securityCompanyName(), nullptr);
-}
-
 }  // namespace wt_entrust_pages
 
 namespace wep = wt_entrust_pages;
@@ -303,7 +291,7 @@ void WTEntrustSellController::requestPageDataNum(int32_t start, int32_t count) {
   entrustModel().requestHoldings(*this, start, count, [weak, start](const TradeRows& rows) {
     auto page = weak.lock();
     if (!page) return;
-    wep::feedOfflineBook(start, rows);
+    OfflineDataUtil::sharedOfflineDataUtil().feedTradeAccountPositions(start, rows.records, rows.totalCount);
     if (page->stockGridView_) page->stockGridView_->showRows(rows.records, rows.totalCount);
   });
 }

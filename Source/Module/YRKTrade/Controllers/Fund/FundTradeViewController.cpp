@@ -155,7 +155,9 @@ void FundTradeViewController::loadUIData() {
   view()->addSubview(tableView_);
 
   const gfx::Image none = TradeArtwork::image("trade_noRecord.png");
-  const gfx::Size size = none ? gfx::Size{none.size().width / 2, none.size().height / 2} : gfx::Size{60, 60};
+  // The picture stands at half its pixel size (208 x 181 points for the bundled one), as in the
+  // other trade lists, whatever scale it was read at.
+  const gfx::Size size = none ? gfx::Size{none.pixelWidth() / 2.0, none.pixelHeight() / 2.0} : gfx::Size{60, 60};
   noDataImageView_ = std::make_shared<ui::ImageView>(
       gfx::Rect{(w - size.width) / 2, (tableView_->bounds().height() - size.height) / 2 + 30, size.width, size.height});
   noDataImageView_->setImage(none);

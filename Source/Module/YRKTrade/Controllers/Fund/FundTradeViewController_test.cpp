@@ -9,6 +9,7 @@
 #include "Graphics/testing/ImageCompare.h"
 #include "TestSupport/SourcePath.h"
 #include "UIKit/Render.h"
+#include "UIKit/Screen.h"
 #include "UIScrollView+LoadingFunc.h"
 #include "UIViewController+HUD.h"
 #include "WTListBaseController.h"
@@ -199,7 +200,9 @@ TEST_F(FundTradeHomeTest, TheToolBarOpensTheFundPages) {
   }
 }
 
-// No holding: the picture in the table; the totals still shown.
+// No holding: the picture in the table; the totals still shown. On a 375-point screen the table
+// runs from y 222 to 286 points above the foot, and the picture stands at half its pixel size,
+// centred across the table and 30 points below its middle.
 TEST_F(FundTradeHomeTest, NoHoldingShowsThePicture) {
   ASSERT_TRUE(logIn());
   peers.gateway().funds().setShares("880001", {});
@@ -209,6 +212,14 @@ TEST_F(FundTradeHomeTest, NoHoldingShowsThePicture) {
   EXPECT_EQ(page->fundDataList().count(), 0u);
   EXPECT_FALSE(page->noDataImageView()->isHidden());
   EXPECT_EQ(page->marketValueLabel()->text(), "0.00");
+
+  const gfx::Rect screen = ui::Screen::main().bounds();
+  ASSERT_EQ(screen.width(), 375);
+  const double tableHeight = screen.height() - 286;
+  EXPECT_EQ(page->tableView()->frame(), (gfx::Rect{0, 222, 375, tableHeight}));
+  EXPECT_EQ(page->noDataImageView()->superview(), page->tableView());
+  EXPECT_EQ(page->noDataImageView()->frame(),
+            (gfx::Rect{(375 - 208) / 2.0, (tableHeight - 181) / 2 + 30, 208, 181}));
 }
 
 // The load-more strip on the page's light background: black texts and a grey indicator in

@@ -5,11 +5,13 @@
 
 #include "CMLogMessage.h"
 #include "CommonFormatFunc.h"
+#include "DLDataManagement.h"
 #include "Foundation/NumberText.h"
 #include "Foundation/Text.h"
 #include "NSDate+Convenience.h"
 #include "OfflineDataUtil.h"
 #include "OfflineFigures.h"
+#include "TradeAccountModels.h"
 #include "MRDPackageData2955.h"
 #include "YRKMarketCommonUtil.h"
 #include "YRKMarketDataInterface+List.h"
@@ -102,6 +104,15 @@ void OfflineDataUtil::savePositToLocal(const fnd::Value& rows, const std::string
     r->totalAssertDValue = odr::f2(odr::num(r->totalAssert) - odr::num(sum) - odr::num(r->avaliblePrice));
   }
   synchronousOfflinePositionList(holdings, accountName, securityName);
+}
+
+bool OfflineDataUtil::feedTradeAccountPositions(int32_t start, const fnd::Value& rows, int64_t totalCount) {
+  if (start != 0 || !rows.isArray() || int64_t(rows.count()) < totalCount) return false;
+  auto account = DLDataManagement::sharedDLDataManagement().tradeAccountInfo();
+  if (!account || account->tradeAccount().empty()) return false;
+  savePositToLocal(rows, account->tradeAccount(), account->securityCompanyName());
+  doRequestTodayDealWithAccountName(account->tradeAccount(), account->securityCompanyName(), nullptr);
+  return true;
 }
 
 void OfflineDataUtil::synchronousOfflinePositionList(const OfflineElementList& list, const std::string& accountName,

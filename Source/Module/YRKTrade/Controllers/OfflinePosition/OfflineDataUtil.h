@@ -32,7 +32,8 @@
 // book was entered through a synchronisation).
 //
 // Synchronisation: capital replies reach addOfflineAccount, position lists
-// savePositToLocalWithArray, quote refreshes synchronousOfflinePositionList. At synchronisation the
+// savePositToLocalWithArray (the trade pages' replies through feedTradeAccountPositions, which
+// keeps a page of a longer list out), quote refreshes synchronousOfflinePositionList. At synchronisation the
 // broker's totals and profits are compared with what the book computes from price, cost and
 // quantity, and the differences (the D-values) are kept; every later computation adds them back,
 // so the book equals the broker right after a synchronisation and then follows the prices.
@@ -183,6 +184,12 @@ class OfflineDataUtil : public WTOfflinePositionBook {
   static void savePositToLocalWithArray(const fnd::Value& rows, const std::string& accountName,
                                         const std::string& securityName);
   void savePositToLocal(const fnd::Value& rows, const std::string& accountName, const std::string& securityName);
+  // A positions reply of the logged-in trade account (its rows from `start`, `totalCount`
+  // positions in all): saved as the account's holdings, then today's deals are asked. The rows
+  // replace the holdings, so only a reply that holds every position is taken; a later page of a
+  // longer list, or a first one short of the total, is left out, as it would drop the others.
+  // Nothing is taken without a trade account. Returns whether the reply was taken.
+  bool feedTradeAccountPositions(int32_t start, const fnd::Value& rows, int64_t totalCount);
   void synchronousOfflinePositionList(const OfflineElementList& list, const std::string& accountName,
                                       const std::string& securityName);
   bool doReqTodayDealWithAccountName(const std::string& accountName, const std::string& securityName) const;

@@ -514,6 +514,43 @@ TEST_F(OfflineBookTest, CorrectionsMakeTheBookTheBrokersAndThenFollowThePrices) 
   }
 }
 
+// A trade page's positions reply reaches the logged-in account's holdings only when it holds
+// every position: the rows replace the holdings, so a later page, or a first page short of the
+// total, would drop the others.
+TEST_F(OfflineBookTest, OnlyAPositionsReplyHoldingEveryPositionFeedsTheLoggedInAccount) {
+  const fnd::Value two = fnd::Value::array({positionRow("600000", "7.00", "1000", "8.00", "1000.00", "8000.00"),
+                                            positionRow("000001", "9.00", "100", "10.00", "100.00", "1000.00")});
+  const fnd::Value one = fnd::Value::array({positionRow("600100", "5.00", "100", "6.00", "100.00", "600.00")});
+  struct Case {
+    const char* what;
+    int32_t start;
+    fnd::Value rows;
+    int64_t total;
+    bool loggedIn;
+    size_t held;  // holdings afterwards (two before each case)
+  };
+  const Case cases[] = {
+      {"every position", 0, one, 1, true, 1},
+      {"a reply without its total", 0, one, 0, true, 1},
+      {"no position left", 0, fnd::Value::array(), 0, true, 0},
+      {"a later page", 15, one, 16, true, 2},
+      {"a first page short of the total", 0, one, 2, true, 2},
+      {"no list", 0, fnd::Value(), 0, true, 2},
+      {"no trade account", 0, one, 1, false, 2},
+  };
+  auto& data = DLDataManagement::sharedDLDataManagement();
+  for (const Case& c : cases) {
+    book().deleteSynchronousWithAccountName("880001", kBroker);
+    book().addOfflineAccount(capital("880001", "11000.00", "9000.00", "2000.00"));
+    book().savePositToLocal(two, "880001", kBroker);
+    data.setTradeAccountInfo(c.loggedIn ? account(kBroker, "880001") : nullptr);
+    EXPECT_EQ(book().feedTradeAccountPositions(c.start, c.rows, c.total), c.held != 2) << c.what;
+    auto r = book().accountInfoWithAccountName("880001", kBroker);
+    ASSERT_TRUE(r) << c.what;
+    EXPECT_EQ(r->listArray.size(), c.held) << c.what;
+  }
+}
+
 TEST_F(OfflineBookTest, EdgeFiguresShowDashesInsteadOfDividingByZero) {
   book().addOfflineAccount(capital("880001", "0.00", "0.00", "0.00"));
   struct Case {

@@ -42,19 +42,6 @@ bool QVEntrustPositionsPage::wantsGrid() {
   return TRF::isTradeLoginWithTOP10Account() && !TRF::isTradeLoginWithQVAccount() && !TRF::isTradeLoginWithHTAccount();
 }
 
-void QVEntrustPositionsPage::savePositionsToOfflineBook(const fnd::Value& records) {
-  auto account = DLDataManagement::sharedDLDataManagement().tradeAccountInfo();
-  if (!account || account->tradeAccount().empty()) return;
-  OfflineDataUtil::savePositToLocalWithArray(records, account->tradeAccount(), account->securityCompanyName());
-}
-
-void QVEntrustPositionsPage::requestOfflineTodayDeals() {
-  auto account = DLDataManagement::sharedDLDataManagement().tradeAccountInfo();
-  if (!account || account->tradeAccount().empty()) return;
-  OfflineDataUtil::sharedOfflineDataUtil().doRequestTodayDealWithAccountName(account->tradeAccount(),
-                                                                            account->securityCompanyName(), nullptr);
-}
-
 fnd::Value QVEntrustPositionsPage::queueData(const fnd::Value& records) {
   if (!records.isArray()) return fnd::Value::array();
   return TradeMargin::orderByMarketValue(records, qep::hasMarketValueColumn());
@@ -184,20 +171,20 @@ void QVEntrustPositionsPage::requestPageDataNum(int32_t start, int32_t) {
   if (grid && start == 0) stockTop10GridView_->resetPosition();
   std::weak_ptr<QVEntrustPositionsPage> weak = sharedAs<QVEntrustPositionsPage>();
   // The count goes out as 0: every position the server holds from the start.
-  entrustModel().requestHoldings(*this, start, 0, [weak, grid](const TradeRows& rows) {
+  entrustModel().requestHoldings(*this, start, 0, [weak, grid, start](const TradeRows& rows) {
     auto page = weak.lock();
     if (!page) return;
-    savePositionsToOfflineBook(rows.records);
+    // The offline book keeps the account's holdings in reply order; it takes only a reply that
+    // holds them all (not a later page of the grid).
+    OfflineDataUtil::sharedOfflineDataUtil().feedTradeAccountPositions(start, rows.records, rows.totalCount);
     const fnd::Value ordered = queueData(rows.records);
     if (grid) {
       page->stockTop10GridView_->showRows(ordered, rows.totalCount);
-      requestOfflineTodayDeals();
       return;
     }
     page->stockGridView_->clearExpandCells();
     page->stockGridView_->setDatas(ordered);
     page->stockGridView_->reloadData();
-    requestOfflineTodayDeals();
     page->requestMarket();
   });
 }

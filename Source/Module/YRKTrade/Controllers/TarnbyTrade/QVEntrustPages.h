@@ -11,7 +11,9 @@
 // style. Positions (11146 from the start position, count 0: all the server holds from there)
 // come largest market value (1065) first, a later of equal values first, when the header of
 // "11147" has a 1065 column, else in the server's order. Every appearance and the refresh button
-// reload them; each list reply also asks the form's quote again. A tapped row clears the form,
+// reload them; each list reply also asks the form's quote again. A reply that holds every
+// position goes into the offline position book, which then asks today's deals (a later page of
+// the grid does not: the book takes it for the whole holdings). A tapped row clears the form,
 // puts the row's code (1036) in and asks its quote. A failed position request shows its text.
 //
 // Default price: buy the ask 1 of the price record (sell: the bid 1), else its latest price,
@@ -106,10 +108,6 @@ class QVEntrustPositionsPage : public QVEntrustBaseController,
   static std::string getExchangeType(const std::string& productCode);
   // Whether the login asks for the grid (a listed top brokerage, not the affiliated or the named one).
   static bool wantsGrid();
-  // The trade protocol's positions of the logged-in account kept in the offline book (in reply
-  // order), and the day's deals asked for once the page shows them.
-  static void savePositionsToOfflineBook(const fnd::Value& records);
-  static void requestOfflineTodayDeals();
 
   const std::shared_ptr<WTPositionListView>& stockGridView() const { return stockGridView_; }
   const std::shared_ptr<WTGridView>& stockTop10GridView() const { return stockTop10GridView_; }

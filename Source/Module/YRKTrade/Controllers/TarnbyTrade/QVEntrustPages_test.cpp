@@ -21,6 +21,7 @@
 #include "WTViewBaseController.h"
 #include "YRKStockPageEntry.h"
 #include "YRKUIThemeManger.h"
+#include "testing/OfflineBookTestSupport.h"
 #include "testing/TradeMenuTestSupport.h"
 
 namespace yrk::trade_test {
@@ -98,6 +99,19 @@ class QVPagesTest : public TradeMenuTest {
     if (!r || r->matrixCells().size() < 2 || !driver.tap(*r->matrixCells()[1])) return false;
     driver.runUntilIdle();
     return true;
+  }
+  // A login of 880001 at 回环证券, marked a listed top brokerage in the broker list: the grids.
+  bool logInTopBrokerage() {
+    auto brokers = loopbackBrokers();
+    for (auto& b : brokers)
+      if (b->name() == kBroker) {
+        auto p = std::make_shared<YRKSecurityExtendPropertyItem>();
+        p->setPropertyNo(8);
+        p->setPropertyVal(1);
+        b->mutableExtendPropertyData().push_back(p);
+      }
+    WTUserManagement::saveSecurityCompanyList(brokers);
+    return logIn();
   }
   // The position list's rows shown.
   bool listed(const WTPositionListView& list) {
@@ -560,18 +574,62 @@ TEST_F(QVPagesTest, Goldens) {
   themes.changeThemeWithIndex(start);
 }
 
+// The positions grids of a top brokerage page by 15 rows: the offline book keeps every position of
+// the first reply, and a later page, a part of them only, does not replace them.
+TEST_F(QVPagesTest, ALaterPageOfThePositionsGridLeavesTheOfflineBookWhole) {
+  offline_book_test::ScopedOfflineBook offline;
+  ASSERT_TRUE(logInTopBrokerage());
+  ASSERT_TRUE(QVEntrustPositionsPage::wantsGrid());
+  auto entry = std::make_shared<OfflineDataItem>();
+  entry->accountName = "880001";
+  entry->securityName = kBroker;
+  entry->date = "01-03 10:30";
+  entry->offlineType = "1";
+  offline->addOfflineAccount(entry);
+  auto stored = [&] {
+    auto e = offline->accountInfoWithAccountName("880001", kBroker);
+    return e ? e->listArray.size() : size_t(0);
+  };
+  auto held = peers.gateway().book().account("880001");
+  for (int i = 0; i < 18; ++i) {
+    quillon::tradegateway::BookPosition p;
+    p.code = std::to_string(601000 + i);
+    p.name = "证券" + std::to_string(i);
+    p.shareholder = "A123456789";
+    p.accountType = "3";
+    p.quantity = p.available = 100;
+    held.positions[p.code] = p;
+  }
+  peers.gateway().book().setAccount("880001", held);
+  const size_t all = held.positions.size();
+  ASSERT_GT(all, 15u);
+
+  for (const char* name : {"QVHoldStockViewController", "QVEntrustSellController"}) {
+    SCOPED_TRACE(name);
+    offline->accountInfoWithAccountName("880001", kBroker)->listArray.clear();
+    show(CMViewController::create<CMViewController>());
+    auto page = std::string(name) == "QVHoldStockViewController"
+                    ? YRKTradePages::make(name)
+                    : WTMenuBases::page(name, fnd::Value::dictionary({{"busSellType", int64_t(1)}}));
+    ASSERT_TRUE(page);
+    push(page);
+    std::shared_ptr<WTGridView> grid;
+    if (auto hold = std::dynamic_pointer_cast<QVHoldStockViewController>(page)) grid = hold->stockTop10GridView();
+    if (auto sell = std::dynamic_pointer_cast<QVEntrustSellController>(page)) grid = sell->stockTop10GridView();
+    ASSERT_TRUE(grid);
+    ASSERT_TRUE(until([&] { return grid->responseData().count() == all && !busy(); }));
+    EXPECT_EQ(stored(), all);
+    grid->pullToNextPage();
+    ASSERT_TRUE(until([&] { return grid->responseData().count() == all - 15 && !busy(); }));
+    EXPECT_EQ(stored(), all);
+    shell->nav->popToRootViewController(false);
+    driver.runUntilIdle();
+  }
+}
+
 // A listed top brokerage's login (回环证券 marked so in the broker list): the grids.
 TEST_F(QVPagesTest, GridGoldensOfATopBrokerage) {
-  auto brokers = loopbackBrokers();
-  for (auto& b : brokers)
-    if (b->name() == kBroker) {
-      auto p = std::make_shared<YRKSecurityExtendPropertyItem>();
-      p->setPropertyNo(8);
-      p->setPropertyVal(1);
-      b->mutableExtendPropertyData().push_back(p);
-    }
-  WTUserManagement::saveSecurityCompanyList(brokers);
-  ASSERT_TRUE(logIn());
+  ASSERT_TRUE(logInTopBrokerage());
   ASSERT_TRUE(QVEntrustPositionsPage::wantsGrid());
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
   const uint64_t start = themes.themeIndex();

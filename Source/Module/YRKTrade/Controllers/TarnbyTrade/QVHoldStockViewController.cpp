@@ -2,6 +2,7 @@
 
 #include "DLDataManagement.h"
 #include "NavigationItemArtwork.h"
+#include "OfflineDataUtil.h"
 #include "QVEntrustPages.h"
 #include "TradeArtwork.h"
 #include "UIKit/ImageView.h"
@@ -190,14 +191,14 @@ void QVHoldStockViewController::requestPageDataNum(int32_t start, int32_t) {
   if (start == 0 && stockTop10GridView_) stockTop10GridView_->resetPosition();
   std::weak_ptr<QVHoldStockViewController> weak = sharedAs<QVHoldStockViewController>();
   // The count goes out as 0: every position the server holds from the start.
-  queryModel_->requestPositions(*this, start, 0, TradeProgress::Shown, [weak](const TradeRows& rows) {
+  queryModel_->requestPositions(*this, start, 0, TradeProgress::Shown, [weak, start](const TradeRows& rows) {
     auto page = weak.lock();
     if (!page) return;
-    QVEntrustPositionsPage::savePositionsToOfflineBook(rows.records);
+    // The offline book takes only a reply that holds every position (not a later page of the grid).
+    OfflineDataUtil::sharedOfflineDataUtil().feedTradeAccountPositions(start, rows.records, rows.totalCount);
     const fnd::Value ordered = QVEntrustPositionsPage::queueData(rows.records);
     DLDataManagement::sharedDLDataManagement().setHoldStockList(ordered);
     page->showPositions(ordered, rows.totalCount);
-    QVEntrustPositionsPage::requestOfflineTodayDeals();
   });
 }
 

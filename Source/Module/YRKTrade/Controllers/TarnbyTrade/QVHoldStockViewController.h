@@ -16,7 +16,8 @@
 // (11146 from 0, count 0: all the server holds), largest market value (1065) first (a later of
 // equal values first) when the header of "11147" has a 1065 column, else in the server's order;
 // kept as the run's positions (the data manager's HoldStockList), which also fill the list when
-// the page is built. A failed capital request is not shown and the positions are asked all the
+// the page is built, and, when a reply holds every position (not a later page of the grid), in the
+// offline position book, which then asks today's deals. A failed capital request is not shown and the positions are asked all the
 // same; a failed positions request shows its text and keeps the rows.
 //
 // A row's "买入" (usage 1350) and "卖出" (1351) push the buy or sell page with the row's code;

@@ -634,7 +634,9 @@ void WTListView::rowsDidEndDragging(ui::ScrollView& s) {
     m_topLVA->startRefreshAction();
     pageUp();
   } else {
+    // A let-go that flips nothing, even one while a page loads, lets the rows go back to their ends.
     m_FlipPageType = kIdle;
+    holdRows(kIdle);
   }
 }
 

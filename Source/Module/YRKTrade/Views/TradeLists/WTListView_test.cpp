@@ -164,6 +164,23 @@ TEST_F(WTListViewTest, PullingPastTheEndsFlipsThePagesOfALongList) {
   EXPECT_EQ(list->m_FlipPageType, WTListView::kIdle);
 }
 
+TEST_F(WTListViewTest, ALetGoThatFlipsNothingWhileAPageLoadsLetsTheRowsGo) {
+  list->answer(0, 20, 45);
+  pull(200);
+  ASSERT_EQ(list->m_FlipPageType, WTListView::kLoadingPrevious);
+  // Pushed back up a little while the page loads and let go: no flip any more, and the rows are
+  // no longer held open above their top, now or once the page has come.
+  pull(-30);
+  EXPECT_EQ(list->m_FlipPageType, WTListView::kIdle);
+  EXPECT_DOUBLE_EQ(list->m_LScrollV->contentInset().top, 0);
+  EXPECT_GE(list->m_LScrollV->contentOffset().y, 0);
+  list->answer(40, 5, 45);
+  driver.advance(2);
+  EXPECT_DOUBLE_EQ(list->m_LScrollV->contentInset().top, 0);
+  EXPECT_GE(list->m_LScrollV->contentOffset().y, 0);
+  EXPECT_EQ(list->requests, std::vector<int32_t>{40});
+}
+
 TEST_F(WTListViewTest, AShortListHasNoIndicatorsAndItsPullsFlipNothing) {
   list->answer(0, 20, 20);
   EXPECT_TRUE(list->m_topLVA->isHidden());

@@ -429,7 +429,8 @@ void WTListView::setupList() {
   }
 
   // 5. The no-record picture and the busy view.
-  m_Tips = std::make_shared<ui::ImageView>(gfx::Rect{60, h > 200 ? (h - 200) / 2 + 30 : 33, 200, 200});
+  // Centred across (60 points in on the first phones' 320), 30 points below the middle.
+  m_Tips = std::make_shared<ui::ImageView>(gfx::Rect{(w - 200) / 2, h > 200 ? (h - 200) / 2 + 30 : 33, 200, 200});
   m_Tips->setImage(TradeArtwork::image("WT_NoRecord.png"));
   m_Tips->setHidden(true);
   addSubview(m_Tips);

@@ -195,6 +195,8 @@ TEST_F(WTListViewTest, TheRowsAreaAndTheColumnsFollowTheFields) {
   for (const auto& picture : {list->m_topLVA->m_arrowImag, list->m_bottomLVA->m_arrowImag, list->m_Tips,
                                list->m_leftArrow, list->m_rightArrow})
     EXPECT_FALSE(picture->image().isNull());
+  // The no-record picture stands in the middle of a 375-point list, 30 points below its centre.
+  EXPECT_EQ(list->m_Tips->frame(), (gfx::Rect{87.5, 130, 200, 200}));
   list->answer(0, 3, 3);
   // 3 rows under a header of 35 in a list 400 high: (⌈365 ÷ 39⌉ + 1) × 39 + 2.
   EXPECT_DOUBLE_EQ(list->m_LScrollV->contentSize().height, 431);

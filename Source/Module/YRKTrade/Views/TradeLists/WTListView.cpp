@@ -286,6 +286,8 @@ class WTListView::Bridge : public ui::TableViewDataSource, public ui::TableViewD
         l->setTextColor(wlv::kRowText);
         l->setTextAlignment(list_.ONECOLALIGNMENT);
       }
+      // The detail line is 15.6 points high: in the rows' font its text lost its lower part.
+      if (list_.isDetailIfotype) cell->setDetailInfoFont(gfx::Font::systemFont(list_.fontsize_ - 4));
       cell->setBackgroundColor(gfx::Color::clear());
       cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
       return cell;

@@ -7,6 +7,7 @@
 
 #include "Foundation/Calendar.h"
 #include "Foundation/Clock.h"
+#include "Graphics/TextLayout.h"
 #include "UIKit/Event.h"
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
@@ -226,6 +227,20 @@ TEST_F(WTListViewTest, TheRowsAreaAndTheColumnsFollowTheFields) {
   auto left = std::dynamic_pointer_cast<leftLabelCell>(list->m_LTableV->cellForRowAtIndexPath(ui::IndexPath(0, 2)));
   ASSERT_TRUE(left);
   EXPECT_EQ(left->mLabelText->text(), "2:0");
+
+  // With the detail line the fixed column shows the subject over the detail, each whole in its line.
+  list->setEnableDetailInfo(true);
+  list->m_rows[2]->m_items[0]->m_subTitle = "600102";
+  list->reloadContents();
+  driver.runUntilIdle();
+  left = std::dynamic_pointer_cast<leftLabelCell>(list->m_LTableV->cellForRowAtIndexPath(ui::IndexPath(0, 2)));
+  ASSERT_TRUE(left);
+  EXPECT_EQ(left->mLabelText->frame(), (gfx::Rect{0, 0, 100, 23.4}));
+  EXPECT_DOUBLE_EQ(left->mDetailText->frame().y(), 19.5);
+  EXPECT_NEAR(left->mDetailText->frame().height(), 15.6, 1e-9);
+  EXPECT_EQ(left->mDetailText->text(), "600102");
+  for (const auto& l : {left->mLabelText, left->mDetailText})
+    EXPECT_LE(gfx::measureText(l->text(), l->font()).height, l->frame().height()) << l->text();
 }
 
 TEST_F(WTListViewTest, TheSlidingHeaderAndTheRowsMoveTogetherAndTheHintsFollow) {

@@ -33,6 +33,7 @@ class HoldingsList : public WTListView {
       std::snprintf(buffer[5], sizeof buffer[5], "%06d", 600100 + i);
       row->code = buffer[5];
       row->m_items[0]->m_title = names[i % 7];
+      row->m_items[0]->m_subTitle = row->code;
       for (size_t c = 1; c < m_Fields.size(); ++c) row->m_items[c]->m_title = buffer[c - 1];
       m_rows.push_back(row);
     }
@@ -41,6 +42,7 @@ class HoldingsList : public WTListView {
 
 std::shared_ptr<HoldingsList> holdings(const gfx::Rect& bounds) {
   auto list = WTListView::create<HoldingsList>(bounds, nullptr);
+  list->setEnableDetailInfo(true);
   list->m_stockcount = 45;
   list->FillRows();
   list->reloadTitle();

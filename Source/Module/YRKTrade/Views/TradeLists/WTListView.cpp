@@ -286,6 +286,8 @@ class WTListView::Bridge : public ui::TableViewDataSource, public ui::TableViewD
         l->setTextColor(wlv::kRowText);
         l->setTextAlignment(list_.ONECOLALIGNMENT);
       }
+      // The detail line is 15.6 points high: in the rows' font its text lost its lower part.
+      if (list_.isDetailIfotype) cell->setDetailInfoFont(gfx::Font::systemFont(list_.fontsize_ - 4));
       cell->setBackgroundColor(gfx::Color::clear());
       cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
       return cell;
@@ -429,7 +431,8 @@ void WTListView::setupList() {
   }
 
   // 5. The no-record picture and the busy view.
-  m_Tips = std::make_shared<ui::ImageView>(gfx::Rect{60, h > 200 ? (h - 200) / 2 + 30 : 33, 200, 200});
+  // Centred across (60 points in on the first phones' 320), 30 points below the middle.
+  m_Tips = std::make_shared<ui::ImageView>(gfx::Rect{(w - 200) / 2, h > 200 ? (h - 200) / 2 + 30 : 33, 200, 200});
   m_Tips->setImage(TradeArtwork::image("WT_NoRecord.png"));
   m_Tips->setHidden(true);
   addSubview(m_Tips);
@@ -634,7 +637,9 @@ void WTListView::rowsDidEndDragging(ui::ScrollView& s) {
     m_topLVA->startRefreshAction();
     pageUp();
   } else {
+    // A let-go that flips nothing, even one while a page loads, lets the rows go back to their ends.
     m_FlipPageType = kIdle;
+    holdRows(kIdle);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "Foundation/Calendar.h"
 #include "Foundation/Clock.h"
+#include "Graphics/TextLayout.h"
 #include "UIKit/Event.h"
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
@@ -164,6 +165,23 @@ TEST_F(WTListViewTest, PullingPastTheEndsFlipsThePagesOfALongList) {
   EXPECT_EQ(list->m_FlipPageType, WTListView::kIdle);
 }
 
+TEST_F(WTListViewTest, ALetGoThatFlipsNothingWhileAPageLoadsLetsTheRowsGo) {
+  list->answer(0, 20, 45);
+  pull(200);
+  ASSERT_EQ(list->m_FlipPageType, WTListView::kLoadingPrevious);
+  // Pushed back up a little while the page loads and let go: no flip any more, and the rows are
+  // no longer held open above their top, now or once the page has come.
+  pull(-30);
+  EXPECT_EQ(list->m_FlipPageType, WTListView::kIdle);
+  EXPECT_DOUBLE_EQ(list->m_LScrollV->contentInset().top, 0);
+  EXPECT_GE(list->m_LScrollV->contentOffset().y, 0);
+  list->answer(40, 5, 45);
+  driver.advance(2);
+  EXPECT_DOUBLE_EQ(list->m_LScrollV->contentInset().top, 0);
+  EXPECT_GE(list->m_LScrollV->contentOffset().y, 0);
+  EXPECT_EQ(list->requests, std::vector<int32_t>{40});
+}
+
 TEST_F(WTListViewTest, AShortListHasNoIndicatorsAndItsPullsFlipNothing) {
   list->answer(0, 20, 20);
   EXPECT_TRUE(list->m_topLVA->isHidden());
@@ -178,6 +196,8 @@ TEST_F(WTListViewTest, TheRowsAreaAndTheColumnsFollowTheFields) {
   for (const auto& picture : {list->m_topLVA->m_arrowImag, list->m_bottomLVA->m_arrowImag, list->m_Tips,
                                list->m_leftArrow, list->m_rightArrow})
     EXPECT_FALSE(picture->image().isNull());
+  // The no-record picture stands in the middle of a 375-point list, 30 points below its centre.
+  EXPECT_EQ(list->m_Tips->frame(), (gfx::Rect{87.5, 130, 200, 200}));
   list->answer(0, 3, 3);
   // 3 rows under a header of 35 in a list 400 high: (⌈365 ÷ 39⌉ + 1) × 39 + 2.
   EXPECT_DOUBLE_EQ(list->m_LScrollV->contentSize().height, 431);
@@ -207,6 +227,20 @@ TEST_F(WTListViewTest, TheRowsAreaAndTheColumnsFollowTheFields) {
   auto left = std::dynamic_pointer_cast<leftLabelCell>(list->m_LTableV->cellForRowAtIndexPath(ui::IndexPath(0, 2)));
   ASSERT_TRUE(left);
   EXPECT_EQ(left->mLabelText->text(), "2:0");
+
+  // With the detail line the fixed column shows the subject over the detail, each whole in its line.
+  list->setEnableDetailInfo(true);
+  list->m_rows[2]->m_items[0]->m_subTitle = "600102";
+  list->reloadContents();
+  driver.runUntilIdle();
+  left = std::dynamic_pointer_cast<leftLabelCell>(list->m_LTableV->cellForRowAtIndexPath(ui::IndexPath(0, 2)));
+  ASSERT_TRUE(left);
+  EXPECT_EQ(left->mLabelText->frame(), (gfx::Rect{0, 0, 100, 23.4}));
+  EXPECT_DOUBLE_EQ(left->mDetailText->frame().y(), 19.5);
+  EXPECT_NEAR(left->mDetailText->frame().height(), 15.6, 1e-9);
+  EXPECT_EQ(left->mDetailText->text(), "600102");
+  for (const auto& l : {left->mLabelText, left->mDetailText})
+    EXPECT_LE(gfx::measureText(l->text(), l->font()).height, l->frame().height()) << l->text();
 }
 
 TEST_F(WTListViewTest, TheSlidingHeaderAndTheRowsMoveTogetherAndTheHintsFollow) {

@@ -187,8 +187,12 @@ void WTAssertController::requestPageDataNum(int32_t position, int32_t count) {
   std::weak_ptr<WTAssertController> weak = sharedAs<WTAssertController>();
   queryModel_->requestPositions(
       *this, position, count, TradeProgress::HiddenOnAnswer,
-      [weak](const TradeRows& rows) {
-        if (auto page = weak.lock()) page->positionsArrived(rows.records, rows.totalCount);
+      [weak, position](const TradeRows& rows) {
+        auto page = weak.lock();
+        if (!page) return;
+        // The offline book takes a reply that holds every position only.
+        OfflineDataUtil::sharedOfflineDataUtil().feedTradeAccountPositions(position, rows.records, rows.totalCount);
+        page->positionsArrived(rows.records, rows.totalCount);
       },
       [weak](const std::string& text) {
         if (auto page = weak.lock()) page->showFailure(fnd::Value(text));
@@ -196,12 +200,6 @@ void WTAssertController::requestPageDataNum(int32_t position, int32_t count) {
 }
 
 void WTAssertController::positionsArrived(const fnd::Value& records, int32_t total) {
-  auto& data = DLDataManagement::sharedDLDataManagement();
-  if (auto account = data.tradeAccountInfo(); account && !account->tradeAccount().empty()) {
-    auto& book = OfflineDataUtil::sharedOfflineDataUtil();
-    book.savePositToLocal(records, account->tradeAccount(), account->securityCompanyName());
-    book.doRequestTodayDealWithAccountName(account->tradeAccount(), account->securityCompanyName(), nullptr);
-  }
   if (!stockGridView_) return;
   stockGridView_->setResponseData(records);
   stockGridView_->setTotalCount(total);

@@ -15,8 +15,9 @@
 // main account ("1415" = "1"; the last such one wins); the renminbi record is shown and
 // goes to the offline position book as the account's entry (broker, account, "MM-dd HH:mm",
 // "1087", "1065", "1078", "1064", offline type "1"); the book ignores an entry without account.
-// Position reply: the records go to the offline position book (with the account known), the book
-// is asked to catch up with today's deals, and the grid shows the page.
+// Position reply: a reply that holds every position goes to the offline position book (with the
+// account known; a later page alone would leave the book with that page), the book is asked to
+// catch up with today's deals, and the grid shows the page.
 //
 // A tapped position asks "委托卖出" with the row's fields; "确定" opens the sell page with the
 // row's code.

@@ -326,6 +326,31 @@ TEST_F(TradeMenusTest, LogOutAsksThenShowsTheLoginPageWithTheBrokerLeft) {
   EXPECT_EQ(trade().loginStatus(), 0);
 }
 
+// The login page the menu was opened from is gone back to, preset with the broker just left.
+TEST_F(TradeMenusTest, LogOutGoesBackToTheLoginPageInTheStackWithTheBrokerLeft) {
+  auto current = trade_test::account(trade_test::kBroker, "880001");
+  WTUserManagement::saveTradeLoginAccountOperationType(current, 0);
+  data->setTradeAccountInfo(current);
+  trade().setLoginStatus(2);
+  show(CMViewController::create<WTTradeLoginController>());
+  auto login = topAs<WTTradeLoginController>();
+  ASSERT_TRUE(login);
+  fnd::UserDefaults::standard().setString("回环集中证券", "LastLoginSecurityName");
+  auto page = CMViewController::create<WTCommonMenuController>();
+  page->setTitle(trade_test::kBroker);
+  push(page);
+  ASSERT_TRUE(driver.tap(*page->loginOutButton()));
+  driver.runUntilIdle();
+  ASSERT_TRUE(driver.answerAlert("确定"));
+  until([&] { return top() == login; }, 5);
+  EXPECT_EQ(top(), login);
+  EXPECT_EQ(shell->nav->viewControllers().size(), 1u);
+  EXPECT_EQ(login->currentSecurityName(), trade_test::kBroker);
+  ASSERT_TRUE(login->loginView());
+  EXPECT_EQ(login->loginView()->securityCompanyField()->textField()->text(), trade_test::kBroker);
+  EXPECT_FALSE(data->tradeAccountInfo());
+}
+
 TEST_F(TradeMenusTest, AnOrdinaryLoginFromTheMenuRetitlesItOthersReplaceIt) {
   auto page = openMenu();
   auto next = trade_test::account("回环集中证券", "990001");

@@ -198,8 +198,14 @@ void WTCommonMenuController::viewDidAppear(bool animated) {
     push(WTMenuBases::page("WTEntrustBuyController", cm::withCode(d.tradeCode())));
   else if (type == "unloginmc")
     push(WTMenuBases::page("WTEntrustSellController", cm::withCode(d.tradeCode())));
-  else if (type == "unlogincd")
-    push(WTMenuBases::page("WTStockListController", fnd::Value::dictionary({{"listType", 2}})));
+  else {
+    if (type == "unlogincd")
+      push(WTMenuBases::page("WTStockListController", fnd::Value::dictionary({{"listType", 2}})));
+    // No order page takes the handed-over price: it must not become the starting price of a
+    // later order.
+    d.setWtfastPrice("");
+    d.setTradePrice("");
+  }
   d.setTradeCode("");
   d.setTradeType("");
 }

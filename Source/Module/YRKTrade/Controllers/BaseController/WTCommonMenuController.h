@@ -20,8 +20,8 @@
 // a trade handed over from a stock page: for the affiliated broker the fast trade of wtfastType
 // (138 buy with 1350, 139 sell with 1351, with wtfastCode; the fast fields are kept), then the
 // trade started before login by tradeType ("unloginmr" buy, "unloginmc" sell with tradeCode,
-// "unlogincd" the cancellation list; any other value only clears), and empties tradeCode and
-// tradeType.
+// "unlogincd" the cancellation list; the buy and sell pages take the handed-over price, any
+// other case empties wtfastPrice and tradePrice), and empties tradeCode and tradeType.
 //
 // An account picked in the header switches as the trade menus do (nothing for the current one).
 // After a login made from this page: margin → MarginTradeMenu, Hong Kong → WTHKTradeMenuController

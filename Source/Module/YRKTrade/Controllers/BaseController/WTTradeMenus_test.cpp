@@ -5,6 +5,8 @@
 #include "QVEntrustBaseController.h"
 #include "WTMarginListPages.h"
 #include "AccountPass.h"
+#include "AdvertimsmentPassthough.h"
+#include "AdvertisementView.h"
 #include "NewsMenuEntity.h"
 #include "UIKit/Screen.h"
 #include "UIKit/BarButtonItem.h"
@@ -98,6 +100,8 @@ class TradeMenusTest : public trade_test::TradeTabTest {
       d->setTradeCode("");
       d->setWtfastType("");
       d->setWtfastCode("");
+      d->setWtfastPrice("");
+      d->setTradePrice("");
       d->setMarginQuickType(0);
     }
     TradeTabTest::TearDown();
@@ -166,6 +170,35 @@ TEST_F(TradeMenusTest, TheGridHasTheHeaderAndFourButtonsARowWithoutGaps) {
   EXPECT_EQ(fnd::UserDefaults::standard().integerForKey("LastLoginType"), 0);
 }
 
+// A slot without an advert leaves the grid at the top, over the strip's place; when the strip
+// hides, the grid takes the page's bounds.
+TEST_F(TradeMenusTest, WithoutAnAdvertTheGridStartsAtTheTopAndTakesThePageWhenTheStripHides) {
+  auto page = openMenu();
+  const int32_t strip = static_cast<int32_t>(375.0 / 480 * 70);
+  ASSERT_TRUE(page->ad148view() && page->contentView());
+  EXPECT_EQ(page->ad148view()->frame(), (gfx::Rect{0, 0, 375, static_cast<double>(strip)}));
+  EXPECT_EQ(page->contentView()->frame().y(), 0);
+  EXPECT_EQ(page->contentView()->frame().x(), 0);
+  EXPECT_EQ(page->contentView()->frame().width(), 375);
+  EXPECT_EQ(page->view()->subviews().back(), page->contentView());
+  page->ad148view()->delegate()->AdvertisementViewWillHide(*page->ad148view());
+  EXPECT_EQ(page->contentView()->frame(), page->view()->bounds());
+  // Low memory drops the strip; a late hide then finds nothing to move.
+  page->receiveLowMemoryWarning();
+  EXPECT_FALSE(page->ad148view());
+}
+
+// The trade tab's refresh with an argument goes back to the first page of the trade stack.
+TEST_F(TradeMenusTest, TheTabsRefreshWithAnArgumentPopsToTheRoot) {
+  auto page = openMenu();
+  auto root = shell->nav->viewControllers().front();
+  page->refreshData(fnd::Value());
+  EXPECT_EQ(top(), page);
+  Customizer::refreshData(*page, fnd::Value("trade"));
+  pass(0.5);
+  EXPECT_EQ(top(), root);
+}
+
 TEST_F(TradeMenusTest, EachFunctionOpensItsPageWithItsListTypeAndStatistics) {
   struct Case {
     const char* title;
@@ -221,17 +254,18 @@ TEST_F(TradeMenusTest, TradesHandedOverBeforeLoginOpenOnceAndAreCleared) {
     const char* opens;  // empty: the menu stays
     const char* code;
     int64_t statistics;
+    bool pricesKept;  // for the order page opened by the trade started before login
   } cases[] = {
-      {trade_test::kBroker, "unloginmr", "", "WTEntrustBuyController", "600000", 0},
-      {trade_test::kBroker, "unloginmc", "", "WTEntrustSellController", "600000", 0},
-      {trade_test::kBroker, "unlogincd", "", "WTStockListController", "", 0},
-      {trade_test::kBroker, "unlogincc", "", "", "", 0},
-      {trade_test::kBroker, "", "", "", "", 0},
-      {"衡远证券", "", "139", "WTEntrustSellController", "000001", 1351},
-      {"衡远证券", "", "138", "WTEntrustBuyController", "000001", 1350},
-      {"衡远证券", "", "140", "", "", 0},
+      {trade_test::kBroker, "unloginmr", "", "WTEntrustBuyController", "600000", 0, true},
+      {trade_test::kBroker, "unloginmc", "", "WTEntrustSellController", "600000", 0, true},
+      {trade_test::kBroker, "unlogincd", "", "WTStockListController", "", 0, false},
+      {trade_test::kBroker, "unlogincc", "", "", "", 0, false},
+      {trade_test::kBroker, "", "", "", "", 0, false},
+      {"衡远证券", "", "139", "WTEntrustSellController", "000001", 1351, false},
+      {"衡远证券", "", "138", "WTEntrustBuyController", "000001", 1350, false},
+      {"衡远证券", "", "140", "", "", 0, false},
       // The fast trade is the affiliated broker's only.
-      {trade_test::kBroker, "", "139", "", "", 0},
+      {trade_test::kBroker, "", "139", "", "", 0, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.broker) + " " + c.tradeType + " " + c.fastType);
@@ -243,6 +277,8 @@ TEST_F(TradeMenusTest, TradesHandedOverBeforeLoginOpenOnceAndAreCleared) {
     data->setTradeCode(c.tradeType[0] ? "600000" : "");
     data->setWtfastType(c.fastType);
     data->setWtfastCode(c.fastType[0] ? "000001" : "");
+    data->setWtfastPrice("10.50");
+    data->setTradePrice("10.50");
     const int before = c.statistics ? uses(c.statistics) : 0;
     auto page = openMenu(c.broker);
     pass(0.5);
@@ -262,6 +298,8 @@ TEST_F(TradeMenusTest, TradesHandedOverBeforeLoginOpenOnceAndAreCleared) {
     }
     EXPECT_EQ(data->tradeType(), "");
     EXPECT_EQ(data->tradeCode(), "");
+    EXPECT_EQ(data->wtfastPrice(), c.pricesKept ? "10.50" : "");
+    EXPECT_EQ(data->tradePrice(), c.pricesKept ? "10.50" : "");
     // The fast trade's fields are the pages' to empty.
     EXPECT_EQ(data->wtfastType(), c.fastType);
     data->setWtfastType("");
@@ -286,6 +324,31 @@ TEST_F(TradeMenusTest, LogOutAsksThenShowsTheLoginPageWithTheBrokerLeft) {
   EXPECT_EQ(login->title(), trade_test::kBroker);
   EXPECT_FALSE(data->tradeAccountInfo());
   EXPECT_EQ(trade().loginStatus(), 0);
+}
+
+// The login page the menu was opened from is gone back to, preset with the broker just left.
+TEST_F(TradeMenusTest, LogOutGoesBackToTheLoginPageInTheStackWithTheBrokerLeft) {
+  auto current = trade_test::account(trade_test::kBroker, "880001");
+  WTUserManagement::saveTradeLoginAccountOperationType(current, 0);
+  data->setTradeAccountInfo(current);
+  trade().setLoginStatus(2);
+  show(CMViewController::create<WTTradeLoginController>());
+  auto login = topAs<WTTradeLoginController>();
+  ASSERT_TRUE(login);
+  fnd::UserDefaults::standard().setString("回环集中证券", "LastLoginSecurityName");
+  auto page = CMViewController::create<WTCommonMenuController>();
+  page->setTitle(trade_test::kBroker);
+  push(page);
+  ASSERT_TRUE(driver.tap(*page->loginOutButton()));
+  driver.runUntilIdle();
+  ASSERT_TRUE(driver.answerAlert("确定"));
+  until([&] { return top() == login; }, 5);
+  EXPECT_EQ(top(), login);
+  EXPECT_EQ(shell->nav->viewControllers().size(), 1u);
+  EXPECT_EQ(login->currentSecurityName(), trade_test::kBroker);
+  ASSERT_TRUE(login->loginView());
+  EXPECT_EQ(login->loginView()->securityCompanyField()->textField()->text(), trade_test::kBroker);
+  EXPECT_FALSE(data->tradeAccountInfo());
 }
 
 TEST_F(TradeMenusTest, AnOrdinaryLoginFromTheMenuRetitlesItOthersReplaceIt) {
@@ -322,6 +385,32 @@ TEST_F(TradeMenusTest, TheOwnKindIsPreselectedWithoutActingAndWebEntriesShowOver
   EXPECT_FALSE(page->isFromWebView());
   EXPECT_EQ(page->view()->subviews().front(), page->finaceView());
   EXPECT_EQ(top(), page);
+}
+
+// A tapped web entry shows its page over the grid; the web view loads the entry's link.
+TEST_F(TradeMenusTest, ATappedWebEntryLoadsItsLinkOverTheMenu) {
+  const std::string link = "http://127.0.0.1:9/wap/trade/news.html";
+  auto page = openMenu(trade_test::kBroker, {entry(22, "A股交易"), entry(23, "港股交易"), entry(31, "资讯", 0, link)});
+  ASSERT_TRUE(page->finaceView());
+  auto* engine = page->finaceView()->webView()->headlessEngine();
+  ASSERT_TRUE(engine);
+  std::vector<std::string> fetched;
+  engine->setFetchHook([&](const ui::URLRequest& request, std::optional<ui::WebError>*) {
+    fetched.push_back(request.url);
+    ui::URLResponse news;
+    news.body = "<html><head><meta charset=\"utf-8\"><title>资讯</title></head><body>资讯</body></html>";
+    return std::optional<ui::URLResponse>(news);
+  });
+  tapSegment(*page, "资讯");
+  driver.runUntilIdle();
+  ASSERT_EQ(fetched.size(), 1u);
+  EXPECT_EQ(fetched.front().rfind(link, 0), 0u) << fetched.front();
+  EXPECT_EQ(page->finaceView()->webView()->request().url.rfind(link, 0), 0u)
+      << page->finaceView()->webView()->request().url;
+  EXPECT_EQ(page->view()->subviews().back(), page->finaceView());
+  // Back to the grid: the menu is in front again.
+  tapSegment(*page, "A股交易");
+  EXPECT_EQ(page->view()->subviews().front(), page->finaceView());
 }
 
 TEST_F(TradeMenusTest, TheOtherKindWithoutARememberedAccountShowsTheLogin) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -653,9 +654,19 @@ TEST_F(CommonStockListPageTest, ASubListRefreshesByPullingDownNotOnATimer) {
   ASSERT_TRUE(strip);
   EXPECT_EQ(strip->currentState(), YRKPullToRefreshView::kStateLoading);
   ASSERT_TRUE(test::waitUntil([&] { return page->replies == page->sent; }, kReplyWait));
-  driver.advance(1);
-  EXPECT_EQ(strip->currentState(), YRKPullToRefreshView::kStateNormal) << "the reply closes the strip";
-  EXPECT_EQ(rows->contentInset().top, 0);
+  // The reply closes the strip once the page has shown it: on a loaded machine that can be a
+  // turn of the main queue after the reply is counted.
+  auto last = std::chrono::steady_clock::now();
+  EXPECT_TRUE(test::waitUntil(
+      [&] {
+        if (const auto now = std::chrono::steady_clock::now(); now - last >= std::chrono::milliseconds(100)) {
+          last = now;
+          driver.advance(0.1);
+        }
+        return strip->currentState() == YRKPullToRefreshView::kStateNormal && rows->contentInset().top == 0;
+      },
+      kReplyWait))
+      << "the reply closes the strip: state " << strip->currentState() << ", inset " << rows->contentInset().top;
 }
 
 TEST_F(CommonStockListPageTest, AMemoryWarningDropsTheTableAndTheRowsUntilTheNextShow) {

@@ -190,17 +190,7 @@ TEST_F(AssetsPageTest, AFailedCapitalRequestStillListsThePositionsAndHidesTheInd
 
 TEST_F(AssetsPageTest, ThePositionsGridPagesThroughTheGatewayAndANewCapitalReplyStartsOver) {
   ASSERT_TRUE(logIn());
-  auto held = peers.gateway().book().account("880001");
-  for (int i = 0; i < 18; ++i) {
-    quillon::tradegateway::BookPosition p;
-    p.code = std::to_string(601000 + i);
-    p.name = "证券" + std::to_string(i);
-    p.shareholder = "A123456789";
-    p.accountType = "3";
-    p.quantity = p.available = 100;
-    held.positions[p.code] = p;
-  }
-  peers.gateway().book().setAccount("880001", held);
+  holdMorePositions(18);
   auto page = open();
   ASSERT_TRUE(listed(*page, 15));
   auto& grid = *page->stockGridView();

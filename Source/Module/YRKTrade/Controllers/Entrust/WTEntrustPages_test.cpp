@@ -288,17 +288,7 @@ TEST_F(EntrustPagesTest, TheSellPagesPositionsFeedTheOfflineBookOnlyWhenTheyAreA
   driver.runUntilIdle();
 
   // Twenty positions come in pages of 15: no page is taken for the whole holdings.
-  auto held = peers.gateway().book().account("880001");
-  for (int i = 0; i < 18; ++i) {
-    quillon::tradegateway::BookPosition p;
-    p.code = std::to_string(601000 + i);
-    p.name = "证券" + std::to_string(i);
-    p.shareholder = "A123456789";
-    p.accountType = "3";
-    p.quantity = p.available = 100;
-    held.positions[p.code] = p;
-  }
-  peers.gateway().book().setAccount("880001", held);
+  holdMorePositions(18);
   page = open<WTEntrustSellController>(std::string(WTEntrustSellController::staticClassName()));
   ASSERT_TRUE(until([&] { return page->stockGridView()->responseData().count() == 15 && !busy(); }));
   page->stockGridView()->pullToNextPage();

@@ -590,18 +590,8 @@ TEST_F(QVPagesTest, ALaterPageOfThePositionsGridLeavesTheOfflineBookWhole) {
     auto e = offline->accountInfoWithAccountName("880001", kBroker);
     return e ? e->listArray.size() : size_t(0);
   };
-  auto held = peers.gateway().book().account("880001");
-  for (int i = 0; i < 18; ++i) {
-    quillon::tradegateway::BookPosition p;
-    p.code = std::to_string(601000 + i);
-    p.name = "证券" + std::to_string(i);
-    p.shareholder = "A123456789";
-    p.accountType = "3";
-    p.quantity = p.available = 100;
-    held.positions[p.code] = p;
-  }
-  peers.gateway().book().setAccount("880001", held);
-  const size_t all = held.positions.size();
+  holdMorePositions(18);
+  const size_t all = peers.gateway().book().account("880001").positions.size();
   ASSERT_GT(all, 15u);
 
   for (const char* name : {"QVHoldStockViewController", "QVEntrustSellController"}) {

@@ -318,6 +318,22 @@ class TradeTabTest : public ::testing::Test {
     return *outcome;
   }
 
+  // `count` more holdings (601000, 601001, ..., 100 shares each) in the gateway's book of
+  // `account`, so that its positions come in more than one page.
+  void holdMorePositions(int count, const std::string& account = "880001") {
+    auto held = peers.gateway().book().account(account);
+    for (int i = 0; i < count; ++i) {
+      quillon::tradegateway::BookPosition p;
+      p.code = std::to_string(601000 + i);
+      p.name = "证券" + std::to_string(i);
+      p.shareholder = "A123456789";
+      p.accountType = "3";
+      p.quantity = p.available = 100;
+      held.positions[p.code] = p;
+    }
+    peers.gateway().book().setAccount(account, held);
+  }
+
   // Logged in with the demonstration account 880001 of 回环证券 as the trade login page leaves
   // it: the phone registration and the trade server stored, the account current, its password
   // in memory, login state 2. Login type 1 is the credit (margin) login.

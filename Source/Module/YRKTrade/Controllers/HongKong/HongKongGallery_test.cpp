@@ -2,6 +2,8 @@
 // its order page filled for a Hong Kong and a US code.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "CMViewController.h"
 #include "DLDataManagement.h"
 #include "Foundation/ClassRegistry.h"
@@ -33,6 +35,20 @@ class HongKongGalleryRoot : public CMViewController {
     setTitle("交易");
   }
 };
+
+// The gallery pages of the trade pages log in by setting the state (here and in the other trade
+// galleries), which starts the trade heartbeat's timer thread; the state goes back once each such
+// page is drawn, so no timer runs on into the next test or past the program's end.
+class TradeGalleryLogOut : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo& info) override {
+    if (std::string_view(info.test_suite_name()).starts_with("Gallery_"))
+      DLDataManagement::sharedDLDataManagement().yrkTradeDataManagement().setLoginStatus(0);
+  }
+};
+[[maybe_unused]] const bool kTradeGalleryLogOut = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new TradeGalleryLogOut);
+  return true;
+}();
 
 // Logged in with hk8001 of 回环香港, no settings stored.
 void prepare() {

@@ -484,7 +484,8 @@ void TradeGateway::handle(Connection& c, const Packet& packet, bool crcOk, std::
     return;
   }
   if (c.cookie != 0 && packet.cookie != c.cookie && packet.type != kVerify && packet.type != kCertificate)
-    check(c, packet.type, 0, "", {}, "cookie " + std::to_string(packet.cookie) + " instead of " + std::to_string(c.cookie));
+    check(c, packet.type, 0, "", {}, "cookie " + std::to_string(packet.cookie) + " instead of " + std::to_string(c.cookie) +
+                                         " on a packet of type " + std::to_string(packet.type));
   switch (packet.type) {
     case kVerify:
       if (!c.analysis) handleVerify(c, packet, out);

@@ -39,6 +39,7 @@
 #include "testing/PageGallery.h"
 #include "testing/TradeAccountsTestSupport.h"
 #include "testing/TradeGatewayTestSupport.h"
+#include "YRKCommonWebView.h"
 
 namespace yrk::TradePagesGallery_test {
 

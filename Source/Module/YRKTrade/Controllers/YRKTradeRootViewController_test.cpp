@@ -17,6 +17,7 @@
 #include "YRKSegmentControl.h"
 #include "YRKTradeRootViewController.h"
 #include "testing/TradeTabTestSupport.h"
+#include "YRKCommonWebView.h"
 
 namespace yrk::yrk_trade_root_view_controller_test {
 

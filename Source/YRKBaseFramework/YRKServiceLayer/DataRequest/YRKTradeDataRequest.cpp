@@ -182,7 +182,13 @@ void YRKTradeDataRequest::sendTradeRequest(const fnd::Value& request, YRKRequest
     }
     fail(item->failure(), item->completion(), old, kDisplacedMsg);
   }
-  if (!hold) postMsgDicToMsgCenter(msg);
+  if (!hold) {
+    postMsgDicToMsgCenter(msg);
+  } else if (tradeDataManagement().isConnectedTradeServer()) {
+    // The connection came between the look above and the holding: its news may have been
+    // handled already, with nothing held yet.
+    handleConnectToTradeServer();
+  }
 }
 
 void YRKTradeDataRequest::postMsgDicToMsgCenter(const fnd::Value& msg) {

@@ -170,8 +170,10 @@ void YRKTradeDataManagement::doActionWhenConnectingHost(const Value& hostDict) {
   auto d = delegate();
   if (!d) return;
   setHeartBeatTimeInterval(0);
-  d->yrkTradeDataManagement_beginSendingData(*this);
+  // Connected before anyone is told: a request held back for the connection and sent after the
+  // news has been handled must find the channel connected, or it would wait for a next one.
   isConnectedTradeServer_.store(true);
+  d->yrkTradeDataManagement_beginSendingData(*this);
 }
 
 void YRKTradeDataManagement::doProcessWhenConnectionError(const std::shared_ptr<NLNetworkError>& error) {

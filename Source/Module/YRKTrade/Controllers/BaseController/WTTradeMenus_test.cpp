@@ -22,6 +22,7 @@
 #include "WTTimoutProtectController.h"
 #include "WTTradeLoginController.h"
 #include "YRKCommonRequestModule.h"
+#include "YRKCommonWebView.h"
 #include "YRKLTUIUtil.h"
 #include "YRKPageJumpStandIns.h"
 #include "YRKSegmentControl.h"
@@ -405,6 +406,12 @@ TEST_F(TradeMenusTest, ATappedWebEntryLoadsItsLinkOverTheMenu) {
   driver.runUntilIdle();
   ASSERT_EQ(fetched.size(), 1u);
   EXPECT_EQ(fetched.front().rfind(link, 0), 0u) << fetched.front();
+  // The application's web view loads it (themed) and, its own platform delegate still, tells
+  // the container after it.
+  EXPECT_EQ(fetched.front(), link + "?themeStyleVs=1");
+  auto web = page->finaceView()->webView();
+  EXPECT_EQ(web->commonWebViewDelegate(), page->finaceView());
+  EXPECT_EQ(web->delegate(), web);
   EXPECT_EQ(page->finaceView()->webView()->request().url.rfind(link, 0), 0u)
       << page->finaceView()->webView()->request().url;
   EXPECT_EQ(page->view()->subviews().back(), page->finaceView());

@@ -101,6 +101,8 @@ class WTHoldOnLineView : public ui::View {
   std::weak_ptr<WTHoldOnLineViewDelegate> delegate_;
 };
 
+class YRKCommonWebView;
+
 class WTFinaceView : public ui::ScrollView, public ui::WebViewDelegate {
   FND_CLASS(WTFinaceView)
 
@@ -108,10 +110,12 @@ class WTFinaceView : public ui::ScrollView, public ui::WebViewDelegate {
   static std::shared_ptr<WTFinaceView> create(const gfx::Rect& frame);
   explicit WTFinaceView(const gfx::Rect& frame);
   void reload(const std::string& url);
-  const std::shared_ptr<ui::WebView>& webView() const { return webView_; }
+  // The application's web view: its loads are themed and it stays its own platform delegate
+  // (the bridge, PDF links), telling this view after it.
+  const std::shared_ptr<YRKCommonWebView>& webView() const { return webView_; }
 
  private:
-  std::shared_ptr<ui::WebView> webView_;
+  std::shared_ptr<YRKCommonWebView> webView_;
 };
 
 class WTLoginBaseView : public ui::View,

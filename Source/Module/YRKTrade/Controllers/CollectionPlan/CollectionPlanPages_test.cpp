@@ -311,6 +311,9 @@ TEST_F(CollectionPlanTest, TheShareQueryShowsTheCapitalAndRedeemsAHolding) {
   ASSERT_EQ(items.size(), 7u);
   EXPECT_EQ(items[0]->titleLab()->text(), "币种:");
   EXPECT_EQ(items[1]->frame(), (gfx::Rect{187, 0, 187, 28}));
+  // At 375 wide: the panel over the top 170 points, the holdings down to the bottom of the page.
+  EXPECT_EQ(page->assetsTable()->frame(), (gfx::Rect{0, 0, 375, 170}));
+  EXPECT_EQ(page->stockGridView()->frame(), (gfx::Rect{0, 170, 375, 667 - 44 - 20 - 170}));
   // The last record of the capital reply stays (the gateway lists renminbi first, then the others).
   EXPECT_EQ(page->capitalDict().count(), 1u);
   EXPECT_EQ(items[0]->valueLab()->text(), "港币");

@@ -311,6 +311,9 @@ TEST_F(CollectionPlanTest, TheShareQueryShowsTheCapitalAndRedeemsAHolding) {
   ASSERT_EQ(items.size(), 7u);
   EXPECT_EQ(items[0]->titleLab()->text(), "币种:");
   EXPECT_EQ(items[1]->frame(), (gfx::Rect{187, 0, 187, 28}));
+  // At 375 wide: the panel over the top 170 points, the holdings down to the bottom of the page.
+  EXPECT_EQ(page->assetsTable()->frame(), (gfx::Rect{0, 0, 375, 170}));
+  EXPECT_EQ(page->stockGridView()->frame(), (gfx::Rect{0, 170, 375, 667 - 44 - 20 - 170}));
   // The last record of the capital reply stays (the gateway lists renminbi first, then the others).
   EXPECT_EQ(page->capitalDict().count(), 1u);
   EXPECT_EQ(items[0]->valueLab()->text(), "港币");
@@ -339,6 +342,27 @@ TEST_F(CollectionPlanTest, TheShareQueryShowsTheCapitalAndRedeemsAHolding) {
   EXPECT_EQ(desk().orders()[0].callback, "");
   EXPECT_FALSE(desk().orders()[0].entrustNumber.empty());
   expectChecksPass();
+}
+
+// A refused capital is not reported: the cells keep their titles with empty values and the
+// holdings are asked all the same; a refused holdings page shows the counter's text.
+TEST_F(CollectionPlanTest, TheShareQueryWhenTheCapitalAndTheHoldingsAreRefused) {
+  peers.gateway().refuseNext(11104, "-1", "资金查询暂不可用");
+  peers.gateway().refuseNext(12854, "-2", "份额查询暂不可用");
+  auto page = open(CMViewController::create<WTCollectionPlanAssetQueryController>());
+  ASSERT_TRUE(until([&] { return alertSays("份额查询暂不可用"); }));
+  EXPECT_FALSE(alertSays("资金查询暂不可用"));
+  ASSERT_EQ(bodies(11104).size(), 1u);
+  EXPECT_NE(bodies(11104)[0].find("1028=\x01" "1234=1\x01"), std::string::npos);
+  ASSERT_EQ(bodies(12854).size(), 1u);
+  EXPECT_NE(bodies(12854)[0].find("1206=0\x01" "1277=15\x01" "6002=\x01" "6003=\x01" "2315=2\x01"), std::string::npos);
+  const auto& items = page->assetsTable()->assetsItems();
+  ASSERT_EQ(items.size(), 7u);
+  for (const auto& item : items) {
+    EXPECT_FALSE(item->titleLab()->text().empty());
+    EXPECT_EQ(item->valueLab()->text(), "") << item->titleLab()->text();
+  }
+  EXPECT_EQ(page->stockGridView()->responseData().count(), 0u);
 }
 
 TEST_F(CollectionPlanTest, PickingAHoldingInTheRedemptionListCarriesItsCallbackMark) {
@@ -449,7 +473,11 @@ TEST_F(CollectionPlanTest, TheMenusOpenThePageOfEachTitle) {
     for (size_t row = 0; row < expected.size(); ++row) {
       const Expect& e = expected[row];
       EXPECT_EQ(menu->menuData()[row], e.title);
-      menu->didClickMenuAtRow(int32_t(row));
+      // The row is tapped as a person would: the table's cell reaches the menu's dispatch.
+      auto cell = ui::test::find(*menu->menuTableView(), ui::test::Query::withText(e.title));
+      ASSERT_TRUE(cell) << e.title;
+      const size_t capitalAsked = bodies(11104).size(), holdingsAsked = bodies(12854).size();
+      ASSERT_TRUE(driver.tap(*cell)) << e.title;
       driver.runUntilIdle();
       EXPECT_EQ(topName(), e.page) << e.title;
       if (auto standIn = std::dynamic_pointer_cast<YRKPageJumpStandInPage>(top())) {
@@ -459,6 +487,12 @@ TEST_F(CollectionPlanTest, TheMenusOpenThePageOfEachTitle) {
         EXPECT_EQ(order->title(), WTCollectionPlanEntrustController::kindOf(e.number).title);
       } else if (auto shares = topAs<WTCollectionPlanAssetQueryController>()) {
         EXPECT_EQ(shares->listType(), e.number);
+        // The share query asks the capital, then the first page of the holdings.
+        if (e.number == WTCollectionPlanAssetQueryController::kShares) {
+          EXPECT_TRUE(until([&] { return bodies(12854).size() > holdingsAsked && !busy(); }));
+          EXPECT_EQ(bodies(11104).size(), capitalAsked + 1);
+          EXPECT_EQ(shares->stockGridView()->responseData().count(), 2u);
+        }
       } else if (auto list = topAs<WTFundListController>()) {
         EXPECT_EQ(list->listType(), e.number) << e.title;
       } else if (auto dated = topAs<WTFundListDateController>()) {

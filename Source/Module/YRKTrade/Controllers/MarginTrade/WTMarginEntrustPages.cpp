@@ -96,7 +96,7 @@ void WTMarginPositionEntrustController::gridViewDidSelectRowAtIndex(WTGridView& 
 
 void WTMarginPositionEntrustController::setEntrustPrice(const TRDPackageData11102& data) {
   auto& shared = DLDataManagement::sharedDLDataManagement();
-  const float price = WTEntrustPages::defaultPrice(entrustKind().buy, data);
+  const float price = WTEntrustPages::defaultPrice(pricesFromOffer(), data);
   std::string text = price > 0 ? WTDataHelper::formatNumberWithDigit(price, data.priceUnit) : std::string();
   if (!shared.tradePrice().empty()) text = shared.tradePrice();
   shared.setTradePrice("");
@@ -236,17 +236,6 @@ void WTLeveragedEntrustController::viewWillAppear(bool animated) {
   externalStockCode_.clear();
 }
 
-void WTLeveragedEntrustController::setEntrustPrice(const TRDPackageData11102& data) {
-  // All start from the best offer but the sale that repays, from the best bid.
-  auto& shared = DLDataManagement::sharedDLDataManagement();
-  const float price = WTEntrustPages::defaultPrice(busSellType() != 4, data);
-  std::string text = price > 0 ? WTDataHelper::formatNumberWithDigit(price, data.priceUnit) : std::string();
-  if (!shared.tradePrice().empty()) text = shared.tradePrice();
-  shared.setTradePrice("");
-  priceField()->setText(text);
-  setRMBContent();
-}
-
 void WTLeveragedEntrustController::requestAvailableAmount() {
   if (!wmep::readyForAmount(*this)) return;
   std::weak_ptr<WTLeveragedEntrustController> weak = sharedAs<WTLeveragedEntrustController>();
@@ -262,7 +251,16 @@ void WTLeveragedEntrustController::requestAvailableAmount() {
 }
 
 void WTLeveragedEntrustController::submitEntrust() {
-  showDialog(entrustKind().buy ? "买入确认" : "卖出确认", confirmationText(), kConfirmTag, "取消", {"确定"});
+  if (entrustKind().buy) showBuyConfirmDialog(confirmationText());
+  else showSellConfirmDialog(confirmationText());
+}
+
+void WTLeveragedEntrustController::showBuyConfirmDialog(const std::string& text) {
+  showDialog("买入确认", text, kConfirmTag, "取消", {"确定"});
+}
+
+void WTLeveragedEntrustController::showSellConfirmDialog(const std::string& text) {
+  showDialog("卖出确认", text, kConfirmTag, "取消", {"确定"});
 }
 
 void WTLeveragedEntrustController::requestEntrust() {

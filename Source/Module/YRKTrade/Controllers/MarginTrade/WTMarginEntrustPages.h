@@ -85,6 +85,8 @@ class WTMarginPositionEntrustController : public WTMarginEntrustBaseController, 
   // The texts of the page: the quantity placeholder and the maximum-quantity prefix ("可买").
   virtual const char* amountPlaceholder() const { return "买入量"; }
   virtual const char* availablePrefix() const { return "可买"; }
+  // Whether the default price starts from the best offer (the buy side) or the best bid.
+  virtual bool pricesFromOffer() const { return entrustKind().buy; }
   // Shows the maximum quantity of an answer (none: "-" and 0).
   void showAvailable(const std::optional<std::string>& amount);
   // The order of the form as it stands.
@@ -132,9 +134,11 @@ class WTLeveragedEntrustController : public WTMarginPositionEntrustController {
   void loadUIData() override;
   void viewWillAppear(bool animated) override;
   void applyJumpArguments(const fnd::Value& arguments) override;
-  void setEntrustPrice(const TRDPackageData11102& data) override;
   void requestAvailableAmount() override;
   void submitEntrust() override;
+  // The confirmation of a buying and of a selling kind ("买入确认", "卖出确认"; "取消", "确定").
+  void showBuyConfirmDialog(const std::string& text);
+  void showSellConfirmDialog(const std::string& text);
   void requestEntrust();
 
   // The margin trade kind of 12124 and 12026: "1" financing buy, "2" short sale, "3" sell to
@@ -147,6 +151,8 @@ class WTLeveragedEntrustController : public WTMarginPositionEntrustController {
  protected:
   const char* amountPlaceholder() const override { return entrustKind().buy ? "买入量" : "卖出量"; }
   const char* availablePrefix() const override { return entrustKind().buy ? (repays() ? "可买" : "可融") : "可卖"; }
+  // All start from the best offer but the sale that repays, from the best bid.
+  bool pricesFromOffer() const override { return busSellType() != 4; }
 
  private:
   std::string externalStockCode_;

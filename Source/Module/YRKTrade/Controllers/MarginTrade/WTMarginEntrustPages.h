@@ -65,6 +65,8 @@ class WTMarginPositionEntrustController : public WTMarginEntrustBaseController, 
   static constexpr char kHeaderKey[] = "12131";
   static constexpr int64_t kConfirmTag = 1;
   static constexpr int64_t kSuccessTag = 3;
+  // The collateral sale's success alert.
+  static constexpr int64_t kSellSuccessTag = 2;
 
   void loadUIData() override;
   void viewWillAppear(bool animated) override;
@@ -91,8 +93,10 @@ class WTMarginPositionEntrustController : public WTMarginEntrustBaseController, 
   void showAvailable(const std::optional<std::string>& amount);
   // The order of the form as it stands.
   WTEntrustOrder orderOfForm() const;
-  // Success: the form emptied, the contract number with `button`; a failure keeps the form.
-  void showOrderResult(const std::optional<std::string>& entrustNumber, const std::string& button);
+  // Success: the form emptied, the contract number with `button` in an alert tagged `tag`; a
+  // failure keeps the form.
+  void showOrderResult(const std::optional<std::string>& entrustNumber, const std::string& button,
+                       int64_t tag = kSuccessTag);
   void showOrderFailure(const std::string& text);
 
  private:
@@ -136,7 +140,8 @@ class WTLeveragedEntrustController : public WTMarginPositionEntrustController {
   void applyJumpArguments(const fnd::Value& arguments) override;
   void requestAvailableAmount() override;
   void submitEntrust() override;
-  // The confirmation of a buying and of a selling kind ("买入确认", "卖出确认"; "取消", "确定").
+  // The confirmation ("取消", "确定"): the financing buy's "买入确认"; the others' (the short sale
+  // and the repayments by trade) titled by their side, "卖出确认" or "买入确认".
   void showBuyConfirmDialog(const std::string& text);
   void showSellConfirmDialog(const std::string& text);
   void requestEntrust();

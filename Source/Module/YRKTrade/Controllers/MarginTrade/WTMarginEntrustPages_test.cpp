@@ -239,11 +239,13 @@ TEST_F(MarginEntrustTest, TheSellPageTakesAPositionsAccountAndSendsTheForcedFlag
   typeCode(*page, "600100");
   ASSERT_TRUE(quoted(*page));
   page->amountField()->setText("300");
+  const size_t quotes = peers.gateway().receivedCount(11102);
   ASSERT_TRUE(tapGridRow(*page->stockTop10GridView(), 1));
   EXPECT_EQ(page->amountField()->text(), "");
   EXPECT_EQ(page->sellShareholderAccount(), "0123456789");
   ASSERT_TRUE(until([&] { return page->stockNameField()->text() == bookQuote("000100")->name; }));
   ASSERT_TRUE(quoted(*page));
+  EXPECT_EQ(peers.gateway().receivedCount(11102), quotes + 1);
   EXPECT_EQ(page->stockCodeField()->text(), "000100");
   EXPECT_EQ(page->accountField()->selectedRow(), 1);
   EXPECT_EQ(page->availableAmountField()->text(), "可卖800股");
@@ -263,6 +265,10 @@ TEST_F(MarginEntrustTest, TheSellPageTakesAPositionsAccountAndSendsTheForcedFlag
   EXPECT_NE(lastOrderBody().find("1396=0\x01" "1515=1\x01"), std::string::npos);
   EXPECT_EQ(creditBook().orders.size(), 1u);
   expectChecksPass();
+  // "返回" closes it and the positions come again.
+  const size_t lists = peers.gateway().receivedCount(12130);
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  EXPECT_TRUE(until([&] { return peers.gateway().receivedCount(12130) > lists && !busy(); }));
 }
 
 // The credit login names a second Shanghai account, the main one, that holds nothing: a tapped

@@ -15,6 +15,7 @@
 #include "WTDataHelper.h"
 #include "WTMarginAssertController.h"
 #include "WTMarginEntrustPages.h"
+#include "WTMarginListPages.h"
 #include "WTMenuBases.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
@@ -87,6 +88,14 @@ class MarginEntrustTest : public TradeTabTest {
   }
   bool positionsShown(WTMarginPositionEntrustController& page, size_t count) {
     return until([&] { return page.stockTop10GridView()->responseData().count() == count && !busy(); });
+  }
+  // A row of a grid tapped as a person taps it (on its second column).
+  bool tapGridRow(WTGridView& grid, int64_t row) {
+    driver.runUntilIdle();
+    auto r = grid.listView()->rowCellAt(row);
+    if (!r || r->matrixCells().size() < 2 || !driver.tap(*r->matrixCells()[1])) return false;
+    driver.runUntilIdle();
+    return true;
   }
 
   std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>();
@@ -226,8 +235,17 @@ TEST_F(MarginEntrustTest, TheSellPageTakesAPositionsAccountAndSendsTheForcedFlag
   EXPECT_EQ(rows[2].stringFor("1036"), "600999");
   EXPECT_FALSE(rows[2].hasKey(fnd::Value("1065")));
 
-  page->gridViewDidSelectRowAtIndex(*page->stockTop10GridView(), 1);  // 000100, a Shenzhen holding
+  // A tapped position replaces what was typed: 000100, a Shenzhen holding, with its account.
+  typeCode(*page, "600100");
   ASSERT_TRUE(quoted(*page));
+  page->amountField()->setText("300");
+  const size_t quotes = peers.gateway().receivedCount(11102);
+  ASSERT_TRUE(tapGridRow(*page->stockTop10GridView(), 1));
+  EXPECT_EQ(page->amountField()->text(), "");
+  EXPECT_EQ(page->sellShareholderAccount(), "0123456789");
+  ASSERT_TRUE(until([&] { return page->stockNameField()->text() == bookQuote("000100")->name; }));
+  ASSERT_TRUE(quoted(*page));
+  EXPECT_EQ(peers.gateway().receivedCount(11102), quotes + 1);
   EXPECT_EQ(page->stockCodeField()->text(), "000100");
   EXPECT_EQ(page->accountField()->selectedRow(), 1);
   EXPECT_EQ(page->availableAmountField()->text(), "可卖800股");
@@ -247,6 +265,160 @@ TEST_F(MarginEntrustTest, TheSellPageTakesAPositionsAccountAndSendsTheForcedFlag
   EXPECT_NE(lastOrderBody().find("1396=0\x01" "1515=1\x01"), std::string::npos);
   EXPECT_EQ(creditBook().orders.size(), 1u);
   expectChecksPass();
+  // "返回" closes it and the positions come again.
+  const size_t lists = peers.gateway().receivedCount(12130);
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  EXPECT_TRUE(until([&] { return peers.gateway().receivedCount(12130) > lists && !busy(); }));
+}
+
+// The credit login names a second Shanghai account, the main one, that holds nothing: a tapped
+// position sells from the account holding it, not from the market's main account.
+TEST_F(MarginEntrustTest, ATappedPositionSellsFromItsOwnAccountBesideTheMarketsMainOne) {
+  peers.gateway().updateModel([](quillon::tradegateway::TradeGatewayModel& m) {
+    for (auto& a : m.accounts)
+      if (a.account == "880001") {
+        for (auto& s : a.shareholders)
+          if (s.account == "A123456789") s.masterFlag = "0";
+        a.shareholders.insert(a.shareholders.begin(), {"A100000001", "张三", "3", "1"});
+      }
+  });
+  auto page = open<WTMarginEntrustSellController>("WTMarginEntrustSellController", 1);
+  ASSERT_TRUE(positionsShown(*page, 3));
+  ASSERT_EQ(page->accountField()->listData().size(), 4u);
+  // A code typed takes the main account, which holds none of it.
+  typeCode(*page, "600100");
+  ASSERT_TRUE(quoted(*page));
+  EXPECT_EQ(page->accountField()->selectedRow(), 0);
+  EXPECT_EQ(page->availableAmountField()->text(), "可卖-股");
+  EXPECT_EQ(page->availableAmount(), 0);
+
+  ASSERT_EQ(page->stockTop10GridView()->responseData()[0].stringFor("1036"), "600100");
+  ASSERT_TRUE(tapGridRow(*page->stockTop10GridView(), 0));
+  ASSERT_TRUE(quoted(*page));
+  EXPECT_EQ(page->accountField()->selectedRow(), 1);
+  EXPECT_EQ(page->availableAmountField()->text(), "可卖1250股");
+  submit(*page, "100");
+  ASSERT_TRUE(confirmAndWait("卖出确认"));
+  EXPECT_TRUE(alertSays("合同号为"));
+  EXPECT_NE(lastOrderBody().find("1021=3\x01" "1019=A123456789\x01"), std::string::npos);
+  expectChecksPass();
+}
+
+// The maximum quantity is asked only of a whole code with a price, once the quote gave the
+// market's account type; a code without holdings may sell "-" and warns of any quantity.
+TEST_F(MarginEntrustTest, TheMaximumQuantityWaitsForAWholeQuotedFormAndShowsDashWithoutHoldings) {
+  auto page = open<WTLeveragedBuyController>("WTLeveragedBuyController", 2, "", 2);
+  // Before any quote: an account, a code and a price but no account type.
+  page->accountField()->setSelectedRow(0);
+  ASSERT_FALSE(page->accountField()->textField()->text().empty());
+  page->stockCodeField()->setText("600100");
+  page->priceField()->setText("8.70");
+  ASSERT_TRUE(page->accountType().empty());
+  const size_t before = peers.gateway().receivedCount(12124);
+  page->requestAvailableAmount();
+  typeCode(*page, "600100");
+  ASSERT_TRUE(quoted(*page));
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(12124) == before + 1; }));
+  const std::string price = page->priceField()->text();
+  struct Case {
+    const char* code;
+    const char* price;
+  };
+  for (const Case& c : {Case{"60010", price.c_str()}, Case{"6001000", price.c_str()}, Case{"600100", ""}}) {
+    page->stockCodeField()->setText(c.code);
+    page->priceField()->setText(c.price);
+    page->requestAvailableAmount();
+  }
+  // A whole form asks; being the first to come, it shows nothing sent before it.
+  page->stockCodeField()->setText("600100");
+  page->priceField()->setText(price);
+  page->requestAvailableAmount();
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(12124) == before + 2 && !busy(); }));
+  pass(1);
+  EXPECT_EQ(peers.gateway().receivedCount(12124), before + 2);
+  const std::string whole = "\x01" "1021=3\x01" "1019=A123456789\x01" "1036=600100\x01" "1041=" + price +
+                            "\x01" "1028=0\x01" "1026=1\x01";
+  for (const auto& c : peers.gateway().checks())
+    if (c.function == 12124) EXPECT_NE(c.actual.find(whole), std::string::npos) << c.actual;
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+
+  // 600200 is not held on credit: nothing to sell, and any quantity is over the maximum.
+  data->setMarginQuickType(1);
+  auto sell = std::dynamic_pointer_cast<WTMarginEntrustSellController>(WTMenuBases::page(
+      "WTMarginEntrustSellController", fnd::Value::dictionary({{"busSellType", 1}, {"stockCode", "600200"}})));
+  ASSERT_TRUE(sell);
+  push(sell);
+  ASSERT_TRUE(quoted(*sell));
+  EXPECT_EQ(sell->availableAmountField()->text(), "可卖-股");
+  EXPECT_EQ(sell->availableAmount(), 0);
+  submit(*sell, "100");
+  ASSERT_TRUE(panel("卖出确认"));
+  EXPECT_NE(panel("卖出确认")->message().find("卖出数量大于最大可卖,交易可能不会成功!\n是否交易？"), std::string::npos);
+  tapIn("卖出确认", "取消");
+}
+
+// A financing target tapped in its list opens the financing buy on its code, quoted once: a
+// later appearance asks no quote again. A price handed over wins over the best offer, once.
+TEST_F(MarginEntrustTest, ATargetTappedInItsListIsQuotedOnceAndAHandedPriceWinsOnce) {
+  ASSERT_TRUE(logIn("880001", "111111", 1));
+  data->setMarginQuickType(2);
+  show(CMViewController::create<CMViewController>());
+  auto targets = std::dynamic_pointer_cast<WTMarginTargetListViewController>(WTMenuBases::page(
+      "WTMarginTargetListViewController", fnd::Value::dictionary({{"listType", int64_t(1119)}})));
+  ASSERT_TRUE(targets);
+  push(targets);
+  ASSERT_TRUE(until([&] { return targets->stockGridView()->responseData().count() > 0 && !busy(); }));
+  const std::string code = targets->stockGridView()->responseData()[0].stringFor("1036");
+  const auto q = bookQuote(code);
+  ASSERT_TRUE(q);
+  const size_t quotes = peers.gateway().receivedCount(11102);
+  data->setTradePrice("8.50");
+  ASSERT_TRUE(tapGridRow(*targets->stockGridView(), 0));
+  auto buy = topAs<WTLeveragedBuyController>();
+  ASSERT_TRUE(buy);
+  EXPECT_EQ(buy->busSellType(), 2);
+  ASSERT_TRUE(quoted(*buy));
+  EXPECT_EQ(buy->stockCodeField()->text(), code);
+  EXPECT_EQ(buy->externalStockCode(), "");
+  EXPECT_EQ(buy->priceField()->text(), "8.50");
+  EXPECT_EQ(data->tradePrice(), "");
+  EXPECT_EQ(peers.gateway().receivedCount(11102), quotes + 1);
+
+  // Covered and shown again: the positions come again, the quote does not.
+  const size_t positions = peers.gateway().receivedCount(12130);
+  push(CMViewController::create<CMViewController>());
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(12130) > positions && !busy(); }));
+  EXPECT_EQ(peers.gateway().receivedCount(11102), quotes + 1);
+
+  // The code typed again: the best offer, the handed price being spent.
+  typeCode(*buy, code.substr(0, 5));
+  ASSERT_TRUE(driver.typeText(*buy->stockCodeField(), code.substr(5)));
+  ASSERT_TRUE(until([&] { return !buy->priceField()->text().empty() && !busy(); }));
+  EXPECT_EQ(buy->priceField()->text(), price(q->asks[0].first, 2));
+}
+
+// An automatic re-login while a collateral form shows empties it but the code, quotes that code
+// again and lists the positions again.
+TEST_F(MarginEntrustTest, AnAutomaticReloginEmptiesTheFormButTheCodeAndAsksAgain) {
+  auto page = open<WTMarginEntrustBuyController>("WTMarginEntrustBuyController", 0, "600100");
+  ASSERT_TRUE(quoted(*page));
+  ASSERT_TRUE(positionsShown(*page, 3));
+  page->amountField()->setText("300");
+  const size_t quotes = peers.gateway().receivedCount(11102), positions = peers.gateway().receivedCount(12130);
+  trade().setLoginStatus(0);
+  fnd::NotificationCenter::defaultCenter().post(kNetChangedTradeAutoLoginNotification);
+  ASSERT_TRUE(until([&] {
+    return trade().loginStatus() == 2 && peers.gateway().receivedCount(11102) > quotes &&
+           peers.gateway().receivedCount(12130) > positions && !busy();
+  }));
+  EXPECT_EQ(page->stockCodeField()->text(), "600100");
+  EXPECT_EQ(page->amountField()->text(), "");
+  ASSERT_TRUE(quoted(*page));
+  EXPECT_EQ(page->priceField()->text(), price(bookQuote("600100")->asks[0].first, 2));
+  EXPECT_TRUE(positionsShown(*page, 3));
 }
 
 TEST_F(MarginEntrustTest, ARefusedOrLostOrderKeepsTheFormAndALostOneIsUnknownAndNotSentAgain) {

@@ -112,6 +112,23 @@ void registerMarginTourSteps(YRKTour& tour) {
               if (page->availableAmountField()->text().find("可融") != 0) return "no financed quantity shows";
               return d::ttd::showsThenForgets(walker, "WTLeveragedBuyController");
             }});
+  tour.add({"trade-margin-collateral-sell", 798,
+            [](YRKTourWalker& walker) { return d::openForm<WTMarginEntrustSellController>(walker, "担保品卖") != nullptr; },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<WTMarginEntrustSellController>(walker.page());
+              if (!page) return "the collateral sell form is not on top";
+              if (page->availableAmountField()->text().find("可卖") != 0) return "no saleable quantity shows";
+              if (page->stockTop10GridView()->responseData().count() == 0) return "no credit positions show";
+              return d::ttd::showsThenForgets(walker, "WTMarginEntrustSellController");
+            }});
+  tour.add({"trade-margin-short-sell", 798,
+            [](YRKTourWalker& walker) { return d::openForm<WTLeveragedSellController>(walker, "融券卖") != nullptr; },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<WTLeveragedSellController>(walker.page());
+              if (!page) return "the short sell form is not on top";
+              if (page->availableAmountField()->text().find("可卖") != 0) return "no lendable quantity shows";
+              return d::ttd::showsThenForgets(walker, "WTLeveragedSellController");
+            }});
   tour.add({"trade-margin-repayment", 799,
             [](YRKTourWalker& walker) {
               if (!d::ttd::logInToMenuOfKind(walker, true) || !d::assetsShown(walker)) return false;

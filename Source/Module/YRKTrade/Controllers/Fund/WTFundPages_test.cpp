@@ -559,6 +559,89 @@ TEST_F(FundPagesTest, ARefusedConversionKeepsWhatWasTypedAndTheChecksComeInOrder
   EXPECT_EQ(page->sharesField()->text(), "10");
 }
 
+// Each code field clears and refills only its own fund's rows; a field emptied at once keeps what
+// it showed; leaving the page or turning down the counter's warning empties the form.
+TEST_F(FundPagesTest, TheConversionsCodeWatchesAndWhatEmptiesTheForm) {
+  // Reached by its row of the open-fund menu.
+  ASSERT_TRUE(open<OpenFundationMenu>("OpenFundationMenu"));
+  auto row = ui::test::find(ui::test::Query::withText("基金转换"));
+  ASSERT_TRUE(row && driver.tap(*row));
+  pass(1);
+  auto page = std::dynamic_pointer_cast<FundTransfer>(top());
+  ASSERT_TRUE(page);
+  // The form at 375 points wide: the rows, then "确 定" under them.
+  EXPECT_EQ(page->scrollView()->frame(), (gfx::Rect{0, 0, 375, 667}));
+  EXPECT_EQ(page->sharesField()->frame(), (gfx::Rect{100, 250, 255, 30}));
+  EXPECT_EQ(page->confirmButton()->frame(), (gfx::Rect{20, 310, 335, 35}));
+  auto& keyboard = ui::Keyboard::shared();
+  type(*page->outCodeField(), "000100");
+  ASSERT_TRUE(until([&] { return !page->availableField()->text().empty() && !busy(); }));
+  ASSERT_EQ(page->companyField()->text(), "长青基金");
+  const size_t lookUps = peers.gateway().receivedCount(11916);
+
+  // One character less: company and name go, the shares stay, nothing is asked.
+  ASSERT_TRUE(page->outCodeField()->becomeFirstResponder());
+  ASSERT_TRUE(keyboard.deleteBackward());
+  driver.runUntilIdle();
+  EXPECT_EQ(page->outCodeField()->text(), "00010");
+  EXPECT_EQ(page->companyField()->text(), "");
+  EXPECT_EQ(page->outNameField()->text(), "");
+  EXPECT_EQ(page->availableField()->text(), "20000.00");
+  // Typed back to six: looked up again and refilled, the shares asked again.
+  const size_t asked = peers.gateway().receivedCount(11906);
+  ASSERT_TRUE(driver.typeText(*page->outCodeField(), "0"));
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11906) > asked && !busy(); }));
+  EXPECT_EQ(page->outNameField()->text(), "长青混合基金");
+  EXPECT_EQ(peers.gateway().receivedCount(11916), lookUps + 1);
+  EXPECT_FALSE(page->outCodeField()->isEditing());
+  // Emptied in one go: the company and name stay.
+  ASSERT_TRUE(page->outCodeField()->becomeFirstResponder());
+  ASSERT_TRUE(keyboard.selectAll() && keyboard.deleteBackward());
+  driver.runUntilIdle();
+  EXPECT_EQ(page->outCodeField()->text(), "");
+  EXPECT_EQ(page->companyField()->text(), "长青基金");
+  EXPECT_EQ(page->outNameField()->text(), "长青混合基金");
+  page->outCodeField()->resignFirstResponder();
+
+  // The in code: looked up once at six characters; one deleted empties the in fund's name only.
+  const size_t shares = peers.gateway().receivedCount(11906);
+  type(*page->inCodeField(), "000300");
+  ASSERT_TRUE(until([&] { return !page->inNameField()->text().empty() && !busy(); }));
+  EXPECT_EQ(peers.gateway().receivedCount(11916), lookUps + 2);
+  ASSERT_TRUE(page->inCodeField()->becomeFirstResponder());
+  ASSERT_TRUE(keyboard.deleteBackward());
+  driver.runUntilIdle();
+  EXPECT_EQ(page->inNameField()->text(), "");
+  EXPECT_EQ(page->companyField()->text(), "长青基金");
+  EXPECT_EQ(page->availableField()->text(), "20000.00");
+  EXPECT_EQ(peers.gateway().receivedCount(11906), shares);
+  page->inCodeField()->resignFirstResponder();
+
+  // "返回" on the counter's warning empties every row.
+  type(*page->outCodeField(), "000100");
+  type(*page->inCodeField(), "000300");
+  ASSERT_TRUE(until([&] { return !page->inNameField()->text().empty() && !busy(); }));
+  type(*page->sharesField(), "1000");
+  confirm(*page);
+  ASSERT_TRUE(answer("开放式基金转换确认信息", "确定", 11904));
+  ASSERT_TRUE(until([&] { return page->riskAlert() && page->riskAlert()->isVisible(); }));
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  for (const auto& f : {page->outCodeField(), page->companyField(), page->outNameField(), page->inCodeField(),
+                        page->inNameField(), page->availableField(), page->sharesField()})
+    EXPECT_EQ(f->text(), "") << f->identifier();
+  EXPECT_EQ(peers.gateway().receivedCount(11904), 1u);
+
+  // Leaving the page empties the form and scrolls it back to the top.
+  type(*page->outCodeField(), "000100");
+  ASSERT_TRUE(until([&] { return !page->availableField()->text().empty() && !busy(); }));
+  page->scrollView()->setContentOffset({0, 40});
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+  EXPECT_EQ(page->outCodeField()->text(), "");
+  EXPECT_EQ(page->availableField()->text(), "");
+  EXPECT_EQ(page->scrollView()->contentOffset(), (gfx::Point{0, 0}));
+}
+
 // Each list type: its page, title, header key and the request the gateway received.
 TEST_F(FundPagesTest, TheFundListsByType) {
   ASSERT_TRUE(logIn());

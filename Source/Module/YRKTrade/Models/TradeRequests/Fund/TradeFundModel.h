@@ -10,7 +10,7 @@
 // - the money available (11104): 1078 of the first record, handed on only when there is one;
 // - the fund company (11924) before a subscription, with the progress display and the trade
 //   alert on failure: its record and whether the fund account is open (1944 other than "0");
-// - the orders (11900 subscription "1" and redemption "2", 11902 conversion), with the progress
+// - the orders (11900 subscription "1" and redemption "2", 11904 conversion), with the progress
 //   display: the first record's 1208 message, 1042 contract number and 1396 risk flag ("1": the
 //   message asks to accept a risk); a failure text goes to the page (the page words it).
 //

@@ -14,6 +14,7 @@
 #include "WTDataHelper.h"
 #include "WTMarginEntrustBaseController.h"
 #include "WTMarginEntrustPages.h"
+#include "WTMarginListPages.h"
 #include "WTMenuBases.h"
 #include "testing/TradeTabTestSupport.h"
 
@@ -199,6 +200,29 @@ TEST_F(MarginEntrustBaseTest, WithoutTheStaticDataTheLevelsWaitAndComeOnceItAnsw
   EXPECT_EQ(page->decimalPoint(), 2);
 }
 
+// A form closed with its quote and levels on their way is let go: the answers find nobody and
+// no refresh follows.
+TEST_F(MarginEntrustBaseTest, AClosedFormIsLetGoWithItsAnswersOnTheirWay) {
+  std::weak_ptr<CountingForm> gone;
+  {
+    auto page = open();
+    typeCode(*page, "600100");
+    ASSERT_TRUE(levelsShown(*page));
+    page->stockCodeField()->setText("");
+    typeCode(*page, "000100");
+    gone = page;
+  }
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+  const size_t quotes = peers.gateway().receivedCount(11102);
+  EXPECT_TRUE(until([&] { return gone.expired(); }));
+  const size_t levels = market.receivedCount(2940);
+  pass(11);
+  EXPECT_EQ(market.receivedCount(2940), levels);
+  EXPECT_EQ(peers.gateway().receivedCount(11102), quotes);
+  EXPECT_TRUE(alertTexts().empty()) << ::testing::PrintToString(alertTexts());
+}
+
 TEST_F(MarginEntrustBaseTest, TheFormsFramesAt375PointsAndTheSidesColours) {
   ASSERT_EQ(ui::Screen::main().bounds().width(), 375);
   struct Case {
@@ -246,6 +270,71 @@ TEST_F(MarginEntrustBaseTest, WithRepaymentQuickTypesTheLimitsStayUnknown) {
     ASSERT_TRUE(levelsShown(*page));
     EXPECT_EQ(page->upLimitLabel()->text(), "--");
     EXPECT_EQ(page->downLimitLabel()->text(), "--");
+  }
+}
+
+// Every segment of every margin task, tapped on a form that marks none: the page it opens, the
+// kind or list set on it, and that page marking the segment in its own bar.
+TEST_F(MarginEntrustBaseTest, EachSegmentOfEachMarginTaskOpensItsPage) {
+  struct Case {
+    int32_t quickType;
+    int64_t segment;
+    const char* className;
+    const char* property;
+    int32_t value;
+  } cases[] = {
+      {1, 0, "WTMarginEntrustBuyController", "busSellType", 0},
+      {1, 1, "WTMarginEntrustSellController", "busSellType", 1},
+      {1, 2, "WTMarginWithdranalsViewController", "", 0},
+      {1, 3, "WTMarginAssertController", "", 0},
+      {1, 4, "WTComplexMenuController", "", 0},
+      {2, 0, "WTLeveragedBuyController", "busSellType", 2},
+      {2, 1, "WTMarginWithdranalsViewController", "", 0},
+      {2, 2, "WTMarginTargetListViewController", "listType", 1119},
+      {2, 3, "WTComplexMenuController", "", 0},
+      {3, 0, "WTLeveragedSellController", "busSellType", 3},
+      {3, 1, "WTMarginWithdranalsViewController", "", 0},
+      {3, 2, "WTMarginTargetListViewController", "listType", 1121},
+      {3, 3, "WTComplexMenuController", "", 0},
+      {4, 0, "WTCashPayMoneyController", "", 0},
+      {4, 1, "WTSellStockPayMoneyController", "busSellType", 4},
+      {4, 2, "WTMarginWithdranalsViewController", "", 0},
+      {4, 3, "WTMarginDebtViewController", "listType", 1109},
+      {5, 0, "WTHoldStockPayStockController", "", 0},
+      {5, 1, "WTBuyStockPayStockController", "busSellType", 5},
+      {5, 2, "WTMarginWithdranalsViewController", "", 0},
+      {5, 3, "WTMarginDebtViewController", "listType", 1110},
+      {6, 0, "WTMarginCollaterInViewController", "", 0},
+      {6, 1, "WTMarginCollaterOutViewController", "", 0},
+      {6, 2, "WTMarginDebtViewController", "listType", 1117},
+  };
+  ASSERT_TRUE(logIn("880001", "111111", 1));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.quickType) + "/" + std::to_string(c.segment) + " " + c.className);
+    data->setMarginQuickType(c.quickType);
+    show(CMViewController::create<CMViewController>());
+    auto from = CMViewController::create<CountingForm>();
+    push(from);
+    ASSERT_TRUE(from->segmentedControl());
+    from->segmentedControl()->setTitleColor(-1);
+    auto button = from->segmentedControl()->buttonWithTag(c.segment);
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(driver.tap(*button));
+    ASSERT_TRUE(top() != from && top()) << topName();
+    EXPECT_TRUE(YRKTradePages::isPage(*top(), c.className)) << topName();
+    if (std::string(c.property) == "busSellType") {
+      auto form = std::dynamic_pointer_cast<WTMarginEntrustBaseController>(top());
+      ASSERT_TRUE(form);
+      EXPECT_EQ(form->busSellType(), c.value);
+    } else if (std::string(c.property) == "listType") {
+      auto list = std::dynamic_pointer_cast<WTMarginQuickListController>(top());
+      ASSERT_TRUE(list);
+      EXPECT_EQ(list->listType(), c.value);
+    }
+    auto opened = std::dynamic_pointer_cast<WTCommonQuickJumpViewController>(top());
+    ASSERT_TRUE(opened && opened->segmentedControl());
+    EXPECT_EQ(opened->segmentedControl()->selectedIndex(), c.segment);
+    until([&] { return !busy(); });
   }
 }
 

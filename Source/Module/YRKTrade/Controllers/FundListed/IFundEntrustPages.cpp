@@ -121,10 +121,14 @@ void IFundEntrustBase::viewWillAppear(bool animated) {
   selectrow_ = 0;
   mArray_.clear();
   accountTypeArray_.clear();
+  accountListEmpty_ = false;
   if (!availableAmountField_) return;
+  // The list's mark follows the account shown, the first, whatever was picked last time.
+  accountField_->setCurrentRow(0);
   availableAmountField_->setText("");
   bool exists = false;
   const auto records = ifep::shareholders(&exists);
+  accountListEmpty_ = exists && records.empty();
   if (!exists || records.empty()) return;
   accountField_->textField()->setText(fnd::format("%@", records.front()->shareholderAccount));
   for (const auto& r : records) {
@@ -396,6 +400,8 @@ void IFundEntrustSG::applyJumpArguments(const fnd::Value& arguments) {
 
 void IFundEntrustSG::viewWillAppear(bool animated) {
   IFundEntrustBase::viewWillAppear(animated);
+  // An account without shareholder accounts can order nothing: the code is not filled in.
+  if (accountListEmpty()) return;
   if (ifep::length(stockCode_) == 6 && fundCodeField()) {
     fundCodeField()->setText(stockCode_);
     requestFundCodeInfo(stockCode_);

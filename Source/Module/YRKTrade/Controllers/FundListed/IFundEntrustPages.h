@@ -9,6 +9,12 @@
 // pad), "可用金额" / "可赎份额" and "基金名称" (both disabled, alpha 0.6); the amount and available
 // fields are emptied when editing begins. The button "申 购" / "赎 回" at (20, 210), W - 40 x 35.
 //
+// Appearing: the shareholder accounts of the logged-in account fill the pick list, the first
+// shown and marked; the subscription page then fills in a preset six-character code (a page
+// jump's "stockCode") and looks it up, unless the account's shareholder list is empty. Leaving:
+// the list closes and editing ends (the subscription also forgets the quick-trade code and
+// type); gone, the page empties the account and the four fields.
+//
 // Look-up: a text change of the code field that leaves other than six characters empties the
 // available amount and the name; six or more while editing end editing, keep the first six and
 // look them up (11102). The subscription page looks up only while logged in (login state 2;
@@ -152,6 +158,8 @@ class IFundEntrustBase : public WTViewBaseController,
   virtual TradeFundModel::ListedSide side() const = 0;
   void sendLookUp(const std::string& code);
   void showNotice(const std::string& text, const std::string& button);
+  // The logged-in account's shareholder list came empty when the page appeared last.
+  bool accountListEmpty() const { return accountListEmpty_; }
 
   // ---- hooks of the pages sharing the form ----
   // Whether the quote's name fills the name field.
@@ -199,6 +207,7 @@ class IFundEntrustBase : public WTViewBaseController,
   std::shared_ptr<fnd::Timer> WT_Timer_;
   std::shared_ptr<TradeFundModel> fundModel_;
   bool cutting_ = false;
+  bool accountListEmpty_ = false;
 };
 
 class IFundEntrustSG : public IFundEntrustBase, public YRKJumpArgumentsReceiver {
@@ -216,6 +225,7 @@ class IFundEntrustSG : public IFundEntrustBase, public YRKJumpArgumentsReceiver 
 
   const std::string& stockCode() const { return stockCode_; }
   void setStockCode(const std::string& code) { stockCode_ = code; }
+  const std::shared_ptr<ui::TextField>& sgAmountField() const { return amountField(); }
 
  protected:
   void lookUp(const std::string& code) override { requestFundCodeInfo(code); }
@@ -230,6 +240,7 @@ class IFundAtone : public IFundEntrustBase {
 
  public:
   IFundAtone();
+  const std::shared_ptr<ui::TextField>& atoneAmountField() const { return amountField(); }
 
  protected:
   void lookUp(const std::string& code) override { sendLookUp(code); }
@@ -241,6 +252,7 @@ class IFundEntrustRG : public IFundEntrustBase {
 
  public:
   IFundEntrustRG();
+  const std::shared_ptr<ui::TextField>& rgAmountField() const { return amountField(); }
 
  protected:
   void lookUp(const std::string& code) override { sendLookUp(code); }

@@ -173,8 +173,10 @@ void IFundEntrustBase::stopEditing(const fnd::Notification& notification) {
 
 void IFundEntrustBase::sendLookUp(const std::string& code) {
   std::weak_ptr<IFundEntrustBase> weak = sharedAs<IFundEntrustBase>();
-  fundModel_->requestListedQuote(*this, code, [weak](const std::shared_ptr<TRDPackageData11102>& quote) {
-    if (auto page = weak.lock()) page->setInfoData(*quote);
+  fundModel_->requestListedQuote(*this, code, [weak, code](const std::shared_ptr<TRDPackageData11102>& quote) {
+    auto page = weak.lock();
+    // A quote of a code no longer in the field would pick the account of another fund's market.
+    if (page && page->fundCodeField_->text() == code) page->setInfoData(*quote);
   });
 }
 
@@ -215,7 +217,8 @@ void IFundEntrustBase::requestCapital() {
   fundModel_->requestListedAvailable(*this, side(), accountField_->textField()->text(), code,
                                      [weak, code](const std::string& amount) {
                                        auto page = weak.lock();
-                                       if (!page) return;
+                                       // The field was emptied or holds another code since.
+                                       if (!page || page->fundCodeField_->text() != code) return;
                                        page->availableAmountField_->setText(amount);
                                        page->availableTaken(code);
                                      });

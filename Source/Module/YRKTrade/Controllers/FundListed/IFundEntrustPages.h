@@ -23,7 +23,8 @@
 // record: without master flags the last record of that type; with them the first master record
 // of the type, else the first of the type, else record 0. Then the name, and the available
 // amount: 11104 tag 1078 (subscription) or 11146 of the shown account and the code, tag 1061
-// (redemption); "0" as soon as that reply arrives, then the first record's value.
+// (redemption); "0" as soon as that reply arrives, then the first record's value. A quote or an
+// amount that comes when the code field no longer holds its code is dropped.
 //
 // Order: the button checks, in an alert "提示信息" with "返回" each, "  股东账号不能为空。",
 // "  基金代码和申购金额必须填写。" / "  基金代码和赎回份额必须填写。", "  基金代码必须为完整的6位。";

@@ -299,6 +299,38 @@ TEST_F(ListedFundTest, ThePickedAccountGoesWithItsOwnTypeAndAppearingMarksTheFir
   EXPECT_EQ(page->accountTypeArray().size(), page->mArray().size());
 }
 
+// A quote or an available amount that comes after its code left the field is dropped: it would
+// name another fund and pick the account of its market, or fill the shares of an emptied form.
+TEST_F(ListedFundTest, AnswersForACodeThatLeftTheFieldAreDropped) {
+  auto page = open<IFundAtone>();
+  // The quote comes after a digit was deleted.
+  peers.gateway().setHoldAnswersOf(11102);
+  ASSERT_TRUE(driver.typeText(*page->fundCodeField(), "159100"));
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11102) == 1; }));
+  ASSERT_TRUE(page->fundCodeField()->becomeFirstResponder());
+  ASSERT_TRUE(page->fundCodeField()->deleteBackward());
+  peers.gateway().setHoldAnswersOf(0);
+  peers.gateway().releaseHeldAnswers();
+  pass(2);
+  EXPECT_EQ(page->fundCodeField()->text(), "15910");
+  EXPECT_EQ(page->fundNameField()->text(), "");
+  EXPECT_EQ(page->accountField()->textField()->text(), "A123456789");
+  EXPECT_EQ(peers.gateway().receivedCount(11146), 0u);
+
+  // The shares come after the page went and came back, its form emptied.
+  ASSERT_TRUE(driver.typeText(*page->fundCodeField(), "0"));
+  peers.gateway().setHoldAnswersOf(11146);
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11146) == 1; }));
+  push(CMViewController::create<CMViewController>());
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+  peers.gateway().setHoldAnswersOf(0);
+  peers.gateway().releaseHeldAnswers();
+  pass(2);
+  EXPECT_EQ(page->fundCodeField()->text(), "");
+  EXPECT_EQ(page->availableAmountField()->text(), "");
+}
+
 // A page jump's code is filled in and looked up each time the subscription appears; a code of
 // another length is left out, and so is any code while the account has no shareholder accounts.
 // Leaving the page forgets the quick-trade code and type.

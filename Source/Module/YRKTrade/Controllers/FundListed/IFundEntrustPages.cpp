@@ -121,10 +121,14 @@ void IFundEntrustBase::viewWillAppear(bool animated) {
   selectrow_ = 0;
   mArray_.clear();
   accountTypeArray_.clear();
+  accountListEmpty_ = false;
   if (!availableAmountField_) return;
+  // The list's mark follows the account shown, the first, whatever was picked last time.
+  accountField_->setCurrentRow(0);
   availableAmountField_->setText("");
   bool exists = false;
   const auto records = ifep::shareholders(&exists);
+  accountListEmpty_ = exists && records.empty();
   if (!exists || records.empty()) return;
   accountField_->textField()->setText(fnd::format("%@", records.front()->shareholderAccount));
   for (const auto& r : records) {
@@ -169,8 +173,10 @@ void IFundEntrustBase::stopEditing(const fnd::Notification& notification) {
 
 void IFundEntrustBase::sendLookUp(const std::string& code) {
   std::weak_ptr<IFundEntrustBase> weak = sharedAs<IFundEntrustBase>();
-  fundModel_->requestListedQuote(*this, code, [weak](const std::shared_ptr<TRDPackageData11102>& quote) {
-    if (auto page = weak.lock()) page->setInfoData(*quote);
+  fundModel_->requestListedQuote(*this, code, [weak, code](const std::shared_ptr<TRDPackageData11102>& quote) {
+    auto page = weak.lock();
+    // A quote of a code no longer in the field would pick the account of another fund's market.
+    if (page && page->fundCodeField_->text() == code) page->setInfoData(*quote);
   });
 }
 
@@ -211,7 +217,8 @@ void IFundEntrustBase::requestCapital() {
   fundModel_->requestListedAvailable(*this, side(), accountField_->textField()->text(), code,
                                      [weak, code](const std::string& amount) {
                                        auto page = weak.lock();
-                                       if (!page) return;
+                                       // The field was emptied or holds another code since.
+                                       if (!page || page->fundCodeField_->text() != code) return;
                                        page->availableAmountField_->setText(amount);
                                        page->availableTaken(code);
                                      });
@@ -396,6 +403,8 @@ void IFundEntrustSG::applyJumpArguments(const fnd::Value& arguments) {
 
 void IFundEntrustSG::viewWillAppear(bool animated) {
   IFundEntrustBase::viewWillAppear(animated);
+  // An account without shareholder accounts can order nothing: the code is not filled in.
+  if (accountListEmpty()) return;
   if (ifep::length(stockCode_) == 6 && fundCodeField()) {
     fundCodeField()->setText(stockCode_);
     requestFundCodeInfo(stockCode_);

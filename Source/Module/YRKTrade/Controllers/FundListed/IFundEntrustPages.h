@@ -9,6 +9,12 @@
 // pad), "可用金额" / "可赎份额" and "基金名称" (both disabled, alpha 0.6); the amount and available
 // fields are emptied when editing begins. The button "申 购" / "赎 回" at (20, 210), W - 40 x 35.
 //
+// Appearing: the shareholder accounts of the logged-in account fill the pick list, the first
+// shown and marked; the subscription page then fills in a preset six-character code (a page
+// jump's "stockCode") and looks it up, unless the account's shareholder list is empty. Leaving:
+// the list closes and editing ends (the subscription also forgets the quick-trade code and
+// type); gone, the page empties the account and the four fields.
+//
 // Look-up: a text change of the code field that leaves other than six characters empties the
 // available amount and the name; six or more while editing end editing, keep the first six and
 // look them up (11102). The subscription page looks up only while logged in (login state 2;
@@ -17,7 +23,8 @@
 // record: without master flags the last record of that type; with them the first master record
 // of the type, else the first of the type, else record 0. Then the name, and the available
 // amount: 11104 tag 1078 (subscription) or 11146 of the shown account and the code, tag 1061
-// (redemption); "0" as soon as that reply arrives, then the first record's value.
+// (redemption); "0" as soon as that reply arrives, then the first record's value. A quote or an
+// amount that comes when the code field no longer holds its code is dropped.
 //
 // Order: the button checks, in an alert "提示信息" with "返回" each, "  股东账号不能为空。",
 // "  基金代码和申购金额必须填写。" / "  基金代码和赎回份额必须填写。", "  基金代码必须为完整的6位。";
@@ -152,6 +159,8 @@ class IFundEntrustBase : public WTViewBaseController,
   virtual TradeFundModel::ListedSide side() const = 0;
   void sendLookUp(const std::string& code);
   void showNotice(const std::string& text, const std::string& button);
+  // The logged-in account's shareholder list came empty when the page appeared last.
+  bool accountListEmpty() const { return accountListEmpty_; }
 
   // ---- hooks of the pages sharing the form ----
   // Whether the quote's name fills the name field.
@@ -199,6 +208,7 @@ class IFundEntrustBase : public WTViewBaseController,
   std::shared_ptr<fnd::Timer> WT_Timer_;
   std::shared_ptr<TradeFundModel> fundModel_;
   bool cutting_ = false;
+  bool accountListEmpty_ = false;
 };
 
 class IFundEntrustSG : public IFundEntrustBase, public YRKJumpArgumentsReceiver {
@@ -216,6 +226,7 @@ class IFundEntrustSG : public IFundEntrustBase, public YRKJumpArgumentsReceiver 
 
   const std::string& stockCode() const { return stockCode_; }
   void setStockCode(const std::string& code) { stockCode_ = code; }
+  const std::shared_ptr<ui::TextField>& sgAmountField() const { return amountField(); }
 
  protected:
   void lookUp(const std::string& code) override { requestFundCodeInfo(code); }
@@ -230,6 +241,7 @@ class IFundAtone : public IFundEntrustBase {
 
  public:
   IFundAtone();
+  const std::shared_ptr<ui::TextField>& atoneAmountField() const { return amountField(); }
 
  protected:
   void lookUp(const std::string& code) override { sendLookUp(code); }
@@ -241,6 +253,7 @@ class IFundEntrustRG : public IFundEntrustBase {
 
  public:
   IFundEntrustRG();
+  const std::shared_ptr<ui::TextField>& rgAmountField() const { return amountField(); }
 
  protected:
   void lookUp(const std::string& code) override { sendLookUp(code); }

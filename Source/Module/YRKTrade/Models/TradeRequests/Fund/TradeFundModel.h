@@ -41,7 +41,7 @@
 // - the quote of a code (11102), which hides the progress display; failures ignored;
 // - the amount available: the money (11104, 1078) for a subscription, the shares of the account
 //   and code (11146, 1061) for a redemption; "0" without a record; hides the progress display;
-// - the order (11120): the reply as it comes (a result, or another reply), no progress display;
+// - the order (12018): the reply as it comes (a result, or another reply), no progress display;
 //   the failure text to the page.
 
 #include <functional>

@@ -435,6 +435,52 @@ TEST_F(CollectionPlanTest, AFailedConversionKeepsTheFormAndChecksComeOneAtATime)
   EXPECT_EQ(page->tx2()->text(), "回环增利2号");
 }
 
+// The list under each form fills what the form leaves, down to the tab bar; on a screen too short
+// for that it keeps a strip of 110 points at screen height − 174. Editing the conversion's shares
+// lifts the page by 160 points on screens under 568 high, by 80 on the others.
+TEST_F(CollectionPlanTest, TheListsUnderTheFormsFitTheScreenAndTheSharesLiftTheConversion) {
+  struct Case {
+    gfx::Size screen;
+    int64_t kind;  // 0: the conversion
+    gfx::Rect grid;
+    double lift;
+  };
+  const Case cases[] = {
+      {{375, 667}, WTCollectionPlanEntrustController::kSubscribe, {0, 327, 375, 667 - 327 - 44 - 20}, 0},
+      {{375, 667}, WTCollectionPlanEntrustController::kRedeem, {0, 272, 375, 667 - 272 - 44 - 20}, 0},
+      {{375, 667}, 0, {0, 410, 375, 667 - 410 - 44 - 20}, 80},
+      {{320, 480}, WTCollectionPlanEntrustController::kPurchase, {0, 480 - 174, 320, 110}, 0},
+      {{320, 480}, WTCollectionPlanEntrustController::kRedeem, {0, 272, 320, 480 - 272 - 44 - 20}, 0},
+      {{320, 480}, 0, {0, 480 - 174, 320, 110}, 160},
+      {{320, 568}, 0, {0, 568 - 174, 320, 110}, 80},
+  };
+  ASSERT_TRUE(logIn());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(int(c.screen.width)) + "x" + std::to_string(int(c.screen.height)) + " kind " +
+                 std::to_string(c.kind));
+    ui::Screen::setMetrics(c.screen, 1);  // the fixture puts the screen back
+    show(CMViewController::create<CMViewController>());
+    if (c.kind != 0) {
+      auto page = CMViewController::create<WTCollectionPlanEntrustController>();
+      page->setEntrustType(c.kind);
+      push(page);
+      settle();
+      EXPECT_EQ(page->stockGridView()->frame(), c.grid);
+      continue;
+    }
+    auto page = CMViewController::create<CollectionPlanTransfer>();
+    push(page);
+    settle();
+    EXPECT_EQ(page->stockGridView()->frame(), c.grid);
+    EXPECT_EQ(page->findViewDict()["Default"].objectAs<ui::ScrollView>(), page->findView());
+    const double top = page->view()->frame().y();
+    ASSERT_TRUE(page->tx6()->becomeFirstResponder());
+    EXPECT_TRUE(until([&] { return page->view()->frame().y() == top - c.lift; }));
+    page->tx6()->resignFirstResponder();
+    EXPECT_TRUE(until([&] { return page->view()->frame().y() == top; }));
+  }
+}
+
 TEST_F(CollectionPlanTest, TheMenusOpenThePageOfEachTitle) {
   EXPECT_TRUE(logIn());
   struct Expect {

@@ -16,6 +16,8 @@
 #include "WTDataHelper.h"
 #include "WTOTCEntrustController.h"
 #include "FundOpenForm.h"
+#include "WTFundOpenAgreement.h"
+#include "WTUserManagement.h"
 #include "CollectionPlanMenus.h"
 #include "CollectionPlanTransfer.h"
 #include "ProductListPages.h"
@@ -271,20 +273,24 @@ TEST_F(CollectionPlanTest, DecliningAPromptAndChangingTheOrderStartAgainAtLevelO
 
 TEST_F(CollectionPlanTest, ACompanyWithoutFundAccountLeadsToTheAgreementAndTheOpeningForm) {
   auto page = openOrder(WTCollectionPlanEntrustController::kPurchase);
+  // The agreement names the broker of the affiliated broker's phone registration.
+  WTUserManagement::saveMobileAccountInfo(phone("衡远证券", "13900139000", "135790"));
   typeInto(*page->productCodeField(), "880201");
   ASSERT_TRUE(panel("温馨提示"));
   EXPECT_EQ(panel("温馨提示")->message(), "您尚未开通理财产品，请点“开户”按钮进入开户流程。");
   ASSERT_TRUE(tapIn("温馨提示", "开户"));
   auto agreement = panel("风险提示协议");
   ASSERT_TRUE(agreement);
-  EXPECT_EQ(agreement->message(), WTCollectionPlanEntrustController::agreementMessage(""));
+  EXPECT_EQ(agreement->message(), WTFundOpenAgreement::message("衡远证券"));
   ASSERT_TRUE(tapIn("风险提示协议", "同意"));
   EXPECT_EQ(topName(), "FundOpenForm");
-  // The form stands in for the one still to come; one that takes jump values is told it opens
-  // for a collection plan.
-  if (auto form = std::dynamic_pointer_cast<YRKPageJumpStandInPage>(top())) {
-    EXPECT_TRUE(form->arguments()["isFromJHJH"].boolValue());
-  }
+  // The form opens for a collection plan: it names the plan's management company.
+  auto form = topAs<FundOpenForm>();
+  ASSERT_TRUE(form);
+  EXPECT_EQ(form->opener(), FundOpenForm::Opener::CollectionPlan);
+  settle();
+  EXPECT_EQ(form->companyField()->text(), trade().fundCompanyInfo()["2364"].stringValue());
+  EXPECT_FALSE(form->companyField()->text().empty());
   EXPECT_EQ(page->stockCode(), "880201");
   EXPECT_EQ(trade().fundCompanyInfo()["6003"].stringValue(), "HY02");
   // Coming back looks the product up again.
@@ -424,6 +430,41 @@ TEST_F(CollectionPlanTest, TheConversionLooksBothProductsUpAndRepeatsAtTheRaised
   EXPECT_NE(top(), page);
 }
 
+// Giving the conversion up at the risk prompt sends nothing more and empties the codes, the names
+// and the shares; the holding's figures stay, as they do when the page is left.
+TEST_F(CollectionPlanTest, DecliningTheConversionRiskEmptiesTheCodesNamesAndShares) {
+  auto products = TradeGatewayCollectionPlans::demoProducts();
+  for (auto& p : products)
+    if (p.code == "880101") p.riskGrade = 2;
+  desk().setProducts(products);
+  auto page = open(CMViewController::create<CollectionPlanTransfer>());
+  typeInto(*page->tx0(), "880102");
+  typeInto(*page->tx3(), "880101");
+  typeInto(*page->tx6(), "100");
+  tap(*page->confirmBtn());
+  ASSERT_TRUE(tapIn("开放式基金转换确认信息", "确定"));
+  ASSERT_TRUE(alertSays(TradeGatewayCollectionPlans::kConversionRiskMessage));
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  EXPECT_EQ(desk().conversions().size(), 1u);
+  for (const auto& f : {page->tx0(), page->tx2(), page->tx1(), page->tx3(), page->tx4(), page->tx6()})
+    EXPECT_EQ(f->text(), "") << f->identifier();
+  EXPECT_EQ(page->tx7()->text(), "111105.00");
+  EXPECT_EQ(page->tx8()->text(), "12105.00");
+  EXPECT_EQ(page->tx9()->text(), "90000.00");
+  EXPECT_EQ(top(), page);
+
+  // Leaving: the same fields go, and the page is back at its top.
+  typeInto(*page->tx0(), "880102");
+  typeInto(*page->tx3(), "880101");
+  page->findView()->setContentOffset({0, 120});
+  push(CMViewController::create<CMViewController>());
+  driver.runUntilIdle();
+  for (const auto& f : {page->tx0(), page->tx2(), page->tx1(), page->tx3(), page->tx4(), page->tx6()})
+    EXPECT_EQ(f->text(), "") << f->identifier();
+  EXPECT_EQ(page->tx9()->text(), "90000.00");
+  EXPECT_EQ(page->findView()->contentOffset(), (gfx::Point{0, 0}));
+}
+
 TEST_F(CollectionPlanTest, AFailedConversionKeepsTheFormAndChecksComeOneAtATime) {
   auto page = open(CMViewController::create<CollectionPlanTransfer>());
   struct Case {
@@ -457,6 +498,52 @@ TEST_F(CollectionPlanTest, AFailedConversionKeepsTheFormAndChecksComeOneAtATime)
   EXPECT_EQ(page->tx3()->text(), "880101");
   EXPECT_EQ(page->tx6()->text(), "99999999");
   EXPECT_EQ(page->tx2()->text(), "回环增利2号");
+}
+
+// The list under each form fills what the form leaves, down to the tab bar; on a screen too short
+// for that it keeps a strip of 110 points at screen height − 174. Editing the conversion's shares
+// lifts the page by 160 points on screens under 568 high, by 80 on the others.
+TEST_F(CollectionPlanTest, TheListsUnderTheFormsFitTheScreenAndTheSharesLiftTheConversion) {
+  struct Case {
+    gfx::Size screen;
+    int64_t kind;  // 0: the conversion
+    gfx::Rect grid;
+    double lift;
+  };
+  const Case cases[] = {
+      {{375, 667}, WTCollectionPlanEntrustController::kSubscribe, {0, 327, 375, 667 - 327 - 44 - 20}, 0},
+      {{375, 667}, WTCollectionPlanEntrustController::kRedeem, {0, 272, 375, 667 - 272 - 44 - 20}, 0},
+      {{375, 667}, 0, {0, 410, 375, 667 - 410 - 44 - 20}, 80},
+      {{320, 480}, WTCollectionPlanEntrustController::kPurchase, {0, 480 - 174, 320, 110}, 0},
+      {{320, 480}, WTCollectionPlanEntrustController::kRedeem, {0, 272, 320, 480 - 272 - 44 - 20}, 0},
+      {{320, 480}, 0, {0, 480 - 174, 320, 110}, 160},
+      {{320, 568}, 0, {0, 568 - 174, 320, 110}, 80},
+  };
+  ASSERT_TRUE(logIn());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(int(c.screen.width)) + "x" + std::to_string(int(c.screen.height)) + " kind " +
+                 std::to_string(c.kind));
+    ui::Screen::setMetrics(c.screen, 1);  // the fixture puts the screen back
+    show(CMViewController::create<CMViewController>());
+    if (c.kind != 0) {
+      auto page = CMViewController::create<WTCollectionPlanEntrustController>();
+      page->setEntrustType(c.kind);
+      push(page);
+      settle();
+      EXPECT_EQ(page->stockGridView()->frame(), c.grid);
+      continue;
+    }
+    auto page = CMViewController::create<CollectionPlanTransfer>();
+    push(page);
+    settle();
+    EXPECT_EQ(page->stockGridView()->frame(), c.grid);
+    EXPECT_EQ(page->findViewDict()["Default"].objectAs<ui::ScrollView>(), page->findView());
+    const double top = page->view()->frame().y();
+    ASSERT_TRUE(page->tx6()->becomeFirstResponder());
+    EXPECT_TRUE(until([&] { return page->view()->frame().y() == top - c.lift; }));
+    page->tx6()->resignFirstResponder();
+    EXPECT_TRUE(until([&] { return page->view()->frame().y() == top; }));
+  }
 }
 
 TEST_F(CollectionPlanTest, TheMenusOpenThePageOfEachTitle) {

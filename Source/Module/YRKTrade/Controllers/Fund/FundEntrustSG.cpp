@@ -101,9 +101,9 @@ void FundEntrustSG::requestFundCodeInfo(const std::string& code) {
 
 void FundEntrustSG::setInfoData(const std::optional<TradeFundModel::FundInfo>& info) {
   if (info) {
-    nameField_->setText(info->name);
-    valueField_->setText(info->netValue);
-    stateField_->setText(info->state);
+    showLookedUp(*nameField_, info->name);
+    showLookedUp(*valueField_, info->netValue);
+    showLookedUp(*stateField_, info->state);
     fundCompanyCode_ = info->companyCode;
     SetSHouFeiType(info->chargeTypes);
   }
@@ -113,7 +113,7 @@ void FundEntrustSG::setInfoData(const std::optional<TradeFundModel::FundInfo>& i
 void FundEntrustSG::requestCapital() {
   std::weak_ptr<FundEntrustSG> weak = sharedAs<FundEntrustSG>();
   fundModel().requestAvailableMoney(*this, [weak](const std::string& money) {
-    if (auto page = weak.lock()) page->moneyField_->setText(money);
+    if (auto page = weak.lock()) page->showLookedUp(*page->moneyField_, money);
   });
 }
 

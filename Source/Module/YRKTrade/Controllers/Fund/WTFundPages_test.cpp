@@ -16,7 +16,9 @@
 #include "SimExchangeFunds.h"
 #include "TestSupport/SourcePath.h"
 #include "TradeGateway.h"
+#include "Graphics/TextLayout.h"
 #include "UIKit/Render.h"
+#include "UIKit/Screen.h"
 #include "UIKit/TextView.h"
 #include "CMURLProtocol.h"
 #include "LocalWebSite.h"
@@ -37,6 +39,7 @@ namespace WTFundPages_test {
 
 using quillon::peers::SimExchange;
 using quillon::peers::SimExchangeFunds;
+using quillon::tradegateway::GatewayFund;
 
 const int64_t kAt = SimExchange::beijingTime(2025, 3, 5, 10, 30);
 
@@ -231,6 +234,43 @@ TEST_F(FundPagesTest, ASubscriptionLooksTheFundUpOffersItsChargeModesConfirmsAnd
   ASSERT_TRUE(tapIn("提示信息", "返回"));
   pass(1);
   EXPECT_NE(top(), page);
+}
+
+// A looked-up text longer than its field shrinks the field's font until the whole text shows
+// (at 375 points wide); a short one takes the field's own font back.
+TEST_F(FundPagesTest, ALongFundNameShrinksToFitItsField) {
+  const std::string longName = "长青沪深300交易型开放式指数证券投资基金联接A类";
+  auto funds = peers.gateway().funds().funds();
+  GatewayFund wide = funds.front();
+  wide.code = "000990";
+  wide.name = longName;
+  wide.state = "正常开放申购赎回，暂停单日大额申购业务";
+  funds.push_back(wide);
+  peers.gateway().funds().setFunds(funds);
+  auto fits = [](const ui::TextField& field) {
+    return gfx::measureText(field.text(), field.font(), {}, gfx::LineBreakMode::Clip, 1).width <=
+           field.textRect().size.width;
+  };
+  auto sg = open<FundEntrustSG>("FundEntrustSG", fnd::Value::dictionary({{"stockCode", "000990"}}));
+  ASSERT_EQ(ui::Screen::main().bounds().width(), 375);
+  ASSERT_TRUE(until([&] { return !sg->moneyField()->text().empty(); }));
+  const double full = sg->codeField()->font().pointSize();
+  for (const auto& field : {sg->nameField(), sg->stateField()}) {
+    EXPECT_TRUE(fits(*field)) << field->text();
+    EXPECT_LT(field->font().pointSize(), full) << field->text();
+  }
+  EXPECT_EQ(sg->nameField()->text(), longName);
+  EXPECT_EQ(sg->valueField()->font().pointSize(), full);
+  type(*sg->codeField(), "000100");
+  ASSERT_TRUE(until([&] { return sg->nameField()->text() == "长青混合基金"; }));
+  EXPECT_EQ(sg->nameField()->font().pointSize(), full);
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+
+  auto atone = open<FundAtone>("FundAtone", fnd::Value::dictionary({{"fundCode", "000990"}}));
+  ASSERT_TRUE(until([&] { return !atone->availableField()->text().empty(); }));
+  EXPECT_TRUE(fits(*atone->nameField()));
+  EXPECT_LT(atone->nameField()->font().pointSize(), full);
 }
 
 TEST_F(FundPagesTest, ACompanyWithoutAFundAccountLeadsToTheAgreementAndTheOpeningForm) {

@@ -17,6 +17,10 @@ const FundEntrustSG::Wording FundEntrustSG::kPurchase = {
 const FundEntrustSG::Wording FundEntrustSG::kInitialOffer = {
     "基金认购", "认购金额", "  基金代码和认购金额必须填写。", "未获取到基金公司代码！", "开放式基金认购确认信息", "认购金额：", "0"};
 
+FundEntrustSG::~FundEntrustSG() {
+  if (agreementAlert_) agreementAlert_->setDelegate(nullptr);
+}
+
 std::vector<std::string> FundEntrustSG::chargeModes(const std::string& value) {
   if (value == "0") return {kFront};
   if (value == "1") return {kBack};

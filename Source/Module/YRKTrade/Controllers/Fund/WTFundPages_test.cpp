@@ -291,6 +291,26 @@ TEST_F(FundPagesTest, ACompanyWithoutAFundAccountLeadsToTheAgreementAndTheOpenin
   EXPECT_EQ(peers.gateway().receivedCount(11900), 0u);
 }
 
+// A page taken off the stack under its own agreement (as a log-out back to the login page does)
+// is gone: a later "同意" reaches nothing and opens no form.
+TEST_F(FundPagesTest, AnAgreementOutlivingItsPageDoesNothing) {
+  std::weak_ptr<FundEntrustSG> gone;
+  {
+    auto page = open<FundEntrustSG>("FundEntrustSG", fnd::Value::dictionary({{"stockCode", "000400"}}));
+    ASSERT_TRUE(until([&] { return !page->moneyField()->text().empty(); }));
+    page->amountField()->setText("200");
+    confirm(*page);
+    ASSERT_TRUE(until([&] { return panel(WTFundOpenAgreement::kTitle) != nullptr; }));
+    gone = page;
+  }
+  const auto below = shell->nav->viewControllers().front();
+  shell->nav->popToViewController(below, false);
+  driver.runUntilIdle();
+  ASSERT_TRUE(gone.expired());
+  ASSERT_TRUE(tapIn(WTFundOpenAgreement::kTitle, WTFundOpenAgreement::kAgree));
+  EXPECT_EQ(top(), below);
+}
+
 // The company name, code and request type each opener's record gives the form.
 TEST(FundOpenFormOpenersTest, CompanyAndRequestTypeByOpener) {
   const fnd::Value record = fnd::Value::dictionary(

@@ -16,7 +16,9 @@
 #include "SimExchangeFunds.h"
 #include "TestSupport/SourcePath.h"
 #include "TradeGateway.h"
+#include "Graphics/TextLayout.h"
 #include "UIKit/Render.h"
+#include "UIKit/Screen.h"
 #include "UIKit/TextView.h"
 #include "CMURLProtocol.h"
 #include "LocalWebSite.h"
@@ -37,6 +39,7 @@ namespace WTFundPages_test {
 
 using quillon::peers::SimExchange;
 using quillon::peers::SimExchangeFunds;
+using quillon::tradegateway::GatewayFund;
 
 const int64_t kAt = SimExchange::beijingTime(2025, 3, 5, 10, 30);
 
@@ -233,6 +236,43 @@ TEST_F(FundPagesTest, ASubscriptionLooksTheFundUpOffersItsChargeModesConfirmsAnd
   EXPECT_NE(top(), page);
 }
 
+// A looked-up text longer than its field shrinks the field's font until the whole text shows
+// (at 375 points wide); a short one takes the field's own font back.
+TEST_F(FundPagesTest, ALongFundNameShrinksToFitItsField) {
+  const std::string longName = "长青沪深300交易型开放式指数证券投资基金联接A类";
+  auto funds = peers.gateway().funds().funds();
+  GatewayFund wide = funds.front();
+  wide.code = "000990";
+  wide.name = longName;
+  wide.state = "正常开放申购赎回，暂停单日大额申购业务";
+  funds.push_back(wide);
+  peers.gateway().funds().setFunds(funds);
+  auto fits = [](const ui::TextField& field) {
+    return gfx::measureText(field.text(), field.font(), {}, gfx::LineBreakMode::Clip, 1).width <=
+           field.textRect().size.width;
+  };
+  auto sg = open<FundEntrustSG>("FundEntrustSG", fnd::Value::dictionary({{"stockCode", "000990"}}));
+  ASSERT_EQ(ui::Screen::main().bounds().width(), 375);
+  ASSERT_TRUE(until([&] { return !sg->moneyField()->text().empty(); }));
+  const double full = sg->codeField()->font().pointSize();
+  for (const auto& field : {sg->nameField(), sg->stateField()}) {
+    EXPECT_TRUE(fits(*field)) << field->text();
+    EXPECT_LT(field->font().pointSize(), full) << field->text();
+  }
+  EXPECT_EQ(sg->nameField()->text(), longName);
+  EXPECT_EQ(sg->valueField()->font().pointSize(), full);
+  type(*sg->codeField(), "000100");
+  ASSERT_TRUE(until([&] { return sg->nameField()->text() == "长青混合基金"; }));
+  EXPECT_EQ(sg->nameField()->font().pointSize(), full);
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+
+  auto atone = open<FundAtone>("FundAtone", fnd::Value::dictionary({{"fundCode", "000990"}}));
+  ASSERT_TRUE(until([&] { return !atone->availableField()->text().empty(); }));
+  EXPECT_TRUE(fits(*atone->nameField()));
+  EXPECT_LT(atone->nameField()->font().pointSize(), full);
+}
+
 TEST_F(FundPagesTest, ACompanyWithoutAFundAccountLeadsToTheAgreementAndTheOpeningForm) {
   auto page = open<FundEntrustSG>("FundEntrustSG", fnd::Value::dictionary({{"stockCode", "000400"}}));
   ASSERT_TRUE(until([&] { return !page->moneyField()->text().empty(); }));
@@ -249,6 +289,26 @@ TEST_F(FundPagesTest, ACompanyWithoutAFundAccountLeadsToTheAgreementAndTheOpenin
   ASSERT_TRUE(form);
   EXPECT_EQ(form->companyField()->text(), "恒信基金");
   EXPECT_EQ(peers.gateway().receivedCount(11900), 0u);
+}
+
+// A page taken off the stack under its own agreement (as a log-out back to the login page does)
+// is gone: a later "同意" reaches nothing and opens no form.
+TEST_F(FundPagesTest, AnAgreementOutlivingItsPageDoesNothing) {
+  std::weak_ptr<FundEntrustSG> gone;
+  {
+    auto page = open<FundEntrustSG>("FundEntrustSG", fnd::Value::dictionary({{"stockCode", "000400"}}));
+    ASSERT_TRUE(until([&] { return !page->moneyField()->text().empty(); }));
+    page->amountField()->setText("200");
+    confirm(*page);
+    ASSERT_TRUE(until([&] { return panel(WTFundOpenAgreement::kTitle) != nullptr; }));
+    gone = page;
+  }
+  const auto below = shell->nav->viewControllers().front();
+  shell->nav->popToViewController(below, false);
+  driver.runUntilIdle();
+  ASSERT_TRUE(gone.expired());
+  ASSERT_TRUE(tapIn(WTFundOpenAgreement::kTitle, WTFundOpenAgreement::kAgree));
+  EXPECT_EQ(top(), below);
 }
 
 // The company name, code and request type each opener's record gives the form.

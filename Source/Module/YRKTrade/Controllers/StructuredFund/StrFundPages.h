@@ -43,13 +43,13 @@
 #include <string>
 #include <vector>
 
+#include "QVEntrustPriceView.h"
 #include "TradeStructuredFundModel.h"
 #include "UIKit/AlertView.h"
 #include "WTGridView.h"
 #include "WTOrderFormBase.h"
 #include "WTPositionListView.h"
 #include "WTSegmentViews.h"
-#include "QVEntrustPriceView.h"
 #include "WTViewBaseController.h"
 #include "YRKPageJumpServices.h"
 

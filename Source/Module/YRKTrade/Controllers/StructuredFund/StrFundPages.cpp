@@ -10,6 +10,7 @@
 #include "UIViewController+HUD.h"
 #include "UIViewController+KeyboardButton.h"
 #include "WTDataHelper.h"
+#include "WTEntrustPages.h"
 #include "WTOrderFormBaseImpl.h"
 #include "WTStructuredFundCells.h"
 #include "WTUIUtil.h"
@@ -106,6 +107,7 @@ void StrFundEntrustBaseController::loadUIData() {
   accountField_ = ComboxView::create({10, 40, 185, 28});
   accountField_->setIdentifier("StrFundAccount");
   accountField_->setListData(WTDataHelper::getShareHolderAccountList());
+  accountField_->setDelegate(self);
 
   codeField_ = WTUIUtil::createTextFieldKeyboardType({10, 72, 90, 28}, ui::KeyboardType::NumberPad);
   codeField_->setPlaceholder("基金代码");
@@ -174,7 +176,7 @@ void StrFundEntrustBaseController::loadUIData() {
   }, ui::ControlEvents::TouchUpInside);
   root->addSubview(submitBtn_);
 
-  entrustPriceView_ = EntrustPriceView::create({200, 40, W - 200, 185});
+  entrustPriceView_ = QVEntrustPriceView::initWithFrame({200, 40, W - 200, 185});
   entrustPriceView_->setDelegate(self);
   root->addSubview(entrustPriceView_);
   root->addSubview(accountField_);
@@ -200,6 +202,11 @@ void StrFundEntrustBaseController::stopEditing(const fnd::Notification& notifica
   if (notification.object.get() == amountField_.get()) return updateMoney();
   if (notification.object.get() != codeField_.get()) return;
   if (followCode() == CodeEdit::Complete) requestMarket();
+}
+
+void StrFundEntrustBaseController::comboxViewDidSelectRowAtIndex(ComboxView& box, int32_t) {
+  // The quantity one may trade is the chosen account's.
+  if (&box == accountField_.get()) requestAvailableAmount();
 }
 
 void StrFundEntrustBaseController::updateMoney() {
@@ -233,7 +240,7 @@ void StrFundEntrustBaseController::requestQuote(const std::string& code,
 }
 
 void StrFundEntrustBaseController::showQuote(const TRDPackageData11102& data, int32_t digits) {
-  entrustPriceView_->setPriceDataWithDigit(data, digits);
+  entrustPriceView_->setPriceData(data, digits);
   lowPriceVal_->setTitle("跌停：" + data.lowPrice.value_or("--"));
   highPriceVal_->setTitle("涨停：" + data.highPrice.value_or("--"));
 }
@@ -389,10 +396,11 @@ void StrFundEntrustBuyController::requestEntrust() {
         if (auto page = weak.lock()) page->orderAnswered(*list);
       },
       [weak](const std::string& text) {
-        auto page = weak.lock();
-        if (!page) return;
-        page->clearView(true);
-        page->showAlertMessage(text);
+        // The form stays as typed: a refused order can be corrected and sent again, and an order
+        // whose answer was lost may have been placed, so it is looked up before any new one.
+        if (auto page = weak.lock())
+          page->showAlertMessage(WTEntrustPages::isLostAnswer(text) ? WTEntrustPages::unknownOutcomeText(text, "撤单")
+                                                                    : text);
       });
 }
 
@@ -591,7 +599,14 @@ void StrFundWithdrawController::processStockWithdrawals() {
     alert->setTag(2);
     page->dialogs_.push_back(alert);
     alert->show();
+  }, [weak](const std::string& text) {
+    if (auto page = weak.lock())
+      page->showAlertMessage(WTEntrustPages::isLostAnswer(text) ? unknownCancellationText(text) : text);
   });
+}
+
+std::string StrFundWithdrawController::unknownCancellationText(const std::string& reason) {
+  return "撤单结果未知（" + reason + "），撤单可能已提交。请刷新“撤单”查看该笔委托。";
 }
 
 void registerStrFundTradePages(fnd::ClassRegistry& registry) {

@@ -8,8 +8,11 @@
 // - StrFundEntrustBaseController: the order form on the order-form base (WTOrderFormBase.h; left column, 185 wide from y 40: shareholder,
 //   code and name, price, the limit-down and limit-up labels ("--" until quoted; a tap sets the
 //   price), the available quantity, the quantity, quantity x price, the submit button) and the
-//   five-level price ladder at (200, 40), 185 high. It follows the code as the stock order pages
-//   do (six characters look it up with 11102, a quote refresh every 5 s while in front), checks
+//   price ladder at (200, 40), 185 high: the five asks ("卖5" to "卖1") over the five bids ("买1"
+//   to "买5"), so the ask the buy page proposes is on screen; a tapped level sets the price. It
+//   follows the code as the stock order pages do (six characters look it up with 11102, a quote
+//   refresh every 5 s while in front); another shareholder account picked in the box asks the
+//   available quantity again. It checks
 //   the form ("无股东账号信息，不能下单", "请输入股票代码", "请输入委托价格", "请输入数量",
 //   "股票代码必须为完整6位") and leaves four hooks: setEntrustPrice, requestAvailableAmount,
 //   submitEntrust, requestHoldList (also the navigation bar's refresh button).
@@ -17,7 +20,9 @@
 //   previous close; a handed-over wtfastPrice first), the maximum quantity (11110, "可买%@股" or
 //   "可买-股"), the confirmation "买入确认" with at most one warning (above limit-up, below
 //   limit-down, above the maximum), the order 12906 (kind 4); under the form the structured
-//   positions (12902) grouped by family; a tapped position fills its own code (1090).
+//   positions (12902) grouped by family; a tapped position fills its own code (1090). A refused
+//   order shows the broker's text and keeps the form; an order whose answer was lost says its
+//   outcome is unknown (look it up under "撤单"), keeps the form and is never sent again by itself.
 // - StrFundEntrustSellController ("卖出", item 1): the sell colours; the default price (bid 1,
 //   else latest, else previous close; a handed-over wtfastPrice first), the sellable quantity
 //   (11146 of the account and code, count 20: "可卖%@股", or "可卖-股" and 0 without a 1061), the
@@ -28,6 +33,8 @@
 // - StrFundWithdrawController ("撤单", item 2): today's cancellable orders (12912, flag "1") in a
 //   grid of header key "12913"; a tapped order shows "详细信息" with "撤单", which cancels it
 //   (12910 with its 1042 and 1800); the answer's 1208 in "提示信息" whose button reloads the list.
+//   A refusal shows the broker's text; a lost answer says the outcome is unknown (it may have
+//   been cancelled) and nothing is sent again.
 //
 // Main thread.
 
@@ -36,7 +43,7 @@
 #include <string>
 #include <vector>
 
-#include "EntrustPriceView.h"
+#include "QVEntrustPriceView.h"
 #include "TradeStructuredFundModel.h"
 #include "UIKit/AlertView.h"
 #include "WTGridView.h"
@@ -87,7 +94,8 @@ extern template class WTOrderFormBase<StrFundQuickJumpViewController>;
 extern template class WTQuotedOrderForm<StrFundQuickJumpViewController>;
 
 class StrFundEntrustBaseController : public WTQuotedOrderForm<StrFundQuickJumpViewController>,
-                                     public EntrustPriceViewDelegate {
+                                     public QVEntrustPriceViewDelegate,
+                                     public ComboxViewDelegate {
   FND_CLASS(StrFundEntrustBaseController)
 
  public:
@@ -98,6 +106,7 @@ class StrFundEntrustBaseController : public WTQuotedOrderForm<StrFundQuickJumpVi
   void stopEditing(const fnd::Notification& notification) override;
   void clearView(bool clearCode) override;
   void selectPrice(const std::string& price) override { WTQuotedOrderForm::selectPrice(price); }
+  void comboxViewDidSelectRowAtIndex(ComboxView& box, int32_t row) override;
 
   virtual void requestHoldList() {}
 
@@ -108,7 +117,7 @@ class StrFundEntrustBaseController : public WTQuotedOrderForm<StrFundQuickJumpVi
   const std::shared_ptr<ui::Label>& entrustAmountLabel() const { return entrustAmountLabel_; }
   const std::shared_ptr<ui::Label>& moneyLabel() const { return moneyLabel_; }
   const std::shared_ptr<ui::Button>& submitBtn() const { return submitBtn_; }
-  const std::shared_ptr<EntrustPriceView>& entrustPriceView() const { return entrustPriceView_; }
+  const std::shared_ptr<QVEntrustPriceView>& entrustPriceView() const { return entrustPriceView_; }
   const TradeStructuredFundModel& fundModel() const { return *fundModel_; }
   const std::shared_ptr<WTPositionListView>& stockGridView() const { return stockGridView_; }
   // The confirmation's text: name, quantity, price, the first warning that applies (price above
@@ -140,7 +149,7 @@ class StrFundEntrustBaseController : public WTQuotedOrderForm<StrFundQuickJumpVi
   std::shared_ptr<ui::Label> availableAmountLabel_, entrustAmountLabel_, moneyLabel_;
   std::shared_ptr<UpdownTextField> amountField_;
   std::shared_ptr<ui::Button> submitBtn_;
-  std::shared_ptr<EntrustPriceView> entrustPriceView_;
+  std::shared_ptr<QVEntrustPriceView> entrustPriceView_;
   std::shared_ptr<TradeStructuredFundModel> fundModel_;
   std::shared_ptr<WTPositionListView> stockGridView_;
 };
@@ -211,6 +220,8 @@ class StrFundWithdrawController : public StrFundQuickJumpViewController,
   void gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) override;
   void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
   void processStockWithdrawals();
+  // What a cancellation whose answer was lost says: it may have gone through.
+  static std::string unknownCancellationText(const std::string& reason);
 
   const std::shared_ptr<WTGridView>& stockGridView() const { return stockGridView_; }
   const std::string& headerKey() const { return headerKey_; }

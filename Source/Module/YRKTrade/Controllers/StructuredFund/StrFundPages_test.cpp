@@ -251,8 +251,11 @@ TEST_F(StrFundPagesTest, TheLadderShowsBothSidesAndAnotherAccountAsksTheQuantity
   ASSERT_TRUE(row && driver.tap(*row));
   EXPECT_EQ(box.selectedRow(), other);
   ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11110) == before + 1; }));
+  // The gateway records the request's body a moment after it counts it.
   const std::string account = box.listData()[static_cast<size_t>(other)];
-  EXPECT_NE(lastBody(11110).find("1019=" + account.substr(account.rfind(' ') + 1) + "\x01"), std::string::npos);
+  const std::string named = "1019=" + account.substr(account.rfind(' ') + 1) + "\x01";
+  EXPECT_TRUE(until([&] { return lastBody(11110).find(named) != std::string::npos; }, 5)) << lastBody(11110);
+  EXPECT_EQ(peers.gateway().receivedCount(11110), before + 1);
 }
 
 TEST_F(StrFundPagesTest, ACancellationWhoseAnswerIsLostIsReportedUnknown) {

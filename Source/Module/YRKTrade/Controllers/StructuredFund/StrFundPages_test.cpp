@@ -244,6 +244,8 @@ TEST_F(StrFundPagesTest, TheLadderShowsBothSidesAndAnotherAccountAsksTheQuantity
   const auto& box = *page->accountField();
   ASSERT_GE(box.listData().size(), 2u);
   const int32_t other = box.selectedRow() == 0 ? 1 : 0;
+  // The maximum the tapped prices asked has come back before the account changes.
+  pass(1);
   const size_t before = peers.gateway().receivedCount(11110);
   ASSERT_TRUE(driver.tap(*box.imageBtn()));
   driver.runUntilIdle();

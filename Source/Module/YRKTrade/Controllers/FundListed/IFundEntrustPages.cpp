@@ -393,6 +393,11 @@ bool IFundEntrustBase::textFieldShouldChangeCharactersInRangeReplacementString(u
   return isAmountText(next);
 }
 
+bool IFundEntrustBase::textFieldShouldReturn(ui::TextField& field) {
+  field.resignFirstResponder();
+  return true;
+}
+
 // ---- subscription ----
 
 IFundEntrustSG::IFundEntrustSG() : IFundEntrustBase(ifep::kSubscription) {}

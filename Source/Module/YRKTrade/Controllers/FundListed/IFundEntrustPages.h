@@ -50,7 +50,7 @@
 // digits with at most one decimal point after a digit ("12.", "0.5"; not ".5", "1.2.3", "1e3").
 //
 // Input: every field takes a typed or pasted text only when it consists of the letters A-Z and
-// a-z, the digits and "." (the code field as well as the amount).
+// a-z, the digits and "." (the code field as well as the amount); return ends the edit.
 //
 // The form is shared with the structured funds' subscription and redemption (StrFundOrderPages.h),
 // whose look-up, name, check and order are the hooks below.
@@ -111,6 +111,8 @@ class IFundEntrustBase : public WTViewBaseController,
   void textFieldDidBeginEditing(ui::TextField& field) override;
   bool textFieldShouldChangeCharactersInRangeReplacementString(ui::TextField& field, gfx::TextRange range,
                                                                const std::string& replacement) override;
+  // Return closes the keyboard.
+  bool textFieldShouldReturn(ui::TextField& field) override;
   // Whether `text` may stand in the subscription amount field: "^\d*(\d+\.\d*)?$".
   static bool isAmountText(const std::string& text);
   // Whether `text` may be typed or pasted into a field of the form: letters, digits and points.

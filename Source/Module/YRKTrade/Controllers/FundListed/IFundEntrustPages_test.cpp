@@ -462,6 +462,21 @@ TEST_F(ListedFundTest, AnAnswerWithoutAContractNumberStopsTheTimer) {
   peers.gateway().setHoldAnswersOf(0);
 }
 
+// The return key closes the keyboard of the code and the amount field (an unfinished code is not
+// looked up by it).
+TEST_F(ListedFundTest, ReturnEndsTheEdit) {
+  auto page = open<IFundEntrustRG>();
+  for (const auto& field : {page->fundCodeField(), page->rgAmountField()}) {
+    SCOPED_TRACE(field->identifier());
+    ASSERT_TRUE(driver.typeText(*field, "159"));
+    ASSERT_TRUE(field->isEditing());
+    EXPECT_TRUE(driver.tapReturn());
+    EXPECT_FALSE(field->isEditing());
+  }
+  EXPECT_EQ(page->fundCodeField()->text(), "159");
+  EXPECT_EQ(peers.gateway().receivedCount(11102), 0u);
+}
+
 // Every field of the listed-fund pages takes only letters, digits and points, typed or pasted.
 TEST_F(ListedFundTest, FieldsTakeOnlyLettersDigitsAndPoints) {
   auto page = open<IFundAtone>();

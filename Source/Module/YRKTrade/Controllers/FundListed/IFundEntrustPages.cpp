@@ -62,9 +62,11 @@ void IFundEntrustBase::init() {
 
 void IFundEntrustBase::loadUIData() {
   WTViewBaseController::loadUIData();
-  const double W = ui::Screen::main().bounds().width();
+  const auto screen = ui::Screen::main().bounds();
+  const double W = screen.width();
   auto self = sharedAs<IFundEntrustBase>();
-  auto form = std::make_shared<ui::View>(gfx::Rect{0, 0, W, 260});
+  // As high as the screen: an open account list reaches below the button and takes taps there.
+  auto form = std::make_shared<ui::View>(gfx::Rect{0, 0, W, screen.height()});
   form->setBackgroundColor(gfx::Color::white());
   view()->setBackgroundColor(gfx::Color::white());
   view()->addSubview(form);

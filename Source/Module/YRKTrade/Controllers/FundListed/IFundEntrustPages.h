@@ -3,9 +3,10 @@
 // "场内申购", order direction "0") and IFundAtone redeems fund shares (title "场内赎回", direction
 // "1"). One design, in IFundEntrustBase:
 //
-// Form (W the screen width; rows at y 10, 50, 90, 130, 170, 30 high; titles at x 15, 80 wide;
-// inputs at x 90, W - 105 wide): "股东账号" the account pick list (EntrustDropDownList, rounded,
-// placeholder "请选择"), "基金代码" (number pad), "申购金额" (decimal pad) / "赎回份额" (number
+// Form (a white view of the screen's size, so that a long account list opened over the rows
+// below it still takes taps; W the screen width; rows at y 10, 50, 90, 130, 170, 30 high;
+// titles at x 15, 80 wide; inputs at x 90, W - 105 wide): "股东账号" the account pick list
+// (EntrustDropDownList, rounded, placeholder "请选择"), "基金代码" (number pad), "申购金额" (decimal pad) / "赎回份额" (number
 // pad), "可用金额" / "可赎份额" and "基金名称" (both disabled, alpha 0.6); the amount and available
 // fields are emptied when editing begins. The button "申 购" / "赎 回" at (20, 210), W - 40 x 35.
 //

@@ -299,6 +299,35 @@ TEST_F(ListedFundTest, ThePickedAccountGoesWithItsOwnTypeAndAppearingMarksTheFir
   EXPECT_EQ(page->accountTypeArray().size(), page->mArray().size());
 }
 
+// An account list longer than the form's rows opens over the button and below it, at 375 points
+// wide, and its last account can be tapped there.
+TEST_F(ListedFundTest, EveryAccountOfALongListCanBePicked) {
+  ASSERT_TRUE(logIn());
+  fnd::Value holders = fnd::Value::array();
+  for (int i = 0; i < 12; ++i) {
+    auto h = std::make_shared<ShareholderInfo>();
+    h->shareholderAccount = fnd::format("%@", 7000000000 + i);
+    h->accountType = i % 2 ? "2" : "3";
+    holders.append(fnd::Value(std::static_pointer_cast<fnd::Object>(h)));
+  }
+  trade().setShareholderAccountData(holders);
+  auto page = std::dynamic_pointer_cast<IFundEntrustRG>(YRKTradePages::make("IFundEntrustRG"));
+  ASSERT_TRUE(page);
+  show(CMViewController::create<CMViewController>());
+  push(page);
+  ASSERT_EQ(ui::Screen::main().bounds().width(), 375);
+  ASSERT_EQ(page->mArray().size(), 12u);
+  ASSERT_TRUE(driver.tap(*page->accountField()->dropDownBtn()));
+  auto last = ui::test::find(*page->accountField()->listView(), ui::test::Query::withText("7000000011"));
+  ASSERT_TRUE(last);
+  const gfx::Rect inWindow = last->convertRectToView(last->bounds(), nullptr);
+  EXPECT_GT(inWindow.maxY(), page->submitButton()->convertRectToView(page->submitButton()->bounds(), nullptr).maxY());
+  ASSERT_TRUE(driver.tap(*last));
+  EXPECT_EQ(page->selectrow(), 11);
+  EXPECT_EQ(page->accountField()->textField()->text(), "7000000011");
+  EXPECT_FALSE(page->accountField()->showList());
+}
+
 // A quote or an available amount that comes after its code left the field is dropped: it would
 // name another fund and pick the account of its market, or fill the shares of an emptied form.
 TEST_F(ListedFundTest, AnswersForACodeThatLeftTheFieldAreDropped) {

@@ -8,6 +8,7 @@
 #include "UIKit/Screen.h"
 #include "UIViewController+HUD.h"
 #include "UIViewController+KeyboardButton.h"
+#include "WTEntrustPages.h"
 #include "WTUIUtil.h"
 #include "YRKPageRegistration.h"
 #include "YRKTradeDataManagement.h"
@@ -342,7 +343,8 @@ void IFundEntrustBase::numberAnswered(const std::string& number) {
 void IFundEntrustBase::orderFailed(const std::string& text) {
   if (!takeAnswer()) return;
   stopTimer();
-  showAlertMessage(text);
+  // An answer that never came (cut connection, time-out, unreadable) may hide an order that stands.
+  showAlertMessage(WTEntrustPages::isLostAnswer(text) ? WTEntrustPages::unknownOutcomeText(text) : text);
 }
 
 void IFundEntrustBase::getResults() {

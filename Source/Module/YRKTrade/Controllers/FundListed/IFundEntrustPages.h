@@ -35,7 +35,9 @@
 // 1041 empty, 1040 the amount as typed) and starts the 15-second reply timer. A reply with a
 // contract number: the waiting alert closes, "  委托请求提交成功。合同号为：<n>" (its "返回" leaves
 // the page), the timer stops. A reply without one closes the waiting alert and stops the timer
-// (no time-out note follows an answer). A failure: the waiting alert closes, the timer stops, the failure text. "返回" on the
+// (no time-out note follows an answer). A failure: the waiting alert closes, the timer stops,
+// the failure text (for an answer that never came, a cut connection or a time-out of the
+// request layer, the note that the outcome is unknown and the order may stand). "返回" on the
 // waiting alert: the timer stops and "委托请求已发送，请查看委托查询，确认是否成功提交"; a later
 // reply still shows its result. The timer's end: the waiting alert closes and
 // "请求超时，请查看委托查询，确认是否成功提交".

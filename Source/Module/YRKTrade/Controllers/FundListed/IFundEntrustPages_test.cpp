@@ -473,6 +473,23 @@ TEST_F(ListedFundTest, ALateAnswerReplacesTheTimeOutNoteOnce) {
   EXPECT_NE(page->okmsg()->message().find("合同号为："), std::string::npos);
 }
 
+// Taken by the gateway, the connection cut before the answer: the order may stand, so the page
+// says its outcome is unknown (not a plain failure) and keeps what was typed.
+TEST_F(ListedFundTest, AnOrderWhoseAnswerIsLostHasAnUnknownOutcome) {
+  auto page = open<IFundEntrustRG>();
+  ASSERT_TRUE(driver.typeText(*page->fundCodeField(), "159300"));
+  ASSERT_TRUE(looked(*page));
+  peers.gateway().setCloseAfterTaking(12018);
+  order(*page, "2000", "场内基金认购确认信息");
+  ASSERT_TRUE(until([&] { return !alertSays(IFundEntrustBase::kWaitingText); }, 14));
+  EXPECT_TRUE(alertSays("委托结果未知")) << testing::PrintToString(alertTexts());
+  EXPECT_FALSE(page->timerRunning());
+  EXPECT_FALSE(page->okmsg());
+  EXPECT_EQ(page->fundCodeField()->text(), "159300");
+  EXPECT_EQ(page->amountField()->text(), "2000");
+  EXPECT_EQ(peers.gateway().receivedCount(12018), 1u);
+}
+
 // An answer without a contract number still ends the 15-second wait: the waiting alert closes,
 // the timer stops and no time-out note follows.
 TEST_F(ListedFundTest, AnAnswerWithoutAContractNumberStopsTheTimer) {

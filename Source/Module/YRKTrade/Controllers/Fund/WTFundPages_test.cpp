@@ -451,6 +451,7 @@ TEST_F(FundPagesTest, TheCountersMessageOnAnInitialOfferResendsItForced) {
 
   auto page = open<FundEntrustRG>("FundEntrustRG", fnd::Value::dictionary({{"stockCode", "000610"}}));
   ASSERT_TRUE(until([&] { return !page->moneyField()->text().empty(); }));
+  EXPECT_EQ(page->chargetyepeArray(), (std::vector<std::string>{"前端收费", "后端收费"}));
   type(*page->amountField(), "800");
   confirm(*page);
   ASSERT_TRUE(until([&] { return panel("开放式基金认购确认信息") != nullptr; }));
@@ -470,6 +471,7 @@ TEST_F(FundPagesTest, TheCountersMessageOnAnInitialOfferResendsItForced) {
   push(page);
   type(*page->codeField(), "000700");
   ASSERT_TRUE(until([&] { return page->nameField()->text() == "恒信新动力股票基金"; }));
+  EXPECT_EQ(page->chargetyepeArray(), (std::vector<std::string>{"前端收费"}));
   type(*page->amountField(), "100");
   confirm(*page);
   ASSERT_TRUE(until([&] { return panel(WTFundOpenAgreement::kTitle) != nullptr; }));

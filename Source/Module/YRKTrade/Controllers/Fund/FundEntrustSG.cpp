@@ -85,13 +85,19 @@ void FundEntrustSG::viewDidDisappear(bool animated) {
 void FundEntrustSG::reloadDataAfterAutoLogin() {
   if (!isviewupdate()) return;
   HUD::hideHudDefault(*this);
+  sendFundCodeRequest();
+}
+
+void FundEntrustSG::sendFundCodeRequest() {
+  const std::string code = codeField_->text();
+  if (fnd::text::utf16Length(code) > 6) codeField_->setText(fnd::text::utf16Substring(code, 0, 6));
   requestFundCodeInfo(codeField_->text());
 }
 
 void FundEntrustSG::stopEditing() {
   if (fnd::text::utf16Length(codeField_->text()) != 6)
     for (const auto& f : {moneyField_, nameField_, valueField_, stateField_}) f->setText("");
-  if (takeTypedCode(*codeField_)) requestFundCodeInfo(codeField_->text());
+  if (takeTypedCode(*codeField_)) sendFundCodeRequest();
 }
 
 void FundEntrustSG::requestFundCodeInfo(const std::string& code) {

@@ -85,7 +85,11 @@ class FundEntrustSG : public WTOpenFundForm {
   const std::string& fundCompanyCode() const { return fundCompanyCode_; }
 
   void requestFundCodeInfo(const std::string& code);
+  // Looks up the code field's text (cut to six characters first).
+  void sendFundCodeRequest();
   void SetSHouFeiType(const std::string& value);
+  // The charge modes the current fund offers (the pick list's entries).
+  const std::vector<std::string>& chargetyepeArray() const { return chargeField_->list(); }
   void AlertOpenFuanAccount();
   void setClear();
 

@@ -436,6 +436,52 @@ TEST_F(FundPagesTest, AnInitialOfferSubscriptionSendsBusinessKindZero) {
   expectChecksPass();
 }
 
+// The initial offer of a risky fund: the counter's message, then the forced resend stays an initial
+// offer (business kind "0", enforced, no risk type and no charge mode). A fund whose company holds
+// no fund account of the user shows the agreement instead of the confirmation.
+TEST_F(FundPagesTest, TheCountersMessageOnAnInitialOfferResendsItForced) {
+  auto funds = peers.gateway().funds().funds();
+  GatewayFund risky = funds.front();
+  risky.code = "000610";
+  risky.name = "长青新锐成长股票基金";
+  risky.state = quillon::tradegateway::TradeGatewayFunds::kOfferState;
+  risky.riskLevel = 3;
+  funds.push_back(risky);
+  peers.gateway().funds().setFunds(funds);
+
+  auto page = open<FundEntrustRG>("FundEntrustRG", fnd::Value::dictionary({{"stockCode", "000610"}}));
+  ASSERT_TRUE(until([&] { return !page->moneyField()->text().empty(); }));
+  EXPECT_EQ(page->chargetyepeArray(), (std::vector<std::string>{"前端收费", "后端收费"}));
+  type(*page->amountField(), "800");
+  confirm(*page);
+  ASSERT_TRUE(until([&] { return panel("开放式基金认购确认信息") != nullptr; }));
+  ASSERT_TRUE(answer("开放式基金认购确认信息", "确定", 11900));
+  ASSERT_TRUE(until([&] { return page->riskAlert() && page->riskAlert()->isVisible(); }));
+  ASSERT_TRUE(answer("提示信息", "确定", 11900));
+  ASSERT_TRUE(until([&] { return page->noticeAlert() && page->noticeAlert()->isVisible(); }));
+  ASSERT_EQ(bodies(11900).size(), 2u);
+  EXPECT_NE(bodies(11900)[0].find("1088=0\x01" "1090=000610\x01" "1093=800\x01"), std::string::npos);
+  EXPECT_NE(bodies(11900)[1].find("1088=0\x01" "1090=000610\x01" "1093=800\x01" "1092=\x01" "1097=\x01" "1396=\x01"
+                                  "1515=1\x01" "1583=\x01" "1255=\x01"),
+            std::string::npos);
+  EXPECT_EQ(peers.gateway().book().account("880001").moneyCents, 50000000 - 80000);
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  pass(1);
+
+  push(page);
+  type(*page->codeField(), "000700");
+  ASSERT_TRUE(until([&] { return page->nameField()->text() == "恒信新动力股票基金"; }));
+  EXPECT_EQ(page->chargetyepeArray(), (std::vector<std::string>{"前端收费"}));
+  type(*page->amountField(), "100");
+  confirm(*page);
+  ASSERT_TRUE(until([&] { return panel(WTFundOpenAgreement::kTitle) != nullptr; }));
+  EXPECT_EQ(panel("开放式基金认购确认信息"), nullptr);
+  ASSERT_TRUE(tapIn(WTFundOpenAgreement::kTitle, "同意"));
+  EXPECT_EQ(topName(), "FundOpenForm");
+  EXPECT_EQ(peers.gateway().receivedCount(11900), 2u);
+  expectChecksPass();
+}
+
 TEST_F(FundPagesTest, TheAgreementNamesTheAffiliatedBrokersRegistration) {
   EXPECT_EQ(WTFundOpenAgreement::brokerName(), "");
   WTUserManagement::saveMobileAccountInfo(phone("衡远证券", "13900139000", "135790"));

@@ -8,6 +8,7 @@
 #include "UIKit/Screen.h"
 #include "UIViewController+HUD.h"
 #include "UIViewController+KeyboardButton.h"
+#include "WTEntrustPages.h"
 #include "WTUIUtil.h"
 #include "YRKPageRegistration.h"
 #include "YRKTradeDataManagement.h"
@@ -62,9 +63,11 @@ void IFundEntrustBase::init() {
 
 void IFundEntrustBase::loadUIData() {
   WTViewBaseController::loadUIData();
-  const double W = ui::Screen::main().bounds().width();
+  const auto screen = ui::Screen::main().bounds();
+  const double W = screen.width();
   auto self = sharedAs<IFundEntrustBase>();
-  auto form = std::make_shared<ui::View>(gfx::Rect{0, 0, W, 260});
+  // As high as the screen: an open account list reaches below the button and takes taps there.
+  auto form = std::make_shared<ui::View>(gfx::Rect{0, 0, W, screen.height()});
   form->setBackgroundColor(gfx::Color::white());
   view()->setBackgroundColor(gfx::Color::white());
   view()->addSubview(form);
@@ -340,7 +343,8 @@ void IFundEntrustBase::numberAnswered(const std::string& number) {
 void IFundEntrustBase::orderFailed(const std::string& text) {
   if (!takeAnswer()) return;
   stopTimer();
-  showAlertMessage(text);
+  // An answer that never came (cut connection, time-out, unreadable) may hide an order that stands.
+  showAlertMessage(WTEntrustPages::isLostAnswer(text) ? WTEntrustPages::unknownOutcomeText(text) : text);
 }
 
 void IFundEntrustBase::getResults() {
@@ -391,6 +395,11 @@ bool IFundEntrustBase::textFieldShouldChangeCharactersInRangeReplacementString(u
   const std::string next = fnd::text::utf16Substring(text, 0, start) + replacement +
                            fnd::text::utf16Substring(text, std::min(start + range.length, fnd::text::utf16Length(text)), std::string::npos);
   return isAmountText(next);
+}
+
+bool IFundEntrustBase::textFieldShouldReturn(ui::TextField& field) {
+  field.resignFirstResponder();
+  return true;
 }
 
 // ---- subscription ----

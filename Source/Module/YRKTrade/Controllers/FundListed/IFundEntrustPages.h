@@ -3,9 +3,10 @@
 // "场内申购", order direction "0") and IFundAtone redeems fund shares (title "场内赎回", direction
 // "1"). One design, in IFundEntrustBase:
 //
-// Form (W the screen width; rows at y 10, 50, 90, 130, 170, 30 high; titles at x 15, 80 wide;
-// inputs at x 90, W - 105 wide): "股东账号" the account pick list (EntrustDropDownList, rounded,
-// placeholder "请选择"), "基金代码" (number pad), "申购金额" (decimal pad) / "赎回份额" (number
+// Form (a white view of the screen's size, so that a long account list opened over the rows
+// below it still takes taps; W the screen width; rows at y 10, 50, 90, 130, 170, 30 high;
+// titles at x 15, 80 wide; inputs at x 90, W - 105 wide): "股东账号" the account pick list
+// (EntrustDropDownList, rounded, placeholder "请选择"), "基金代码" (number pad), "申购金额" (decimal pad) / "赎回份额" (number
 // pad), "可用金额" / "可赎份额" and "基金名称" (both disabled, alpha 0.6); the amount and available
 // fields are emptied when editing begins. The button "申 购" / "赎 回" at (20, 210), W - 40 x 35.
 //
@@ -34,7 +35,9 @@
 // 1041 empty, 1040 the amount as typed) and starts the 15-second reply timer. A reply with a
 // contract number: the waiting alert closes, "  委托请求提交成功。合同号为：<n>" (its "返回" leaves
 // the page), the timer stops. A reply without one closes the waiting alert and stops the timer
-// (no time-out note follows an answer). A failure: the waiting alert closes, the timer stops, the failure text. "返回" on the
+// (no time-out note follows an answer). A failure: the waiting alert closes, the timer stops,
+// the failure text (for an answer that never came, a cut connection or a time-out of the
+// request layer, the note that the outcome is unknown and the order may stand). "返回" on the
 // waiting alert: the timer stops and "委托请求已发送，请查看委托查询，确认是否成功提交"; a later
 // reply still shows its result. The timer's end: the waiting alert closes and
 // "请求超时，请查看委托查询，确认是否成功提交".
@@ -50,7 +53,7 @@
 // digits with at most one decimal point after a digit ("12.", "0.5"; not ".5", "1.2.3", "1e3").
 //
 // Input: every field takes a typed or pasted text only when it consists of the letters A-Z and
-// a-z, the digits and "." (the code field as well as the amount).
+// a-z, the digits and "." (the code field as well as the amount); return ends the edit.
 //
 // The form is shared with the structured funds' subscription and redemption (StrFundOrderPages.h),
 // whose look-up, name, check and order are the hooks below.
@@ -111,6 +114,8 @@ class IFundEntrustBase : public WTViewBaseController,
   void textFieldDidBeginEditing(ui::TextField& field) override;
   bool textFieldShouldChangeCharactersInRangeReplacementString(ui::TextField& field, gfx::TextRange range,
                                                                const std::string& replacement) override;
+  // Return closes the keyboard.
+  bool textFieldShouldReturn(ui::TextField& field) override;
   // Whether `text` may stand in the subscription amount field: "^\d*(\d+\.\d*)?$".
   static bool isAmountText(const std::string& text);
   // Whether `text` may be typed or pasted into a field of the form: letters, digits and points.

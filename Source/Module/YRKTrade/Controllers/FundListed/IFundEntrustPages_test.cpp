@@ -299,6 +299,35 @@ TEST_F(ListedFundTest, ThePickedAccountGoesWithItsOwnTypeAndAppearingMarksTheFir
   EXPECT_EQ(page->accountTypeArray().size(), page->mArray().size());
 }
 
+// An account list longer than the form's rows opens over the button and below it, at 375 points
+// wide, and its last account can be tapped there.
+TEST_F(ListedFundTest, EveryAccountOfALongListCanBePicked) {
+  ASSERT_TRUE(logIn());
+  fnd::Value holders = fnd::Value::array();
+  for (int i = 0; i < 12; ++i) {
+    auto h = std::make_shared<ShareholderInfo>();
+    h->shareholderAccount = fnd::format("%@", 7000000000 + i);
+    h->accountType = i % 2 ? "2" : "3";
+    holders.append(fnd::Value(std::static_pointer_cast<fnd::Object>(h)));
+  }
+  trade().setShareholderAccountData(holders);
+  auto page = std::dynamic_pointer_cast<IFundEntrustRG>(YRKTradePages::make("IFundEntrustRG"));
+  ASSERT_TRUE(page);
+  show(CMViewController::create<CMViewController>());
+  push(page);
+  ASSERT_EQ(ui::Screen::main().bounds().width(), 375);
+  ASSERT_EQ(page->mArray().size(), 12u);
+  ASSERT_TRUE(driver.tap(*page->accountField()->dropDownBtn()));
+  auto last = ui::test::find(*page->accountField()->listView(), ui::test::Query::withText("7000000011"));
+  ASSERT_TRUE(last);
+  const gfx::Rect inWindow = last->convertRectToView(last->bounds(), nullptr);
+  EXPECT_GT(inWindow.maxY(), page->submitButton()->convertRectToView(page->submitButton()->bounds(), nullptr).maxY());
+  ASSERT_TRUE(driver.tap(*last));
+  EXPECT_EQ(page->selectrow(), 11);
+  EXPECT_EQ(page->accountField()->textField()->text(), "7000000011");
+  EXPECT_FALSE(page->accountField()->showList());
+}
+
 // A quote or an available amount that comes after its code left the field is dropped: it would
 // name another fund and pick the account of its market, or fill the shares of an emptied form.
 TEST_F(ListedFundTest, AnswersForACodeThatLeftTheFieldAreDropped) {
@@ -444,6 +473,23 @@ TEST_F(ListedFundTest, ALateAnswerReplacesTheTimeOutNoteOnce) {
   EXPECT_NE(page->okmsg()->message().find("合同号为："), std::string::npos);
 }
 
+// Taken by the gateway, the connection cut before the answer: the order may stand, so the page
+// says its outcome is unknown (not a plain failure) and keeps what was typed.
+TEST_F(ListedFundTest, AnOrderWhoseAnswerIsLostHasAnUnknownOutcome) {
+  auto page = open<IFundEntrustRG>();
+  ASSERT_TRUE(driver.typeText(*page->fundCodeField(), "159300"));
+  ASSERT_TRUE(looked(*page));
+  peers.gateway().setCloseAfterTaking(12018);
+  order(*page, "2000", "场内基金认购确认信息");
+  ASSERT_TRUE(until([&] { return !alertSays(IFundEntrustBase::kWaitingText); }, 14));
+  EXPECT_TRUE(alertSays("委托结果未知")) << testing::PrintToString(alertTexts());
+  EXPECT_FALSE(page->timerRunning());
+  EXPECT_FALSE(page->okmsg());
+  EXPECT_EQ(page->fundCodeField()->text(), "159300");
+  EXPECT_EQ(page->amountField()->text(), "2000");
+  EXPECT_EQ(peers.gateway().receivedCount(12018), 1u);
+}
+
 // An answer without a contract number still ends the 15-second wait: the waiting alert closes,
 // the timer stops and no time-out note follows.
 TEST_F(ListedFundTest, AnAnswerWithoutAContractNumberStopsTheTimer) {
@@ -460,6 +506,21 @@ TEST_F(ListedFundTest, AnAnswerWithoutAContractNumberStopsTheTimer) {
   EXPECT_FALSE(alertSays(IFundEntrustBase::kTimeOutText)) << testing::PrintToString(alertTexts());
   EXPECT_FALSE(page->okmsg());
   peers.gateway().setHoldAnswersOf(0);
+}
+
+// The return key closes the keyboard of the code and the amount field (an unfinished code is not
+// looked up by it).
+TEST_F(ListedFundTest, ReturnEndsTheEdit) {
+  auto page = open<IFundEntrustRG>();
+  for (const auto& field : {page->fundCodeField(), page->rgAmountField()}) {
+    SCOPED_TRACE(field->identifier());
+    ASSERT_TRUE(driver.typeText(*field, "159"));
+    ASSERT_TRUE(field->isEditing());
+    EXPECT_TRUE(driver.tapReturn());
+    EXPECT_FALSE(field->isEditing());
+  }
+  EXPECT_EQ(page->fundCodeField()->text(), "159");
+  EXPECT_EQ(peers.gateway().receivedCount(11102), 0u);
 }
 
 // Every field of the listed-fund pages takes only letters, digits and points, typed or pasted.

@@ -49,11 +49,10 @@ class NewCollateralTest : public TradeTabTest {
     push(menu);
     return menu;
   }
+  // A row of the menu tapped as a person does.
   void tapRow(WTCollateralMenuController& menu, const std::string& title) {
-    const auto& titles = menu.menuData();
-    const auto it = std::find(titles.begin(), titles.end(), title);
-    ASSERT_NE(it, titles.end()) << title;
-    menu.didClickMenuAtRow(static_cast<int32_t>(it - titles.begin()));
+    auto row = ui::test::find(*menu.menuTableView(), ui::test::Query::withText(title));
+    ASSERT_TRUE(row && driver.tap(*row)) << title;
     pass(0.5);  // the push's animation
   }
   // The form through the menu; with the separate login, the ordinary login made first and the
@@ -72,10 +71,16 @@ class NewCollateralTest : public TradeTabTest {
     }
     return topAs<NewCollateralTransfer>();
   }
+  // The direction picked in its selector: the drop button, then the row.
   void chooseDirection(NewCollateralTransfer& form, int32_t row) {
-    form.directionField()->setSelectedRow(row);
-    form.directionField()->textField()->setText(form.directionField()->listData()[static_cast<size_t>(row)]);
-    form.comboxViewDidSelectRowAtIndex(*form.directionField(), row);
+    auto& box = *form.directionField();
+    ASSERT_TRUE(driver.tap(*box.imageBtn()));
+    driver.runUntilIdle();
+    ASSERT_TRUE(box.isOpen());
+    auto cell = ui::test::find(*box.listView(), ui::test::Query::withText(box.listData().at(static_cast<size_t>(row))));
+    ASSERT_TRUE(cell && driver.tap(*cell));
+    driver.runUntilIdle();
+    EXPECT_EQ(box.selectedRow(), row);
   }
   bool quote(NewCollateralTransfer& form, const std::string& code) {
     form.codeTextField()->setText("");
@@ -279,15 +284,26 @@ TEST_F(NewCollateralTest, NothingGoesWithoutAnAccountToNameNorTwiceNorAgainAfter
   EXPECT_EQ(book(true).transfers.size(), 2u);
 }
 
-TEST_F(NewCollateralTest, AnAutomaticReloginWithoutTheOrdinaryRecordsAsksTheLogin) {
-  auto form = openForm();
-  ASSERT_TRUE(form);
-  form->reloadDataAfterAutoLogin();
-  driver.runUntilIdle();
-  EXPECT_TRUE(topAs<NewCollateralTransfer>());
-  trade().setTransferAccountData({});
-  form->reloadDataAfterAutoLogin();
-  EXPECT_TRUE(until([&] { return topAs<CollateralTransferLogin>() != nullptr; }));
+// An automatic login drops the ordinary account's records: the form then asks for the ordinary
+// login where the broker wants one, and stays where it does not.
+TEST_F(NewCollateralTest, AnAutomaticLoginAsksTheOrdinaryLoginOnlyWhereTheBrokerWantsIt) {
+  for (const bool separateLogin : {true, false}) {
+    SCOPED_TRACE(separateLogin);
+    auto form = openForm(separateLogin);
+    ASSERT_TRUE(form);
+    form->commonTradeUserAutoLogin();
+    ASSERT_TRUE(until([&] { return trade().loginStatus() == 2 && !busy(); }));
+    pass(1);
+    EXPECT_TRUE(trade().transferAccountData().isNil());
+    if (separateLogin) {
+      EXPECT_TRUE(until([&] { return topAs<CollateralTransferLogin>() != nullptr; }));
+    } else {
+      EXPECT_EQ(top(), form);
+    }
+    form->loginOutAndClearAccount();
+    shell->nav->popToRootViewController(false);
+    driver.runUntilIdle();
+  }
 }
 
 TEST_F(NewCollateralTest, GoldensOfTheMenuAndTheFormInBothDirections) {

@@ -45,7 +45,7 @@ fnd::Value withCode(const std::string& code, fnd::Value arguments = fnd::Value::
 namespace wmvc = wt_menu_view_controller;
 
 const WTAssetMenuController::Style& WTMenuViewController::style() const {
-  static const Style s{"QVMenu", gfx::Color::fromRGB(238, 239, 239), 40, 50, 0, 31100, "virudCommon", 0, 0,
+  static const Style s{"QVMenu", gfx::Color::fromRGB(238, 239, 239), 40, 50, 0, 31100, "virudCommon", 0,
                        {100, 25}, {90, 25}, {100, 25}};
   return s;
 }

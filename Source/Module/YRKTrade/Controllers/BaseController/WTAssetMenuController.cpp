@@ -276,7 +276,12 @@ ui::TableViewCellPtr WTAssetMenuController::cellForRowAtIndexPath(ui::TableView&
     return cell;
   }
   auto cell = std::dynamic_pointer_cast<FunctionTitleWithRedPointCell>(table.dequeueReusableCellWithIdentifier("Cell"));
-  if (!cell) cell = std::make_shared<FunctionTitleWithRedPointCell>(ui::TableViewCellStyle::Default, "Cell");
+  if (!cell) {
+    cell = std::make_shared<FunctionTitleWithRedPointCell>(ui::TableViewCellStyle::Default, "Cell");
+    cell->setBackgroundColor(gfx::Color::white());
+    cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+    cell->setAccessoryType(ui::TableViewCellAccessoryType::DisclosureIndicator);
+  }
   const fnd::Value item = TradeMenuList_[static_cast<size_t>(ip.section)][static_cast<size_t>(ip.row)];
   cell->fillCellItemsDataWithDictionary(item);
   cell->setRedPointStatus(item["id"].intValue() == style().newStockFunction && hasNewStock_);

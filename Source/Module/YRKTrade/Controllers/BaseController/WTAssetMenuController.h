@@ -11,8 +11,9 @@
 //     button "银证转账" (tag 4) in the third column at y 79, and a row of five square icons
 //     (tags 1-5);
 //   - the broker's functions in sections (15-point headers, ground 243/243/243 with a 1-point
-//     line 229/229/229), a red point on the new-stock function while a new stock is out, and a
-//     last section with the button "退出委托".
+//     line 229/229/229; white rows with a disclosure mark and no selection highlight), a red
+//     point on the new-stock function while a new stock is out, and a last section with the
+//     button "退出委托".
 // The functions: the broker's entry of "independentAPPInfoList" ("info" → the entry whose "id"
 // is the current account's broker id) → the menu's item list; group j (1 up to the number of
 // items) is a section of the items whose "virudId" is j and whose "id" the menu knows, in list

@@ -123,6 +123,22 @@ TEST_F(MarginMenuTest, TheBrokersGroupsTheMarkedAssetsAndTheIcons) {
   EXPECT_EQ(data->MarginQuickType(), 4);
 }
 
+TEST_F(MarginMenuTest, FunctionRowsAreWhiteWithADisclosureMark) {
+  auto menu = openMenu();
+  auto& table = *menu->menuTableView();
+  auto cell = menu->cellForRowAtIndexPath(table, {0, 0});
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->reuseIdentifier(), "Cell");
+  EXPECT_EQ(cell->backgroundColor(), gfx::Color::white());
+  EXPECT_EQ(cell->selectionStyle(), ui::TableViewCellSelectionStyle::None);
+  EXPECT_EQ(cell->accessoryType(), ui::TableViewCellAccessoryType::DisclosureIndicator);
+  auto exit = menu->cellForRowAtIndexPath(table, {static_cast<int64_t>(menu->TradeMenuList().size()) - 1, 0});
+  ASSERT_TRUE(exit);
+  EXPECT_EQ(exit->reuseIdentifier(), "OutCell");
+  EXPECT_EQ(exit->backgroundColor(), gfx::Color::fromRGB(243, 243, 243));
+  EXPECT_EQ(exit->accessoryType(), ui::TableViewCellAccessoryType::None);
+}
+
 TEST_F(MarginMenuTest, LoggedOutOnlyTheExitShows) {
   auto menu = openMenu(false);
   ASSERT_EQ(menu->TradeMenuList().size(), 1u);
@@ -347,7 +363,10 @@ TEST_F(MarginMenuTest, GoldensOfTheMenu) {
   ASSERT_TRUE(logIn("880001", "111111", 1));
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
     themes.changeThemeWithIndex(theme);
-    auto menu = openMenu(false);
+    // Reached as a user reaches it: the trade tab's root, which gives the bar its colour, opens it.
+    showTradeRoot();
+    ASSERT_TRUE(until([&] { return topAs<MarginTradeMenu>() != nullptr; }, 5)) << topName();
+    auto menu = topAs<MarginTradeMenu>();
     ASSERT_TRUE(assetsShown(*menu));
     pass(1);
     EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("MarginMenu_" + themeName + ".png"), 8, 0.01))

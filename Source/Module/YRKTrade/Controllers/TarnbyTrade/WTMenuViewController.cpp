@@ -166,16 +166,6 @@ void WTMenuViewController::loadUIData() {
   }
 }
 
-ui::TableViewCellPtr WTMenuViewController::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) {
-  auto cell = WTAssetMenuController::cellForRowAtIndexPath(table, ip);
-  const bool exit = ip.section + 1 >= static_cast<int64_t>(TradeMenuList().size());
-  if (!cell || exit) return cell;
-  cell->setBackgroundColor(gfx::Color::white());
-  cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-  cell->setAccessoryType(ui::TableViewCellAccessoryType::DisclosureIndicator);
-  return cell;
-}
-
 void WTMenuViewController::viewDidAppear(bool animated) {
   jumping_ = true;
   WTAssetMenuController::viewDidAppear(animated);

@@ -37,13 +37,20 @@ class NewCollateralTest : public TradeTabTest {
 
   // The margin login of 880001 with the collateral menu over a root page. A broker that wants no
   // separate ordinary login answers DBPLoginType "0".
-  std::shared_ptr<WTCollateralMenuController> openMenu(bool separateLogin) {
+  // Over the margin menu that the trade tab's root opens (its bar coloured as a user sees it)
+  // when `fromTradeTab`, else over a plain root page.
+  std::shared_ptr<WTCollateralMenuController> openMenu(bool separateLogin, bool fromTradeTab = false) {
     if (!separateLogin)
       peers.gateway().updateModel([](quillon::tradegateway::TradeGatewayModel& m) {
         for (auto& b : m.brokers) b.collateralLoginType = "0";
       });
     EXPECT_TRUE(logIn("880001", "111111", 1));
-    show(CMViewController::create<CMViewController>());
+    if (fromTradeTab) {
+      showTradeRoot();
+      EXPECT_TRUE(until([&] { return top() && top()->isKindOf("MarginTradeMenu") && !busy(); }, 5)) << topName();
+    } else {
+      show(CMViewController::create<CMViewController>());
+    }
     auto menu = std::dynamic_pointer_cast<WTCollateralMenuController>(WTMenuBases::page("WTCollateralMenuController"));
     EXPECT_TRUE(menu);
     push(menu);
@@ -57,8 +64,8 @@ class NewCollateralTest : public TradeTabTest {
   }
   // The form through the menu; with the separate login, the ordinary login made first and the
   // menu tapped again (the login leads to the transfer-in page, as it always does).
-  std::shared_ptr<NewCollateralTransfer> openForm(bool separateLogin = true) {
-    auto menu = openMenu(separateLogin);
+  std::shared_ptr<NewCollateralTransfer> openForm(bool separateLogin = true, bool fromTradeTab = false) {
+    auto menu = openMenu(separateLogin, fromTradeTab);
     tapRow(*menu, "担保品划转");
     if (auto login = topAs<CollateralTransferLogin>()) {
       login->txPassword()->setText("111111");
@@ -300,9 +307,10 @@ TEST_F(NewCollateralTest, AnAutomaticLoginAsksTheOrdinaryLoginOnlyWhereTheBroker
     } else {
       EXPECT_EQ(top(), form);
     }
+    // Logged out with the trade tab's pages gone, so that none of them routes the next login.
     form->loginOutAndClearAccount();
-    shell->nav->popToRootViewController(false);
-    driver.runUntilIdle();
+    retireNavigation();
+    pass(1);
   }
 }
 
@@ -321,9 +329,11 @@ TEST_F(NewCollateralTest, GoldensOfTheMenuAndTheFormInBothDirections) {
   };
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
     themes.changeThemeWithIndex(theme);
-    auto form = openForm();
+    auto form = openForm(true, true);
     ASSERT_TRUE(form);
-    auto menu = std::dynamic_pointer_cast<WTCollateralMenuController>(shell->nav->viewControllers()[1]);
+    const auto& stack = shell->nav->viewControllers();
+    ASSERT_GE(stack.size(), 2u);
+    auto menu = std::dynamic_pointer_cast<WTCollateralMenuController>(stack[stack.size() - 2]);
     ASSERT_TRUE(menu);
     ASSERT_TRUE(quote(*form, "600100"));
     form->amountTextField()->setText("300");
@@ -334,9 +344,10 @@ TEST_F(NewCollateralTest, GoldensOfTheMenuAndTheFormInBothDirections) {
     check("NewCollateralTransferIn_" + themeName);
     shell->nav->popToViewController(menu, false);
     check("CollateralMenu_" + themeName);
+    // Logged out with the trade tab's pages gone, so that none of them routes the next login.
     form->loginOutAndClearAccount();
-    shell->nav->popToRootViewController(false);
-    driver.runUntilIdle();
+    retireNavigation();
+    pass(1);
   }
 }
 

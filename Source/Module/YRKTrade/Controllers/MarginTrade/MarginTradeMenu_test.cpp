@@ -139,6 +139,46 @@ TEST_F(MarginMenuTest, FunctionRowsAreWhiteWithADisclosureMark) {
   EXPECT_EQ(exit->accessoryType(), ui::TableViewCellAccessoryType::None);
 }
 
+// Every function of the broker's menu tapped: its page, titled with the item's name, under its
+// margin quick type.
+TEST_F(MarginMenuTest, EachFunctionOpensItsPageUnderItsQuickType) {
+  auto menu = openMenu();
+  ASSERT_TRUE(until([&] { return !busy(); }));
+  const struct {
+    const char* name;
+    const char* page;
+    int32_t quickType;
+  } rows[] = {
+      {"信用持仓", "WTMarginAssertController", 1},       {"综合查询", "WTComplexMenuController", 1},
+      {"资产负债查询", "MarginBalanceTable", 0},         {"直接还款", "WTCashPayMoneyController", 4},
+      {"卖券还款", "WTSellStockPayMoneyController", 4},  {"直接还券", "WTHoldStockPayStockController", 5},
+      {"买券还券", "WTBuyStockPayStockController", 5},   {"担保品划转", "CollateralTransferLogin", 6},
+      {"新股申购", "WTNewStockOfNewRulesViewController", 0}, {"融资融券须知", "WTNetViewController", 0},
+      {"密码修改", "AccountPass", 0},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    auto& table = *menu->menuTableView();
+    std::optional<ui::IndexPath> at;
+    const auto& list = menu->TradeMenuList();
+    for (size_t sec = 0; sec < list.size(); ++sec)
+      for (size_t row = 0; row < list[sec].size(); ++row)
+        if (list[sec][row].stringFor("minName") == r.name) at = ui::IndexPath{int64_t(sec), int64_t(row)};
+    ASSERT_TRUE(at);
+    table.scrollToRowAtIndexPath(*at, ui::TableViewScrollPosition::Middle, false);
+    driver.runUntilIdle();
+    ASSERT_TRUE(tapRow(*menu, r.name));
+    pass(1);  // the push's animation
+    EXPECT_EQ(topName(), r.page);
+    EXPECT_EQ(top()->title(), r.name);
+    EXPECT_EQ(data->MarginQuickType(), r.quickType);
+    until([&] { return !busy(); });
+    shell->nav->popToViewController(menu, false);
+    driver.runUntilIdle();
+    ASSERT_EQ(top(), menu);
+  }
+}
+
 TEST_F(MarginMenuTest, LoggedOutOnlyTheExitShows) {
   auto menu = openMenu(false);
   ASSERT_EQ(menu->TradeMenuList().size(), 1u);

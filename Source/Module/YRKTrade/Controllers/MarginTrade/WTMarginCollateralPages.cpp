@@ -508,6 +508,20 @@ bool WTMarginCollateralTransferController::textFieldShouldReturn(ui::TextField& 
   return true;
 }
 
+void WTMarginCollateralTransferController::textFieldDidBeginEditing(ui::TextField& field) {
+  if (&field != amountTextField_.get() || !defaultView_) return;
+  if (ui::Screen::main().bounds().height() >= kSmallScreenHeight) return;
+  auto form = defaultView_;
+  ui::View::animate(0.3, [form] { form->setContentOffset({0, kQuantityLift}); });
+}
+
+void WTMarginCollateralTransferController::textFieldDidEndEditing(ui::TextField& field) {
+  if (&field != amountTextField_.get() || !defaultView_) return;
+  if (ui::Screen::main().bounds().height() >= kSmallScreenHeight) return;
+  auto form = defaultView_;
+  ui::View::animate(0.3, [form] { form->setContentOffset({0, 0}); });
+}
+
 void WTMarginCollateralTransferController::showCheck(const std::string& text) {
   if (checkAlert_) checkAlert_->setDelegate(nullptr);
   checkAlert_ = showDialog(this, TradeRequestHelper::kAlertTitle, text, kCheckTag, "返回");

@@ -165,7 +165,14 @@ class WTMarginCollateralTransferController : public WTCommonQuickJumpViewControl
   bool textFieldShouldChangeCharactersInRangeReplacementString(ui::TextField& field, gfx::TextRange range,
                                                                const std::string& text) override;
   bool textFieldShouldReturn(ui::TextField& field) override;
+  // On screens less than 568 points high the form moves up 80 points while the quantity is
+  // edited (0.3 s each way), so that the keyboard leaves the field in sight.
+  void textFieldDidBeginEditing(ui::TextField& field) override;
+  void textFieldDidEndEditing(ui::TextField& field) override;
+  static constexpr double kSmallScreenHeight = 568;
+  static constexpr double kQuantityLift = 80;
 
+  const std::shared_ptr<ui::ScrollView>& form() const { return defaultView_; }
   const std::shared_ptr<ComboxView>& marginAccountField() const { return marginAccountField_; }
   const std::shared_ptr<ComboxView>& accountField() const { return accountField_; }
   const std::shared_ptr<ui::Label>& availableLb() const { return availableLb_; }

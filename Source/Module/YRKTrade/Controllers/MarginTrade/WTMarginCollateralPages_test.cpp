@@ -379,6 +379,38 @@ TEST_F(CollateralTest, TheOrdinaryRecordsGoWithTheProtectionAndAnAutomaticLogin)
   EXPECT_TRUE(trade().transferAccountData().isNil());
 }
 
+// The keyboard covers the lower half of a small screen: the form moves up while the quantity is
+// edited and back when its keyboard closes; a taller screen keeps the form still.
+TEST_F(CollateralTest, OnASmallScreenTheFormMovesUpWhileTheQuantityIsEdited) {
+  ui::Screen::setMetrics({320, 480}, 2);  // the fixture puts the screen back
+  auto page = open<WTMarginCollaterOutViewController>("WTMarginCollaterOutViewController", false);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(until([&] { return !busy(); }));
+  ASSERT_TRUE(driver.tap(*page->amountTextField()));
+  ASSERT_TRUE(page->amountTextField()->isEditing());
+  pass(0.5);
+  EXPECT_EQ(page->form()->contentOffset().y, WTMarginCollateralTransferController::kQuantityLift);
+  // The close button of the keyboard's bar.
+  auto bar = page->amountTextField()->inputAccessoryView();
+  ASSERT_TRUE(bar && !bar->subviews().empty());
+  auto close = std::dynamic_pointer_cast<ui::Button>(bar->subviews().front());
+  ASSERT_TRUE(close);
+  close->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  EXPECT_FALSE(page->amountTextField()->isEditing());
+  pass(0.5);
+  EXPECT_EQ(page->form()->contentOffset().y, 0);
+  // The code field moves nothing.
+  ASSERT_TRUE(driver.tap(*page->codeTextField()));
+  pass(0.5);
+  EXPECT_EQ(page->form()->contentOffset().y, 0);
+  page->codeTextField()->resignFirstResponder();
+
+  ui::Screen::setMetrics({320, 568}, 2);
+  ASSERT_TRUE(driver.tap(*page->amountTextField()));
+  pass(0.5);
+  EXPECT_EQ(page->form()->contentOffset().y, 0);
+}
+
 TEST_F(CollateralTest, GoldensOfTheLoginAndBothTransferPages) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
   struct RestoreTheme {

@@ -15,6 +15,7 @@
 #include "WTMarginListPages.h"
 #include "WTMarginRepayPages.h"
 #include "WTMenuBases.h"
+#include "WTSubMenus.h"
 #include "YRKTradeDataInterface.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
@@ -178,6 +179,60 @@ TEST_F(MarginListTest, SearchesNeedSixCharactersAndTheTargetSelectorSwitchesList
   ASSERT_TRUE(buy);
   EXPECT_EQ(buy->busSellType(), 2);
   EXPECT_TRUE(until([&] { return buy->stockCodeField()->text() == code; }));
+}
+
+// "标的证券" of the query menu: both kinds of targets on one list; the selector's kind brings its
+// own columns with its rows, and a kind that could not be listed leaves rows and columns as shown.
+TEST_F(MarginListTest, TheQueryMenuOpensTheTargetListWhoseSelectorBringsColumnsWithTheRows) {
+  ASSERT_TRUE(marginLogin());
+  auto keys = [](const WTGridView::Columns& columns) {
+    std::vector<std::string> out;
+    for (const auto& c : columns) out.push_back(c->columnFieldKey);
+    return out;
+  };
+  const auto financing = keys(WTDataHelper::getTradeTableHeader("12253").value_or(WTGridView::Columns{}));
+  const auto lending = keys(WTDataHelper::getTradeTableHeader("12255").value_or(WTGridView::Columns{}));
+  ASSERT_FALSE(financing.empty());
+  ASSERT_NE(financing, lending);
+
+  open<WTComplexMenuController>("WTComplexMenuController", 0, 1);
+  ASSERT_TRUE(driver.tapText("标的证券"));
+  std::shared_ptr<WTMarginListSearchController> page;
+  ASSERT_TRUE(until([&] {
+    page = topAs<WTMarginListSearchController>();
+    return page && page->stockGridView() && page->stockGridView()->responseData().count() > 0 && !busy();
+  }));
+  EXPECT_EQ(page->listType(), 1111);
+  EXPECT_EQ(page->title(), "标的证券");
+  ASSERT_TRUE(page->segmentedControl());
+  EXPECT_EQ(page->segmentedControl()->selectedSegmentIndex(), 0);
+  WTGridView& grid = *page->stockGridView();
+  EXPECT_EQ(keys(grid.columnHeaderItems()), financing);
+  const fnd::Value financed = grid.responseData();
+  auto& selector = *page->segmentedControl();
+  auto tapKind = [&](int kind) {
+    const double half = selector.bounds().width() / 2;
+    return driver.tapAt(selector, {half * kind + half / 2, selector.bounds().height() / 2});
+  };
+
+  peers.gateway().refuseNext(12254, "-1", "融券标的暂不可查");
+  ASSERT_TRUE(driver.typeText(*page->codeField(), "6001"));
+  ASSERT_TRUE(tapKind(1));
+  ASSERT_TRUE(until([&] { return alertSays("融券标的暂不可查") && !busy(); }));
+  EXPECT_EQ(page->codeField()->text(), "");
+  EXPECT_EQ(page->headerKey(), "12255");
+  EXPECT_EQ(keys(grid.columnHeaderItems()), financing);
+  EXPECT_EQ(grid.responseData().count(), financed.count());
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+
+  ASSERT_TRUE(tapKind(0));
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(12252) >= 2 && !busy(); }));
+  const size_t before = peers.gateway().receivedCount(12254);
+  ASSERT_TRUE(tapKind(1));
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(12254) > before && !busy(); }));
+  EXPECT_EQ(keys(grid.columnHeaderItems()), lending);
+  EXPECT_GT(grid.responseData().count(), 0u);
+  expectChecksPass();
 }
 
 TEST_F(MarginListTest, ACollateralTransferAndAMarginOrderAreCancelledOnceFromTheirLists) {

@@ -24,7 +24,8 @@
 // The sixth character of the code quotes it (11102, a longer code is cut to six first); the
 // quote selects the credit shareholder account of its market (row R) and the ordinary one of the
 // same row, then asks the quantity (12124, flag "7" In, "8" Out). A tapped position quotes its
-// code. Checks, in order: "  股票代码必须填写。", "  转入数量必须填写。" / "  转出数量必须填写。",
+// code; a quote that comes after the code was changed is dropped. Checks, in order:
+// "  股票代码必须填写。", "  转入数量必须填写。" / "  转出数量必须填写。",
 // "  股票代码须为完整 6 位。"; then no credit account fits the security, or (separate login)
 // the ordinary list has no row R: the page says so and sends nothing. The confirmation
 // "担保品转换确认信息" ("划转类型：", "股票名称：", "股票代码：", the quantity, "   是否交易？") with

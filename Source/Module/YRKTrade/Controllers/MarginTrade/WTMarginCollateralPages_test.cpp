@@ -246,6 +246,35 @@ TEST_F(CollateralTest, BothDirectionsOfABrokerWithoutTheSeparateLogin) {
   expectChecksPass();
 }
 
+// A quote that comes after the code was changed would name the earlier security and pick the
+// shareholder account of its market for the code now typed.
+TEST_F(CollateralTest, AQuoteThatComesAfterTheCodeChangedIsDropped) {
+  auto page = open<WTMarginCollaterOutViewController>("WTMarginCollaterOutViewController", false);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(quote(*page, "000100"));
+  const std::string name = page->nameLabel()->text();
+  const int32_t row = page->selectrow();
+  ASSERT_FALSE(name.empty());
+
+  peers.gateway().setHoldAnswersOf(11102);
+  const size_t asked = peers.gateway().receivedCount(11102);
+  page->codeTextField()->setText("");
+  ASSERT_TRUE(driver.typeText(*page->codeTextField(), "600100"));
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11102) > asked; }));
+  // The code is edited again before the quote of 600100 comes.
+  page->codeTextField()->setText("");
+  ASSERT_TRUE(driver.typeText(*page->codeTextField(), "60010"));
+  EXPECT_EQ(page->nameLabel()->text(), "");
+  const size_t quantities = peers.gateway().receivedCount(12124);
+  peers.gateway().releaseHeldAnswers();
+  peers.gateway().setHoldAnswersOf(0);
+  pass(2);
+  EXPECT_EQ(page->nameLabel()->text(), "");
+  EXPECT_EQ(page->selectrow(), row);
+  EXPECT_EQ(page->availabelField()->text(), "");
+  EXPECT_EQ(peers.gateway().receivedCount(12124), quantities);
+}
+
 TEST_F(CollateralTest, TheFormChecksInOrderAndSendsNothingWithoutAnAccountToName) {
   auto login = open<CollateralTransferLogin>("CollateralTransferLogin");
   auto in = logInOrdinary(*login, "111111");

@@ -218,6 +218,8 @@ void WTMarginListSearchController::reloadDataAfterAutoLogin() {
 }
 
 fnd::Value WTMarginListSearchController::getRequestParam(int32_t position, int32_t count) const {
+  // A type this page does not list asks nothing (the request table holds the other pages' too).
+  if (!core_.kind()) return fnd::Value();
   const int64_t segment = segmentedControl_ ? segmentedControl_->selectedSegmentIndex() : 0;
   return WTMarginLists::requestOf(core_.listType(), position, count, codeField_ ? codeField_->text() : "", "", "",
                                   segment);

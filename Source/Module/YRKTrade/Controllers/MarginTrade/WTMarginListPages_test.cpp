@@ -117,12 +117,16 @@ TEST_F(MarginListTest, EachListTypeHasItsTitleColumnsAndRequest) {
     shell->nav->popViewController(false);
     driver.runUntilIdle();
   }
-  // A type the page does not show: no title, nothing asked.
+  // A type the page does not show (another page's): no title, nothing asked.
   const size_t asked = peers.gateway().receivedFunctions().size();
   auto unknown = open<WTMarginStockListController>("WTMarginStockListController", 1103);
   pass(1);
   EXPECT_EQ(unknown->title(), "");
   EXPECT_EQ(unknown->headerKey(), "");
+  auto unsearched = open<WTMarginListSearchController>("WTMarginListSearchController", 1119);
+  pass(1);
+  EXPECT_EQ(unsearched->title(), "");
+  EXPECT_EQ(unsearched->headerKey(), "");
   EXPECT_EQ(peers.gateway().receivedFunctions().size(), asked);
   expectChecksPass();
 }

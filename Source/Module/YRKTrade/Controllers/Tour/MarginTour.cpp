@@ -45,8 +45,8 @@ std::shared_ptr<WTMarginEntrustBuyController> openCollateralBuy(YRKTourWalker& w
 }
 
 // "担保品划转" of the menu: the ordinary account's login (the broker wants it), then the
-// transfer-in page with the ordinary positions and 600100 quoted.
-std::shared_ptr<WTMarginCollaterInViewController> openTransferIn(YRKTourWalker& walker) {
+// transfer-in page with the ordinary positions.
+std::shared_ptr<WTMarginCollaterInViewController> openTransferPositions(YRKTourWalker& walker) {
   if (!ttd::logInToMenuOfKind(walker, true) || !assetsShown(walker)) return nullptr;
   // The transfer row lies below the fold: the menu is dragged up first, as a person scrolls.
   auto menu = std::dynamic_pointer_cast<MarginTradeMenu>(walker.page());
@@ -62,7 +62,13 @@ std::shared_ptr<WTMarginCollaterInViewController> openTransferIn(YRKTourWalker& 
   auto page = std::dynamic_pointer_cast<WTMarginCollaterInViewController>(walker.page());
   if (!walker.waitUntil([&] { return page->stockTop10GridView()->responseData().count() > 0 && ttd::noProgressShows(); }, 20))
     return nullptr;
-  if (!ttd::typeInto(walker, "CollateralCode", "600100")) return nullptr;
+  return page;
+}
+
+// The same with 600100 quoted.
+std::shared_ptr<WTMarginCollaterInViewController> openTransferIn(YRKTourWalker& walker) {
+  auto page = openTransferPositions(walker);
+  if (!page || !ttd::typeInto(walker, "CollateralCode", "600100")) return nullptr;
   return walker.waitUntil([&] { return !page->availabelField()->text().empty() && ttd::noProgressShows(); }, 20) ? page
                                                                                                                 : nullptr;
 }
@@ -217,7 +223,8 @@ void registerMarginTourSteps(YRKTour& tour) {
             }});
   tour.add({"trade-margin-collateral-transfer-out", 799,
             [](YRKTourWalker& walker) {
-              auto in = d::openTransferIn(walker);
+              auto in = d::openTransferPositions(walker);
+              walker.settle();  // the push of the page has ended before its bar is tapped
               auto out = in && in->segmentedControl() ? in->segmentedControl()->buttonWithTag(1) : nullptr;
               if (!out || !walker.driver().tap(*out)) return false;
               return walker.waitUntil([&] {

@@ -379,6 +379,40 @@ TEST(MarginBalanceGroups, AKeyBelowHundredOpensAGroupAndMissingFieldsShowDashes)
   EXPECT_EQ(groups[1].values, (std::vector<std::string>{"", "--"}));
 }
 
+TEST_F(MarginListTest, GoldensOfTheQueryLists) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  struct RestoreTheme {
+    YRKUIThemeManger& themes;
+    uint64_t index;
+    ~RestoreTheme() { themes.changeThemeWithIndex(index); }
+  } restore{themes, themes.themeIndex()};
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
+  auto check = [&](const std::string& name) {
+    until([&] { return !busy(); });
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / (name + ".png"), 8, 0.01)) << name;
+  };
+  ASSERT_TRUE(marginLogin());
+  ASSERT_EQ(send(YRKTradeDataInterface::makeRequestMarginTrade("1", "3", "A123456789", "600100", price("600100"), "0",
+                                                               "100", "0", "", ""))
+                .kind,
+            "success");
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    auto targets = open<WTMarginListSearchController>("WTMarginListSearchController", 1111);
+    ASSERT_TRUE(rows(*targets->stockGridView(), 2));
+    check("MarginTargetList_" + themeName);
+    auto history = open<WTMarginListDateController>("WTMarginListDateController", 1104);
+    ASSERT_TRUE(until([&] { return history->stockGridView() && history->stockGridView()->responseData().count() == 1; }));
+    check("MarginHistoryEntrusts_" + themeName);
+    auto today = open<WTMarginStockListController>("WTMarginStockListController", 1102);
+    ASSERT_TRUE(rows(*today->stockGridView(), 1));
+    check("MarginTodayEntrusts_" + themeName);
+    shell->nav->popToRootViewController(false);
+    driver.runUntilIdle();
+  }
+}
+
 TEST_F(MarginListTest, GoldensOfTheRepaymentsAndTheBalanceSheet) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
   struct RestoreTheme {

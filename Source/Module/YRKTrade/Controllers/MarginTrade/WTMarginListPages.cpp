@@ -116,14 +116,18 @@ std::shared_ptr<WTGridView> WTMarginListCore::makeGrid(const gfx::Rect& frame,
   return grid_;
 }
 
-void WTMarginListCore::load(const fnd::Value& request, int32_t position, bool quiet) {
+void WTMarginListCore::load(const fnd::Value& request, int32_t position, bool quiet,
+                            std::function<void(WTGridView&)> beforeRows) {
   if (request.isNil()) return;
   if (position == 0 && grid_) grid_->resetPosition();
   std::weak_ptr<WTGridView> weak = grid_;
   model_.requests().requestRows(
       page_, request, TradeProgress::Shown,
-      [weak](const TradeRows& rows) {
-        if (auto g = weak.lock()) g->showRows(rows.records, rows.totalCount);
+      [weak, beforeRows = std::move(beforeRows)](const TradeRows& rows) {
+        auto g = weak.lock();
+        if (!g) return;
+        if (beforeRows) beforeRows(*g);
+        g->showRows(rows.records, rows.totalCount);
       },
       quiet ? TradeRequestHelper::FailureHandler([](const std::string&) {}) : TradeRequestHelper::alertOnFailure());
 }
@@ -214,15 +218,23 @@ void WTMarginListSearchController::reloadDataAfterAutoLogin() {
 }
 
 fnd::Value WTMarginListSearchController::getRequestParam(int32_t position, int32_t count) const {
+  // A type this page does not list asks nothing (the request table holds the other pages' too).
+  if (!core_.kind()) return fnd::Value();
   const int64_t segment = segmentedControl_ ? segmentedControl_->selectedSegmentIndex() : 0;
   return WTMarginLists::requestOf(core_.listType(), position, count, codeField_ ? codeField_->text() : "", "", "",
                                   segment);
 }
 
 void WTMarginListSearchController::requestPageDataNum(int32_t position, int32_t count) {
-  if (core_.listType() == 1111 && segmentedControl_ && core_.grid())
-    core_.grid()->changeHeaderKey(segmentedControl_->selectedSegmentIndex() == 1 ? "12255" : "12253");
-  core_.load(getRequestParam(position, count), position);
+  std::function<void(WTGridView&)> columns;
+  if (core_.listType() == 1111 && segmentedControl_) {
+    // The columns of the target kind asked for come with its rows: a list that failed to come
+    // keeps the columns of the rows still shown.
+    const int64_t segment = segmentedControl_->selectedSegmentIndex();
+    if (segment == 0 || segment == 1)
+      columns = [key = std::string(segment == 1 ? "12255" : "12253")](WTGridView& grid) { grid.changeHeaderKey(key); };
+  }
+  core_.load(getRequestParam(position, count), position, false, std::move(columns));
 }
 
 void WTMarginListSearchController::searchData() {

@@ -35,6 +35,7 @@
 // Main thread.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,7 +100,10 @@ class WTMarginListCore {
   std::shared_ptr<WTGridView> makeGrid(const gfx::Rect& frame, const std::shared_ptr<WTGridViewDelegate>& delegate);
   const std::shared_ptr<WTGridView>& grid() const { return grid_; }
   // Sends `request` (nothing when nil) and shows its rows; failures shown unless `quiet`.
-  void load(const fnd::Value& request, int32_t position, bool quiet = false);
+  // `beforeRows` runs on a list answer just before its rows show (the grid's columns chosen for
+  // them); a failure leaves the grid as it was.
+  void load(const fnd::Value& request, int32_t position, bool quiet = false,
+            std::function<void(WTGridView&)> beforeRows = nullptr);
   // The tapped row's action (`alertDelegate` answers the cancellation alerts).
   void rowAction(ui::AlertViewDelegate* alertDelegate);
   // "撤单" of the detail alert: the cancellation of the selected row.

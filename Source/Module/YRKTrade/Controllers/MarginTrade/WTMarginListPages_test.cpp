@@ -15,6 +15,7 @@
 #include "WTMarginListPages.h"
 #include "WTMarginRepayPages.h"
 #include "WTMenuBases.h"
+#include "WTSubMenus.h"
 #include "YRKTradeDataInterface.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
@@ -116,12 +117,16 @@ TEST_F(MarginListTest, EachListTypeHasItsTitleColumnsAndRequest) {
     shell->nav->popViewController(false);
     driver.runUntilIdle();
   }
-  // A type the page does not show: no title, nothing asked.
+  // A type the page does not show (another page's): no title, nothing asked.
   const size_t asked = peers.gateway().receivedFunctions().size();
   auto unknown = open<WTMarginStockListController>("WTMarginStockListController", 1103);
   pass(1);
   EXPECT_EQ(unknown->title(), "");
   EXPECT_EQ(unknown->headerKey(), "");
+  auto unsearched = open<WTMarginListSearchController>("WTMarginListSearchController", 1119);
+  pass(1);
+  EXPECT_EQ(unsearched->title(), "");
+  EXPECT_EQ(unsearched->headerKey(), "");
   EXPECT_EQ(peers.gateway().receivedFunctions().size(), asked);
   expectChecksPass();
 }
@@ -178,6 +183,60 @@ TEST_F(MarginListTest, SearchesNeedSixCharactersAndTheTargetSelectorSwitchesList
   ASSERT_TRUE(buy);
   EXPECT_EQ(buy->busSellType(), 2);
   EXPECT_TRUE(until([&] { return buy->stockCodeField()->text() == code; }));
+}
+
+// "标的证券" of the query menu: both kinds of targets on one list; the selector's kind brings its
+// own columns with its rows, and a kind that could not be listed leaves rows and columns as shown.
+TEST_F(MarginListTest, TheQueryMenuOpensTheTargetListWhoseSelectorBringsColumnsWithTheRows) {
+  ASSERT_TRUE(marginLogin());
+  auto keys = [](const WTGridView::Columns& columns) {
+    std::vector<std::string> out;
+    for (const auto& c : columns) out.push_back(c->columnFieldKey);
+    return out;
+  };
+  const auto financing = keys(WTDataHelper::getTradeTableHeader("12253").value_or(WTGridView::Columns{}));
+  const auto lending = keys(WTDataHelper::getTradeTableHeader("12255").value_or(WTGridView::Columns{}));
+  ASSERT_FALSE(financing.empty());
+  ASSERT_NE(financing, lending);
+
+  open<WTComplexMenuController>("WTComplexMenuController", 0, 1);
+  ASSERT_TRUE(driver.tapText("标的证券"));
+  std::shared_ptr<WTMarginListSearchController> page;
+  ASSERT_TRUE(until([&] {
+    page = topAs<WTMarginListSearchController>();
+    return page && page->stockGridView() && page->stockGridView()->responseData().count() > 0 && !busy();
+  }));
+  EXPECT_EQ(page->listType(), 1111);
+  EXPECT_EQ(page->title(), "标的证券");
+  ASSERT_TRUE(page->segmentedControl());
+  EXPECT_EQ(page->segmentedControl()->selectedSegmentIndex(), 0);
+  WTGridView& grid = *page->stockGridView();
+  EXPECT_EQ(keys(grid.columnHeaderItems()), financing);
+  const fnd::Value financed = grid.responseData();
+  auto& selector = *page->segmentedControl();
+  auto tapKind = [&](int kind) {
+    const double half = selector.bounds().width() / 2;
+    return driver.tapAt(selector, {half * kind + half / 2, selector.bounds().height() / 2});
+  };
+
+  peers.gateway().refuseNext(12254, "-1", "融券标的暂不可查");
+  ASSERT_TRUE(driver.typeText(*page->codeField(), "6001"));
+  ASSERT_TRUE(tapKind(1));
+  ASSERT_TRUE(until([&] { return alertSays("融券标的暂不可查") && !busy(); }));
+  EXPECT_EQ(page->codeField()->text(), "");
+  EXPECT_EQ(page->headerKey(), "12255");
+  EXPECT_EQ(keys(grid.columnHeaderItems()), financing);
+  EXPECT_EQ(grid.responseData().count(), financed.count());
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+
+  ASSERT_TRUE(tapKind(0));
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(12252) >= 2 && !busy(); }));
+  const size_t before = peers.gateway().receivedCount(12254);
+  ASSERT_TRUE(tapKind(1));
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(12254) > before && !busy(); }));
+  EXPECT_EQ(keys(grid.columnHeaderItems()), lending);
+  EXPECT_GT(grid.responseData().count(), 0u);
+  expectChecksPass();
 }
 
 TEST_F(MarginListTest, ACollateralTransferAndAMarginOrderAreCancelledOnceFromTheirLists) {
@@ -318,6 +377,40 @@ TEST(MarginBalanceGroups, AKeyBelowHundredOpensAGroupAndMissingFieldsShowDashes)
   MarginBalanceTable::fill(groups, fnd::Value::dictionary({{"1087", "1000.00"}, {"1568", ""}}));
   EXPECT_EQ(groups[0].values, std::vector<std::string>{"1000.00"});
   EXPECT_EQ(groups[1].values, (std::vector<std::string>{"", "--"}));
+}
+
+TEST_F(MarginListTest, GoldensOfTheQueryLists) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  struct RestoreTheme {
+    YRKUIThemeManger& themes;
+    uint64_t index;
+    ~RestoreTheme() { themes.changeThemeWithIndex(index); }
+  } restore{themes, themes.themeIndex()};
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
+  auto check = [&](const std::string& name) {
+    until([&] { return !busy(); });
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / (name + ".png"), 8, 0.01)) << name;
+  };
+  ASSERT_TRUE(marginLogin());
+  ASSERT_EQ(send(YRKTradeDataInterface::makeRequestMarginTrade("1", "3", "A123456789", "600100", price("600100"), "0",
+                                                               "100", "0", "", ""))
+                .kind,
+            "success");
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    auto targets = open<WTMarginListSearchController>("WTMarginListSearchController", 1111);
+    ASSERT_TRUE(rows(*targets->stockGridView(), 2));
+    check("MarginTargetList_" + themeName);
+    auto history = open<WTMarginListDateController>("WTMarginListDateController", 1104);
+    ASSERT_TRUE(until([&] { return history->stockGridView() && history->stockGridView()->responseData().count() == 1; }));
+    check("MarginHistoryEntrusts_" + themeName);
+    auto today = open<WTMarginStockListController>("WTMarginStockListController", 1102);
+    ASSERT_TRUE(rows(*today->stockGridView(), 1));
+    check("MarginTodayEntrusts_" + themeName);
+    shell->nav->popToRootViewController(false);
+    driver.runUntilIdle();
+  }
 }
 
 TEST_F(MarginListTest, GoldensOfTheRepaymentsAndTheBalanceSheet) {

@@ -45,8 +45,8 @@ std::shared_ptr<WTMarginEntrustBuyController> openCollateralBuy(YRKTourWalker& w
 }
 
 // "担保品划转" of the menu: the ordinary account's login (the broker wants it), then the
-// transfer-in page with the ordinary positions and 600100 quoted.
-std::shared_ptr<WTMarginCollaterInViewController> openTransferIn(YRKTourWalker& walker) {
+// transfer-in page with the ordinary positions.
+std::shared_ptr<WTMarginCollaterInViewController> openTransferPositions(YRKTourWalker& walker) {
   if (!ttd::logInToMenuOfKind(walker, true) || !assetsShown(walker)) return nullptr;
   // The transfer row lies below the fold: the menu is dragged up first, as a person scrolls.
   auto menu = std::dynamic_pointer_cast<MarginTradeMenu>(walker.page());
@@ -62,9 +62,41 @@ std::shared_ptr<WTMarginCollaterInViewController> openTransferIn(YRKTourWalker& 
   auto page = std::dynamic_pointer_cast<WTMarginCollaterInViewController>(walker.page());
   if (!walker.waitUntil([&] { return page->stockTop10GridView()->responseData().count() > 0 && ttd::noProgressShows(); }, 20))
     return nullptr;
-  if (!ttd::typeInto(walker, "CollateralCode", "600100")) return nullptr;
+  return page;
+}
+
+// The same with 600100 quoted.
+std::shared_ptr<WTMarginCollaterInViewController> openTransferIn(YRKTourWalker& walker) {
+  auto page = openTransferPositions(walker);
+  if (!page || !ttd::typeInto(walker, "CollateralCode", "600100")) return nullptr;
   return walker.waitUntil([&] { return !page->availabelField()->text().empty() && ttd::noProgressShows(); }, 20) ? page
                                                                                                                 : nullptr;
+}
+
+// "综合查询" of the margin menu, then its row `row`: the list page of class `Page`, answered.
+template <class Page>
+std::shared_ptr<Page> openQuery(YRKTourWalker& walker, const char* row) {
+  if (!ttd::logInToMenuOfKind(walker, true) || !assetsShown(walker)) return nullptr;
+  if (!walker.tapIdentifier("MarginMenu综合查询") ||
+      !walker.waitUntil([&] { return std::dynamic_pointer_cast<WTComplexMenuController>(walker.page()) != nullptr; }, 5))
+    return nullptr;
+  if (!walker.tapText(row)) return nullptr;
+  std::shared_ptr<Page> page;
+  const bool answered = walker.waitUntil([&] {
+    page = std::dynamic_pointer_cast<Page>(walker.page());
+    return page && page->stockGridView() && ttd::noProgressShows();
+  }, 20);
+  return answered ? page : nullptr;
+}
+
+// What a margin list page lacks: its title, its columns, and rows or the empty-list picture.
+std::string listMissing(const WTListBaseController& page, const char* title, WTGridView& grid) {
+  if (page.title() != title) return std::string("the list is not \"") + title + "\"";
+  if (grid.columnHeaderItems().empty()) return "the list has no columns";
+  const bool empty = grid.responseData().count() == 0;
+  if (empty && !(grid.noDataImageView() && !grid.noDataImageView()->isHidden()))
+    return "the empty list shows neither rows nor its empty-list picture";
+  return "";
 }
 
 }  // namespace margin_tour_detail
@@ -174,6 +206,56 @@ void registerMarginTourSteps(YRKTour& tour) {
               if (page->title() != "融券标的查询" || page->headerKey() != "12255") return "the list is not the lending targets";
               if (page->stockGridView()->responseData().count() == 0) return "no lending target shows";
               return d::ttd::showsThenForgets(walker, "WTMarginListSearchController");
+            }});
+  tour.add({"trade-margin-target-list", 799,
+            [](YRKTourWalker& walker) {
+              auto page = d::openQuery<WTMarginListSearchController>(walker, "标的证券");
+              return page && page->stockGridView()->responseData().count() > 0;
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<WTMarginListSearchController>(walker.page());
+              if (!page) return "the margin target list is not on top";
+              if (!page->segmentedControl()) return "the target list has no selector of the target kind";
+              if (auto missing = d::listMissing(*page, "标的证券", *page->stockGridView()); !missing.empty()) return missing;
+              return d::ttd::showsThenForgets(walker, "WTMarginListSearchController");
+            }});
+  tour.add({"trade-margin-history-deals", 799,
+            [](YRKTourWalker& walker) { return d::openQuery<WTMarginListDateController>(walker, "历史成交") != nullptr; },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<WTMarginListDateController>(walker.page());
+              if (!page) return "the margin deal history is not on top";
+              if (page->getBeginDate().size() != 8 || page->getBeginDate() >= page->getEndDate())
+                return "the date range is not set";
+              if (auto missing = d::listMissing(*page, "历史成交查询", *page->stockGridView()); !missing.empty())
+                return missing;
+              return d::ttd::showsThenForgets(walker, "WTMarginListDateController");
+            }});
+  tour.add({"trade-margin-today-entrusts", 799,
+            [](YRKTourWalker& walker) { return d::openQuery<WTMarginStockListController>(walker, "当日委托") != nullptr; },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<WTMarginStockListController>(walker.page());
+              if (!page) return "the margin entrusts of today are not on top";
+              if (auto missing = d::listMissing(*page, "当日委托", *page->stockGridView()); !missing.empty()) return missing;
+              return d::ttd::showsThenForgets(walker, "WTMarginStockListController");
+            }});
+  tour.add({"trade-margin-collateral-transfer-out", 799,
+            [](YRKTourWalker& walker) {
+              auto in = d::openTransferPositions(walker);
+              walker.settle();  // the push of the page has ended before its bar is tapped
+              auto out = in && in->segmentedControl() ? in->segmentedControl()->buttonWithTag(1) : nullptr;
+              if (!out || !walker.driver().tap(*out)) return false;
+              return walker.waitUntil([&] {
+                auto page = std::dynamic_pointer_cast<WTMarginCollaterOutViewController>(walker.page());
+                return page && !page->marginAccountField()->listData().empty() && d::ttd::noProgressShows();
+              }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<WTMarginCollaterOutViewController>(walker.page());
+              if (!page) return "the collateral transfer-out page is not on top";
+              if (page->title() != "担保品转出" || page->availableLb()->text() != "可转出")
+                return "the page is not the transfer out";
+              if (page->stockTop10GridView()->columnHeaderItems().empty()) return "the positions have no columns";
+              return d::ttd::showsThenForgets(walker, "WTMarginCollaterOutViewController");
             }});
   tour.add({"trade-margin-assets", 799,
             [](YRKTourWalker& walker) {

@@ -143,6 +143,15 @@ ui::TableViewCellPtr StructuredFundListView::cellForRowAtIndexPath(ui::TableView
   return cell;
 }
 
+ui::ViewPtr StructuredFundListView::viewForHeaderInSection(ui::TableView& table, int64_t section) {
+  auto header = std::make_shared<ui::View>(gfx::Rect{0, 0, frame().width(), 20});
+  header->setBackgroundColor(gfx::Color::fromRGB(247, 247, 247));
+  auto title = sfsp::label(*header, {15, 0, frame().width() - 30, 20}, titleForHeaderInSection(table, section).value_or(""), 12,
+                           gfx::Color::fromRGB(109, 109, 114));
+  title->setIdentifier("StrFundListTitle");
+  return header;
+}
+
 void StructuredFundListView::didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) {
   auto cell = std::dynamic_pointer_cast<StructuredFundCell>(table.cellForRowAtIndexPath(ip));
   if (auto d = delegate_.lock(); d && cell) d->strFundListViewSelecturedCellIndexPath(*this, *cell, ip);

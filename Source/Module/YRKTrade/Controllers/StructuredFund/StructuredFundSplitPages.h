@@ -118,6 +118,8 @@ class StructuredFundListView : public ui::View, public ui::TableViewDataSource, 
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) override;
   std::optional<std::string> titleForHeaderInSection(ui::TableView&, int64_t) override { return "我的母基金"; }
   std::optional<double> heightForHeaderInSection(ui::TableView&, int64_t) override { return 20; }
+  // The title in a small font, in line with the rows' codes (the plain title would not fit 20).
+  ui::ViewPtr viewForHeaderInSection(ui::TableView& table, int64_t section) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override { return 44; }
   void didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) override;
 

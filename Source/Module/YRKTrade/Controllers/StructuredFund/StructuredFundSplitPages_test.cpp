@@ -185,8 +185,16 @@ TEST_F(SplitPagesTest, AMergeFromTheListIsSentAtOnce) {
   ASSERT_EQ(page->fundListView()->dataList().count(), 2u);
   EXPECT_EQ(page->fundListView()->dataList().at(0).stringFor("6111"), "161100");
   EXPECT_EQ(page->fundListView()->dataList().at(1).stringFor("6111"), "502010");
+  EXPECT_FALSE(page->fundListView()->tableView()->showsHorizontalScrollIndicator());
   ASSERT_TRUE(driver.tap(*page->dropButton()));
   EXPECT_FALSE(page->fundListView()->isHidden());
+  // Its title in line with the rows' codes, whole within the 20-point header.
+  auto title = std::dynamic_pointer_cast<ui::Label>(
+      ui::test::find(*page->fundListView(), ui::test::Query::withIdentifier("StrFundListTitle")));
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->text(), "我的母基金");
+  EXPECT_EQ(title->frame().x(), 15);
+  EXPECT_LE(title->sizeThatFits({1000, 1000}).height, 20);
   auto row = page->fundListView()->tableView()->cellForRowAtIndexPath(ui::IndexPath(0, 0));
   ASSERT_TRUE(row && driver.tap(*row));
   EXPECT_TRUE(page->fundListView()->isHidden());

@@ -17,6 +17,7 @@
 #include "TestSupport/SourcePath.h"
 #include "TradeGateway.h"
 #include "Graphics/TextLayout.h"
+#include "UIKit/Keyboard.h"
 #include "UIKit/Render.h"
 #include "UIKit/Screen.h"
 #include "UIKit/TextView.h"
@@ -388,6 +389,42 @@ TEST_F(FundPagesTest, AFailedClientRecordSendsNoOpeningAndCanBeFetchedAgain) {
   driver.tap(*form->openButton());
   ASSERT_TRUE(until([&] { return form->okmsg() && form->okmsg()->isVisible(); }));
   EXPECT_EQ(peers.gateway().receivedCount(11918), 1u);
+}
+
+// The opening form's own keyboard close button floats over the keyboard's left end while the
+// fund account is typed; it closes the keyboard and brings the form back to the top. The lower
+// rows lift the form by 120 points, the others put it back.
+TEST_F(FundPagesTest, TheOpeningFormsKeyboardCloseButtonAndLift) {
+  ASSERT_TRUE(logIn());
+  trade().setFundCompanyInfo(fnd::Value::dictionary({{"1089", "恒信基金"}, {"1115", "80000003"}}));
+  auto form = open<FundOpenForm>("FundOpenForm");
+  ASSERT_TRUE(until([&] { return !form->field(3)->text().empty() && !busy(); }));
+  ASSERT_TRUE(form->closeBtn());
+  EXPECT_TRUE(form->closeBtn()->isHidden());
+  choose(*form->typeField(), 1);
+  ASSERT_TRUE(driver.tap(*form->fundAccountField()));
+  pass(1);
+  ASSERT_TRUE(form->fundAccountField()->isEditing());
+  ASSERT_FALSE(form->closeBtn()->isHidden());
+  const double top = ui::Screen::main().bounds().height() - ui::Keyboard::shared().height() -
+                     WTMenuBases::statusBarHeight() - 44 - 32;
+  EXPECT_EQ(form->closeBtn()->frame(), gfx::Rect(4, top, 30, 30));
+  // No bar of its own on the field besides.
+  EXPECT_FALSE(form->fundAccountField()->inputAccessoryView());
+
+  form->textFieldDidBeginEditing(*form->field(6));
+  pass(1);
+  EXPECT_EQ(form->findView()->contentOffset().y, 120);
+  form->textFieldDidBeginEditing(*form->fundAccountField());
+  pass(1);
+  EXPECT_EQ(form->findView()->contentOffset().y, 0);
+
+  form->findView()->setContentOffset({0, 120});
+  ASSERT_TRUE(driver.tap(*form->closeBtn()));
+  pass(1);
+  EXPECT_FALSE(form->fundAccountField()->isEditing());
+  EXPECT_TRUE(form->closeBtn()->isHidden());
+  EXPECT_EQ(form->findView()->contentOffset().y, 0);
 }
 
 // The initial-offer page: business kind "0", its own texts; a fund the catalogue names no company

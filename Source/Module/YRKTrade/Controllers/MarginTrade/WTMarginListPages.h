@@ -104,6 +104,8 @@ class WTMarginListCore {
   void rowAction(ui::AlertViewDelegate* alertDelegate);
   // "撤单" of the detail alert: the cancellation of the selected row.
   void cancelSelected(ui::AlertViewDelegate* alertDelegate);
+  // The cancellation of `record` (a row of this list).
+  void cancelRecord(const fnd::Value& record, ui::AlertViewDelegate* alertDelegate);
   const TradeRequestHelper& requests() const { return model_.requests(); }
 
  private:
@@ -219,9 +221,19 @@ class WTMarginQuickListController : public WTCommonQuickJumpViewController,
   fnd::Value getRequestParam(int32_t position, int32_t count) const;
   void requestPageDataNum(int32_t position, int32_t count) override;
   void RefreshAction() { requestPageDataNum(0, WTGridView::kPageSize); }
+  void queryData() { requestPageDataNum(0, WTGridView::kPageSize); }
   void searchData();
+  // Empties the code field and asks the list again (the target page; no control calls it).
+  void changeBehaviorType();
+  // A tap keeps the row's record (selectInfo) for the cancellation its detail alert offers.
   void gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) override;
   void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
+  // The cancellation of the kept record (nothing while none is kept).
+  void processStockWithdrawals();
+  // The cancellation page asks to cancel `record` ("股票名称：", "股票代码：", "是否确认撤单？"),
+  // and keeps it for "撤单".
+  void positionAction(const fnd::Value& record);
+  const std::optional<fnd::Value>& selectInfo() const { return selectInfo_; }
   const std::shared_ptr<WTGridView>& stockGridView() const { return core_.grid(); }
   const std::shared_ptr<ui::TextField>& codeField() const { return codeField_; }
 
@@ -235,6 +247,7 @@ class WTMarginQuickListController : public WTCommonQuickJumpViewController,
   WTListAlerts alerts_;
   WTMarginListCore core_;
   std::shared_ptr<ui::TextField> codeField_;
+  std::optional<fnd::Value> selectInfo_;
 };
 
 class WTMarginDebtViewController : public WTMarginQuickListController {

@@ -16,6 +16,8 @@
 #include "WTMarginRepayPages.h"
 #include "WTMenuBases.h"
 #include "YRKTradeDataInterface.h"
+#include "UIKit/Label.h"
+#include "UIKit/TableViewCell.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
 
@@ -221,6 +223,56 @@ TEST_F(MarginListTest, ACollateralTransferAndAMarginOrderAreCancelledOnceFromThe
   expectChecksPass();
 }
 
+// "撤单" cancels the order its alert showed, even when the list was reloaded under the alert;
+// the page's own question ("是否确认撤单？") leads to the same cancellation.
+TEST_F(MarginListTest, TheCancellationPageCancelsTheOrderItsAlertShowed) {
+  ASSERT_TRUE(marginLogin());
+  const std::string low = WTDataHelper::formatNumberWithDigit(
+      TradePeers::bookQuote(*exchange, "600100", kAt)->limitDown / 100.0, 2);
+  for (int i = 0; i < 2; ++i)
+    ASSERT_EQ(send(YRKTradeDataInterface::makeRequestMarginTrade("1", "3", "A123456789", "600100", low, "0", "100", "0",
+                                                                 "", ""))
+                  .kind,
+              "success");
+  auto page = open<WTMarginWithdranalsViewController>("WTMarginWithdranalsViewController", 0, 1);
+  auto& grid = *page->stockGridView();
+  ASSERT_TRUE(rows(grid, 2));
+  auto cells = grid.listView()->rowCellAt(0);
+  ASSERT_TRUE(cells);
+  ASSERT_TRUE(driver.tap(*cells->matrixCells()[1]));
+  driver.runUntilIdle();
+  ASSERT_TRUE(panel(WTMarginLists::kDetailTitle));
+  const fnd::Value shown = grid.responseData()[0];
+  const std::string shownContract = shown.stringFor("1042"), otherContract = grid.responseData()[1].stringFor("1042");
+  // Meanwhile the shown order is cancelled elsewhere and the list reloads (an automatic re-login).
+  ASSERT_EQ(send(WTMarginLists::orderCancellation(shown)).kind, "success");
+  page->reloadDataAfterAutoLogin();
+  ASSERT_TRUE(rows(grid, 1));
+  ASSERT_EQ(grid.responseData()[0].stringFor("1042"), otherContract);
+
+  ASSERT_TRUE(tapIn(WTMarginLists::kDetailTitle, "撤单"));
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(12136) == 2 && !busy(); }));
+  std::string body;
+  for (const auto& c : peers.gateway().checks())
+    if (c.function == 12136) body = c.actual;
+  EXPECT_NE(body.find("1042=" + shownContract + "\x01"), std::string::npos) << body;
+  until([&] { return panel("提示信息") != nullptr; }, 5);
+  if (panel("提示信息")) tapIn("提示信息", "确定");
+  ASSERT_TRUE(rows(grid, 1));
+  EXPECT_EQ(grid.responseData()[0].stringFor("1042"), otherContract);
+
+  // The page's question about a record: its name and code, then the same cancellation.
+  page->positionAction(grid.responseData()[0]);
+  auto question = panel(WTMarginLists::kDetailTitle);
+  ASSERT_TRUE(question);
+  EXPECT_EQ(question->message(), "股票名称：" + grid.responseData()[0].stringFor("1037") + "\n股票代码：600100\n是否确认撤单？\n");
+  ASSERT_TRUE(tapIn(WTMarginLists::kDetailTitle, "撤单"));
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(12136) == 3 && panel("提示信息") && !busy(); }));
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  ASSERT_TRUE(rows(grid, 0));
+  EXPECT_EQ(credit().financingUsedCents, 0);
+}
+
 TEST_F(MarginListTest, DirectRepaymentsOfMoneyAndOfSecurities) {
   ASSERT_TRUE(marginLogin());
   ASSERT_EQ(send(YRKTradeDataInterface::makeRequestMarginTrade("1", "3", "A123456789", "600100", price("600100"), "0",
@@ -318,6 +370,40 @@ TEST(MarginBalanceGroups, AKeyBelowHundredOpensAGroupAndMissingFieldsShowDashes)
   MarginBalanceTable::fill(groups, fnd::Value::dictionary({{"1087", "1000.00"}, {"1568", ""}}));
   EXPECT_EQ(groups[0].values, std::vector<std::string>{"1000.00"});
   EXPECT_EQ(groups[1].values, (std::vector<std::string>{"", "--"}));
+}
+
+// The balance sheet at 375 points: caption and value halves, separators across the whole row;
+// a tapped segment shows its group's fields with the reply's values.
+TEST_F(MarginListTest, TheBalanceSheetRowsSpanTheScreenAndASegmentShowsItsGroup) {
+  ASSERT_TRUE(marginLogin());
+  auto sheet = open<MarginBalanceTable>("MarginBalanceTable", 0);
+  ASSERT_TRUE(until([&] { return !sheet->groups().empty() && !sheet->groups()[0].values.empty() && !busy(); }));
+  EXPECT_EQ(sheet->title(), "资产负债查询");
+  EXPECT_EQ(sheet->segmentedControl()->frame(), (gfx::Rect{10, 5, 355, 30}));
+  driver.runUntilIdle();
+  auto cells = sheet->menuView()->visibleCells();
+  ASSERT_EQ(cells.size(), 3u);
+  for (const auto& cell : cells) {
+    cell->layoutIfNeeded();
+    EXPECT_EQ(cell->contentView()->viewWithTag(1)->frame(), (gfx::Rect{15, 2, 172.5, 30}));
+    EXPECT_EQ(cell->contentView()->viewWithTag(2)->frame(), (gfx::Rect{187.5, 2, 172.5, 30}));
+    ASSERT_TRUE(cell->separatorView());
+    const gfx::Rect line = cell->separatorView()->convertRectToView(cell->separatorView()->bounds(), cell.get());
+    EXPECT_EQ(line.x(), 0);
+    EXPECT_EQ(line.width(), 375);
+  }
+  auto& segments = *sheet->segmentedControl();
+  ASSERT_TRUE(driver.tapAt(segments, {segments.bounds().width() * 1.5 / 3, 15}));
+  driver.runUntilIdle();
+  EXPECT_EQ(sheet->curpape(), 1);
+  auto debts = sheet->menuView()->visibleCells();
+  ASSERT_EQ(debts.size(), 2u);
+  auto caption = std::dynamic_pointer_cast<ui::Label>(debts[0]->contentView()->viewWithTag(1));
+  auto value = std::dynamic_pointer_cast<ui::Label>(debts[0]->contentView()->viewWithTag(2));
+  ASSERT_TRUE(caption && value);
+  EXPECT_EQ(caption->text(), "融资负债");
+  EXPECT_EQ(value->text(), sheet->groups()[1].values[0]);
+  EXPECT_NE(value->text(), "");
 }
 
 TEST_F(MarginListTest, GoldensOfTheRepaymentsAndTheBalanceSheet) {

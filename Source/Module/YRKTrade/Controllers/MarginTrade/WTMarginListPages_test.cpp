@@ -406,6 +406,47 @@ TEST_F(MarginListTest, TheBalanceSheetRowsSpanTheScreenAndASegmentShowsItsGroup)
   EXPECT_NE(value->text(), "");
 }
 
+TEST_F(MarginListTest, GoldensOfTheDebtTargetAndCancellationPages) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  struct RestoreTheme {
+    YRKUIThemeManger& themes;
+    uint64_t index;
+    ~RestoreTheme() { themes.changeThemeWithIndex(index); }
+  } restore{themes, themes.themeIndex()};
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
+  auto check = [&](const std::string& name) {
+    until([&] { return !busy(); });
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / (name + ".png"), 8, 0.01)) << name;
+  };
+  ASSERT_TRUE(marginLogin());
+  // A financing debt and a financing buy resting below the market.
+  ASSERT_EQ(send(YRKTradeDataInterface::makeRequestMarginTrade("1", "3", "A123456789", "600100", price("600100"), "0",
+                                                               "100", "0", "", ""))
+                .kind,
+            "success");
+  const std::string low = WTDataHelper::formatNumberWithDigit(
+      TradePeers::bookQuote(*exchange, "600100", kAt)->limitDown / 100.0, 2);
+  ASSERT_EQ(send(YRKTradeDataInterface::makeRequestMarginTrade("1", "3", "A123456789", "600100", low, "0", "100", "0",
+                                                               "", ""))
+                .kind,
+            "success");
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    auto debts = open<WTMarginDebtViewController>("WTMarginDebtViewController", 1109, 4);
+    ASSERT_TRUE(until([&] { return debts->stockGridView()->responseData().count() > 0 && !busy(); }));
+    check("MarginDebts_" + themeName);
+    auto targets = open<WTMarginTargetListViewController>("WTMarginTargetListViewController", 1119, 2);
+    ASSERT_TRUE(until([&] { return targets->stockGridView()->responseData().count() > 0 && !busy(); }));
+    check("MarginTargets_" + themeName);
+    auto cancels = open<WTMarginWithdranalsViewController>("WTMarginWithdranalsViewController", 0, 1);
+    ASSERT_TRUE(until([&] { return cancels->stockGridView()->responseData().count() > 0 && !busy(); }));
+    check("MarginCancellation_" + themeName);
+    shell->nav->popToRootViewController(false);
+    driver.runUntilIdle();
+  }
+}
+
 TEST_F(MarginListTest, GoldensOfTheRepaymentsAndTheBalanceSheet) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
   struct RestoreTheme {

@@ -28,7 +28,10 @@
 // A code search needs six characters ("股票代码位数为6位，请重新输入！"). A tapped row shows its
 // fields; on the transfer list "详细信息" with "取消" / "撤单" cancels the transfer (12182), on the
 // cancellation page the order (12136), each with the row's 1036, 1037, 1026, 1042, (1021,) 1019,
-// 1003 and 1800. A cancellation goes out once, when "撤单" is tapped; its answer shows in
+// 1003 and 1800; under the quick-jump bar it is the record the alert showed, kept at the tap, so
+// a list reloaded under the alert cannot turn it into another order. The cancellation page also
+// asks about a record it is given ("股票名称：", "股票代码：", "是否确认撤单？"). A cancellation
+// goes out once, when "撤单" is tapped; its answer shows in
 // "提示信息", whose closing reloads from the first row; a lost answer says the outcome is unknown
 // and points to the list. After an automatic re-login the page on screen reloads, except the
 // transfer list without a proven ordinary account, which asks the collateral login first.

@@ -273,6 +273,30 @@ TEST_F(MarginListTest, TheCancellationPageCancelsTheOrderItsAlertShowed) {
   EXPECT_EQ(credit().financingUsedCents, 0);
 }
 
+// After an automatic re-login the transfer cancellations ask the ordinary account's login first
+// when the broker wants one and none is proven; otherwise they reload.
+TEST_F(MarginListTest, AReloginAsksTheCollateralLoginBeforeTheTransferCancellations) {
+  for (const bool separateLogin : {true, false}) {
+    SCOPED_TRACE(separateLogin);
+    ASSERT_TRUE(marginLogin(separateLogin));
+    auto debts = open<WTMarginDebtViewController>("WTMarginDebtViewController", 1117, 6);
+    ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(12180) > 0 && !busy(); }));
+    const size_t asked = peers.gateway().receivedCount(12180);
+    debts->reloadDataAfterAutoLogin();
+    pass(1);
+    until([&] { return !busy(); });
+    if (separateLogin) {
+      EXPECT_EQ(topName(), "CollateralTransferLogin");
+      EXPECT_EQ(peers.gateway().receivedCount(12180), asked);
+    } else {
+      EXPECT_EQ(top(), debts);
+      EXPECT_EQ(peers.gateway().receivedCount(12180), asked + 1);
+    }
+    shell->nav->popToRootViewController(false);
+    driver.runUntilIdle();
+  }
+}
+
 TEST_F(MarginListTest, DirectRepaymentsOfMoneyAndOfSecurities) {
   ASSERT_TRUE(marginLogin());
   ASSERT_EQ(send(YRKTradeDataInterface::makeRequestMarginTrade("1", "3", "A123456789", "600100", price("600100"), "0",

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Foundation/NotificationCenter.h"
 #include "Graphics/testing/ImageCompare.h"
 #include "SimExchange.h"
 #include "SimExchangeServer.h"
@@ -17,6 +18,8 @@
 #include "WTMarginEntrustPages.h"
 #include "WTMarginListPages.h"
 #include "WTMenuBases.h"
+#include "XDropDownPullUpListView.h"
+#include "YRKStockPageEntry.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
 
@@ -606,6 +609,95 @@ TEST_F(MarginEntrustTest, TheCreditAssetsShowEachCurrencyAndAPositionOpensItsSal
   EXPECT_TRUE(page->operationView()->isHidden());
 }
 
+// The operation bar at 375 points, reached by tapping: it stands under the tapped row (its notch
+// over the row's lowest 7 points), its icons beside their titles; a touch outside puts it away;
+// its buttons open the margin buy and the stock's minute chart.
+TEST_F(MarginEntrustTest, TheOperationBarStandsUnderTheTappedRowAndOpensItsPages) {
+  auto page = open<WTMarginAssertController>("WTMarginAssertController", -1);
+  auto& grid = *page->stockTop10GridView();
+  ASSERT_TRUE(until([&] { return grid.responseData().count() == 3 && !busy(); }));
+  auto tapRow = [&](int64_t row) {
+    auto cells = grid.listView()->rowCellAt(row);
+    EXPECT_TRUE(cells);
+    if (cells) EXPECT_TRUE(driver.tap(*cells->matrixCells()[1]));
+    driver.runUntilIdle();
+  };
+  auto rowBottom = [&](int64_t row) {
+    auto cells = grid.listView()->rowCellAt(row);
+    return cells ? cells->convertRectToView(cells->bounds(), page->view().get()).maxY() : -1.0;
+  };
+  auto& bar = *page->operationView();
+  for (int64_t row : {int64_t(0), int64_t(2)}) {
+    SCOPED_TRACE(row);
+    tapRow(row);
+    EXPECT_EQ(page->selectRow(), row);
+    EXPECT_FALSE(bar.isHidden());
+    EXPECT_NEAR(bar.frame().y(), rowBottom(row) - 7, 0.5);
+    EXPECT_EQ(bar.frame().x(), 8);
+    EXPECT_EQ(bar.frame().width(), 375 - 16);
+  }
+  // The titles sit beside their icons, inside their buttons.
+  for (const char* title : {"买入", "卖出", "行情"}) {
+    SCOPED_TRACE(title);
+    auto button = std::dynamic_pointer_cast<ui::Button>(
+        ui::test::find(bar, ui::test::Query::withIdentifier(std::string("MarginOperation") + title)));
+    ASSERT_TRUE(button);
+    button->layoutIfNeeded();
+    auto icon = ui::test::find(*button, ui::test::Query::ofClass("ImageView"));
+    ASSERT_TRUE(icon);
+    const gfx::Rect text = button->titleLabel()->frame();
+    EXPECT_EQ(icon->frame(), (gfx::Rect{25, 13, 20, 20}));
+    EXPECT_GE(text.x(), icon->frame().maxX()) << text.x();
+    EXPECT_LE(text.maxX(), button->bounds().width());
+  }
+  // A touch told by "notifyPopViewTouch": inside the bar it stays, outside it goes.
+  auto touchAt = [&](gfx::Point inPage) {
+    auto touch = std::make_shared<ui::Touch>();
+    touch->setWindow(window);
+    touch->setWindowLocation(page->view()->convertPointToView(inPage, nullptr));
+    auto event = std::make_shared<ui::Event>();
+    event->setAllTouches({touch});
+    fnd::NotificationCenter::defaultCenter().post(kNotifyPopViewTouch, nullptr,
+                                                  fnd::Value::dictionary({{kPopViewTouchKey, fnd::Value(event)}}));
+  };
+  touchAt({bar.frame().midX(), bar.frame().midY()});
+  EXPECT_FALSE(bar.isHidden());
+  touchAt({100, 100});
+  EXPECT_TRUE(bar.isHidden());
+  EXPECT_EQ(bar.frame().y(), WTMarginAssertController::kBarRest);
+  EXPECT_EQ(grid.selectedRow(), -1);
+
+  // "行情" opens the stock page on the minute chart of the prefixed code.
+  tapRow(0);
+  const std::string code = grid.responseData()[0].stringFor("1036");
+  auto quoteButton = ui::test::find(bar, ui::test::Query::withIdentifier("MarginOperation行情"));
+  ASSERT_TRUE(quoteButton);
+  ASSERT_TRUE(driver.tap(*quoteButton));
+  pass(1);
+  auto chart = topAs<YRKTrendContainerViewControllerStandIn>();
+  ASSERT_TRUE(chart);
+  EXPECT_EQ(chart->source(), 1);
+  EXPECT_EQ(chart->currentCode(), WTMarginAssertController::quoteCode(code));
+  const size_t asked = peers.gateway().receivedCount(12130);
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+  ASSERT_EQ(top(), page);
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(12130) > asked && !busy(); }));
+
+  // "买入" opens the collateral buy on the position's code, with no shareholder account.
+  tapRow(0);
+  auto buyButton = ui::test::find(bar, ui::test::Query::withIdentifier("MarginOperation买入"));
+  ASSERT_TRUE(buyButton);
+  ASSERT_TRUE(driver.tap(*buyButton));
+  driver.runUntilIdle();
+  auto buy = topAs<WTMarginEntrustBuyController>();
+  ASSERT_TRUE(buy);
+  EXPECT_EQ(buy->busSellType(), 0);
+  EXPECT_EQ(buy->stockCode(), code);
+  EXPECT_EQ(buy->sellShareholderAccount(), "");
+  ASSERT_TRUE(quoted(*buy));
+}
+
 // The screen in both themes against the goldens beside this file.
 TEST_F(MarginEntrustTest, GoldensOfTheCollateralBuyItsConfirmationAndTheFinancingBuy) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
@@ -635,6 +727,10 @@ TEST_F(MarginEntrustTest, GoldensOfTheCollateralBuyItsConfirmationAndTheFinancin
     auto assets = open<WTMarginAssertController>("WTMarginAssertController", -1);
     ASSERT_TRUE(until([&] { return assets->stockTop10GridView()->responseData().count() == 3 && !busy(); }));
     check("MarginCreditAssets_" + themeName);
+    auto cells = assets->stockTop10GridView()->listView()->rowCellAt(0);
+    ASSERT_TRUE(cells);
+    ASSERT_TRUE(driver.tap(*cells->matrixCells()[1]));
+    check("MarginCreditAssetsOperationBar_" + themeName);
     shell->nav->popViewController(false);
     driver.runUntilIdle();
 

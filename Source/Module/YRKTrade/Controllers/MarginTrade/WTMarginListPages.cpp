@@ -3,10 +3,12 @@
 #include "DLDataManagement.h"
 #include "Foundation/Text.h"
 #include "Foundation/NotificationCenter.h"
+#include "NavigationItemArtwork.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIViewController+HUD.h"
 #include "UIViewController+KeyboardButton.h"
+#include "WTDataHelper.h"
 #include "WTEntrustPages.h"
 #include "WTMarginCollateralPages.h"
 #include "WTMenuBases.h"
@@ -146,13 +148,16 @@ void WTMarginListCore::rowAction(ui::AlertViewDelegate* alertDelegate) {
 }
 
 void WTMarginListCore::cancelSelected(ui::AlertViewDelegate* alertDelegate) {
+  if (!grid_) return;
+  if (const auto record = WTListPages::selectedRecord(*grid_)) cancelRecord(*record, alertDelegate);
+}
+
+void WTMarginListCore::cancelRecord(const fnd::Value& record, ui::AlertViewDelegate* alertDelegate) {
   auto k = kind();
-  if (!k || !grid_) return;
-  const auto record = WTListPages::selectedRecord(*grid_);
-  if (!record) return;
+  if (!k || !record.isDictionary()) return;
   const bool transfer = k->action == WTMarginLists::RowAction::CancelTransfer;
   const fnd::Value request =
-      transfer ? WTMarginLists::transferCancellation(*record) : WTMarginLists::orderCancellation(*record);
+      transfer ? WTMarginLists::transferCancellation(record) : WTMarginLists::orderCancellation(record);
   const std::string listName = k->title;
   WTListAlerts* alerts = &alerts_;
   std::weak_ptr<WTViewBaseController> page = page_.sharedAs<WTViewBaseController>();
@@ -368,9 +373,10 @@ void WTMarginQuickListController::loadUIData() {
   }
   if (family_ == WTMarginLists::Family::Cancel) {
     setTitle(WTMarginWithdranalsViewController::kTitle);
-    setRefreshBarButton(*this, "MarginCancelRefresh", [weak] {
+    auto refresh = setRefreshBarButton(*this, "MarginCancelRefresh", [weak] {
       if (auto page = weak.lock()) page->RefreshAction();
     });
+    refresh->setImage(NavigationItemArtwork::image("nav_refresh_highlight"), ui::ControlState::Highlighted);
   }
   if (auto bar = segmentedControl(); bar && ownSegment() >= 0) bar->setTitleColor(ownSegment());
 }
@@ -412,6 +418,10 @@ void WTMarginQuickListController::searchData() {
 void WTMarginQuickListController::gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) {
   auto k = core_.kind();
   if (!k) return;
+  // The record the detail alert shows is the one "撤单" cancels, even when the list reloads
+  // under the alert (an automatic re-login, a page that came late).
+  const fnd::Value& shown = grid.responseData();
+  if (row >= 0 && static_cast<size_t>(row) < shown.count()) selectInfo_ = shown[static_cast<size_t>(row)];
   if (k->action == WTMarginLists::RowAction::OpenFinancingBuy || k->action == WTMarginLists::RowAction::OpenShortSell) {
     const fnd::Value& records = grid.responseData();
     if (row < 0 || static_cast<size_t>(row) >= records.count()) return;
@@ -428,8 +438,27 @@ void WTMarginQuickListController::gridViewDidSelectRowAtIndex(WTGridView& grid, 
 
 void WTMarginQuickListController::clickedButtonAtIndex(ui::AlertView& alert, int64_t index) {
   if ((alert.tag() == WTMarginLists::kTransferDetailTag || alert.tag() == WTMarginLists::kOrderDetailTag) && index == 1)
-    core_.cancelSelected(this);
+    processStockWithdrawals();
   else if (alert.tag() == WTMarginLists::kResultTag) requestPageDataNum(0, WTGridView::kPageSize);
+}
+
+void WTMarginQuickListController::processStockWithdrawals() {
+  if (selectInfo_) core_.cancelRecord(*selectInfo_, this);
+}
+
+void WTMarginQuickListController::positionAction(const fnd::Value& record) {
+  auto k = core_.kind();
+  if (!k || k->action != WTMarginLists::RowAction::CancelOrder || !record.isDictionary()) return;
+  selectInfo_ = record;
+  alerts_.showDetail(this,
+                     fnd::format("股票名称：%@\n", WTDataHelper::recordText(record["1037"])) +
+                         fnd::format("股票代码：%@\n", TradeMargin::rowCode(record)) + "是否确认撤单？\n",
+                     WTMarginLists::kOrderDetailTag);
+}
+
+void WTMarginQuickListController::changeBehaviorType() {
+  if (codeField_) codeField_->setText("");
+  queryData();
 }
 
 // ---- WTContractMenuController ----

@@ -17,6 +17,8 @@
 #include "WTMenuBases.h"
 #include "WTSubMenus.h"
 #include "YRKTradeDataInterface.h"
+#include "UIKit/Label.h"
+#include "UIKit/TableViewCell.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
 
@@ -280,6 +282,80 @@ TEST_F(MarginListTest, ACollateralTransferAndAMarginOrderAreCancelledOnceFromThe
   expectChecksPass();
 }
 
+// "撤单" cancels the order its alert showed, even when the list was reloaded under the alert;
+// the page's own question ("是否确认撤单？") leads to the same cancellation.
+TEST_F(MarginListTest, TheCancellationPageCancelsTheOrderItsAlertShowed) {
+  ASSERT_TRUE(marginLogin());
+  const std::string low = WTDataHelper::formatNumberWithDigit(
+      TradePeers::bookQuote(*exchange, "600100", kAt)->limitDown / 100.0, 2);
+  for (int i = 0; i < 2; ++i)
+    ASSERT_EQ(send(YRKTradeDataInterface::makeRequestMarginTrade("1", "3", "A123456789", "600100", low, "0", "100", "0",
+                                                                 "", ""))
+                  .kind,
+              "success");
+  auto page = open<WTMarginWithdranalsViewController>("WTMarginWithdranalsViewController", 0, 1);
+  auto& grid = *page->stockGridView();
+  ASSERT_TRUE(rows(grid, 2));
+  auto cells = grid.listView()->rowCellAt(0);
+  ASSERT_TRUE(cells);
+  ASSERT_TRUE(driver.tap(*cells->matrixCells()[1]));
+  driver.runUntilIdle();
+  ASSERT_TRUE(panel(WTMarginLists::kDetailTitle));
+  const fnd::Value shown = grid.responseData()[0];
+  const std::string shownContract = shown.stringFor("1042"), otherContract = grid.responseData()[1].stringFor("1042");
+  // Meanwhile the shown order is cancelled elsewhere and the list reloads (an automatic re-login).
+  ASSERT_EQ(send(WTMarginLists::orderCancellation(shown)).kind, "success");
+  page->reloadDataAfterAutoLogin();
+  ASSERT_TRUE(rows(grid, 1));
+  ASSERT_EQ(grid.responseData()[0].stringFor("1042"), otherContract);
+
+  ASSERT_TRUE(tapIn(WTMarginLists::kDetailTitle, "撤单"));
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(12136) == 2 && !busy(); }));
+  std::string body;
+  for (const auto& c : peers.gateway().checks())
+    if (c.function == 12136) body = c.actual;
+  EXPECT_NE(body.find("1042=" + shownContract + "\x01"), std::string::npos) << body;
+  until([&] { return panel("提示信息") != nullptr; }, 5);
+  if (panel("提示信息")) tapIn("提示信息", "确定");
+  ASSERT_TRUE(rows(grid, 1));
+  EXPECT_EQ(grid.responseData()[0].stringFor("1042"), otherContract);
+
+  // The page's question about a record: its name and code, then the same cancellation.
+  page->positionAction(grid.responseData()[0]);
+  auto question = panel(WTMarginLists::kDetailTitle);
+  ASSERT_TRUE(question);
+  EXPECT_EQ(question->message(), "股票名称：" + grid.responseData()[0].stringFor("1037") + "\n股票代码：600100\n是否确认撤单？\n");
+  ASSERT_TRUE(tapIn(WTMarginLists::kDetailTitle, "撤单"));
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(12136) == 3 && panel("提示信息") && !busy(); }));
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  ASSERT_TRUE(rows(grid, 0));
+  EXPECT_EQ(credit().financingUsedCents, 0);
+}
+
+// After an automatic re-login the transfer cancellations ask the ordinary account's login first
+// when the broker wants one and none is proven; otherwise they reload.
+TEST_F(MarginListTest, AReloginAsksTheCollateralLoginBeforeTheTransferCancellations) {
+  for (const bool separateLogin : {true, false}) {
+    SCOPED_TRACE(separateLogin);
+    ASSERT_TRUE(marginLogin(separateLogin));
+    auto debts = open<WTMarginDebtViewController>("WTMarginDebtViewController", 1117, 6);
+    ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(12180) > 0 && !busy(); }));
+    const size_t asked = peers.gateway().receivedCount(12180);
+    debts->reloadDataAfterAutoLogin();
+    pass(1);
+    until([&] { return !busy(); });
+    if (separateLogin) {
+      EXPECT_EQ(topName(), "CollateralTransferLogin");
+      EXPECT_EQ(peers.gateway().receivedCount(12180), asked);
+    } else {
+      EXPECT_EQ(top(), debts);
+      EXPECT_EQ(peers.gateway().receivedCount(12180), asked + 1);
+    }
+    shell->nav->popToRootViewController(false);
+    driver.runUntilIdle();
+  }
+}
+
 TEST_F(MarginListTest, DirectRepaymentsOfMoneyAndOfSecurities) {
   ASSERT_TRUE(marginLogin());
   ASSERT_EQ(send(YRKTradeDataInterface::makeRequestMarginTrade("1", "3", "A123456789", "600100", price("600100"), "0",
@@ -379,6 +455,81 @@ TEST(MarginBalanceGroups, AKeyBelowHundredOpensAGroupAndMissingFieldsShowDashes)
   EXPECT_EQ(groups[1].values, (std::vector<std::string>{"", "--"}));
 }
 
+// The balance sheet at 375 points: caption and value halves, separators across the whole row;
+// a tapped segment shows its group's fields with the reply's values.
+TEST_F(MarginListTest, TheBalanceSheetRowsSpanTheScreenAndASegmentShowsItsGroup) {
+  ASSERT_TRUE(marginLogin());
+  auto sheet = open<MarginBalanceTable>("MarginBalanceTable", 0);
+  ASSERT_TRUE(until([&] { return !sheet->groups().empty() && !sheet->groups()[0].values.empty() && !busy(); }));
+  EXPECT_EQ(sheet->title(), "资产负债查询");
+  EXPECT_EQ(sheet->segmentedControl()->frame(), (gfx::Rect{10, 5, 355, 30}));
+  driver.runUntilIdle();
+  auto cells = sheet->menuView()->visibleCells();
+  ASSERT_EQ(cells.size(), 3u);
+  for (const auto& cell : cells) {
+    cell->layoutIfNeeded();
+    EXPECT_EQ(cell->contentView()->viewWithTag(1)->frame(), (gfx::Rect{15, 2, 172.5, 30}));
+    EXPECT_EQ(cell->contentView()->viewWithTag(2)->frame(), (gfx::Rect{187.5, 2, 172.5, 30}));
+    ASSERT_TRUE(cell->separatorView());
+    const gfx::Rect line = cell->separatorView()->convertRectToView(cell->separatorView()->bounds(), cell.get());
+    EXPECT_EQ(line.x(), 0);
+    EXPECT_EQ(line.width(), 375);
+  }
+  auto& segments = *sheet->segmentedControl();
+  ASSERT_TRUE(driver.tapAt(segments, {segments.bounds().width() * 1.5 / 3, 15}));
+  driver.runUntilIdle();
+  EXPECT_EQ(sheet->curpape(), 1);
+  auto debts = sheet->menuView()->visibleCells();
+  ASSERT_EQ(debts.size(), 2u);
+  auto caption = std::dynamic_pointer_cast<ui::Label>(debts[0]->contentView()->viewWithTag(1));
+  auto value = std::dynamic_pointer_cast<ui::Label>(debts[0]->contentView()->viewWithTag(2));
+  ASSERT_TRUE(caption && value);
+  EXPECT_EQ(caption->text(), "融资负债");
+  EXPECT_EQ(value->text(), sheet->groups()[1].values[0]);
+  EXPECT_NE(value->text(), "");
+}
+
+TEST_F(MarginListTest, GoldensOfTheDebtTargetAndCancellationPages) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  struct RestoreTheme {
+    YRKUIThemeManger& themes;
+    uint64_t index;
+    ~RestoreTheme() { themes.changeThemeWithIndex(index); }
+  } restore{themes, themes.themeIndex()};
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
+  auto check = [&](const std::string& name) {
+    until([&] { return !busy(); });
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / (name + ".png"), 8, 0.01)) << name;
+  };
+  ASSERT_TRUE(marginLogin());
+  // A financing debt and a financing buy resting below the market.
+  ASSERT_EQ(send(YRKTradeDataInterface::makeRequestMarginTrade("1", "3", "A123456789", "600100", price("600100"), "0",
+                                                               "100", "0", "", ""))
+                .kind,
+            "success");
+  const std::string low = WTDataHelper::formatNumberWithDigit(
+      TradePeers::bookQuote(*exchange, "600100", kAt)->limitDown / 100.0, 2);
+  ASSERT_EQ(send(YRKTradeDataInterface::makeRequestMarginTrade("1", "3", "A123456789", "600100", low, "0", "100", "0",
+                                                               "", ""))
+                .kind,
+            "success");
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    auto debts = open<WTMarginDebtViewController>("WTMarginDebtViewController", 1109, 4);
+    ASSERT_TRUE(until([&] { return debts->stockGridView()->responseData().count() > 0 && !busy(); }));
+    check("MarginDebts_" + themeName);
+    auto targets = open<WTMarginTargetListViewController>("WTMarginTargetListViewController", 1119, 2);
+    ASSERT_TRUE(until([&] { return targets->stockGridView()->responseData().count() > 0 && !busy(); }));
+    check("MarginTargets_" + themeName);
+    auto cancels = open<WTMarginWithdranalsViewController>("WTMarginWithdranalsViewController", 0, 1);
+    ASSERT_TRUE(until([&] { return cancels->stockGridView()->responseData().count() > 0 && !busy(); }));
+    check("MarginCancellation_" + themeName);
+    shell->nav->popToRootViewController(false);
+    driver.runUntilIdle();
+  }
+}
+
 TEST_F(MarginListTest, GoldensOfTheQueryLists) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
   struct RestoreTheme {
@@ -412,6 +563,7 @@ TEST_F(MarginListTest, GoldensOfTheQueryLists) {
     driver.runUntilIdle();
   }
 }
+
 
 TEST_F(MarginListTest, GoldensOfTheRepaymentsAndTheBalanceSheet) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();

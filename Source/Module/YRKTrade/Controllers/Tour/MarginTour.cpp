@@ -1,5 +1,6 @@
 #include "MarginTour.h"
 
+#include "MarginBalanceTable.h"
 #include "MarginTradeMenu.h"
 #include "UIKit/AlertView.h"
 #include "WTMarginAssertController.h"
@@ -97,6 +98,42 @@ std::string listMissing(const WTListBaseController& page, const char* title, WTG
   if (empty && !(grid.noDataImageView() && !grid.noDataImageView()->isHidden()))
     return "the empty list shows neither rows nor its empty-list picture";
   return "";
+}
+
+// The margin list `Page` on top once its list was answered: the rows, or the no-record picture.
+template <class Page>
+bool listAnswered(YRKTourWalker& walker) {
+  return walker.waitUntil([&] {
+    auto page = std::dynamic_pointer_cast<Page>(walker.page());
+    if (!page || !page->stockGridView() || !ttd::noProgressShows()) return false;
+    auto& grid = *page->stockGridView();
+    return grid.responseData().count() > 0 || (grid.noDataImageView() && !grid.noDataImageView()->isHidden());
+  }, 20);
+}
+
+// The margin menu's `row` (a broker function) or its icon `icon`, then `segment` of the
+// quick-jump bar when given: the margin list `Page` answered.
+template <class Page>
+bool openList(YRKTourWalker& walker, const std::string& opener, const char* segment) {
+  if (!ttd::logInToMenuOfKind(walker, true) || !assetsShown(walker)) return false;
+  if (!walker.tapIdentifier(opener)) return false;
+  if (segment) {
+    if (!walker.waitUntil([&] { return std::dynamic_pointer_cast<WTCommonQuickJumpViewController>(walker.page()) != nullptr; }, 5))
+      return false;
+    walker.waitUntil([] { return ttd::noProgressShows(); }, 20);
+    if (!walker.tapText(segment)) return false;
+  }
+  return listAnswered<Page>(walker);
+}
+
+// What a margin list step misses: the page, its title, its list.
+template <class Page>
+std::string listMissing(YRKTourWalker& walker, const char* className, const std::string& title) {
+  auto page = std::dynamic_pointer_cast<Page>(walker.page());
+  if (!page) return std::string("the page ") + className + " is not on top";
+  if (page->title() != title) return "the list is titled \"" + page->title() + "\", not \"" + title + "\"";
+  if (!page->stockGridView() || page->stockGridView()->columnHeaderItems().empty()) return "the list has no columns";
+  return ttd::showsThenForgets(walker, className);
 }
 
 }  // namespace margin_tour_detail
@@ -271,6 +308,46 @@ void registerMarginTourSteps(YRKTour& tour) {
               if (!page) return "the credit assets page is not on top";
               if (page->capitalDict().count() == 0) return "no credit capital shows";
               return d::ttd::showsThenForgets(walker, "WTMarginAssertController");
+            }});
+  tour.add({"trade-margin-balance-sheet", 799,
+            [](YRKTourWalker& walker) {
+              if (!d::ttd::logInToMenuOfKind(walker, true) || !d::assetsShown(walker)) return false;
+              if (!walker.tapIdentifier("MarginMenu资产负债查询")) return false;
+              return walker.waitUntil([&] {
+                auto page = std::dynamic_pointer_cast<MarginBalanceTable>(walker.page());
+                return page && !page->groups().empty() && !page->groups()[0].values.empty();
+              }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<MarginBalanceTable>(walker.page());
+              if (!page) return "the balance sheet is not on top";
+              if (page->segmentedControl()->numberOfSegments() < 2) return "the balance sheet shows no groups";
+              if (page->menuView()->visibleCells().empty()) return "the balance sheet shows no rows";
+              return d::ttd::showsThenForgets(walker, "MarginBalanceTable");
+            }});
+  tour.add({"trade-margin-cancellation", 799,
+            [](YRKTourWalker& walker) {
+              return d::openList<WTMarginWithdranalsViewController>(walker, "MarginIcon撤单", nullptr);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              return d::listMissing<WTMarginWithdranalsViewController>(walker, "WTMarginWithdranalsViewController", "撤单");
+            }});
+  tour.add({"trade-margin-debts", 799,
+            [](YRKTourWalker& walker) {
+              return d::openList<WTMarginDebtViewController>(walker, "MarginMenu卖券还款", "未偿还融资");
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              return d::listMissing<WTMarginDebtViewController>(walker, "WTMarginDebtViewController", "未偿还融资负债");
+            }});
+  tour.add({"trade-margin-targets", 799,
+            [](YRKTourWalker& walker) {
+              return d::openList<WTMarginTargetListViewController>(walker, "MarginIcon融资买", "融资标的");
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<WTMarginTargetListViewController>(walker.page());
+              if (page && page->stockGridView()->responseData().count() == 0) return "no financing target shows";
+              return d::listMissing<WTMarginTargetListViewController>(walker, "WTMarginTargetListViewController",
+                                                                      "融资标的");
             }});
 }
 

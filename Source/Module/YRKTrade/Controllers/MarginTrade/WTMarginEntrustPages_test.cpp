@@ -483,7 +483,7 @@ TEST_F(MarginEntrustTest, TheCreditAssetsShowEachCurrencyAndAPositionOpensItsSal
 }
 
 // The screen in both themes against the goldens beside this file.
-TEST_F(MarginEntrustTest, GoldensOfTheCollateralBuyItsConfirmationAndTheFinancingBuy) {
+TEST_F(MarginEntrustTest, GoldensOfTheCollateralBuyItsConfirmationTheFinancingBuyAndTheSaleThatRepays) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
   const uint64_t start = themes.themeIndex();
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
@@ -518,6 +518,13 @@ TEST_F(MarginEntrustTest, GoldensOfTheCollateralBuyItsConfirmationAndTheFinancin
     ASSERT_TRUE(quoted(*financing));
     ASSERT_TRUE(positionsShown(*financing, 3));
     check("MarginFinancingBuy_" + themeName);
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+
+    auto repay = open<WTSellStockPayMoneyController>("WTSellStockPayMoneyController", 4, "600100", 4);
+    ASSERT_TRUE(quoted(*repay));
+    ASSERT_TRUE(positionsShown(*repay, 3));
+    check("MarginSellToRepay_" + themeName);
     shell->nav->popViewController(false);
     driver.runUntilIdle();
   }

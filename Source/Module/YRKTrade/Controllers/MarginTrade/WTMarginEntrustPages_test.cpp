@@ -577,6 +577,54 @@ TEST_F(MarginEntrustTest, RepaymentByTradeShowsTheDebtAndWarnsOfNothing) {
   expectChecksPass();
 }
 
+// The buy that returns borrowed securities, reached from the direct return's bar: its own title,
+// the debt row showing "--" until the quantities come (never the limit-down price), the best ask
+// as price, and its order of kind "4" with no contract named.
+TEST_F(MarginEntrustTest, TheBuyToReturnFormComesFromItsBarAndShowsTheDebtNotTheLimit) {
+  ASSERT_TRUE(logIn("880001", "111111", 1));
+  data->setMarginQuickType(5);
+  show(CMViewController::create<CMViewController>());
+  push(WTMenuBases::page("WTHoldStockPayStockController"));
+  auto bar = std::dynamic_pointer_cast<WTCommonQuickJumpViewController>(top())->segmentedControl();
+  ASSERT_TRUE(bar && bar->buttonWithTag(1));
+  driver.tap(*bar->buttonWithTag(1));
+  driver.runUntilIdle();
+  auto page = topAs<WTBuyStockPayStockController>();
+  ASSERT_TRUE(page) << topName();
+  EXPECT_EQ(page->busSellType(), 5);
+  EXPECT_EQ(page->title(), "买券还券");
+  EXPECT_EQ(page->segmentedControl()->selectedIndex(), 1);
+  EXPECT_EQ(page->submitBtn()->currentTitle(), "买入");
+  EXPECT_EQ(page->amountField()->placeholder(), "买入量");
+  EXPECT_EQ(page->downLimitTitle()->text(), "需还");
+  EXPECT_TRUE(page->upLimitTitle()->isHidden());
+  EXPECT_TRUE(page->upLimitButton()->isHidden());
+
+  peers.gateway().setHoldAnswersOf(12124);
+  typeCode(*page, "600100");
+  ASSERT_TRUE(until([&] { return page->priceData() && !page->priceField()->text().empty() && !busy(); }));
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(12124) > 0; }));
+  EXPECT_EQ(page->downLimitLabel()->text(), "--");
+  EXPECT_EQ(page->priceField()->text(), price(bookQuote("600100")->asks[0].first, 2));
+  peers.gateway().setHoldAnswersOf(0);
+  peers.gateway().releaseHeldAnswers();
+  ASSERT_TRUE(until([&] { return !page->availableAmountField()->text().empty() && !busy(); }));
+  EXPECT_EQ(page->availableAmountField()->text().rfind("可买", 0), 0u);
+  EXPECT_EQ(page->downLimitLabel()->text(), "0");
+
+  const std::string shown = page->priceField()->text();
+  submit(*page, "100");
+  ASSERT_TRUE(confirmAndWait("买入确认", 12026));
+  std::string body;
+  for (const auto& c : peers.gateway().checks())
+    if (c.function == 12026) body = c.actual;
+  EXPECT_NE(body.find("1026=4\x01" "1021=3\x01" "1019=A123456789\x01" "1036=600100\x01" "1041=" + shown + "\x01"),
+                      std::string::npos)
+      << body;
+  EXPECT_NE(body.find("1221=\x01"), std::string::npos);
+  EXPECT_TRUE(alertSays("合同号为") || alertSays("提示信息")) << "no answer shows";
+}
+
 TEST(MarginAssetsRulesTest, TheMinuteChartsMarketPrefix) {
   const std::pair<const char*, const char*> codes[] = {
       {"600000", "SH600000"}, {"000001", "SZ000001"}, {"300400", "SZ300400"}, {"510100", "SH510100"}, {"6", "SH6"}};
@@ -699,7 +747,7 @@ TEST_F(MarginEntrustTest, TheOperationBarStandsUnderTheTappedRowAndOpensItsPages
 }
 
 // The screen in both themes against the goldens beside this file.
-TEST_F(MarginEntrustTest, GoldensOfTheCollateralBuyItsConfirmationAndTheFinancingBuy) {
+TEST_F(MarginEntrustTest, GoldensOfTheCollateralBuyItsConfirmationTheFinancingBuyAndTheSaleThatRepays) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
   const uint64_t start = themes.themeIndex();
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
@@ -738,6 +786,13 @@ TEST_F(MarginEntrustTest, GoldensOfTheCollateralBuyItsConfirmationAndTheFinancin
     ASSERT_TRUE(quoted(*financing));
     ASSERT_TRUE(positionsShown(*financing, 3));
     check("MarginFinancingBuy_" + themeName);
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+
+    auto repay = open<WTSellStockPayMoneyController>("WTSellStockPayMoneyController", 4, "600100", 4);
+    ASSERT_TRUE(quoted(*repay));
+    ASSERT_TRUE(positionsShown(*repay, 3));
+    check("MarginSellToRepay_" + themeName);
     shell->nav->popViewController(false);
     driver.runUntilIdle();
   }

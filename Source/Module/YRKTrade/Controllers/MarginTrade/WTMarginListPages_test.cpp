@@ -408,11 +408,96 @@ TEST_F(MarginListTest, DirectRepaymentsOfMoneyAndOfSecurities) {
   stock->iconAction();
   ASSERT_TRUE(panel(WTMarginRepayController::kConfirmTitle));
   EXPECT_NE(panel(WTMarginRepayController::kConfirmTitle)->message().find("股东账号：A123456789\n"), std::string::npos);
+  EXPECT_EQ(panel(WTMarginRepayController::kConfirmTitle)->message(),
+            "股东账号：A123456789\n股票名称：" + stock->stockNameField()->text() +
+                "\n最大可还：200\n需还券量：200\n还券券量：200\n是否交易？");
   ASSERT_TRUE(tapIn(WTMarginRepayController::kConfirmTitle, "确定"));
   ASSERT_TRUE(until([&] { return alertSays("合同号为") && !busy(); }));
   EXPECT_EQ(stock->stockCodeField()->text(), "");
   EXPECT_EQ(credit().shortDebt.at("600100"), 0);
+  // The quantity travels in the amount tag, the price tag stays empty.
+  for (const auto& c : peers.gateway().checks())
+    if (c.function == 12026) body = c.actual;
+  EXPECT_NE(body.find("1026=6\x01" "1021=3\x01" "1019=A123456789\x01" "1036=600100\x01" "1041=\x01" "1028=0\x01"
+                      "1040=200\x01" "1558=0\x01"),
+            std::string::npos)
+      << body;
+  EXPECT_NE(body.find("1221=\x01"), std::string::npos);
   expectChecksPass();
+}
+
+// The code of the securities return: the sixth digit quotes it under the progress display and
+// asks the quantities; a seventh is cut without a new quote; a deleted digit keeps the code and
+// forgets what the quote gave. The checks come first, in their order, and nothing goes out.
+TEST_F(MarginListTest, TheStockReturnCodeQuotesOnItsSixthDigitAndTheChecksComeInOrder) {
+  ASSERT_TRUE(marginLogin());
+  ASSERT_EQ(send(YRKTradeDataInterface::makeRequestMarginTrade("2", "3", "A123456789", "600100", price("600100"), "0",
+                                                               "200", "0", "", ""))
+                .kind,
+            "success");
+  auto stock = open<WTHoldStockPayStockController>("WTHoldStockPayStockController", 0, 5);
+  ASSERT_TRUE(stock);
+  EXPECT_EQ(stock->title(), "直接还券");
+  EXPECT_EQ(stock->segmentedControl()->selectedIndex(), 0);
+  const size_t trades = peers.gateway().receivedCount(12026);
+
+  struct Check {
+    const char* code;
+    const char* quantity;
+    const char* message;
+  };
+  const Check checks[] = {
+      {"", "100", "请输入股票代码"},
+      {"600100", "", "请输入还券数量"},
+      {"60010", "100", "股票代码必须为完整6位"},
+  };
+  for (const Check& c : checks) {
+    SCOPED_TRACE(c.message);
+    stock->stockCodeField()->setText(c.code);
+    stock->payAmountField()->setText(c.quantity);
+    driver.tap(*stock->submitButton());
+    driver.runUntilIdle();
+    EXPECT_TRUE(alertSays(c.message));
+    EXPECT_FALSE(panel(WTMarginRepayController::kConfirmTitle));
+    tapIn("提示信息", "确定");
+  }
+  stock->stockCodeField()->setText("");
+  stock->payAmountField()->setText("");
+  EXPECT_EQ(peers.gateway().receivedCount(12026), trades);
+
+  ASSERT_TRUE(driver.typeText(*stock->stockCodeField(), "60010"));
+  EXPECT_EQ(peers.gateway().receivedCount(11102), 0u);
+  peers.gateway().setHoldAnswersOf(11102);
+  ASSERT_TRUE(driver.typeText(*stock->stockCodeField(), "0"));
+  EXPECT_FALSE(stock->stockCodeField()->isEditing());
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11102) == 1; }));
+  EXPECT_TRUE(busy());
+  peers.gateway().setHoldAnswersOf(0);
+  peers.gateway().releaseHeldAnswers();
+  ASSERT_TRUE(until([&] { return stock->needPayAmountField()->text() == "200" && !busy(); }));
+  EXPECT_FALSE(stock->stockNameField()->text().empty());
+  EXPECT_EQ(stock->accountType(), "3");
+  EXPECT_EQ(stock->availableAmountField()->text(), "200");
+
+  // A seventh digit: cut back, no new quote, the figures stay.
+  ASSERT_TRUE(driver.typeText(*stock->stockCodeField(), "5"));
+  pass(1);
+  EXPECT_EQ(stock->stockCodeField()->text(), "600100");
+  EXPECT_EQ(peers.gateway().receivedCount(11102), 1u);
+  EXPECT_EQ(stock->needPayAmountField()->text(), "200");
+  // "全部" takes the largest quantity one may return.
+  driver.tap(*stock->allButton());
+  EXPECT_EQ(stock->payAmountField()->text(), "200");
+
+  // A deleted digit: the code stays, the name and the three quantities go.
+  ASSERT_TRUE(driver.tap(*stock->stockCodeField()));
+  ASSERT_TRUE(stock->stockCodeField()->deleteBackward());
+  EXPECT_EQ(stock->stockCodeField()->text(), "60010");
+  EXPECT_EQ(stock->stockNameField()->text(), "");
+  EXPECT_EQ(stock->availableAmountField()->text(), "");
+  EXPECT_EQ(stock->needPayAmountField()->text(), "");
+  EXPECT_EQ(stock->payAmountField()->text(), "");
+  EXPECT_EQ(peers.gateway().receivedCount(11102), 1u);
 }
 
 // The quote pages' quick trade sets a margin form's values by the registry's property names, on

@@ -7,6 +7,7 @@
 #include "WTMarginCollateralPages.h"
 #include "WTMarginEntrustPages.h"
 #include "WTMarginListPages.h"
+#include "WTMarginRepayPages.h"
 
 namespace yrk {
 
@@ -136,6 +137,22 @@ std::string listMissing(YRKTourWalker& walker, const char* className, const std:
   return ttd::showsThenForgets(walker, className);
 }
 
+// The margin menu's row `name`: the page of class `Page` on top.
+template <class Page>
+std::shared_ptr<Page> openFromMenu(YRKTourWalker& walker, const std::string& name) {
+  if (!ttd::logInToMenuOfKind(walker, true) || !assetsShown(walker)) return nullptr;
+  auto menu = std::dynamic_pointer_cast<MarginTradeMenu>(walker.page());
+  if (!menu) return nullptr;
+  // A row below the fold is reached as a person reaches it: the menu dragged up first.
+  if (!walker.tapIdentifier("MarginMenu" + name, 1)) {
+    if (!walker.driver().drag(*menu->menuTableView(), 0, -400)) return nullptr;
+    walker.settle(YRKTourWalker::kGlide);
+    if (!walker.tapIdentifier("MarginMenu" + name)) return nullptr;
+  }
+  if (!walker.waitUntil([&] { return std::dynamic_pointer_cast<Page>(walker.page()) != nullptr; }, 5)) return nullptr;
+  return std::dynamic_pointer_cast<Page>(walker.page());
+}
+
 }  // namespace margin_tour_detail
 
 void registerMarginTourSteps(YRKTour& tour) {
@@ -214,6 +231,47 @@ void registerMarginTourSteps(YRKTour& tour) {
               if (!page) return "the sell-to-repay form is not on top";
               if (page->downLimitTitle()->text() != "需还") return "the form shows no debt";
               return d::ttd::showsThenForgets(walker, "WTSellStockPayMoneyController");
+            }});
+  tour.add({"trade-margin-buy-to-return", 799,
+            [](YRKTourWalker& walker) {
+              auto page = d::openFromMenu<WTBuyStockPayStockController>(walker, "买券还券");
+              if (!page || !d::ttd::typeInto(walker, "MarginCode", "600100")) return false;
+              return walker.waitUntil(
+                  [&] { return !page->availableAmountField()->text().empty() && d::ttd::noProgressShows(); }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<WTBuyStockPayStockController>(walker.page());
+              if (!page) return "the buy-to-return form is not on top";
+              if (page->downLimitTitle()->text() != "需还") return "the form shows no debt";
+              if (page->availableAmountField()->text().find("可买") != 0) return "no quantity to buy shows";
+              return d::ttd::showsThenForgets(walker, "WTBuyStockPayStockController");
+            }});
+  tour.add({"trade-margin-cash-repayment", 799,
+            [](YRKTourWalker& walker) {
+              auto page = d::openFromMenu<WTCashPayMoneyController>(walker, "直接还款");
+              return page && walker.waitUntil([&] {
+                return !page->availableAmountField()->text().empty() && d::ttd::noProgressShows();
+              }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<WTCashPayMoneyController>(walker.page());
+              if (!page) return "the cash repayment form is not on top";
+              if (page->availableAmountField()->text().empty()) return "no available money shows";
+              return d::ttd::showsThenForgets(walker, "WTCashPayMoneyController");
+            }});
+  tour.add({"trade-margin-stock-return", 799,
+            [](YRKTourWalker& walker) {
+              auto page = d::openFromMenu<WTHoldStockPayStockController>(walker, "直接还券");
+              if (!page || !d::ttd::typeInto(walker, "RepayCode", "600100")) return false;
+              return walker.waitUntil(
+                  [&] { return !page->stockNameField()->text().empty() && d::ttd::noProgressShows(); }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<WTHoldStockPayStockController>(walker.page());
+              if (!page) return "the securities return form is not on top";
+              if (page->accountField()->textField()->text().empty()) return "no shareholder account shows";
+              if (page->stockNameField()->text().empty()) return "the code is not quoted";
+              return d::ttd::showsThenForgets(walker, "WTHoldStockPayStockController");
             }});
   tour.add({"trade-margin-collateral-transfer", 799,
             [](YRKTourWalker& walker) { return d::openTransferIn(walker) != nullptr; },

@@ -1,6 +1,7 @@
 // The structured funds' on-exchange subscription and redemption on the loopback trade gateway: the
 // look-up chain (quote, available amount, the family's net value), the order at the gateway's net
-// value under the 15-second wait (virtual clock), a late answer, and the net value's mends.
+// value under the 15-second wait (virtual clock), a late answer, an answer without a contract
+// number, the net value's mends, and both pages in both themes.
 
 #include "StrFundOrderPages.h"
 
@@ -8,9 +9,14 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "Graphics/testing/ImageCompare.h"
 #include "SimExchange.h"
+#include "TestSupport/SourcePath.h"
 #include "TradeGateway.h"
+#include "UIKit/Render.h"
+#include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
 
 namespace yrk::trade_test {
@@ -183,6 +189,29 @@ TEST_F(StrFundOrderTest, TheGatewaysRefusalIsShownAndTheFormKept) {
   ASSERT_TRUE(until([&] { return alertSays("可用资金不足"); }));
   EXPECT_FALSE(page->timerRunning());
   EXPECT_EQ(page->amountField()->text(), "600000");
+}
+
+TEST_F(StrFundOrderTest, GoldensOfTheSubscriptionAndTheRedemption) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    auto sg = open<StrFundEntrustSG>("150100");
+    ASSERT_TRUE(looked(*sg));
+    sg->sgAmountField()->setText("10000");
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("StrFundSubscription_" + themeName + ".png"), 8, 0.01))
+        << themeName;
+    auto atone = open<StrFundAtone>("161100");
+    ASSERT_TRUE(looked(*atone));
+    atone->atoneAmountField()->setText("4000");
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("StrFundRedemption_" + themeName + ".png"), 8, 0.01))
+        << themeName;
+    resetTradeState();
+  }
+  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace StrFundOrderPages_test

@@ -1,6 +1,6 @@
 // The structured funds' query menu on the loopback trade gateway, tapped through: each row opens
 // its list page (class, title, columns, list type, request and the grid's place at 375 points),
-// and a list keeps its rows when a later page of it is refused.
+// a list keeps its rows when a later page of it is refused; the menu and a list in both themes.
 
 #include "StrFundQueryPages.h"
 
@@ -8,10 +8,15 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "DLDataManagement+QVListType.h"
+#include "Graphics/testing/ImageCompare.h"
 #include "SimExchange.h"
+#include "TestSupport/SourcePath.h"
+#include "UIKit/Render.h"
 #include "UIKit/UITest.h"
+#include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
 
 namespace yrk::trade_test {
@@ -133,6 +138,29 @@ TEST_F(StrFundQueryTest, ARefusedPageKeepsTheRowsShown) {
   today->requestPageDataNum(0, 15);
   ASSERT_TRUE(until([&] { return alertSays("查询服务暂不可用"); }));
   EXPECT_EQ(today->stockGridView()->responseData().count(), rows.count());
+}
+
+TEST_F(StrFundQueryTest, GoldensOfTheMenuAndAList) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    auto menu = openMenu();
+    ASSERT_TRUE(menu);
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("StrFundQueryMenu_" + themeName + ".png"), 8, 0.01))
+        << themeName;
+    ASSERT_TRUE(tapRow(*menu, "历史委托"));
+    ASSERT_TRUE(until([&] { return topAs<StrFundHistoryDealListController>() != nullptr; }, 3));
+    auto history = topAs<StrFundHistoryDealListController>();
+    ASSERT_TRUE(until([&] { return history->stockGridView()->responseData().count() == 3 && !busy(); }));
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("StrFundHistoryEntrusts_" + themeName + ".png"), 8, 0.01))
+        << themeName;
+    resetTradeState();
+  }
+  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace StrFundQueryPages_test

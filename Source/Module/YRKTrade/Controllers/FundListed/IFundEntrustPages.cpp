@@ -332,7 +332,7 @@ void IFundEntrustBase::numberAnswered(const std::string& number) {
   if (!takeAnswer()) return;
   // Any answer ends the wait: a reply without a contract number is no time-out.
   stopTimer();
-  if (number.empty()) return;
+  if (number.empty() && !wording_.successWithoutNumber) return;
   // The order went through: only now is the form emptied (a refused order keeps the input).
   setClear();
   if (okmsg_) okmsg_->setDelegate(nullptr);

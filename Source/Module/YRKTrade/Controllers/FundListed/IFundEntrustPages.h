@@ -153,6 +153,8 @@ class IFundEntrustBase : public WTViewBaseController,
     bool decimalAmount;
     const char* successText = "  委托请求提交成功。合同号为：";
     const char* successButton = "返回";
+    // Whether an answer without a contract number still says the order went through.
+    bool successWithoutNumber = false;
   };
 
  protected:

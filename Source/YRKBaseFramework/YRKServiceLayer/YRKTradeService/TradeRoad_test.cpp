@@ -61,6 +61,19 @@ TEST_F(TradeRoadTest, ADroppedConnectionEndsItsSessionWhileTheNetworkIsUnreachab
   EXPECT_FALSE(ready);
 }
 
+// The server of a connection is known as soon as the connection stands, before its news has
+// gone round the main queue: a session renewed at once resumes on this server, not on the last.
+TEST_F(TradeRoadTest, TheServerIsKnownAsSoonAsItsConnectionStands) {
+  auto& trade = road->trade();
+  trade.setServerAddress("127.0.0.1");
+  trade.setTradeServerInfo(fnd::Value::array({road->gateway.serverEntry()}));
+  // The clock stands: the news of the connection, 0.1 s later on it, has not run.
+  EXPECT_TRUE(test::waitUntil([&] { return trade.serverPort() == road->gateway.port(); }, 10));
+  EXPECT_FALSE(trade.isConnectedTradeServer());
+  EXPECT_TRUE(road->advanceUntil([&] { return trade.isConnectedTradeServer(); }));
+  EXPECT_EQ(trade.serverPort(), road->gateway.port());
+}
+
 TEST_F(TradeRoadTest, VerificationResultsAndCommonRequestsWithoutASessionKey) {
   ASSERT_TRUE(road->connectMain());
   struct Case {

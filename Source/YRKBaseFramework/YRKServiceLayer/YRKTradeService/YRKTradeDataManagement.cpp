@@ -162,11 +162,14 @@ void YRKTradeDataManagement::setHeartBeatTimeInterval(double seconds) {
   rawNetworkManagement_->setHeartBeatInterval(seconds);
 }
 
+void YRKTradeDataManagement::rememberServer(const Value& hostDict) {
+  if (!hostDict.isDictionary()) return;
+  setServerAddress(hostDict.stringFor("host"));
+  serverPort_.store(static_cast<uint16_t>(hostDict["port"].intValue()));
+}
+
 void YRKTradeDataManagement::doActionWhenConnectingHost(const Value& hostDict) {
-  if (hostDict.isDictionary()) {
-    setServerAddress(hostDict.stringFor("host"));
-    serverPort_.store(static_cast<uint16_t>(hostDict["port"].intValue()));
-  }
+  rememberServer(hostDict);
   auto d = delegate();
   if (!d) return;
   setHeartBeatTimeInterval(0);
@@ -313,6 +316,9 @@ int32_t YRKTradeDataManagement::packageTag(NLRawNetWorkManagement&, const Bytes&
 void YRKTradeDataManagement::rawNetWorkDidConnectToHost(NLRawNetWorkManagement&, const Value& msgDic) {
   std::weak_ptr<YRKTradeDataManagement> weak = sharedAs<YRKTradeDataManagement>();
   const Value host = msgDic.copy();
+  // The server is known from the moment its connection stands: a session renewed before the
+  // news below has run resumes on this server, not on the one connected before it.
+  rememberServer(host);
   fnd::DispatchQueue::mainQueue().after(0.1, [weak, host] {
     auto self = weak.lock();
     if (self && self->isConnect()) self->doActionWhenConnectingHost(host);

@@ -300,6 +300,8 @@ class YRKTradeDataManagement : public fnd::Object,
 
  private:
   struct Session;
+  // Keeps the address and port of a connection's news (a dictionary of "host" and "port").
+  void rememberServer(const fnd::Value& hostDict);
   void doProcessWhenConnectionError(const std::shared_ptr<NLNetworkError>& error);
   void startProtectTimerIfNeeded();
   void stopProtectTimer();

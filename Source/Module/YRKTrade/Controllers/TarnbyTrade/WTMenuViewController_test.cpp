@@ -282,7 +282,8 @@ TEST_F(AffiliatedMenuTest, AnAutomaticReloginAsksTheNewStockListToo) {
   ASSERT_TRUE(until([&] { return trade().loginStatus() == 2 && !busy(); }));
   EXPECT_TRUE(until([&] { return menu->hasNewStock() && !menu->jsonReqDate().empty(); }));
   EXPECT_EQ(news.asked(), 1);
-  EXPECT_GT(peers.gateway().receivedCount(11104), capital);
+  // The assets are asked on their own road: the request may still be on its way.
+  EXPECT_TRUE(until([&] { return peers.gateway().receivedCount(11104) > capital; }));
 }
 
 // The function rows are white, keep no highlight and carry a disclosure mark; the lines between

@@ -1,7 +1,8 @@
 // The two Hong Kong quote panels under the order forms: the broker account's panel filled from a
 // security's static and dynamic records and the connect's panel from one connect record (texts,
 // colours by the rise-and-fall style, missing book levels, no trade yet, the quota in 万 and 亿),
-// the refresh button reaching the page, and the frames of both at 375 points wide.
+// the refresh button reaching the page, the style chosen in the settings reaching the order
+// page's panel, and the frames of both at 375 points wide.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,13 +10,16 @@
 #include <vector>
 
 #include "Foundation/Clock.h"
+#include "HKTradeSettingController.h"
 #include "UIKit/Button.h"
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/EventDispatch.h"
 #include "UIKit/Window.h"
 #include "WTHKPriceView.h"
+#include "WTHKTradeEntrustController.h"
 #include "WTHKTradePriceView.h"
+#include "testing/HongKongTestSupport.h"
 
 namespace yrk::wt_hk_price_panels_test {
 
@@ -354,6 +358,48 @@ TEST_F(PricePanelsTest, BothPanelsLayOutTheirRowsAt375PointsWide) {
   EXPECT_EQ(framesOfColour(*connect, gfx::Color::fromWhite(231.0 / 255)),
             (std::vector<gfx::Rect>{{half, 32.5, half - 5, 1}, {half, 0, 1, 70}, {5, 70, 365, 1}}));
   EXPECT_EQ(framesOfColour(*connect, gfx::Color::fromWhite(246.0 / 255)), (std::vector<gfx::Rect>{{0, 0, 375, 140}}));
+}
+
+using HongKongPricePanelTest = hong_kong_test::HongKongTest;
+
+TEST_F(HongKongPricePanelTest, TheStyleChosenInTheSettingsColoursTheOrderPagesQuoteAndRefreshAsksAgain) {
+  auto menu = logInToMenu();
+  ASSERT_TRUE(menu);
+  ASSERT_TRUE(driver.tap(*driver.findText("委托设置")));
+  ASSERT_TRUE(until([&] { return topAs<HKTradeSettingController>() != nullptr; }, 5));
+  pass(1);
+  ASSERT_TRUE(driver.tap(*driver.findText("涨跌颜色风格")));
+  pass(1);
+  ASSERT_TRUE(driver.tap(*driver.findText("红跌绿涨")));
+  pass(1);
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+  ASSERT_EQ(top(), menu);
+
+  ASSERT_TRUE(driver.tap(*driver.findText("委托买入")));
+  ASSERT_TRUE(until([&] { return topAs<WTHKTradeEntrustController>() != nullptr; }, 5));
+  pass(1);
+  auto page = topAs<WTHKTradeEntrustController>();
+  ASSERT_TRUE(driver.typeText(*page->codeField(), "00100"));
+  ASSERT_TRUE(until([&] { return !page->maximumLabel()->text().empty(); }, 20));
+  until([&] { return !busy(); }, 10);
+  ASSERT_TRUE(page->data2939());
+  const auto& panel = *page->priceView();
+  const std::string close = fnd::format("%.3f", page->data2939()->closeprice() / 1000.0f);
+  const std::string latest = panel.latestPriceField()->text();
+  ASSERT_NE(std::strtod(latest.c_str(), nullptr), std::strtod(close.c_str(), nullptr)) << "the quote did not move";
+  // Rises green and falls red: the latest price against the close the other way round.
+  EXPECT_EQ(panel.latestPriceField()->textColor(), WTHKPricePanel::getTextColor(close, latest));
+  EXPECT_EQ(panel.changeField()->textColor(), WTHKPricePanel::getTextColor(close, latest));
+  EXPECT_EQ(panel.askPriceField()->textColor(), WTHKPricePanel::getTextColor(panel.askPriceField()->text(), close));
+
+  const size_t asked = market.receivedCount(2940);
+  auto refresh = driver.find(ui::test::Query::withIdentifier("HKTradePriceRefresh"));
+  ASSERT_TRUE(refresh);
+  ASSERT_TRUE(driver.tap(*refresh));
+  // The progress display ends with the answer.
+  ASSERT_TRUE(until([&] { return market.receivedCount(2940) > asked && !busy(); }, 20));
+  EXPECT_EQ(market.receivedCount(2940), asked + 1);
 }
 
 }  // namespace yrk::wt_hk_price_panels_test

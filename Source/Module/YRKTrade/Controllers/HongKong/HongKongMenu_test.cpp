@@ -150,15 +150,21 @@ TEST_F(HongKongMenuTest, SettingsStartWithTheDefaultsAndStoreEachChoiceAtOnce) {
   EXPECT_FALSE(HKTradeSettings::read().whetherOrderConfirmation);
 
   ASSERT_TRUE(driver.tap(*driver.findText("涨跌颜色风格")));
-  driver.runUntilIdle();
+  pass(1);
   ASSERT_TRUE(driver.findText(HKTradeSettingController::kStyleSheetTitle));
   ASSERT_TRUE(driver.tap(*driver.findText("取消")));
   pass(1);
   EXPECT_EQ(stored()[HKTradeSettings::kStyleKey].stringValue(), "0");
-  page->actionSheetClickedButtonAtIndex(1);
+  ASSERT_FALSE(driver.findText(HKTradeSettingController::kStyleSheetTitle));
+  ASSERT_TRUE(driver.tap(*driver.findText("涨跌颜色风格")));
+  pass(1);
+  ASSERT_TRUE(driver.tap(*driver.findText("红跌绿涨")));
   pass(1);
   EXPECT_EQ(stored()[HKTradeSettings::kStyleKey].stringValue(), "1");
-  EXPECT_TRUE(driver.findText("红跌绿涨"));
+  EXPECT_EQ(page->riseAndFallColorStyle(), 1);
+  auto style = std::dynamic_pointer_cast<ui::Label>(driver.find(ui::test::Query::withIdentifier("HKTradeSettingStyle")));
+  ASSERT_TRUE(style);
+  EXPECT_EQ(style->text(), "红跌绿涨");
   EXPECT_EQ(stored()[HKTradeSettings::kConfirmationKey].stringValue(), "0");
 }
 
@@ -177,7 +183,7 @@ TEST_F(HongKongMenuTest, ChangingTheAccountFromTheSettingsLogsOutAndOffersTheSam
   until([&] { return topAs<HKTradeSettingController>() != nullptr; }, 5);
   auto settings = topAs<HKTradeSettingController>();
   ASSERT_TRUE(settings);
-  settings->changeAccount();
+  ASSERT_TRUE(driver.tap(*driver.findText("更换账号")));
   until([&] { return top() != settings; }, 5);
   EXPECT_NE(trade().loginStatus(), 2);
   ASSERT_TRUE(YRKTradePages::isPage(*top(), YRKTradePages::kLogin));

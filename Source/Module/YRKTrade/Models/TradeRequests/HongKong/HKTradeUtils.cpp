@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "Foundation/ClassRegistry.h"
 #include "Foundation/Text.h"
 #include "WTDataHelper.h"
 
@@ -143,6 +144,19 @@ bool HKTradeUtils::isPureNumandCharacters(const std::string& text) {
 
 bool HKTradeUtils::isPureLetterCharacters(const std::string& text) {
   return htu::every(text, [](UChar32 c) { return u_isalpha(c) != 0; });
+}
+
+bool HKTradeUtils::getVariableWithClass(std::string_view className, const std::string& varName) {
+  return getVariableWithClass(className, varName, fnd::ClassRegistry::shared());
+}
+
+bool HKTradeUtils::getVariableWithClass(std::string_view className, const std::string& varName,
+                                        const fnd::ClassRegistry& registry) {
+  for (std::string name : registry.propertyNamesOf(className)) {
+    std::erase(name, '_');
+    if (name == varName) return true;
+  }
+  return false;
 }
 
 double HKTradeUtils::bandStep(const std::vector<PriceIncrement>& bands, double price) {

@@ -18,15 +18,25 @@
 // Currency class: 0 all (or not known), 1 Hong Kong dollar, 2 US dollar, 3 renminbi; the list
 // pages' chooser rows are these classes in order.
 //
+// getVariableWithClass looks at the fields a class itself declares to the class registry (its
+// bases' are not looked at), "_" removed before comparing. The order page tells the market
+// channel's static-data reply by its type instead: the security's name is declared by that reply's
+// base here.
+//
 // PriceIncrement: one band of a tick table (type, step, start and end price, both inclusive);
 // bandStep gives the step of the first band holding a price, 0 when none does.
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Foundation/Value.h"
 #include "Graphics/Color.h"
+
+namespace fnd {
+class ClassRegistry;
+}
 
 namespace yrk {
 
@@ -62,6 +72,12 @@ class HKTradeUtils {
   // Every character a decimal digit, or a letter (Unicode); both true for the empty text.
   static bool isPureNumandCharacters(const std::string& text);
   static bool isPureLetterCharacters(const std::string& text);
+
+  // True when the registered class `className` itself declares a field whose name, with every "_"
+  // removed, is `varName`; false for a class the registry does not know.
+  static bool getVariableWithClass(std::string_view className, const std::string& varName);
+  static bool getVariableWithClass(std::string_view className, const std::string& varName,
+                                   const fnd::ClassRegistry& registry);
 
   // The step of the first band holding `price`, 0 when none does.
   static double bandStep(const std::vector<PriceIncrement>& bands, double price);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Foundation/ClassRegistry.h"
 #include "Foundation/UserDefaults.h"
 #include "HKTradeSettings.h"
 
@@ -95,6 +96,40 @@ TEST(HKTradeUtils, CharacterClassesAndBandSteps) {
   for (const Case& c : {Case{0.01, 0.001}, Case{0.25, 0.001}, Case{0.251, 0.005}, Case{0.5, 0.005},
                         Case{3.1, 0.01}, Case{10, 0.01}, Case{10.01, 0}, Case{0.005, 0}})
     EXPECT_DOUBLE_EQ(HKTradeUtils::bandStep(bands, c.price), c.step) << c.price;
+}
+
+struct HKTradeUtilsQuote : fnd::Object {
+  FND_CLASS(HKTradeUtilsQuote)
+ public:
+  std::string name_;
+  int32_t price_change = 0;
+};
+
+struct HKTradeUtilsStaticQuote : HKTradeUtilsQuote {
+  FND_CLASS(HKTradeUtilsStaticQuote)
+ public:
+  std::string code;
+};
+
+TEST(HKTradeUtils, AClassDeclaresAFieldOnlyByItsOwnNamesWithoutUnderscores) {
+  fnd::ClassRegistry registry;
+  registry.add<HKTradeUtilsQuote>({fnd::property("_name", fnd::PropertyKind::String, &HKTradeUtilsQuote::name_),
+                                   fnd::property("price_change", fnd::PropertyKind::Int,
+                                                 &HKTradeUtilsQuote::price_change)});
+  registry.add<HKTradeUtilsStaticQuote, HKTradeUtilsQuote>(
+      {fnd::property("code", fnd::PropertyKind::String, &HKTradeUtilsStaticQuote::code)});
+  struct Case {
+    const char* className;
+    const char* field;
+    bool declared;
+  };
+  const Case cases[] = {{"HKTradeUtilsQuote", "name", true},        {"HKTradeUtilsQuote", "pricechange", true},
+                        {"HKTradeUtilsQuote", "price_change", false}, {"HKTradeUtilsQuote", "code", false},
+                        {"HKTradeUtilsStaticQuote", "code", true},    {"HKTradeUtilsStaticQuote", "name", false},
+                        {"HKTradeUtilsMissing", "name", false},       {"HKTradeUtilsQuote", "", false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(HKTradeUtils::getVariableWithClass(c.className, c.field, registry), c.declared)
+        << c.className << "." << c.field;
 }
 
 class HKTradeSettingsTest : public ::testing::Test {

@@ -171,14 +171,7 @@ void YRKCashBoxHomeController::loadUIData() {
   syncRow->addSubview(refreshImageView_);
   syncRow->addSubview(lastSyncTime_);
   view()->addSubview(syncRow);
-  const fnd::Value synced = chd::defaults().objectForKey(YRKCashBox::kUpdateFundTimeKey);
-  if (synced.isNumber()) {
-    const auto age = static_cast<int64_t>(fnd::Date::now().timeIntervalSince1970() - synced.doubleValue());
-    lastSyncTime_->setText(fnd::format("同步于%@前", YRKCashBox::getIntervalTime(std::max<int64_t>(0, age))));
-  } else {
-    lastSyncTime_->setText("未同步");
-    exampleImageView_->setHidden(false);
-  }
+  showSyncAge();
 
   const double buttonsY = h - 44 - WTMenuBases::statusBarHeight() - 70;
   struct Spec {
@@ -202,6 +195,22 @@ void YRKCashBoxHomeController::loadUIData() {
     view()->addSubview(b);
   }
   loadData();
+}
+
+void YRKCashBoxHomeController::showSyncAge() {
+  const fnd::Value synced = chd::defaults().objectForKey(YRKCashBox::kUpdateFundTimeKey);
+  if (synced.isNumber()) {
+    const auto age = static_cast<int64_t>(fnd::Date::now().timeIntervalSince1970() - synced.doubleValue());
+    lastSyncTime_->setText(fnd::format("同步于%@前", YRKCashBox::getIntervalTime(std::max<int64_t>(0, age))));
+  } else {
+    lastSyncTime_->setText("未同步");
+    exampleImageView_->setHidden(false);
+  }
+}
+
+void YRKCashBoxHomeController::stopSyncing() {
+  isAnimating_ = false;
+  refreshImageView_->layer()->removeAllAnimations();
 }
 
 void YRKCashBoxHomeController::viewWillAppear(bool animated) {
@@ -249,7 +258,13 @@ void YRKCashBoxHomeController::requestAvailableFund() {
       [weak](const TradeRows& rows) {
         if (auto p = weak.lock()) p->takeCapital(rows.records);
       },
-      [](const std::string&) {});
+      [weak](const std::string&) {
+        // A sync that got no money ends: the row tells the last sync again and a tap may retry.
+        auto p = weak.lock();
+        if (!p || !p->isAnimating_) return;
+        p->stopSyncing();
+        p->showSyncAge();
+      });
 }
 
 void YRKCashBoxHomeController::takeCapital(const fnd::Value& records) {
@@ -265,8 +280,7 @@ void YRKCashBoxHomeController::takeCapital(const fnd::Value& records) {
   showMoney();
   lastSyncTime_->setText(fnd::format("同步于%@前", YRKCashBox::getIntervalTime(0)));
   exampleImageView_->setHidden(true);
-  isAnimating_ = false;
-  refreshImageView_->layer()->removeAllAnimations();
+  stopSyncing();
   chd::defaults().setDouble(fnd::Date::now().timeIntervalSince1970(), YRKCashBox::kUpdateFundTimeKey);
   chd::defaults().setDouble(static_cast<float>(availableFund_), YRKCashBox::kAvailableFundKey);
 }

@@ -69,6 +69,18 @@ std::string getIntervalTime(int64_t s) {
   return fnd::format("%d周", static_cast<int>(s / 604800));
 }
 
+std::optional<double> idleMoneyOf(const fnd::Value& records) {
+  if (!records.isArray() || records.count() == 0) return std::nullopt;
+  fnd::Value chosen;
+  for (const fnd::Value& r : records.items())
+    if (r.isDictionary() && WTDataHelper::recordText(r["1415"]) == "1") {
+      chosen = r;
+      break;
+    }
+  if (chosen.isNil()) chosen = records.items().front();
+  return static_cast<double>(fnd::text::intValue(WTDataHelper::recordText(chosen["1078"])));
+}
+
 std::string stampAt(double seconds) {
   // The catalogue's own stamp: the second "MM" is the month again, so it changes once an hour.
   return fnd::DateFormatter::format(fnd::Date(seconds), "yyyyMMddHHMM");
@@ -268,15 +280,9 @@ void YRKCashBoxHomeController::requestAvailableFund() {
 }
 
 void YRKCashBoxHomeController::takeCapital(const fnd::Value& records) {
-  if (records.count() == 0) return;
-  fnd::Value chosen;
-  for (const fnd::Value& r : records.items())
-    if (r.isDictionary() && WTDataHelper::recordText(r["1415"]) == "1") {
-      chosen = r;
-      break;
-    }
-  if (chosen.isNil()) chosen = records.items().front();
-  availableFund_ = static_cast<double>(fnd::text::intValue(WTDataHelper::recordText(chosen["1078"])));
+  const std::optional<double> money = YRKCashBox::idleMoneyOf(records);
+  if (!money) return;
+  availableFund_ = *money;
   showMoney();
   lastSyncTime_->setText(fnd::format("同步于%@前", YRKCashBox::getIntervalTime(0)));
   exampleImageView_->setHidden(true);

@@ -47,6 +47,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,9 @@ std::string failureNotice(const std::string& text);
 std::string formatDataDigit(double value);
 // The age of a sync: "%d小时" below a day, "%d天" below a week, "%d周" from a week on.
 std::string getIntervalTime(int64_t seconds);
+// The idle money of a capital reply's records: the whole yuan of 1078 of the first record marked
+// 1415 "1", else of the first record; none for no record.
+std::optional<double> idleMoneyOf(const fnd::Value& records);
 // The catalogue's cache stamp at `seconds` (pattern "yyyyMMddHHMM", the second MM the month).
 std::string stampAt(double seconds);
 // The configured catalogue address with its stamp; "" unless it is an https address.

@@ -161,6 +161,26 @@ TEST(CashBoxRules, AmountTextsAgesAndStamps) {
   EXPECT_NE(YRKCashBox::stampAt(1797336000 + 3600), stamp);
 }
 
+// The capital record that gives the idle money: the main account's (1415 "1"), else the first;
+// the fraction of a yuan is dropped.
+TEST(CashBoxRules, TheIdleMoneyOfACapitalReply) {
+  auto record = [](const char* money, const char* main) {
+    return fnd::Value::dictionary({{"1078", money}, {"1415", main}});
+  };
+  struct Case {
+    const char* what;
+    fnd::Value records;
+    std::optional<double> money;
+  };
+  const Case cases[] = {
+      {"the second marked", fnd::Value::array({record("10.00", "0"), record("12345.67", "1")}), 12345},
+      {"none marked", fnd::Value::array({record("800.99", "0"), record("900", "0")}), 800},
+      {"the first marked", fnd::Value::array({record("1", "1"), record("2", "1")}), 1},
+      {"no record", fnd::Value::array(), std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(YRKCashBox::idleMoneyOf(c.records), c.money) << c.what;
+}
+
 // Each trade type sends its own request, with the ETF kind of 4-6; 2 needs the price.
 TEST(CashBoxRules, TradeTypesChooseTheirRequests) {
   YRKCashBoxFundTradeController::Order o;
@@ -394,6 +414,14 @@ TEST_F(CashBoxPagesTest, ALoggedOutButtonLeavesTheJumpForTheLogin) {
   home->syncData();
   ASSERT_TRUE(cashAlert("提示信息"));
   EXPECT_EQ(cashAlert("提示信息")->contentLabel()->text(), "请登录券商委托后同步数据");
+  // Its "确定" goes to the trade tab with the ordinary broker login.
+  auto& data = DLDataManagement::sharedDLDataManagement();
+  data.setQVLoginSelected(1);
+  data.setQVisFirst(true);
+  ASSERT_TRUE(press("提示信息", 1));
+  EXPECT_EQ(cashShell->tabs, (std::vector<int64_t>{3, 3}));
+  EXPECT_EQ(data.QVLoginSelected(), 0);
+  EXPECT_FALSE(data.QVisFirst());
   EXPECT_EQ(peers.gateway().receivedCount(11104), 0u);
 }
 

@@ -86,11 +86,13 @@ std::string stampAt(double seconds) {
   return fnd::DateFormatter::format(fnd::Date(seconds), "yyyyMMddHHMM");
 }
 
-std::string catalogueAddress(double now) {
+std::string getCurrentTime() { return stampAt(fnd::Date::now().timeIntervalSince1970()); }
+
+std::string catalogueAddress() {
   const std::string base = YRKConfiguredSetting(kUrlSetting).stringValue();
   // The catalogue decides which funds an order goes to: only a checked https server is asked.
   if (base.rfind("https://", 0) != 0) return "";
-  return fnd::format("%@?keytime=%@", base, stampAt(now));
+  return fnd::format("%@?keytime=%@", base, getCurrentTime());
 }
 
 std::string currentBrokerName() {
@@ -231,7 +233,7 @@ void YRKCashBoxHomeController::viewWillAppear(bool animated) {
 }
 
 void YRKCashBoxHomeController::loadData() {
-  const std::string address = YRKCashBox::catalogueAddress(fnd::Date::now().timeIntervalSince1970());
+  const std::string address = YRKCashBox::catalogueAddress();
   if (address.empty()) return;
   UIViewController_HUD::showHudWithAnimation(*this, true);
   std::weak_ptr<YRKCashBoxHomeController> weak = sharedAs<YRKCashBoxHomeController>();

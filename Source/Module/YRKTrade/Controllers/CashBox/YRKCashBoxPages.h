@@ -95,8 +95,10 @@ std::string getIntervalTime(int64_t seconds);
 std::optional<double> idleMoneyOf(const fnd::Value& records);
 // The catalogue's cache stamp at `seconds` (pattern "yyyyMMddHHMM", the second MM the month).
 std::string stampAt(double seconds);
-// The configured catalogue address with its stamp; "" unless it is an https address.
-std::string catalogueAddress(double now);
+// The stamp now.
+std::string getCurrentTime();
+// The configured catalogue address with the stamp now; "" unless it is an https address.
+std::string catalogueAddress();
 // The broker the user is logged in to ("CurrentSecurityName"; when that is empty, the broker of
 // the logged-in trade account).
 std::string currentBrokerName();

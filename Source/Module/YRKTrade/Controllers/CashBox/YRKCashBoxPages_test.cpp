@@ -290,7 +290,7 @@ TEST_F(CashBoxPagesTest, TheHomeShowsTheCatalogueIncomeAndTheSyncedMoney) {
   ASSERT_TRUE(until([&] { return home->profitVal()->text() == "3500 元"; }));
   EXPECT_EQ(catalogue.http().requestCount(CashBoxFundServer::kListPath), 1u);
   const auto asked = catalogue.http().requests().back().request;
-  EXPECT_NE(asked.target.find("?keytime=" + YRKCashBox::stampAt(fnd::Date::now().timeIntervalSince1970())),
+  EXPECT_NE(asked.target.find("?keytime=" + YRKCashBox::getCurrentTime()),
             std::string::npos);
   ASSERT_TRUE(fileWritten());
   EXPECT_EQ(YRKCashBoxCatalogue::read().openBrokerNames(), (std::vector<std::string>{kBroker, kConcentrated}));

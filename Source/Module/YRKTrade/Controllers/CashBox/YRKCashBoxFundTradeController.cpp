@@ -582,7 +582,7 @@ void YRKCashBoxQSListController::loadUIData() {
   qsTableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
   qsTableView_->setSeparatorInset({0, 0, 0, 0});
   qsTableView_->setTableFooterView(std::make_shared<ui::View>(gfx::Rect{0, 0, w, 0}));
-  qsTableView_->registerCellClass("Cell", [] { return std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "Cell"); });
+  qsTableView_->registerCellClass("Cell", [] { return std::make_shared<YRKCashBoxQSListCell>(ui::TableViewCellStyle::Default, "Cell"); });
   auto self = sharedAs<YRKCashBoxQSListController>();
   qsTableView_->setDataSource(self);
   qsTableView_->setTableDelegate(self);
@@ -607,32 +607,45 @@ int64_t YRKCashBoxQSListController::numberOfRowsInSection(ui::TableView&, int64_
 }
 
 ui::TableViewCellPtr YRKCashBoxQSListController::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) {
-  auto cell = table.dequeueReusableCellWithIdentifierForIndexPath("Cell", ip);
+  auto cell = std::dynamic_pointer_cast<YRKCashBoxQSListCell>(table.dequeueReusableCellWithIdentifierForIndexPath("Cell", ip));
+  if (!cell) return std::make_shared<ui::TableViewCell>();
   cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
   cell->setBackgroundColor(gfx::Color::fromRGB(240, 240, 240));
-  const double w = table.bounds().width();
-  std::shared_ptr<ui::Label> left, right;
-  for (const auto& v : cell->contentView()->subviews()) {
-    if (v->identifier() == "CashBoxBrokerLeft") left = std::dynamic_pointer_cast<ui::Label>(v);
-    if (v->identifier() == "CashBoxBrokerRight") right = std::dynamic_pointer_cast<ui::Label>(v);
-  }
-  if (!left) {
-    auto make = [&](const gfx::Rect& frame, gfx::TextAlignment alignment, const char* id) {
-      auto l = std::make_shared<ui::Label>(frame);
-      l->setFont(gfx::Font::systemFont(16));
-      l->setTextColor(gfx::Color::fromRGB(62, 62, 62));
-      l->setTextAlignment(alignment);
-      l->setIdentifier(id);
-      cell->contentView()->addSubview(l);
-      return l;
-    };
-    left = make({40, 0, w / 2 - 40, 44}, gfx::TextAlignment::Left, "CashBoxBrokerLeft");
-    right = make({w / 2, 0, w / 2 - 40, 44}, gfx::TextAlignment::Right, "CashBoxBrokerRight");
-  }
   const size_t first = static_cast<size_t>(ip.row) * 2;
-  left->setText(first < qslist_.size() ? qslist_[first] : "");
-  right->setText(first + 1 < qslist_.size() ? qslist_[first + 1] : "");
+  cell->setCellValue(first < qslist_.size() ? qslist_[first] : "", first + 1 < qslist_.size() ? qslist_[first + 1] : "");
   return cell;
+}
+
+// ---- YRKCashBoxQSListCell ----
+
+YRKCashBoxQSListCell::YRKCashBoxQSListCell(ui::TableViewCellStyle style, const std::string& reuseIdentifier)
+    : ui::TableViewCell(style, reuseIdentifier) {
+  auto make = [&](gfx::TextAlignment alignment, const char* id) {
+    auto l = std::make_shared<ui::Label>(gfx::Rect{});
+    l->setFont(gfx::Font::systemFont(16));
+    l->setTextColor(gfx::Color::fromRGB(62, 62, 62));
+    l->setBackgroundColor(gfx::Color::clear());
+    l->setTextAlignment(alignment);
+    l->setIdentifier(id);
+    contentView()->addSubview(l);
+    return l;
+  };
+  left_ = make(gfx::TextAlignment::Left, "CashBoxBrokerLeft");
+  right_ = make(gfx::TextAlignment::Right, "CashBoxBrokerRight");
+}
+
+void YRKCashBoxQSListCell::setCellValue(const std::string& name1, const std::string& name2) {
+  left_->setText(name1);
+  right_->setText(name2);
+}
+
+void YRKCashBoxQSListCell::layoutSubviews() {
+  ui::TableViewCell::layoutSubviews();
+  // Laid out from the row's own width, so that the right name keeps its margin on any screen.
+  const gfx::Rect whole = bounds();
+  const double half = whole.width() / 2;
+  left_->setFrame({40, 0, std::max(0.0, half - 40), whole.height()});
+  right_->setFrame({half, 0, std::max(0.0, half - 40), whole.height()});
 }
 
 void YRKCashBoxQSListController::changeQS() {

@@ -69,16 +69,30 @@ std::string getIntervalTime(int64_t s) {
   return fnd::format("%d周", static_cast<int>(s / 604800));
 }
 
+std::optional<double> idleMoneyOf(const fnd::Value& records) {
+  if (!records.isArray() || records.count() == 0) return std::nullopt;
+  fnd::Value chosen;
+  for (const fnd::Value& r : records.items())
+    if (r.isDictionary() && WTDataHelper::recordText(r["1415"]) == "1") {
+      chosen = r;
+      break;
+    }
+  if (chosen.isNil()) chosen = records.items().front();
+  return static_cast<double>(fnd::text::intValue(WTDataHelper::recordText(chosen["1078"])));
+}
+
 std::string stampAt(double seconds) {
   // The catalogue's own stamp: the second "MM" is the month again, so it changes once an hour.
   return fnd::DateFormatter::format(fnd::Date(seconds), "yyyyMMddHHMM");
 }
 
-std::string catalogueAddress(double now) {
+std::string getCurrentTime() { return stampAt(fnd::Date::now().timeIntervalSince1970()); }
+
+std::string catalogueAddress() {
   const std::string base = YRKConfiguredSetting(kUrlSetting).stringValue();
   // The catalogue decides which funds an order goes to: only a checked https server is asked.
   if (base.rfind("https://", 0) != 0) return "";
-  return fnd::format("%@?keytime=%@", base, stampAt(now));
+  return fnd::format("%@?keytime=%@", base, getCurrentTime());
 }
 
 std::string currentBrokerName() {
@@ -171,14 +185,7 @@ void YRKCashBoxHomeController::loadUIData() {
   syncRow->addSubview(refreshImageView_);
   syncRow->addSubview(lastSyncTime_);
   view()->addSubview(syncRow);
-  const fnd::Value synced = chd::defaults().objectForKey(YRKCashBox::kUpdateFundTimeKey);
-  if (synced.isNumber()) {
-    const auto age = static_cast<int64_t>(fnd::Date::now().timeIntervalSince1970() - synced.doubleValue());
-    lastSyncTime_->setText(fnd::format("同步于%@前", YRKCashBox::getIntervalTime(std::max<int64_t>(0, age))));
-  } else {
-    lastSyncTime_->setText("未同步");
-    exampleImageView_->setHidden(false);
-  }
+  showSyncAge();
 
   const double buttonsY = h - 44 - WTMenuBases::statusBarHeight() - 70;
   struct Spec {
@@ -204,13 +211,29 @@ void YRKCashBoxHomeController::loadUIData() {
   loadData();
 }
 
+void YRKCashBoxHomeController::showSyncAge() {
+  const fnd::Value synced = chd::defaults().objectForKey(YRKCashBox::kUpdateFundTimeKey);
+  if (synced.isNumber()) {
+    const auto age = static_cast<int64_t>(fnd::Date::now().timeIntervalSince1970() - synced.doubleValue());
+    lastSyncTime_->setText(fnd::format("同步于%@前", YRKCashBox::getIntervalTime(std::max<int64_t>(0, age))));
+  } else {
+    lastSyncTime_->setText("未同步");
+    exampleImageView_->setHidden(false);
+  }
+}
+
+void YRKCashBoxHomeController::stopSyncing() {
+  isAnimating_ = false;
+  refreshImageView_->layer()->removeAllAnimations();
+}
+
 void YRKCashBoxHomeController::viewWillAppear(bool animated) {
   WTViewBaseController::viewWillAppear(animated);
   if (chd::data().yrkTradeDataManagement().isTradeLogined()) requestAvailableFund();
 }
 
 void YRKCashBoxHomeController::loadData() {
-  const std::string address = YRKCashBox::catalogueAddress(fnd::Date::now().timeIntervalSince1970());
+  const std::string address = YRKCashBox::catalogueAddress();
   if (address.empty()) return;
   UIViewController_HUD::showHudWithAnimation(*this, true);
   std::weak_ptr<YRKCashBoxHomeController> weak = sharedAs<YRKCashBoxHomeController>();
@@ -249,24 +272,23 @@ void YRKCashBoxHomeController::requestAvailableFund() {
       [weak](const TradeRows& rows) {
         if (auto p = weak.lock()) p->takeCapital(rows.records);
       },
-      [](const std::string&) {});
+      [weak](const std::string&) {
+        // A sync that got no money ends: the row tells the last sync again and a tap may retry.
+        auto p = weak.lock();
+        if (!p || !p->isAnimating_) return;
+        p->stopSyncing();
+        p->showSyncAge();
+      });
 }
 
 void YRKCashBoxHomeController::takeCapital(const fnd::Value& records) {
-  if (records.count() == 0) return;
-  fnd::Value chosen;
-  for (const fnd::Value& r : records.items())
-    if (r.isDictionary() && WTDataHelper::recordText(r["1415"]) == "1") {
-      chosen = r;
-      break;
-    }
-  if (chosen.isNil()) chosen = records.items().front();
-  availableFund_ = static_cast<double>(fnd::text::intValue(WTDataHelper::recordText(chosen["1078"])));
+  const std::optional<double> money = YRKCashBox::idleMoneyOf(records);
+  if (!money) return;
+  availableFund_ = *money;
   showMoney();
   lastSyncTime_->setText(fnd::format("同步于%@前", YRKCashBox::getIntervalTime(0)));
   exampleImageView_->setHidden(true);
-  isAnimating_ = false;
-  refreshImageView_->layer()->removeAllAnimations();
+  stopSyncing();
   chd::defaults().setDouble(fnd::Date::now().timeIntervalSince1970(), YRKCashBox::kUpdateFundTimeKey);
   chd::defaults().setDouble(static_cast<float>(availableFund_), YRKCashBox::kAvailableFundKey);
 }

@@ -13,13 +13,16 @@
 // - Appearing while logged in to trade, and on a sync tap: the capital (11104 "0"); the record
 //   marked 1415 "1" (else the first) gives the whole yuan of 1078; "AvailableFund" and
 //   "UpdateFundTime" are stored. A sync tap while one runs sends nothing; logged out it asks
-//   "请登录券商委托后同步数据" (its "确定" goes to the trade tab).
+//   "请登录券商委托后同步数据" (its "确定" goes to the trade tab). A sync whose request fails stops
+//   spinning and shows the last sync's age again, so that a tap can retry.
 // - The buttons (1166 subscribe, 1167 redeem): logged in, push the trade page; logged out,
 //   store "CashBoxJumpType" (1 subscribe, 0 redeem), pop to the root and go to the trade tab with
 //   the ordinary broker login (the login opens the page afterwards).
 //
-// YRKCashBoxQSListController ("了解详情"): the open brokers of the catalogue two a row, and
-// "更换券商", which logs out of both trade connections and goes to the trade tab's root.
+// YRKCashBoxQSListController ("了解详情"): the open brokers of the catalogue two a row
+// (YRKCashBoxQSListCell; a row does nothing when tapped), and "更换券商", which logs out of both
+// trade connections and goes to the trade tab's root with the ordinary broker login. The page
+// spans the screen's width (the tip, the table and the centred button).
 //
 // YRKCashBoxFundTradeController, the trade base: the fund's quote (11102) gives account type,
 // exchange and latest price, and the shareholder account of that account type; the order goes
@@ -44,6 +47,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,10 +90,15 @@ std::string failureNotice(const std::string& text);
 std::string formatDataDigit(double value);
 // The age of a sync: "%d小时" below a day, "%d天" below a week, "%d周" from a week on.
 std::string getIntervalTime(int64_t seconds);
+// The idle money of a capital reply's records: the whole yuan of 1078 of the first record marked
+// 1415 "1", else of the first record; none for no record.
+std::optional<double> idleMoneyOf(const fnd::Value& records);
 // The catalogue's cache stamp at `seconds` (pattern "yyyyMMddHHMM", the second MM the month).
 std::string stampAt(double seconds);
-// The configured catalogue address with its stamp; "" unless it is an https address.
-std::string catalogueAddress(double now);
+// The stamp now.
+std::string getCurrentTime();
+// The configured catalogue address with the stamp now; "" unless it is an https address.
+std::string catalogueAddress();
 // The broker the user is logged in to ("CurrentSecurityName"; when that is empty, the broker of
 // the logged-in trade account).
 std::string currentBrokerName();
@@ -129,6 +138,9 @@ class YRKCashBoxHomeController : public WTViewBaseController, public YRKCashBoxA
  private:
   void showMoney();
   void takeCapital(const fnd::Value& records);
+  // The sync row's age of the last sync ("同步于%@前"), or "未同步" with the hint.
+  void showSyncAge();
+  void stopSyncing();
 
   double availableFund_ = 100000;
   double yearReturnRatio_ = 0;
@@ -138,6 +150,24 @@ class YRKCashBoxHomeController : public WTViewBaseController, public YRKCashBoxA
   std::shared_ptr<YRKHTTPDataRequest> httpRequest_;
   std::shared_ptr<ui::ImageView> adImageView_, exampleImageView_, refreshImageView_;
   std::shared_ptr<ui::Label> moneyVal_, profitVal_, lastSyncTime_;
+};
+
+// A row of the broker list: two broker names side by side, 16 points, dark grey (62, 62, 62),
+// each over the whole row's height and half its width less 40: the left one from x 40,
+// left-aligned, the right one from the middle, right-aligned (so both keep 40 from the edges).
+class YRKCashBoxQSListCell : public ui::TableViewCell {
+  FND_CLASS(YRKCashBoxQSListCell)
+
+ public:
+  YRKCashBoxQSListCell(ui::TableViewCellStyle style, const std::string& reuseIdentifier);
+  void setCellValue(const std::string& name1, const std::string& name2);
+  void layoutSubviews() override;
+
+  const std::shared_ptr<ui::Label>& leftLabel() const { return left_; }
+  const std::shared_ptr<ui::Label>& rightLabel() const { return right_; }
+
+ private:
+  std::shared_ptr<ui::Label> left_, right_;
 };
 
 class YRKCashBoxQSListController : public WTViewBaseController, public ui::TableViewDataSource, public ui::TableViewDelegate {

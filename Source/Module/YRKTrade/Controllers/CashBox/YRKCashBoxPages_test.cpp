@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "CashBoxFundServer.h"
+#include "DLDataManagement.h"
 #include "Foundation/FileSystem.h"
 #include "Foundation/Json.h"
 #include "Foundation/KeyedArchiver.h"
@@ -23,6 +24,7 @@
 #include "WTMenuBases.h"
 #include "YRKCashBoxCatalogue.h"
 #include "YRKCashBoxPages.h"
+#include "YRKCommonWebViewController.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
 
@@ -159,6 +161,26 @@ TEST(CashBoxRules, AmountTextsAgesAndStamps) {
   EXPECT_NE(YRKCashBox::stampAt(1797336000 + 3600), stamp);
 }
 
+// The capital record that gives the idle money: the main account's (1415 "1"), else the first;
+// the fraction of a yuan is dropped.
+TEST(CashBoxRules, TheIdleMoneyOfACapitalReply) {
+  auto record = [](const char* money, const char* main) {
+    return fnd::Value::dictionary({{"1078", money}, {"1415", main}});
+  };
+  struct Case {
+    const char* what;
+    fnd::Value records;
+    std::optional<double> money;
+  };
+  const Case cases[] = {
+      {"the second marked", fnd::Value::array({record("10.00", "0"), record("12345.67", "1")}), 12345},
+      {"none marked", fnd::Value::array({record("800.99", "0"), record("900", "0")}), 800},
+      {"the first marked", fnd::Value::array({record("1", "1"), record("2", "1")}), 1},
+      {"no record", fnd::Value::array(), std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(YRKCashBox::idleMoneyOf(c.records), c.money) << c.what;
+}
+
 // Each trade type sends its own request, with the ETF kind of 4-6; 2 needs the price.
 TEST(CashBoxRules, TradeTypesChooseTheirRequests) {
   YRKCashBoxFundTradeController::Order o;
@@ -268,7 +290,7 @@ TEST_F(CashBoxPagesTest, TheHomeShowsTheCatalogueIncomeAndTheSyncedMoney) {
   ASSERT_TRUE(until([&] { return home->profitVal()->text() == "3500 元"; }));
   EXPECT_EQ(catalogue.http().requestCount(CashBoxFundServer::kListPath), 1u);
   const auto asked = catalogue.http().requests().back().request;
-  EXPECT_NE(asked.target.find("?keytime=" + YRKCashBox::stampAt(fnd::Date::now().timeIntervalSince1970())),
+  EXPECT_NE(asked.target.find("?keytime=" + YRKCashBox::getCurrentTime()),
             std::string::npos);
   ASSERT_TRUE(fileWritten());
   EXPECT_EQ(YRKCashBoxCatalogue::read().openBrokerNames(), (std::vector<std::string>{kBroker, kConcentrated}));
@@ -289,6 +311,57 @@ TEST_F(CashBoxPagesTest, TheHomeShowsTheCatalogueIncomeAndTheSyncedMoney) {
   EXPECT_EQ(home->lastSyncTime()->text(), "同步于0小时前");
   EXPECT_TRUE(home->exampleImageView()->isHidden());
   EXPECT_DOUBLE_EQ(fnd::UserDefaults::standard().doubleForKey(YRKCashBox::kAvailableFundKey), static_cast<float>(money));
+}
+
+// The banner opens the catalogue's page in the browser titled "澄光钱柜"; without a catalogue's
+// page a tap does nothing.
+TEST_F(CashBoxPagesTest, TheBannerOpensTheCataloguePage) {
+  useCatalogue(CashBoxFundServer::kArrayPath);
+  auto bare = openHome();
+  ASSERT_TRUE(until([&] { return catalogue.http().requestCount(CashBoxFundServer::kArrayPath) == 1 && !busy(); }));
+  ASSERT_TRUE(driver.tap(*ui::test::find(ui::test::Query::withIdentifier("CashBoxBannerTap"))));
+  driver.runUntilIdle();
+  EXPECT_EQ(top(), bare);
+
+  useCatalogue(CashBoxFundServer::kListPath);
+  auto home = openHome();
+  ASSERT_TRUE(until([&] { return !home->adImageLinkUrl().empty() && !busy(); }));
+  ASSERT_TRUE(driver.tap(*ui::test::find(ui::test::Query::withIdentifier("CashBoxBannerTap"))));
+  driver.runUntilIdle();
+  auto browser = topAs<YRKCommonWebViewController>();
+  ASSERT_TRUE(browser);
+  EXPECT_EQ(browser->title(), "澄光钱柜");
+  EXPECT_EQ(browser->baseUrl(), catalogue.urlFor("/cashbox/intro.html"));
+}
+
+// A refused capital request changes no money; a sync it ends stops spinning, tells the last
+// sync's age again and lets the next tap ask once more.
+TEST_F(CashBoxPagesTest, AFailedSyncEndsAndCanBeRetried) {
+  ASSERT_TRUE(logIn());
+  peers.gateway().refuseNext(11104, "-1", "资金查询暂不可用");
+  auto home = openHome();
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11104) == 1 && !busy(); }));
+  pass(1);
+  EXPECT_EQ(home->moneyVal()->text(), "100000 元");
+  EXPECT_EQ(home->lastSyncTime()->text(), "未同步");
+
+  peers.gateway().refuseNext(11104, "-1", "资金查询暂不可用");
+  ASSERT_TRUE(driver.tap(*ui::test::find(ui::test::Query::withIdentifier("CashBoxSync"))));
+  EXPECT_EQ(home->lastSyncTime()->text(), "同步中…");
+  EXPECT_TRUE(home->refreshImageView()->layer()->animationForKey("keyFrameAnimation"));
+  ASSERT_TRUE(until([&] { return !home->isAnimating(); }));
+  EXPECT_EQ(peers.gateway().receivedCount(11104), 2u);
+  EXPECT_EQ(home->lastSyncTime()->text(), "未同步");
+  EXPECT_FALSE(home->refreshImageView()->layer()->hasAnimations());
+  EXPECT_FALSE(home->exampleImageView()->isHidden());
+  EXPECT_EQ(home->moneyVal()->text(), "100000 元");
+
+  ASSERT_TRUE(driver.tap(*ui::test::find(ui::test::Query::withIdentifier("CashBoxSync"))));
+  ASSERT_TRUE(until([&] { return !home->isAnimating(); }));
+  EXPECT_EQ(peers.gateway().receivedCount(11104), 3u);
+  EXPECT_EQ(home->lastSyncTime()->text(), "同步于0小时前");
+  const int64_t money = peers.gateway().book().account("880001").moneyCents / 100;
+  EXPECT_EQ(home->moneyVal()->text(), fnd::format("%lld 元", static_cast<long long>(money)));
 }
 
 // Only a parsed catalogue from a checked https server is kept: a plain address is not asked,
@@ -341,6 +414,14 @@ TEST_F(CashBoxPagesTest, ALoggedOutButtonLeavesTheJumpForTheLogin) {
   home->syncData();
   ASSERT_TRUE(cashAlert("提示信息"));
   EXPECT_EQ(cashAlert("提示信息")->contentLabel()->text(), "请登录券商委托后同步数据");
+  // Its "确定" goes to the trade tab with the ordinary broker login.
+  auto& data = DLDataManagement::sharedDLDataManagement();
+  data.setQVLoginSelected(1);
+  data.setQVisFirst(true);
+  ASSERT_TRUE(press("提示信息", 1));
+  EXPECT_EQ(cashShell->tabs, (std::vector<int64_t>{3, 3}));
+  EXPECT_EQ(data.QVLoginSelected(), 0);
+  EXPECT_FALSE(data.QVisFirst());
   EXPECT_EQ(peers.gateway().receivedCount(11104), 0u);
 }
 
@@ -508,6 +589,71 @@ TEST_F(CashBoxPagesTest, ABrokerWithoutRightGetsThePromptAndTheBrokerList) {
   EXPECT_EQ(list->qslist(), (std::vector<std::string>{kBroker, kConcentrated}));
   EXPECT_EQ(list->numberOfRowsInSection(*list->qsTableView(), 0), 1);
   EXPECT_EQ(peers.gateway().receivedCount(11104), 0u);
+}
+
+// Eleven open brokers (and a closed one, and a later record of an open name): six rows at 375
+// points, names two a row keeping 40 from the edges, the last right side empty. "更换券商" logs
+// out, goes back to the trade tab's root and offers the ordinary broker login.
+TEST_F(CashBoxPagesTest, TheBrokerListRowsAndTheChangeOfBroker) {
+  fnd::fs::createDirectories(fnd::Sandbox::documents());
+  auto broker = [](const std::string& name, const char* state) {
+    auto fund = std::make_shared<YRKCashBoxQSFundEntity>();
+    fund->fundCode = "519888";
+    fund->state = state;
+    auto b = std::make_shared<YRKCashBoxSecurityCompanyEntity>();
+    b->securityCompanyName = name;
+    b->fundsInfo = {fund};
+    return b;
+  };
+  YRKCashBoxCatalogue file;
+  file.hasBrokers = true;
+  std::vector<std::string> open;
+  for (int i = 1; i <= 11; ++i) {
+    open.push_back(fnd::format("券商%d", i));
+    file.brokers.push_back(broker(open.back(), "1"));
+    if (i == 3) file.brokers.push_back(broker("关闭券商", "0"));
+  }
+  file.brokers.push_back(broker("券商2", "1"));
+  ASSERT_TRUE(file.write());
+
+  ASSERT_TRUE(logIn());
+  show(CMViewController::create<CMViewController>());
+  push(CMViewController::create<CMViewController>());
+  auto list = CMViewController::create<YRKCashBoxQSListController>();
+  push(list);
+  EXPECT_EQ(list->title(), "了解详情");
+  EXPECT_EQ(list->qslist(), open);
+  auto table = list->qsTableView();
+  ASSERT_EQ(table->numberOfRowsInSection(0), 6);
+  EXPECT_EQ(table->frame(), (gfx::Rect{0, 50, 375, 667 - 44 - WTMenuBases::statusBarHeight() - 130}));
+  for (int64_t row = 0; row < 6; ++row) {
+    SCOPED_TRACE(row);
+    table->scrollToRowAtIndexPath({0, row}, ui::TableViewScrollPosition::Middle, false);
+    driver.runUntilIdle();
+    auto cell = std::dynamic_pointer_cast<YRKCashBoxQSListCell>(table->cellForRowAtIndexPath({0, row}));
+    ASSERT_TRUE(cell);
+    cell->layoutIfNeeded();
+    EXPECT_EQ(cell->leftLabel()->text(), open[row * 2]);
+    EXPECT_EQ(cell->rightLabel()->text(), row < 5 ? open[row * 2 + 1] : "");
+    EXPECT_EQ(cell->leftLabel()->frame(), (gfx::Rect{40, 0, 147.5, 44}));
+    EXPECT_EQ(cell->rightLabel()->frame(), (gfx::Rect{187.5, 0, 147.5, 44}));
+    EXPECT_EQ(cell->rightLabel()->textAlignment(), gfx::TextAlignment::Right);
+  }
+  // A row does nothing when tapped.
+  ASSERT_TRUE(driver.tap(*ui::test::find(ui::test::Query::withText("券商1"))));
+  driver.runUntilIdle();
+  EXPECT_EQ(top(), list);
+
+  auto& data = DLDataManagement::sharedDLDataManagement();
+  data.setQVLoginSelected(1);
+  data.setQVisFirst(true);
+  ASSERT_TRUE(driver.tap(*ui::test::find(ui::test::Query::withIdentifier("CashBoxChangeBroker"))));
+  driver.runUntilIdle();
+  EXPECT_FALSE(trade().isTradeLogined());
+  EXPECT_EQ(shell->nav->viewControllers().size(), 1u);
+  EXPECT_EQ(cashShell->tabs, (std::vector<int64_t>{3}));
+  EXPECT_EQ(data.QVLoginSelected(), 0);
+  EXPECT_FALSE(data.QVisFirst());
 }
 
 // ---- redeeming ----

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CMMatrixCellView.h"
 #include "FundOpenForm.h"
 #include "Graphics/testing/ImageCompare.h"
 #include "QVFYBViewController.h"
@@ -384,8 +385,10 @@ TEST_F(CashProductDetailTest, PagesOf15) {
   EXPECT_EQ(peers.gateway().receivedCount(11908), 3u);
 }
 
-// The rows by business name; a reused row drops its picture.
-TEST(CashProductRowTest, KindsAmountsAndColours) {
+// The rows by business name (a reused row drops its picture), and the row's frames at 375 points.
+TEST(CashProductRowTest, KindsAmountsColoursAndFrames) {
+  const gfx::Size savedSize = ui::Screen::main().bounds().size;
+  const double savedScale = ui::Screen::main().scale();
   ui::Screen::setMetrics({375, 667}, 1);
   auto cell = WTPositionAccordionCell::make<WTTTYCellView>("row");
   struct Case {
@@ -393,17 +396,28 @@ TEST(CashProductRowTest, KindsAmountsAndColours) {
     const char* kind;
     const char* amount;
     bool picture;
+    gfx::Color colour;
   };
-  const Case cases[] = {{"申购", "转入", "+100.00", true}, {"赎回", "转出", "-100.00", true}, {"分红", "分红", "100.00", false}};
+  const Case cases[] = {{"申购", "转入", "+100.00", true, matrixThemeColor(402)},
+                        {"赎回", "转出", "-100.00", true, gfx::Color::fromRGB(53, 114, 241)},
+                        {"分红", "分红", "100.00", false, gfx::Color::black()}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     cell->setData(fnd::Value::dictionary({{"1027", c.name}, {"1093", "100.00"}, {"1038", "20261231"}, {"1039", "160000"}}));
     EXPECT_EQ(cell->_transferTypeLabel->text(), c.kind);
     EXPECT_EQ(cell->_AssetsLabel->text(), c.amount);
     EXPECT_EQ(cell->_DealTimeLabel->text(), "20261231  160000");
-    EXPECT_EQ(!cell->_buySellImg->image().isNull(), c.picture) << c.name;
+    EXPECT_EQ(!cell->_buySellImg->image().isNull(), c.picture);
+    EXPECT_EQ(cell->_AssetsLabel->textColor(), c.colour);
+    EXPECT_EQ(cell->_transferTypeLabel->textColor(), gfx::Color::black());
   }
-  EXPECT_EQ(cell->_AssetsLabel->textColor(), gfx::Color::black());
   EXPECT_FALSE(cell->needExpand());
+  // Columns of (375 - 30) / 4 = 86.25 in a row 50 high.
+  EXPECT_EQ(cell->_buySellImg->frame(), (gfx::Rect{5, 17.5, 15, 15}));
+  EXPECT_EQ(cell->_transferTypeLabel->frame(), (gfx::Rect{25, 4, 86.25, 25}));
+  EXPECT_EQ(cell->_DealTimeLabel->frame(), (gfx::Rect{25, 25, 172.5, 25}));
+  EXPECT_EQ(cell->_AssetsLabel->frame(), (gfx::Rect{192.5, 4, 172.5, 50}));
+  ui::Screen::setMetrics(savedSize, savedScale);
 }
 
 TEST_F(CashProductDetailTest, Goldens) {

@@ -6,6 +6,8 @@
 // the idle money from the account. Then "申 购" subscribes the broker's open fund with the whole
 // idle money, confirmed, and the success notice closed asks for the coin gift, whose notice is
 // looked at. "赎 回" then opens the redemption with the fund just subscribed, its quote answered.
+// Logged in to the affiliated broker, which the catalogue does not name, "申 购" prompts that the
+// broker has no right to sell the funds, and the prompt's "了解详情" opens the broker list.
 
 #include "CashBoxTour.h"
 
@@ -56,9 +58,8 @@ bool press(YRKTourWalker& walker, const std::string& title, size_t button) {
   return a && button < a->buttons().size() && walker.tapView(*a->buttons()[button]);
 }
 
-// Logged in to trade, then jump 92: the cash box with its catalogue and the synced money.
-std::shared_ptr<YRKCashBoxHomeController> openCashBox(YRKTourWalker& walker) {
-  if (!ttd::logInToMenu(walker)) return nullptr;
+// Jump 92 once logged in to trade: the cash box with its catalogue and the synced money.
+std::shared_ptr<YRKCashBoxHomeController> jumpToCashBox(YRKTourWalker& walker) {
   YRKProjectContext_RedirectFuncExtend::redirectWithFuncId(92);
   walker.settle();
   if (!DLUserManagement::sharedDLUserManagement().isLogin()) {
@@ -78,6 +79,12 @@ std::shared_ptr<YRKCashBoxHomeController> openCashBox(YRKTourWalker& walker) {
            ttd::noProgressShows();
   }, 30);
   return home;
+}
+
+// Logged in to the loopback broker's trade menu, then the cash box.
+std::shared_ptr<YRKCashBoxHomeController> openCashBox(YRKTourWalker& walker) {
+  if (!ttd::logInToMenu(walker)) return nullptr;
+  return jumpToCashBox(walker);
 }
 
 // The affiliated broker's menu, then its row of function `id` titled `title`.
@@ -153,6 +160,30 @@ void registerCashBoxTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) -> std::string {
               if (d::giftNotice().find("澄光币") == std::string::npos) return "no coin gift notice showed";
               return d::ttd::showsThenForgets(walker, "YRKCashBoxHomeController");
+            }});
+  // The affiliated broker sells no cash-box fund: "申 购" tells so, and its "了解详情" lists the
+  // brokers that do.
+  tour.add({"trade-cash-box-brokers", 792,
+            [](YRKTourWalker& walker) {
+              if (!affiliated_tour_detail::logInToMenu(walker) || !d::jumpToCashBox(walker) ||
+                  !walker.tapIdentifier("CashBoxSubscribe"))
+                return false;
+              if (!walker.waitUntil([] {
+                    auto a = d::cashAlert("提示信息");
+                    return a && a->contentLabel()->text().find("暂未开通权限") != std::string::npos && d::ttd::noProgressShows();
+                  }, 20))
+                return false;
+              if (!d::press(walker, "提示信息", 0)) return false;
+              return walker.waitUntil([&] {
+                auto page = std::dynamic_pointer_cast<YRKCashBoxQSListController>(walker.page());
+                return page && !page->qslist().empty();
+              }, 10);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<YRKCashBoxQSListController>(walker.page());
+              if (!page) return "the broker list is not shown";
+              if (page->qslist().empty()) return "no broker of the catalogue is listed";
+              return d::ttd::showsThenForgets(walker, "YRKCashBoxQSListController");
             }});
   tour.add({"trade-cash-box-sell", 792,
             [](YRKTourWalker& walker) {

@@ -38,8 +38,9 @@ void WTFYBCellView::loadContentView() {
     return l;
   };
   _transferTypeLabel = make({25, 4, w, h / 2}, 15, gfx::TextAlignment::Left, "FYBRowKind");
-  _DealTimeLabel = make({25, h / 2, 2 * w, h / 2 - 4}, 12, gfx::TextAlignment::Left, "FYBRowTime");
-  _AssetsLabel = make({2 * w + 20, 0, 2 * w, h}, 16, gfx::TextAlignment::Right, "FYBRowAmount");
+  _DealTimeLabel = make({25, h / 2, 2 * w, h / 2}, 12, gfx::TextAlignment::Left, "FYBRowTime");
+  // The amount sits as low as the kind does, so that it reads level with the two lines' middle.
+  _AssetsLabel = make({2 * w + 20, 4, 2 * w, h}, 16, gfx::TextAlignment::Right, "FYBRowAmount");
   setSelectionStyle(ui::TableViewCellSelectionStyle::None);
   addTapGesture();
 }

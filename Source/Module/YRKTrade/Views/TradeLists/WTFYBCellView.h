@@ -3,9 +3,11 @@
 // detail page). WTTTYCellView is the row's other name.
 //
 // WTFYBHeadView: blank, white, opaque (no column captions).
-// WTFYBCellView: a 15 × 15 direction picture at x 5, the kind (15 points) over the date and time
-// ("%@  %@" of 1038 and 1039, 12 points, light grey) and the amount (16 points, right-aligned)
-// across the row ((width − 30) ÷ 4 wide columns). By the business name 1027:
+// WTFYBCellView: a 15 × 15 direction picture at x 5, the kind (15 points, at (25, 4), a column
+// wide and half the row high) over the date and time ("%@  %@" of 1038 and 1039, 12 points,
+// light grey, from half the row down, two columns wide) and the amount (16 points,
+// right-aligned, at (2 columns + 20, 4), two columns wide and the row high); a column is
+// (width − 30) ÷ 4. By the business name 1027:
 //   containing "申购": "转入", "fybBuy.png", "+%@" of 1093 in theme colour 402;
 //   else containing "赎回": "转出", "fybSell.png", "-%@" of 1093 in blue;
 //   else: the name itself, no picture (a reused row drops the previous one), 1093 as it is, black.

@@ -728,11 +728,12 @@ class KeyPadPageStandIn : public CMViewController {
   FND_CLASS(KeyPadPageStandIn)
 };
 
+// The uses of the search counted so far (a second use of one record counts on it, not beside it).
 size_t searchOperations() {
   size_t n = 0;
   const fnd::Value list = YRKCommonRequestModule::sharedInstance().accountCommList();
   for (size_t i = 0; i < list.count(); ++i)
-    if (auto item = list.at(i).objectAs<subType103Item>(); item && item->funcId() == 1178) ++n;
+    if (auto item = list.at(i).objectAs<subType103Item>(); item && item->funcId() == 1178) n += size_t(item->usetimes());
   return n;
 }
 

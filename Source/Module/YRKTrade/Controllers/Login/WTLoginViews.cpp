@@ -833,7 +833,8 @@ void WTHKTradeLoginView::fetchTradeServers(const std::shared_ptr<YRKSecurityList
        }});
   const int64_t seconds = serverFetch_->start(broker->name(), broker->hqAddressList(), broker->extendPropertyData());
   if (auto page = shownOn.lock()) {
-    UIViewController_HUD::setTimeOutVal(*page, static_cast<double>(seconds));
+    // A second past the fetch's own limit, so that its message, not the progress's, tells the end.
+    UIViewController_HUD::setTimeOutVal(*page, static_cast<double>(seconds) + 1);
     UIViewController_HUD::showHudWithAnimation(*page, true);
   }
 }

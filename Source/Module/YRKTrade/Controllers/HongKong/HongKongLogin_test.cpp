@@ -5,6 +5,7 @@
 
 #include "DispatchServer.h"
 #include "TradeGateway.h"
+#include "UIViewController+HUD.h"
 #include "WTHKTradeMenuController.h"
 #include "WTLoginViews.h"
 #include "YRKLTUIUtil.h"
@@ -37,7 +38,8 @@ class HongKongLoginTest : public trade_test::TradeTabTest {
   void submit(WTHKTradeLoginView& view, const std::string& account, const std::string& password) {
     view.tradeAccountField()->textField()->setText(account);
     view.passwordField()->setText(password);
-    until([&] { return !busy(); }, 5);
+    // A progress display takes the touches while it shows or fades: the tap waits for it to go.
+    ASSERT_TRUE(until([&] { return !busy(); }, 20)) << "a progress display stays";
     ASSERT_TRUE(driver.tap(*view.loginButton()));
     driver.runUntilIdle();
   }
@@ -111,7 +113,9 @@ TEST_F(HongKongLoginTest, AnUnverifiedBrokerGetsAPhoneAndTheTypedTextedCodeLogsI
   ASSERT_TRUE(code);
   view.verifyCodeField()->setText(*code);
   submit(view, "hk8001", "333333");
-  ASSERT_TRUE(until([&] { return topAs<WTHKTradeMenuController>() != nullptr; }, 20)) << topName();
+  // The login ends with the menu, or with an alert that says why not.
+  ASSERT_TRUE(until([&] { return topAs<WTHKTradeMenuController>() != nullptr || alertsShown() > 0; }, 60));
+  ASSERT_TRUE(topAs<WTHKTradeMenuController>()) << topName() << " " << ::testing::PrintToString(alertTexts());
   EXPECT_EQ(peers.gateway().receivedCount(13064), 1u);
   EXPECT_EQ(peers.gateway().dCount(), 1u);
   EXPECT_EQ(WTUserManagement::getMobileAccountInfo(kHongKong)->verifyCode(), "");
@@ -150,6 +154,8 @@ TEST_F(HongKongLoginTest, ABrokerListedWithDispatchServersGetsItsTradeServersFro
     WTUserManagement::saveSecurityCompanyList(brokers);
     const size_t asked = (c.down ? peers.downDispatch() : peers.dispatch()).requestCount();
     const size_t phones = peers.gateway().receivedCount(13064);
+    const double pageTimeOut = UIViewController_HUD::timeOutVal(*root);
+    EXPECT_GT(pageTimeOut, 0);
     submit(view, "hk8001", "333333");
     ASSERT_TRUE(until([&] {
       return (c.down ? peers.downDispatch() : peers.dispatch()).requestCount() > asked;
@@ -159,6 +165,8 @@ TEST_F(HongKongLoginTest, ABrokerListedWithDispatchServersGetsItsTradeServersFro
       EXPECT_EQ(peers.gateway().receivedCount(13064), phones + 1);
       EXPECT_FALSE(WTUserManagement::tradeLoginWTAddress(kHongKong).empty());
       EXPECT_FALSE(view.verifyCodeField()->isHidden());
+      // The fetch's long progress limit was the fetch's only.
+      EXPECT_DOUBLE_EQ(UIViewController_HUD::timeOutVal(*root), pageTimeOut);
     } else {
       ASSERT_TRUE(until([&] { return alertSays(WTVerifyCellPhone::kNoServersText); }, 60));
       EXPECT_TRUE(until([&] { return !busy(); }, 5));

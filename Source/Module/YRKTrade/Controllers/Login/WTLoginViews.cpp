@@ -812,9 +812,15 @@ void WTHKTradeLoginView::getSecurityAddressList(const std::shared_ptr<YRKSecurit
 void WTHKTradeLoginView::fetchTradeServers(const std::shared_ptr<YRKSecurityListItem>& broker) {
   std::weak_ptr<WTHKTradeLoginView> weak = std::static_pointer_cast<WTHKTradeLoginView>(shared_from_this());
   // The progress shows on the page visible when the fetch began, and goes from that page.
-  std::weak_ptr<ui::ViewController> shownOn = YRKProjectContext::sharedInstance().currentVisibleViewControler();
-  auto hide = [shownOn] {
-    if (auto page = shownOn.lock()) UIViewController_HUD::hideHudWithAnimation(*page, true);
+  auto visible = YRKProjectContext::sharedInstance().currentVisibleViewControler();
+  std::weak_ptr<ui::ViewController> shownOn = visible;
+  // The page's own time-out comes back for its later requests.
+  const double pageTimeOut = visible ? UIViewController_HUD::timeOutVal(*visible) : 0;
+  auto hide = [shownOn, pageTimeOut] {
+    auto page = shownOn.lock();
+    if (!page) return;
+    UIViewController_HUD::hideHudWithAnimation(*page, true);
+    if (pageTimeOut > 0) UIViewController_HUD::setTimeOutVal(*page, pageTimeOut);
   };
   if (serverFetch_) serverFetch_->cancel();
   // The fetch saves the servers it gets as the broker's login servers.

@@ -216,6 +216,62 @@ TEST_F(ConnectTest, TheRiskConfirmationSendsTheOrderOncePerConfirmationWithTheNe
   EXPECT_EQ(peers.gateway().connect().account("880001").orders.size(), 1u);
 }
 
+// A sell page of a holding: "零股限价" shows the holding's odd shares, the other kinds its whole
+// hands; a risk confirmation answered "取消" leaves the next order at risk number 1.
+TEST_F(ConnectTest, ASellPageShowsTheOddSharesForOddLotsAndACancelledRiskStartsAgainAtOne) {
+  ASSERT_TRUE(logIn());
+  auto page = form(1);
+  ASSERT_TRUE(page);
+  typeCode(*page, "00100");
+  ASSERT_TRUE(quoted(*page));
+  const tg::TradeGatewayModel model = peers.gateway().model();
+  const tg::Fields held = peers.gateway().connect().answer(
+      12124, {{"1021", "17"}, {"1019", "H880001017"}, {"1036", "00100"}, {"1041", page->priceField()->text()},
+              {"1028", "2"}, {"1026", "55"}},
+      *model.account("880001"));
+  const std::string whole = tg::valueOf(held, "1462").value_or("-"), odd = tg::valueOf(held, "6066").value_or("-");
+  ASSERT_NE(whole, odd);
+  EXPECT_EQ(page->availableAmountField()->text(), whole);
+  auto choose = [&](const std::string& kind) {
+    ASSERT_TRUE(driver.tap(*page->entrustTypeField()->dropDownBtn()));
+    auto list = page->entrustTypeField()->listView();
+    ASSERT_TRUE(list);
+    auto row = ui::test::find(*list, ui::test::Query::withText(kind));
+    ASSERT_TRUE(row) << kind;
+    ASSERT_TRUE(driver.tap(*row));
+    driver.runUntilIdle();
+    EXPECT_EQ(page->entrustTypeField()->textField()->text(), kind);
+  };
+  // Each choice asks the quantity again; its answer shows what the kind sells.
+  const size_t asked = received(12124);
+  choose("零股限价");
+  EXPECT_TRUE(until([&] { return page->availableAmountField()->text() == odd; }));
+  choose("竞价限价");
+  EXPECT_TRUE(until([&] { return page->availableAmountField()->text() == whole; }));
+  EXPECT_EQ(received(12124), asked + 2);
+
+  ASSERT_TRUE(driver.typeText(*page->amountField(), "100"));
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    const size_t orders = received(12650);
+    if (round == 1) {
+      typeCode(*page, "00100");
+      ASSERT_TRUE(until([&] { return !page->priceField()->text().empty() && !busy(); }));
+      ASSERT_TRUE(driver.typeText(*page->amountField(), "100"));
+    }
+    ASSERT_TRUE(driver.tap(*driver.find(ui::test::Query::withIdentifier("HKStockEntrustSubmit"))));
+    ASSERT_TRUE(tapIn("提示信息", "确定"));
+    ASSERT_TRUE(until([&] { return panel("提示") != nullptr && !busy(); }));
+    EXPECT_EQ(received(12650), orders + 1);
+    EXPECT_NE(lastBody(12650).find("1026=1\x01"), std::string::npos) << lastBody(12650);
+    EXPECT_NE(lastBody(12650).find("6014=1\x01" "6015=1\x01" "1396=1\x01"), std::string::npos) << lastBody(12650);
+    ASSERT_TRUE(tapIn("提示", "取消"));
+    EXPECT_EQ(page->riskNumber(), 1);
+    pass(0.5);
+    EXPECT_EQ(received(12650), orders + 1);
+  }
+}
+
 // The connection drops once the gateway took the order: its outcome is unknown, the page says so
 // and never claims it placed, and the reconnected channel does not send it again.
 TEST_F(ConnectTest, ALostOrderAnswerIsUnknownAndTheOrderIsNotSentAgain) {

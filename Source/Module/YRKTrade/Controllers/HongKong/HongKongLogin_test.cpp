@@ -3,7 +3,9 @@
 // the user, never stored), and the keep-online panel.
 #include <gtest/gtest.h>
 
+#include "DispatchServer.h"
 #include "TradeGateway.h"
+#include "UIViewController+HUD.h"
 #include "WTHKTradeMenuController.h"
 #include "WTLoginViews.h"
 #include "YRKLTUIUtil.h"
@@ -36,7 +38,8 @@ class HongKongLoginTest : public trade_test::TradeTabTest {
   void submit(WTHKTradeLoginView& view, const std::string& account, const std::string& password) {
     view.tradeAccountField()->textField()->setText(account);
     view.passwordField()->setText(password);
-    until([&] { return !busy(); }, 5);
+    // A progress display takes the touches while it shows or fades: the tap waits for it to go.
+    ASSERT_TRUE(until([&] { return !busy(); }, 20)) << "a progress display stays";
     ASSERT_TRUE(driver.tap(*view.loginButton()));
     driver.runUntilIdle();
   }
@@ -66,6 +69,8 @@ TEST_F(HongKongLoginTest, TheFormHasItsRowsAHiddenAccountTypeAndLoginType3) {
   EXPECT_TRUE(view.accountTypeField()->isHidden());
   EXPECT_EQ(view.accountTypeField()->listData(), std::vector<std::string>{"客户号"});
   EXPECT_EQ(view.getTradeLoginType(), 3);
+  EXPECT_EQ(view.getExtendPwdFlag(), "1");
+  EXPECT_EQ(view.getExtendPwd(), "");
   EXPECT_FALSE(ui::test::find(view, ui::test::Query::withText("券商设置")));
   EXPECT_TRUE(view.verifyCodeField()->isHidden());
 }
@@ -108,7 +113,9 @@ TEST_F(HongKongLoginTest, AnUnverifiedBrokerGetsAPhoneAndTheTypedTextedCodeLogsI
   ASSERT_TRUE(code);
   view.verifyCodeField()->setText(*code);
   submit(view, "hk8001", "333333");
-  ASSERT_TRUE(until([&] { return topAs<WTHKTradeMenuController>() != nullptr; }, 20)) << topName();
+  // The login ends with the menu, or with an alert that says why not.
+  ASSERT_TRUE(until([&] { return topAs<WTHKTradeMenuController>() != nullptr || alertsShown() > 0; }, 60));
+  ASSERT_TRUE(topAs<WTHKTradeMenuController>()) << topName() << " " << ::testing::PrintToString(alertTexts());
   EXPECT_EQ(peers.gateway().receivedCount(13064), 1u);
   EXPECT_EQ(peers.gateway().dCount(), 1u);
   EXPECT_EQ(WTUserManagement::getMobileAccountInfo(kHongKong)->verifyCode(), "");
@@ -121,6 +128,53 @@ TEST_F(HongKongLoginTest, ARefusedPhoneRequestShowsItsTextAndStoresNothing) {
   ASSERT_TRUE(until([&] { return alertSays("暂无可用号码"); }, 20));
   EXPECT_FALSE(WTUserManagement::getMobileAccountInfo(kHongKong));
   EXPECT_TRUE(view.verifyCodeField()->isHidden());
+}
+
+// A Hong Kong broker whose list entry names dispatch servers instead of trade servers: the form
+// asks them for its trade servers first, then its phone; when none answers, it says so (it once
+// ended the login without a word).
+TEST_F(HongKongLoginTest, ABrokerListedWithDispatchServersGetsItsTradeServersFromThemFirst) {
+  struct Case {
+    bool down;
+    bool phoneAsked;
+  };
+  for (const Case& c : {Case{false, true}, Case{true, false}}) {
+    SCOPED_TRACE(c.down ? "down" : "answering");
+    WTUserManagement::deleteMobileAccountInfo(kHongKong);
+    WTUserManagement::saveTradeLoginWTAddressSecurityCompayNameOperationType({}, kHongKong, 0);
+    auto& view = openView();
+    // The entry as a broker list that hands out its dispatch server would store it.
+    auto brokers = loopbackBrokers();
+    for (auto& b : brokers)
+      if (b->name() == kHongKong) {
+        b->mutableWtAddressList().clear();
+        quillon::peers::DispatchServer& server = c.down ? peers.downDispatch() : peers.dispatch();
+        b->mutableHqAddressList() = {tradeaccounts_test::address("127.0.0.1", static_cast<int16_t>(server.port()), 0, 2)};
+      }
+    WTUserManagement::saveSecurityCompanyList(brokers);
+    const size_t asked = (c.down ? peers.downDispatch() : peers.dispatch()).requestCount();
+    const size_t phones = peers.gateway().receivedCount(13064);
+    const double pageTimeOut = UIViewController_HUD::timeOutVal(*root);
+    EXPECT_GT(pageTimeOut, 0);
+    submit(view, "hk8001", "333333");
+    ASSERT_TRUE(until([&] {
+      return (c.down ? peers.downDispatch() : peers.dispatch()).requestCount() > asked;
+    }, 20));
+    if (c.phoneAsked) {
+      ASSERT_TRUE(until([&] { return WTUserManagement::getMobileAccountInfo(kHongKong) != nullptr && !busy(); }, 40));
+      EXPECT_EQ(peers.gateway().receivedCount(13064), phones + 1);
+      EXPECT_FALSE(WTUserManagement::tradeLoginWTAddress(kHongKong).empty());
+      EXPECT_FALSE(view.verifyCodeField()->isHidden());
+      // The fetch's long progress limit was the fetch's only.
+      EXPECT_DOUBLE_EQ(UIViewController_HUD::timeOutVal(*root), pageTimeOut);
+    } else {
+      ASSERT_TRUE(until([&] { return alertSays(WTVerifyCellPhone::kNoServersText); }, 60));
+      EXPECT_TRUE(until([&] { return !busy(); }, 5));
+      EXPECT_EQ(peers.gateway().receivedCount(13064), phones);
+      EXPECT_FALSE(WTUserManagement::getMobileAccountInfo(kHongKong));
+      closeAlerts();
+    }
+  }
 }
 
 TEST_F(HongKongLoginTest, TheKeepOnlineControlShowsThenHidesTheTimeOutPanelWithItsCover) {

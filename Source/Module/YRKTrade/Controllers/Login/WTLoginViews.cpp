@@ -26,6 +26,7 @@
 #include "YRKTradeDataManagement.h"
 #include "YRKTradePages.h"
 #include "YRKTradeRootViewController.h"
+#include "WTBrokerServerFetch.h"
 #include "WTSecurityCompanyListController.h"
 #include "Foundation/NotificationCenter.h"
 #include "UIViewController+HUD.h"
@@ -731,7 +732,10 @@ WTHKTradeLoginView::WTHKTradeLoginView(const gfx::Rect& frame, const std::string
   bringSubviewToFront(securityCompanyField().get());
 }
 
-WTHKTradeLoginView::~WTHKTradeLoginView() { fnd::NotificationCenter::defaultCenter().removeObserver(this); }
+WTHKTradeLoginView::~WTHKTradeLoginView() {
+  fnd::NotificationCenter::defaultCenter().removeObserver(this);
+  if (serverFetch_) serverFetch_->cancel();
+}
 
 void WTHKTradeLoginView::clearView() { passwordField()->setText(""); }
 
@@ -793,11 +797,52 @@ void WTHKTradeLoginView::getHKSecurityAddressList() {
 }
 
 void WTHKTradeLoginView::getSecurityAddressList(const std::shared_ptr<YRKSecurityListItem>& broker) {
-  if (!broker || !broker->hqAddressList().empty()) return;
+  if (!broker) return;
+  if (!broker->hqAddressList().empty()) {
+    // Its trade servers are not in the list: its dispatch servers hand them out first.
+    fetchTradeServers(broker);
+    return;
+  }
   WTUserManagement::saveTradeLoginWTAddressSecurityCompayNameOperationType(
       WTUserManagement::copyAddresses(broker->wtAddressList()), broker->name(), 0);
   WTVerifyCellPhone::sharedInstance().setConcentratedTradeFlag(1);
   getRandomPhoneAndVerifyCode();
+}
+
+void WTHKTradeLoginView::fetchTradeServers(const std::shared_ptr<YRKSecurityListItem>& broker) {
+  std::weak_ptr<WTHKTradeLoginView> weak = std::static_pointer_cast<WTHKTradeLoginView>(shared_from_this());
+  // The progress shows on the page visible when the fetch began, and goes from that page.
+  auto visible = YRKProjectContext::sharedInstance().currentVisibleViewControler();
+  std::weak_ptr<ui::ViewController> shownOn = visible;
+  // The page's own time-out comes back for its later requests.
+  const double pageTimeOut = visible ? UIViewController_HUD::timeOutVal(*visible) : 0;
+  auto hide = [shownOn, pageTimeOut] {
+    auto page = shownOn.lock();
+    if (!page) return;
+    UIViewController_HUD::hideHudWithAnimation(*page, true);
+    if (pageTimeOut > 0) UIViewController_HUD::setTimeOutVal(*page, pageTimeOut);
+  };
+  if (serverFetch_) serverFetch_->cancel();
+  // The fetch saves the servers it gets as the broker's login servers.
+  serverFetch_ = WTBrokerServerFetch::create(
+      {[weak, hide](const std::shared_ptr<YRKSecurityListItem>&) {
+         hide();
+         auto view = weak.lock();
+         if (!view) return;
+         WTVerifyCellPhone::sharedInstance().setConcentratedTradeFlag(1);
+         view->getRandomPhoneAndVerifyCode();
+       },
+       {},
+       [weak, hide] {
+         hide();
+         if (weak.lock()) lv::alert(WTVerifyCellPhone::kNoServersText);
+       }});
+  const int64_t seconds = serverFetch_->start(broker->name(), broker->hqAddressList(), broker->extendPropertyData());
+  if (auto page = shownOn.lock()) {
+    // A second past the fetch's own limit, so that its message, not the progress's, tells the end.
+    UIViewController_HUD::setTimeOutVal(*page, static_cast<double>(seconds) + 1);
+    UIViewController_HUD::showHudWithAnimation(*page, true);
+  }
 }
 
 void WTHKTradeLoginView::getRandomPhoneAndVerifyCode() {

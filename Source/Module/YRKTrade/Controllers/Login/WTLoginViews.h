@@ -55,6 +55,7 @@ namespace yrk {
 class WTLoginBaseView;
 class YRKTradeDataRequest;
 class YRKSecurityListItem;
+class WTBrokerServerFetch;
 
 // What the login views ask of the page that shows them.
 class WTLoginViewDelegate {
@@ -284,10 +285,12 @@ class WTHSYLoginView : public WTLoginBaseView {
 // and "登  录" at (15, 165, w - 30 x 35). A hidden account-type box holds "客户号".
 //
 // Submitting: "请输入交易账号" / "请输入交易密码" first; then, for a broker with a phone record,
-// the delegate's verification (sendLoginDProtocol). A broker without one (and whose broker-list
-// entry has no market servers) gets its trade servers saved as its login servers, the
-// concentrated flag set, and a phone number asked of its trade server (13064, waiting for the
-// connection, under the visible page's HUD). The code of that phone is texted to it, never put
+// the delegate's verification (sendLoginDProtocol). A broker without one gets its trade servers
+// saved as its login servers (from its broker-list entry, or, when the entry names dispatch
+// servers, from those first under the visible page's HUD, as the broker list does; when none of
+// them answers with servers, "未取到该券商的交易服务器地址,请稍后再试!"), the concentrated flag set,
+// and a phone number asked of its trade server (13064, waiting for the connection, under the
+// visible page's HUD). The code of that phone is texted to it, never put
 // into a reply or the store: the record is saved with the phone alone (login view type 7, the
 // broker's identifier), and the form shows the row "验证码" with "验证码已发送至<phone>" under the
 // password. While the broker's record has no code the row stays, an empty code says
@@ -303,6 +306,7 @@ class WTHKTradeLoginView : public WTLoginBaseView {
   WTHKTradeLoginView(const gfx::Rect& frame, const std::string& brokerName);
   ~WTHKTradeLoginView() override;
   int32_t getTradeLoginType() const override { return 3; }
+  std::string getExtendPwdFlag() const override { return "1"; }
   void clearView() override;
 
   // The submit of a valid form (see above).
@@ -319,7 +323,11 @@ class WTHKTradeLoginView : public WTLoginBaseView {
   const std::shared_ptr<ui::Label>& verifyCodeHint() const { return verifyCodeHint_; }
 
  private:
+  // Made for a broker whose servers come from its dispatch servers.
+  void fetchTradeServers(const std::shared_ptr<YRKSecurityListItem>& broker);
+
   std::shared_ptr<YRKTradeDataRequest> tradeRequest_;
+  std::shared_ptr<WTBrokerServerFetch> serverFetch_;
   std::shared_ptr<ui::Label> verifyCodeLabel_;
   std::shared_ptr<ui::TextField> verifyCodeField_;
   std::shared_ptr<ui::Label> verifyCodeHint_;

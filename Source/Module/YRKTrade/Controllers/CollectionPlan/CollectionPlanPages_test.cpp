@@ -930,6 +930,13 @@ TEST_F(CollectionPlanTest, EveryOTCAndPlanListTypeByItsPageTitleKeyAndRequest) {
     EXPECT_NE(bodies(c.function).back().find(c.body), std::string::npos) << c.listType << "\n" << bodies(c.function).back();
     const auto columns = WTDataHelper::getTradeTableHeader(c.headerKey);
     EXPECT_TRUE(columns && !columns->empty()) << c.headerKey;
+    // At 375 wide the list fills the page; a dated one lies under the date bar, behind it.
+    const auto& grid = lister ? lister->stockGridView() : dated->stockGridView();
+    const gfx::Rect frame = lister ? gfx::Rect{0, 0, 375, 667 - 44 - 20} : gfx::Rect{0, 90, 375, 667 - 44 - 20 - 90};
+    EXPECT_EQ(grid->frame(), frame) << c.listType;
+    if (dated) {
+      EXPECT_EQ(page->view()->subviews().front(), grid) << c.listType;
+    }
     shell->nav->popViewController(false);
     pass(1);
   }
@@ -960,12 +967,11 @@ TEST_F(CollectionPlanTest, WithdrawingAnOTCAndACollectionPlanOrder) {
     ASSERT_TRUE(page);
     ASSERT_EQ(page->stockGridView()->responseData().count(), 1u);
     const std::string back = WTDataHelper::recordText(page->stockGridView()->responseData()[0]["1800"]);
-    page->stockGridView()->setSelectedRow(0);
-    page->gridViewDidSelectRowAtIndex(*page->stockGridView(), 0);
+    tapRow(*page->stockGridView(), 0);
     ASSERT_TRUE(panel("详细信息"));
     ASSERT_TRUE(tapIn("详细信息", "取消"));
     EXPECT_EQ(peers.gateway().receivedCount(c.cancelFunction), 0u);
-    page->gridViewDidSelectRowAtIndex(*page->stockGridView(), 0);
+    tapRow(*page->stockGridView(), 0);
     ASSERT_TRUE(tapIn("详细信息", "撤单"));
     ASSERT_TRUE(until([&] { return alertSays("撤单请求已提交"); }));
     ASSERT_EQ(bodies(c.cancelFunction).size(), 1u);
@@ -1015,7 +1021,9 @@ TEST_F(CollectionPlanTest, TheOTCFundsPageShowsTheProductFundsAboveTheHoldings) 
   EXPECT_EQ(page->title(), "资金份额");
   EXPECT_EQ(page->headerKey(), "12697");
   EXPECT_TRUE(std::dynamic_pointer_cast<OTCAssetsTable>(page->assetsTable()));
-  EXPECT_EQ(page->stockGridView()->frame().y(), 120);
+  // At 375 wide: the panel over the top 120 points, the holdings down to the bottom of the page.
+  EXPECT_EQ(page->assetsTable()->frame(), (gfx::Rect{0, 0, 375, 120}));
+  EXPECT_EQ(page->stockGridView()->frame(), (gfx::Rect{0, 120, 375, 667 - 44 - 20 - 120}));
   ASSERT_TRUE(until([&] { return page->stockGridView()->responseData().count() == 1; }));
   std::map<std::string, std::string> shown;
   for (const auto& item : page->assetsTable()->assetsItems())

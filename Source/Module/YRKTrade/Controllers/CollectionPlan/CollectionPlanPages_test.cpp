@@ -969,6 +969,8 @@ TEST_F(CollectionPlanTest, WithdrawingAnOTCAndACollectionPlanOrder) {
     const std::string back = WTDataHelper::recordText(page->stockGridView()->responseData()[0]["1800"]);
     tapRow(*page->stockGridView(), 0);
     ASSERT_TRUE(panel("详细信息"));
+    // The order is named by the counter's business name, not by a stock order's direction.
+    EXPECT_NE(panel("详细信息")->message().find("业务名称:申购\n"), std::string::npos) << panel("详细信息")->message();
     ASSERT_TRUE(tapIn("详细信息", "取消"));
     EXPECT_EQ(peers.gateway().receivedCount(c.cancelFunction), 0u);
     tapRow(*page->stockGridView(), 0);

@@ -51,6 +51,15 @@ Fields none(int function) {
   return answerFields(function, rest);
 }
 
+// The business name (1027) of an order kind: collection plans "2" subscription, "1" purchase,
+// "3" redemption; OTC "100", "101", "102" the same.
+std::string businessName(const std::string& kind) {
+  if (kind == "2" || kind == "100") return "认购";
+  if (kind == "1" || kind == "101") return "申购";
+  if (kind == "3" || kind == "102") return "赎回";
+  return kind;
+}
+
 }  // namespace trade_gateway_collection_plans
 
 namespace tgcp = trade_gateway_collection_plans;
@@ -189,7 +198,7 @@ void TradeGatewayCollectionPlans::addColumnTitles(TradeGatewayModel& model) {
                                           {"1094", "产品净值"}, {"1065", "当前市值"}, {"1062", "成本价"}});
   for (const char* key : {"12699", "12703", "12705", "12707", "12709", "12861", "12863", "12865"})
     model.columnTitles.emplace(key, std::vector<std::pair<std::string, std::string>>{
-                                        {"2363", "产品名称"}, {"6002", "产品代码"}, {"1026", "业务类别"},
+                                        {"2363", "产品名称"}, {"6002", "产品代码"}, {"1027", "业务名称"},
                                         {"1040", "委托数量"}, {"1043", "委托状态"}, {"1042", "合同号"}});
   model.columnTitles.emplace("12711", std::vector<std::pair<std::string, std::string>>{
                                           {"1028", "币种"}, {"1087", "总资产"}, {"1077", "资金余额"},
@@ -382,7 +391,7 @@ Fields TradeGatewayCollectionPlans::answerOrderList(Call& c) {
     const PlanProduct* p = product(o.code);
     if (o.account != c.account.account || o.entrustNumber.empty() || !p || p->otc != otcList) continue;
     if ((cancellableOnly || dealsOnly) && o.cancelled) continue;
-    all.push_back({{"6002", o.code}, {"2363", p->name}, {"1026", o.kind}, {"1040", o.amount},
+    all.push_back({{"6002", o.code}, {"2363", p->name}, {"1026", o.kind}, {"1027", tgcp::businessName(o.kind)}, {"1040", o.amount},
                    {"1042", o.entrustNumber}, {"1800", o.back}, {"1043", o.cancelled ? "已撤单" : "已报"}});
   }
   return page(c, all);

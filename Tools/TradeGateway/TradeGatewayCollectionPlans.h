@@ -54,8 +54,8 @@
 //   cash, "0" shares; 1208 the new mode. A product the account does not hold, or another
 //   company, is refused.
 // - 11918 opening at a company of the desk (1115): the account holds a fund account there.
-// - Order lists of the account's placed orders, newest first (6002, 2363, 1026, 1040, 1042, 1800,
-//   1043 state): OTC 12698 the cancellable ones, 12702 / 12706 all, 12704 / 12708 the deals (not
+// - Order lists of the account's placed orders, newest first (6002, 2363, 1026, 1027 the business
+//   name "认购" / "申购" / "赎回", 1040, 1042, 1800, 1043 state): OTC 12698 the cancellable ones, 12702 / 12706 all, 12704 / 12708 the deals (not
 //   cancelled); collection plans 12860 / 12862 all, 12864 the deals. The desk keeps no dates: the
 //   dated lists hold every order. 12700 (OTC, request type under 3215) and 12852 (collection
 //   plans) cancel the order of 1800 once, giving money or shares back.

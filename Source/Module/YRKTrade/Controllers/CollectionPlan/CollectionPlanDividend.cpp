@@ -133,6 +133,7 @@ void WTCollectionPlanDividend::loadUIData() {
   container_->addSubview(findView_);
   container_->addSubview(stockGridView_);
   container_->bringSubviewToFront(findView_.get());
+  findViewDict_.set(fnd::Value("Default"), fnd::Value(container_));
   view()->setBackgroundColor(gfx::Color::white());
   view()->addSubview(container_);
   UIViewController_KeyboardButton::addCloseButtonToKeyboardView(*this, *findView_);
@@ -192,9 +193,11 @@ void WTCollectionPlanDividend::requestProductInfo() {
   if (cpd::length(code) != 6) return;
   companyCode_.clear();
   std::weak_ptr<WTCollectionPlanDividend> weak = sharedAs<WTCollectionPlanDividend>();
-  planModel_->requestHolding(*this, code, [weak](const TradeCollectionPlanModel::PlanHolding& h) {
+  planModel_->requestHolding(*this, code, [weak, code](const TradeCollectionPlanModel::PlanHolding& h) {
     auto page = weak.lock();
-    if (!page) return;
+    // The code was edited (or the form emptied) while the counter answered: the answer is not
+    // this code's.
+    if (!page || page->tx0_->text() != code) return;
     page->tx1_->setText(h.name);
     page->tx4_->setText(h.netValue);
     page->tx6_->setText(h.shares);

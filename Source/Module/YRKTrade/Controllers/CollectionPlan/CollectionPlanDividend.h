@@ -12,7 +12,8 @@
 // Every appearance empties code, name and the pick list's text, resets the mode to "现金分红"
 // and asks the holdings. Typing takes letters, digits and "." only; at six characters (cut to
 // six when longer) while edited the keyboard goes and the product is looked up (12854, count 1,
-// silent): its rows and companyCode (6003). Other lengths empty the shown rows.
+// silent): its rows and companyCode (6003). Other lengths empty the shown rows. A look-up answered
+// after the code changed is dropped, so the rows and the company always belong to the code shown.
 //
 // "确认": "  产品代码没有填写！", "  产品代码必须为完整6位" (alert "提示信息", "返回"), then the
 // confirmation "分红方式确认信息" (产品代码, 产品名称, 分红方式, "   是否修改？"). "确定" sends 12868
@@ -88,6 +89,9 @@ class WTCollectionPlanDividend : public WTViewBaseController,
   const std::shared_ptr<WTGridView>& stockGridView() const { return stockGridView_; }
   const std::shared_ptr<ui::AlertView>& AlertMsg() const { return alertMsg_; }
   const std::shared_ptr<ui::AlertView>& okmsg() const { return okmsg_; }
+  // The page's container under "Default".
+  const fnd::Value& findViewDict() const { return findViewDict_; }
+  const std::shared_ptr<ui::ScrollView>& findView() const { return findView_; }
 
  private:
   std::shared_ptr<TradeCollectionPlanModel> planModel_;
@@ -101,6 +105,7 @@ class WTCollectionPlanDividend : public WTViewBaseController,
   std::shared_ptr<ui::Button> confirmBtn_, resetBtn_;
   std::shared_ptr<WTGridView> stockGridView_;
   std::shared_ptr<ui::AlertView> alertMsg_, okmsg_, validation_;
+  fnd::Value findViewDict_ = fnd::Value::dictionary();
 };
 
 }  // namespace yrk

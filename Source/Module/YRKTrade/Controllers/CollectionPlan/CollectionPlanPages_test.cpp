@@ -25,6 +25,7 @@
 #include "TestSupport/SourcePath.h"
 #include "TradeGateway.h"
 #include "UIKit/AlertController.h"
+#include "UIKit/Keyboard.h"
 #include "UIKit/Pasteboard.h"
 #include "UIKit/Render.h"
 #include "UIKit/TextView.h"
@@ -929,6 +930,13 @@ TEST_F(CollectionPlanTest, EveryOTCAndPlanListTypeByItsPageTitleKeyAndRequest) {
     EXPECT_NE(bodies(c.function).back().find(c.body), std::string::npos) << c.listType << "\n" << bodies(c.function).back();
     const auto columns = WTDataHelper::getTradeTableHeader(c.headerKey);
     EXPECT_TRUE(columns && !columns->empty()) << c.headerKey;
+    // At 375 wide the list fills the page; a dated one lies under the date bar, behind it.
+    const auto& grid = lister ? lister->stockGridView() : dated->stockGridView();
+    const gfx::Rect frame = lister ? gfx::Rect{0, 0, 375, 667 - 44 - 20} : gfx::Rect{0, 90, 375, 667 - 44 - 20 - 90};
+    EXPECT_EQ(grid->frame(), frame) << c.listType;
+    if (dated) {
+      EXPECT_EQ(page->view()->subviews().front(), grid) << c.listType;
+    }
     shell->nav->popViewController(false);
     pass(1);
   }
@@ -959,12 +967,13 @@ TEST_F(CollectionPlanTest, WithdrawingAnOTCAndACollectionPlanOrder) {
     ASSERT_TRUE(page);
     ASSERT_EQ(page->stockGridView()->responseData().count(), 1u);
     const std::string back = WTDataHelper::recordText(page->stockGridView()->responseData()[0]["1800"]);
-    page->stockGridView()->setSelectedRow(0);
-    page->gridViewDidSelectRowAtIndex(*page->stockGridView(), 0);
+    tapRow(*page->stockGridView(), 0);
     ASSERT_TRUE(panel("详细信息"));
+    // The order is named by the counter's business name, not by a stock order's direction.
+    EXPECT_NE(panel("详细信息")->message().find("业务名称:申购\n"), std::string::npos) << panel("详细信息")->message();
     ASSERT_TRUE(tapIn("详细信息", "取消"));
     EXPECT_EQ(peers.gateway().receivedCount(c.cancelFunction), 0u);
-    page->gridViewDidSelectRowAtIndex(*page->stockGridView(), 0);
+    tapRow(*page->stockGridView(), 0);
     ASSERT_TRUE(tapIn("详细信息", "撤单"));
     ASSERT_TRUE(until([&] { return alertSays("撤单请求已提交"); }));
     ASSERT_EQ(bodies(c.cancelFunction).size(), 1u);
@@ -1014,7 +1023,9 @@ TEST_F(CollectionPlanTest, TheOTCFundsPageShowsTheProductFundsAboveTheHoldings) 
   EXPECT_EQ(page->title(), "资金份额");
   EXPECT_EQ(page->headerKey(), "12697");
   EXPECT_TRUE(std::dynamic_pointer_cast<OTCAssetsTable>(page->assetsTable()));
-  EXPECT_EQ(page->stockGridView()->frame().y(), 120);
+  // At 375 wide: the panel over the top 120 points, the holdings down to the bottom of the page.
+  EXPECT_EQ(page->assetsTable()->frame(), (gfx::Rect{0, 0, 375, 120}));
+  EXPECT_EQ(page->stockGridView()->frame(), (gfx::Rect{0, 120, 375, 667 - 44 - 20 - 120}));
   ASSERT_TRUE(until([&] { return page->stockGridView()->responseData().count() == 1; }));
   std::map<std::string, std::string> shown;
   for (const auto& item : page->assetsTable()->assetsItems())
@@ -1122,6 +1133,73 @@ TEST_F(CollectionPlanTest, TheDividendFormsChecksResetAndACodeWithoutHolding) {
   ASSERT_TRUE(until([&] { return alertSays("产品代码不存在"); }));
   EXPECT_EQ(page->okmsg(), nullptr);
   expectChecksPass();
+}
+
+// A look-up the counter answers after the code was cut short (or changed) is not shown: the rows
+// and the company stay empty, so a confirmation never names another product than its code.
+TEST_F(CollectionPlanTest, TheDividendFormDropsALookUpAnsweredAfterTheCodeChanged) {
+  auto page = open(CMViewController::create<WTCollectionPlanDividend>());
+  ASSERT_TRUE(until([&] { return page->stockGridView()->responseData().count() == 2; }));
+  peers.gateway().setHoldAnswersOf(12854);
+  const size_t asked = bodies(12854).size();
+  ASSERT_TRUE(driver.typeText(*page->tx0(), "880102"));
+  driver.runUntilIdle();
+  ASSERT_TRUE(until([&] { return bodies(12854).size() > asked; }, 5));
+  ASSERT_TRUE(page->tx0()->becomeFirstResponder());
+  ASSERT_TRUE(ui::Keyboard::shared().deleteBackward());
+  driver.runUntilIdle();
+  ASSERT_EQ(page->tx0()->text(), "88010");
+  peers.gateway().setHoldAnswersOf(0);
+  peers.gateway().releaseHeldAnswers();
+  settle();
+  EXPECT_EQ(page->tx1()->text(), "");
+  EXPECT_EQ(page->tx6()->text(), "");
+  EXPECT_EQ(page->companyCode(), "");
+
+  // Typed whole again, the code's own answer fills the rows.
+  ASSERT_TRUE(driver.typeText(*page->tx0(), "1"));
+  driver.runUntilIdle();
+  ASSERT_TRUE(until([&] { return page->tx1()->text() == "回环稳健1号"; }));
+  EXPECT_EQ(page->companyCode(), "HY01");
+  expectChecksPass();
+}
+
+// At 375 points wide the seven rows run from y 10 every 40, the buttons at y 290 and the holdings
+// from 330 to the tab bar; on a screen too short for that the holdings are a strip of 110 points
+// at screen height − 174 and the form scrolls over the whole screen.
+TEST_F(CollectionPlanTest, TheDividendFormsFramesOnOrdinaryAndShortScreens) {
+  ASSERT_TRUE(logIn());
+  for (const gfx::Size screen : {gfx::Size{375, 667}, gfx::Size{320, 480}}) {
+    SCOPED_TRACE(std::to_string(int(screen.width)) + "x" + std::to_string(int(screen.height)));
+    ui::Screen::setMetrics(screen, 1);  // the fixture puts the screen back
+    const double W = screen.width, H = screen.height;
+    show(CMViewController::create<CMViewController>());
+    auto page = CMViewController::create<WTCollectionPlanDividend>();
+    push(page);
+    settle();
+    EXPECT_EQ(page->findViewDict()["Default"].objectAs<ui::View>()->frame(), (gfx::Rect{0, 0, W, H}));
+    EXPECT_EQ(page->findView()->frame(), (gfx::Rect{0, 0, W, H - 174}));
+    const std::pair<const char*, ui::View*> rows[] = {
+        {"产品代码", page->tx0().get()}, {"产品名称", page->tx1().get()}, {"产品净值", page->tx4().get()},
+        {"当前盈亏", page->tx5().get()}, {"持仓份额", page->tx6().get()}, {"当前市值", page->tx7().get()},
+        {"分红方式", page->tx2().get()}};
+    double y = 10;
+    for (const auto& [caption, field] : rows) {
+      auto label = ui::test::find(*page->findView(), ui::test::Query::withText(caption));
+      ASSERT_TRUE(label) << caption;
+      EXPECT_EQ(label->frame(), (gfx::Rect{15, y, 80, 30})) << caption;
+      EXPECT_EQ(field->frame(), (gfx::Rect{100, y, W - 120, 30})) << caption;
+      y += 40;
+    }
+    EXPECT_EQ(page->confirmBtn()->frame(), (gfx::Rect{15, 290, 135, 30}));
+    EXPECT_EQ(page->resetBtn()->frame(), (gfx::Rect{W - 150, 290, 135, 30}));
+    if (H - 174 < 330) {
+      EXPECT_EQ(page->stockGridView()->frame(), (gfx::Rect{0, H - 174, W, 110}));
+      EXPECT_EQ(page->findView()->contentSize(), (gfx::Size{W, H}));
+    } else {
+      EXPECT_EQ(page->stockGridView()->frame(), (gfx::Rect{0, 330, W, H - 330 - 44 - 20}));
+    }
+  }
 }
 
 TEST_F(CollectionPlanTest, GoldensOfTheOTCFundsAndThePlanDividend) {

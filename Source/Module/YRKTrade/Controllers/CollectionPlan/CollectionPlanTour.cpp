@@ -8,7 +8,8 @@
 // and confirmed twice at rising risk levels, to its contract number; "OTC撤单" withdrawing an
 // order; the collection-plan menu's "产品查询" with the products listed and "分红方式设置" with the
 // holding 880102 looked up and "份额分红" chosen; the OTC menu's "资金份额" with the product funds
-// over the OTC holdings.
+// over the OTC holdings; both menus' "历史委托查询" with the account's orders (one placed first
+// when it has none).
 //
 // The trade home hides its "集合计划" and "理财产品" buttons for brokers other than the affiliated
 // one (and the loopback broker is another), so the steps hand the home those titles as its
@@ -156,12 +157,36 @@ bool openFromOTCMenu(YRKTourWalker& walker, const char* title, const char* class
   }, 20);
 }
 
-// A list page's first record chosen as a tap on it reports it.
+// A list page's first record tapped: its details.
 bool chooseFirst(YRKTourWalker& walker, WTFundListController& page) {
   if (!walker.waitUntil([&] { return page.stockGridView()->responseData().count() > 0 && settled(walker); }, 20)) return false;
-  page.stockGridView()->setSelectedRow(0);
-  page.gridViewDidSelectRowAtIndex(*page.stockGridView(), 0);
+  walker.settle();
+  auto rows = page.stockGridView()->listView();
+  auto cells = rows ? rows->rowCellAt(0) : nullptr;
+  if (!cells || cells->matrixCells().size() < 2 || !walker.tapView(*cells->matrixCells()[1])) return false;
   return walker.waitUntil([&] { return panel(walker, "详细信息") != nullptr; }, 5);
+}
+
+// From the menu's row `title`, the history list of `Page` with at least one order; when the
+// account has none yet, `place` places one and the list is opened again.
+template <class Page>
+bool openHistory(YRKTourWalker& walker, bool (*openFromMenu)(YRKTourWalker&, const char*, const char*),
+                 const char* title, bool (*place)(YRKTourWalker&)) {
+  auto listed = [&] {
+    if (!openFromMenu(walker, title, Page::staticClassName().data())) return false;
+    auto page = std::dynamic_pointer_cast<Page>(walker.page());
+    return page && walker.waitUntil([&] { return page->stockGridView()->responseData().count() > 0 && settled(walker); }, 8);
+  };
+  if (listed()) return true;
+  return place(walker) && answer(walker, "提示信息", "返回") && listed();
+}
+
+std::string historyMissing(YRKTourWalker& walker, const char* title, const char* className) {
+  auto page = std::dynamic_pointer_cast<WTFundListDateController>(walker.page());
+  if (!page || !page->isKindOf(className)) return std::string("the history list ") + className + " is not on top";
+  if (page->title() != title) return "the history list is titled \"" + page->title() + "\"";
+  if (page->stockGridView()->responseData().count() == 0) return "the history list shows no orders";
+  return ttd::showsThenForgets(walker, className);
 }
 
 }  // namespace collection_plan_tour
@@ -257,6 +282,19 @@ void registerCollectionPlanTourSteps(YRKTour& tour) {
               if (!notice || notice->message().find("撤单请求已提交") == std::string::npos) return "no withdrawal answer shows";
               return d::ttd::showsThenForgets(walker, "WTOTCListController");
             }});
+  tour.add({"trade-collection-plan-history", 793,
+            [](YRKTourWalker& walker) {
+              return d::openHistory<WTCollectionPlanListDateController>(walker, d::openFromPlanMenu, "历史委托查询",
+                                                                        d::subscribe);
+            },
+            [](YRKTourWalker& walker) {
+              return d::historyMissing(walker, "历史委托查询", "WTCollectionPlanListDateController");
+            }});
+  tour.add({"trade-otc-history", 796,
+            [](YRKTourWalker& walker) {
+              return d::openHistory<WTOTCListDateController>(walker, d::openFromOTCMenu, "历史委托查询", d::subscribeOTC);
+            },
+            [](YRKTourWalker& walker) { return d::historyMissing(walker, "历史委托查询", "WTOTCListDateController"); }});
   tour.add({"trade-collection-plan-dividend", 793,
             [](YRKTourWalker& walker) {
               if (!d::openFromPlanMenu(walker, "分红方式设置", "WTCollectionPlanDividend")) return false;

@@ -171,7 +171,7 @@ TEST_F(StructuredFundPageTest, ActionRowsOpenThePagesWithTheRecordsCodes) {
   auto page = open();
   auto codeOf = [](const ui::ViewControllerPtr& p) -> std::string {
     if (auto sg = std::dynamic_pointer_cast<StrFundOrderBase>(p)) return sg->stockCode();
-    if (auto form = std::dynamic_pointer_cast<StrFundQuickJumpViewController>(p)) return form->stockCode();
+    if (auto form = std::dynamic_pointer_cast<StrFundEntrustBaseController>(p)) return form->stockCode();
     if (auto split = std::dynamic_pointer_cast<StructuredBaseViewController>(p)) return split->fundCode();
     return "-";
   };

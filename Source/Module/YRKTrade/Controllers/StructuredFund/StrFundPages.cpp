@@ -106,9 +106,9 @@ WTMarketLevelsFrames StrFundEntrustBaseController::levelsFrames(double screenWid
   f.limitY = f.buttonY = 117;
   f.amount = {10, 150, w, 30};
   f.available = {10 + w / 2, 150, w / 2 - 5, 30};
-  f.orderValue = {10, 180, w, 18};
-  f.submit = {10, 198, w, 30};
-  f.levels = {w + 20, 40, screenWidth - w - 30, 188};
+  f.orderValue = {10, 178, w, 17};
+  f.submit = {10, 195, w, 30};
+  f.levels = {w + 20, 40, screenWidth - w - 30, 185};
   f.codeKeyboard = ui::KeyboardType::Default;
   f.identifierPrefix = "StrFund";
   f.orderValueIdentifier = "StrFundMoney";

@@ -102,11 +102,11 @@ WTMarketLevelsFrames StrFundEntrustBaseController::levelsFrames(double screenWid
   const double w = f.columnWidth;
   f.code = {10, 40, w, 30};
   f.name = {10 + w / 2, 40, w / 2 - 5, 30};
-  f.price = {10, 80, w, 30};
-  f.limitY = f.buttonY = 117;
-  f.amount = {10, 150, w, 30};
-  f.available = {10 + w / 2, 150, w / 2 - 5, 30};
-  f.orderValue = {10, 178, w, 17};
+  f.price = {10, 78, w, 30};
+  f.limitY = f.buttonY = 113;
+  f.amount = {10, 144, w, 30};
+  f.available = {10 + w / 2, 144, w / 2 - 5, 30};
+  f.orderValue = {10, 175, w, 19};
   f.submit = {10, 195, w, 30};
   f.levels = {w + 20, 40, screenWidth - w - 30, 185};
   f.codeKeyboard = ui::KeyboardType::Default;

@@ -41,7 +41,43 @@ class ReorderGripView : public View {
   }
 };
 
+// The disclosure indicator at the right of a row that leads on: a thin grey chevron.
+class DisclosureIndicatorView : public View {
+ public:
+  DisclosureIndicatorView() : View(gfx::Rect{0, 0, TableViewCell::kDisclosureSize.width, TableViewCell::kDisclosureSize.height}) {
+    setUserInteractionEnabled(false);
+    setBackgroundColor(gfx::Color::clear());
+  }
+  void drawRect(gfx::Context& ctx, const gfx::Rect&) override {
+    const gfx::Rect b = bounds();
+    ctx.setStrokeColor(gfx::Color::fromRGBHex(0xC7C7CC));
+    ctx.setLineWidth(2);
+    ctx.setLineCap(gfx::LineCap::Round);
+    ctx.setLineJoin(gfx::LineJoin::Round);
+    ctx.beginPath();
+    ctx.moveTo(b.minX() + 1.5, b.minY() + 1.5);
+    ctx.lineTo(b.maxX() - 1.5, b.midY());
+    ctx.lineTo(b.minX() + 1.5, b.maxY() - 1.5);
+    ctx.strokePath();
+  }
+};
+
 }  // namespace table_view_cell_detail
+
+void TableViewCell::setAccessoryType(TableViewCellAccessoryType t) {
+  accessoryType_ = t;
+  // Only the disclosure indicator is drawn; the other kinds keep their room empty.
+  if (t == TableViewCellAccessoryType::DisclosureIndicator) {
+    if (!accessoryIndicator_) {
+      accessoryIndicator_ = std::make_shared<table_view_cell_detail::DisclosureIndicatorView>();
+      addSubview(accessoryIndicator_);
+    }
+  } else if (accessoryIndicator_) {
+    accessoryIndicator_->removeFromSuperview();
+    accessoryIndicator_.reset();
+  }
+  setNeedsLayout();
+}
 
 TableViewCell::TableViewCell(TableViewCellStyle style, std::string reuseIdentifier)
     : View(gfx::Rect{0, 0, 320, 44}), style_(style), reuseIdentifier_(std::move(reuseIdentifier)) {
@@ -198,7 +234,16 @@ void TableViewCell::layoutSubviews() {
     if (editing_) right = kDeleteButtonWidth;
     else shift = -kDeleteButtonWidth;
   }
+  // An accessory takes the row's right end; while editing it gives way to the edit parts.
+  const bool accessory = accessoryType_ != TableViewCellAccessoryType::None && !editing_;
+  if (accessory) right = std::max(right, kAccessoryWidth);
   contentView_->setFrame({left + shift, 0, std::max(0.0, whole.width() - left - right), whole.height()});
+  if (accessoryIndicator_) {
+    accessoryIndicator_->setHidden(!accessory);
+    accessoryIndicator_->setFrame({whole.width() - kAccessoryMargin - kDisclosureSize.width + shift,
+                                   (whole.height() - kDisclosureSize.height) / 2, kDisclosureSize.width,
+                                   kDisclosureSize.height});
+  }
   if (editingControl_) editingControl_->setFrame({0, 0, kEditingControlWidth, whole.height()});
   if (reorderControl_) reorderControl_->setFrame(reorderControlRect().isNull() ? gfx::Rect{} : reorderControlRect());
   if (deleteButton_) {

@@ -43,7 +43,10 @@ class TableViewCell : public View {
   const std::shared_ptr<ImageView>& imageView() const { return imageView_; }
 
   TableViewCellAccessoryType accessoryType() const { return accessoryType_; }
-  void setAccessoryType(TableViewCellAccessoryType t) { accessoryType_ = t; }
+  // The disclosure indicator draws a grey chevron at the right; every accessory but None
+  // narrows contentView by kAccessoryWidth (not while editing).
+  void setAccessoryType(TableViewCellAccessoryType t);
+  const ViewPtr& accessoryIndicator() const { return accessoryIndicator_; }
   TableViewCellSelectionStyle selectionStyle() const { return selectionStyle_; }
   void setSelectionStyle(TableViewCellSelectionStyle s) { selectionStyle_ = s; }
   ViewPtr selectedBackgroundView() const { return selectedBackgroundView_; }
@@ -82,6 +85,9 @@ class TableViewCell : public View {
   static constexpr double kEditingControlWidth = 38;
   static constexpr double kReorderControlWidth = 38;
   static constexpr double kDeleteButtonWidth = 74;
+  static constexpr double kAccessoryWidth = 33;
+  static constexpr double kAccessoryMargin = 15;
+  static constexpr gfx::Size kDisclosureSize{8, 13};
 
   // Called before the table hands this cell out again: clears selection and highlight.
   virtual void prepareForReuse();
@@ -112,6 +118,7 @@ class TableViewCell : public View {
   gfx::EdgeInsets tableSeparatorInset_;
   ViewPtr separatorView_;
   ViewPtr editingControl_, reorderControl_;
+  ViewPtr accessoryIndicator_;
   std::shared_ptr<Label> deleteButton_;
 };
 

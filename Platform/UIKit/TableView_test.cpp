@@ -9,6 +9,7 @@
 #include "Foundation/Clock.h"
 #include "UIKit/EventDispatch.h"
 #include "UIKit/Label.h"
+#include "UIKit/Render.h"
 #include "UIKit/Window.h"
 
 namespace ui {
@@ -375,6 +376,38 @@ TEST(TableViewCellTest, StylesPlaceTheirLabels) {
   EXPECT_FALSE(cell.isSelected());
   EXPECT_FALSE(cell.isHighlighted());
   EXPECT_EQ(cell.textLabel()->text(), "kept");
+}
+
+// The disclosure indicator: a grey chevron at the row's right end, contentView narrowed for it;
+// editing hides it, and None takes it away.
+TEST(TableViewCellTest, TheDisclosureIndicatorIsDrawnAtTheRightAndNarrowsTheContent) {
+  auto cell = std::make_shared<TableViewCell>(TableViewCellStyle::Default, "id");
+  cell->setFrame({0, 0, 375, 44});
+  cell->setBackgroundColor(gfx::Color::white());
+  cell->setAccessoryType(TableViewCellAccessoryType::DisclosureIndicator);
+  cell->layoutIfNeeded();
+  ASSERT_TRUE(cell->accessoryIndicator());
+  EXPECT_EQ(cell->contentView()->frame(), (Rect{0, 0, 375 - TableViewCell::kAccessoryWidth, 44}));
+  EXPECT_EQ(cell->accessoryIndicator()->frame(), (Rect{375 - 15 - 8, 15.5, 8, 13}));
+  const gfx::Image image = renderToImage(*cell, 1);
+  const auto inked = [&](const Rect& r) {
+    for (int y = int(r.minY()); y < int(r.maxY()); ++y)
+      for (int x = int(r.minX()); x < int(r.maxX()); ++x)
+        if (image.colorAt(x, y).r < 0.9) return true;
+    return false;
+  };
+  EXPECT_TRUE(inked(cell->accessoryIndicator()->frame()));
+  EXPECT_FALSE(inked({300, 0, 40, 14}));
+
+  cell->setEditing(true, false);
+  cell->layoutIfNeeded();
+  EXPECT_TRUE(cell->accessoryIndicator()->isHidden());
+  EXPECT_EQ(cell->contentView()->frame().width(), 375 - TableViewCell::kEditingControlWidth);
+  cell->setEditing(false, false);
+  cell->setAccessoryType(TableViewCellAccessoryType::None);
+  cell->layoutIfNeeded();
+  EXPECT_FALSE(cell->accessoryIndicator());
+  EXPECT_EQ(cell->contentView()->frame().width(), 375);
 }
 
 }  // namespace TableView_test

@@ -166,7 +166,8 @@ const std::set<std::string>& TradeGatewayStructuredFunds::listedFunds() {
 const TradeGatewayStructuredFunds::Handlers& TradeGatewayStructuredFunds::handlers() {
   using S = TradeGatewayStructuredFunds;
   static const Handlers table = {
-      {11102, &S::answerQuote},           {11146, &S::answerListedPositions}, {12018, &S::answerListedOrder},
+      {11102, &S::answerQuote},           {11110, &S::answerMaxQuantity},     {11146, &S::answerListedPositions},
+      {12018, &S::answerListedOrder},
       {12902, &S::answerHoldings},        {12906, &S::answerStructuredOrder}, {12910, &S::answerCancel},
       {12912, &S::answerOrders},          {12914, &S::answerDeals},           {12918, &S::answerHistoryOrders},
       {12920, &S::answerDeals},           {18010, &S::answerFamily},          {12922, &S::answerSplitAmount},
@@ -178,9 +179,10 @@ bool TradeGatewayStructuredFunds::answers(int function, const Fields& params) {
   if (!handlers().count(function)) return false;
   const std::string code = paramOf(params, "1036");
   if (function == 11146) return listedFunds().count(code) > 0 || tgsf::share(code) != nullptr;
-  if (function == 11102) {
+  if (function == 11102 || function == 11110) {
     const tgsf::Share* s = tgsf::share(code);
-    return tgsf::offering(code) || (s && (s->fixedMilli > 0 || std::string(s->kind) == "1"));
+    const bool quotedHere = s && (s->fixedMilli > 0 || std::string(s->kind) == "1");
+    return quotedHere || (function == 11102 && tgsf::offering(code));
   }
   return true;
 }
@@ -642,6 +644,18 @@ Fields TradeGatewayStructuredFunds::answerListedOrder(Call& c) {
   Fields rest;
   appendList(rest, {{{"1042", std::to_string(nextEntrust_++)}, {"1208", "委托已受理"}}});
   return answerFields(function, rest);
+}
+
+Fields TradeGatewayStructuredFunds::answerMaxQuantity(Call& c) {
+  const auto price = parsePrice(c.param("1041"), 3);
+  if (!price || *price <= 0) return refusalFields(c.function, "-42", "委托价格不正确");
+  const BookAccount book = book_.account(c.account.account);
+  // A lot of 100 shares costs price (milli) x 100 / 1000 yuan, price / 10 in cents.
+  const int64_t lotCents = *price * 100 / 10;
+  const int64_t amount = lotCents > 0 ? std::max<int64_t>(book.moneyCents - book.frozenCents, 0) / lotCents * 100 : 0;
+  Fields rest;
+  appendList(rest, {{{"1061", std::to_string(amount)}}});
+  return answerFields(c.function, rest);
 }
 
 Fields TradeGatewayStructuredFunds::answerStructuredOrder(Call& c) {

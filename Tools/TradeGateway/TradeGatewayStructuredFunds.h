@@ -14,7 +14,8 @@
 //   position records have it (1019, 1021, 1036, 1037, 1040, 1061, 1062, 1181, 1065, 1064).
 // - 11102 of the structured shares the exchange does not list (the Shenzhen parent and the
 //   Shanghai family): a quote at the share's fixed price, limits at ±10 %, five levels a tick
-//   apart; the others are the book's.
+//   apart; the others are the book's. 11110 of those shares (a buy): the whole lots of 100 the
+//   book's free money buys at 1041 (1061).
 // - 12902 structured positions, paged by 1206 and 1277 (0: all) with the total in 1289: 1090
 //   code, 1091 name, 6111 family code (the parent's), 6116 class ("1" parent, "2" and "3" the
 //   children), 1021, 1019, 1060 quantity, 1061 available, 1062 cost price, 1181 latest, 1065
@@ -127,6 +128,7 @@ class TradeGatewayStructuredFunds {
   static const Handlers& handlers();
   static Fields holdingRecord(const Holding& h, const std::string& name, int64_t price);
   Fields answerQuote(Call& c);            // 11102
+  Fields answerMaxQuantity(Call& c);      // 11110
   Fields answerListedPositions(Call& c);  // 11146
   Fields answerListedOrder(Call& c);      // 12018
   Fields answerHoldings(Call& c);         // 12902

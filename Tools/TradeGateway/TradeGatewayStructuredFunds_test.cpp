@@ -114,6 +114,22 @@ TEST_F(StructuredFundsTest, StructuredOrdersRestAndCancelOnce) {
   EXPECT_EQ(value(list("0"), "1289"), "2");
 }
 
+// The shares the exchange does not list are quoted here, and so is what the free money buys of
+// them; the exchange's own shares are the book's.
+TEST_F(StructuredFundsTest, TheMaximumBuyOfTheSharesQuotedHere) {
+  const Fields maximum = {{"1021", "3"}, {"1019", "A123456789"}, {"1003", ""}, {"1036", "502012"},
+                          {"1041", "1.088"}, {"1078", "0"}, {"1247", "0"}, {"1026", ""}};
+  EXPECT_TRUE(TradeGatewayStructuredFunds::answers(11110, maximum));
+  EXPECT_EQ(value(funds.answer(11110, maximum, account), "1061"), "900");  // 1,000.00 / 108.80 a lot
+  Fields unpriced = maximum;
+  unpriced[4].second = "";
+  EXPECT_EQ(value(funds.answer(11110, unpriced, account), "21009"), "委托价格不正确");
+  Fields listed = maximum;
+  listed[3].second = "150100";
+  EXPECT_FALSE(TradeGatewayStructuredFunds::answers(11110, listed));
+  listed[3].second = "159300";
+  EXPECT_FALSE(TradeGatewayStructuredFunds::answers(11110, listed));
+}
 
 TEST_F(StructuredFundsTest, SubscriptionAndRedemptionBookAtTheGatewaysNetValue) {
   BookAccount rich;

@@ -79,6 +79,8 @@ TEST_F(TradeRootTest, EachAppearanceShowsTheEntryOrOpensTheLoginOrTheMenuOfTheAc
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    // The last case's pages leave first: a root page that leaves keeps its segment.
+    retireNavigation();
     trade_test::resetTradeState();
     tradeaccounts_test::clearStore();
     saveLoopbackBrokers();
@@ -305,6 +307,7 @@ TEST_F(TradeRootTest, AnAppearanceReturnsOnlyToATradeSegmentByItsNavigationType)
   auto& defaults = fnd::UserDefaults::standard();
   for (const auto& [index, selected] : std::vector<std::pair<int64_t, int64_t>>{{1, 0}, {2, 2}}) {
     SCOPED_TRACE(index);
+    retireNavigation();
     defaults.setInteger(index, YRKTradeRootViewController::kSegmentIndexKey);
     auto root = showRoot();
     EXPECT_EQ(root->yrkSegmentView()->selectedSegmentIndex(), selected);

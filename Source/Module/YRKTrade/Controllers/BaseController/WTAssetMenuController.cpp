@@ -15,7 +15,6 @@
 #include "WTUIUtil.h"
 #include "WTUserManagement.h"
 #include "YRKHTTPDataRequest.h"
-#include "YRKProjectContext+TradeRedirectFunc.h"
 #include "YRKProjectContext.h"
 #include "YRKThemeStyleBase.h"
 #include "YRKTradeDataManagement.h"
@@ -23,8 +22,6 @@
 namespace yrk {
 
 namespace wt_asset_menu_controller {
-
-namespace Trade = YRKProjectContext_TradeRedirectFunc;
 
 constexpr gfx::Color kGround = gfx::Color::fromRGB(238, 239, 239);
 constexpr gfx::Color kSectionGround = gfx::Color::fromRGB(243, 243, 243);
@@ -134,17 +131,15 @@ void WTAssetMenuController::UIConfigTableHeaderView() {
   panel->setBackgroundColor(style().panel);
   box->addSubview(panel);
   const Style& look = style();
-  const double shift =
-      look.httpColumnShift != 0 && (wamc::Trade::isTradeLoginWithHSYAccount() || wamc::Trade::isTradeLoginWithJZYAccount())
-          ? look.httpColumnShift
-          : 0;
+  // The columns keep their places on every kind of login: moved right on an HTTP login they ran
+  // off the screen and under "银证转账".
   const double column = (w - 20) / 3;
   auto sized = [column](gfx::Size size, double height) {
     return size.width > 0 ? size : gfx::Size{column - 5, height};
   };
   const gfx::Size caption = sized(look.caption, 20), figure = sized(look.figure, 22),
                   profit = sized(look.profitFigure, 22);
-  const double x[3] = {10, column + 10 + shift, 2 * column + 20 + shift};
+  const double x[3] = {10, column + 10, 2 * column + 20};
   struct Cell {
     int col;
     double y;
@@ -281,7 +276,12 @@ ui::TableViewCellPtr WTAssetMenuController::cellForRowAtIndexPath(ui::TableView&
     return cell;
   }
   auto cell = std::dynamic_pointer_cast<FunctionTitleWithRedPointCell>(table.dequeueReusableCellWithIdentifier("Cell"));
-  if (!cell) cell = std::make_shared<FunctionTitleWithRedPointCell>(ui::TableViewCellStyle::Default, "Cell");
+  if (!cell) {
+    cell = std::make_shared<FunctionTitleWithRedPointCell>(ui::TableViewCellStyle::Default, "Cell");
+    cell->setBackgroundColor(gfx::Color::white());
+    cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+    cell->setAccessoryType(ui::TableViewCellAccessoryType::DisclosureIndicator);
+  }
   const fnd::Value item = TradeMenuList_[static_cast<size_t>(ip.section)][static_cast<size_t>(ip.row)];
   cell->fillCellItemsDataWithDictionary(item);
   cell->setRedPointStatus(item["id"].intValue() == style().newStockFunction && hasNewStock_);

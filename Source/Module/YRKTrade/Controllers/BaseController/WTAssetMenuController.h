@@ -7,12 +7,13 @@
 //     y 65, width ÷ 5 + 131 high, ground 238/239/239): a 130-high panel with "总资产", "证券市值",
 //     "总盈亏" at y 10 over their values at y 35 and "可用资金", "可取资金" at y 70 over theirs at
 //     y 95 (grey titles, black values shrinking to fit, "--" until the assets come), in columns
-//     at x 10, (width − 20) ÷ 3 + 10 and 2 (width − 20) ÷ 3 + 20 (the menu's style may move the
-//     last two right on an HTTP login), the button "银证转账" (tag 4) in the third column at y 79,
-//     and a row of five square icons (tags 1-5);
+//     at x 10, (width − 20) ÷ 3 + 10 and 2 (width − 20) ÷ 3 + 20 on every kind of login, the
+//     button "银证转账" (tag 4) in the third column at y 79, and a row of five square icons
+//     (tags 1-5);
 //   - the broker's functions in sections (15-point headers, ground 243/243/243 with a 1-point
-//     line 229/229/229), a red point on the new-stock function while a new stock is out, and a
-//     last section with the button "退出委托".
+//     line 229/229/229; white rows with a disclosure mark and no selection highlight), a red
+//     point on the new-stock function while a new stock is out, and a last section with the
+//     button "退出委托".
 // The functions: the broker's entry of "independentAPPInfoList" ("info" → the entry whose "id"
 // is the current account's broker id) → the menu's item list; group j (1 up to the number of
 // items) is a section of the items whose "virudId" is j and whose "id" the menu knows, in list
@@ -67,8 +68,6 @@ class WTAssetMenuController : public WTCustomMenuBaseController,
     int64_t newStockFunction;     // the function that carries the red point
     const char* functionsKey;     // the item list of the broker's entry
     int64_t lastLoginType;        // written on each appearance
-    // Points the second and third asset columns move right on a login through an HTTP interface.
-    double httpColumnShift = 0;
     // Sizes of the asset captions and figures (the profit figure apart); a zero width: the
     // column's width less 5, 20 high (figures 22).
     gfx::Size caption{}, figure{}, profitFigure{};

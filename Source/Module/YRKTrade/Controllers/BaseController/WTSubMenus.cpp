@@ -219,6 +219,8 @@ const std::vector<WTComplexMenuController::Query>& WTComplexMenuController::quer
       {"合约查询", "WTContractMenuController", 0, false},
       {"担保品查询", "WTMarginListSearchController", 1112, false},
       {"融券标的", "WTMarginListSearchController", 1120, false},
+      // Both kinds of margin targets on one list, switched by its selector.
+      {"标的证券", "WTMarginListSearchController", 1111, false},
       {"资金流水", "WTMarginListDateController", 1118, false},
       {"新股中签", "QVStockListDateController", 8, true},
       {"新股配号", "QVStockListDateController", 7, true},

@@ -24,7 +24,7 @@
 // that menu. Once shown it removes every other page of the margin family (by class or subclass,
 // stand-ins under those names too) from the stack, keeping the pages of other kinds in order.
 //
-// WTComplexMenuController "综合查询" (the margin query menu, on that base): ten queries in rows 44
+// WTComplexMenuController "综合查询" (the margin query menu, on that base): eleven queries in rows 44
 // high under the quick bar (or from the top for quick type 0); its query button is marked.
 //
 // WTQuickJumpViewController: the base of the affiliated broker's five trade pages: a five-button

@@ -746,7 +746,7 @@ TEST_F(TradeMenusTest, TheComplexMenuFollowsTheMarginQuickType) {
       for (const auto& b : bar->buttons()) EXPECT_EQ(b->isSelected(), b->tag() == c.marked) << c.quickType;
     }
     EXPECT_EQ(page->title(), "综合查询");
-    ASSERT_EQ(page->menuData().size(), 10u);
+    ASSERT_EQ(page->menuData().size(), 11u);
   }
   data->setMarginQuickType(0);
   auto titled = CMViewController::create<WTComplexMenuController>();

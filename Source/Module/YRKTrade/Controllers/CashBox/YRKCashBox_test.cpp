@@ -121,13 +121,15 @@ TEST_F(CashBoxFundListTest, PartialAndMalformedDocuments) {
 // give empty lists; values of other kinds are no texts.
 TEST(CashBoxFundListRecords, MissingAndMistypedValues) {
   const std::string body =
-      R"({"data": {"funds": [{"fname": ["a", "b"], "fcode": {"x": 1}, "jjjz": null}],)"
-      R"( "fundsInfo": [{"bname": "B", "buys": [{"jjdm": 1, "sgdw": "x"}]}, {"bname": "C"}]}})";
+      R"({"data": {"funds": [{"fname": ["a", "b"], "fcode": {"x": 1}, "jjjz": null}, {"jjjz": 1.0234}],)"
+      R"( "fundsInfo": [{"bname": "B", "buys": [{"jjdm": 1, "sgdw": "x"}, {"cz": "2", "sgdw": 100, "shdw": "0.01"}]},)"
+      R"( {"bname": "C"}]}})";
   YRKCashBoxFundListParser p;
   fnd::Value rsp = fnd::Value::dictionary();
   p.parseFromData(fnd::Bytes(body.begin(), body.end()), rsp);
   EXPECT_EQ(rsp.intFor("responseFlag"), 1);
-  ASSERT_EQ(p.fundItems().size(), 1u);
+  ASSERT_EQ(p.fundItems().size(), 2u);
+  EXPECT_EQ(p.fundItems()[1]->netAssetValue, "1.0234");
   EXPECT_EQ(p.fundItems()[0]->fundName, "a,b");
   EXPECT_EQ(p.fundItems()[0]->fundCode, "");
   EXPECT_EQ(p.fundItems()[0]->netAssetValue, "");
@@ -136,6 +138,10 @@ TEST(CashBoxFundListRecords, MissingAndMistypedValues) {
   EXPECT_EQ(fund.fundCode, "1");
   EXPECT_EQ(fund.tradeType, 0);
   EXPECT_EQ(fund.buyUnit, 0.0f);
+  const auto& units = *p.securityCompanyItems()[0]->fundsInfo.at(1);
+  EXPECT_EQ(units.tradeType, 2);
+  EXPECT_FLOAT_EQ(units.buyUnit, 100.0f);
+  EXPECT_FLOAT_EQ(units.sellUnit, 0.01f);
   EXPECT_TRUE(p.securityCompanyItems()[1]->fundsInfo.empty());
 
   const std::string noLists = R"({"data": {}})";

@@ -16,6 +16,8 @@
 #include "WTDataHelper.h"
 #include "WTOTCEntrustController.h"
 #include "FundOpenForm.h"
+#include "WTFundOpenAgreement.h"
+#include "WTUserManagement.h"
 #include "CollectionPlanMenus.h"
 #include "CollectionPlanTransfer.h"
 #include "ProductListPages.h"
@@ -271,20 +273,24 @@ TEST_F(CollectionPlanTest, DecliningAPromptAndChangingTheOrderStartAgainAtLevelO
 
 TEST_F(CollectionPlanTest, ACompanyWithoutFundAccountLeadsToTheAgreementAndTheOpeningForm) {
   auto page = openOrder(WTCollectionPlanEntrustController::kPurchase);
+  // The agreement names the broker of the affiliated broker's phone registration.
+  WTUserManagement::saveMobileAccountInfo(phone("衡远证券", "13900139000", "135790"));
   typeInto(*page->productCodeField(), "880201");
   ASSERT_TRUE(panel("温馨提示"));
   EXPECT_EQ(panel("温馨提示")->message(), "您尚未开通理财产品，请点“开户”按钮进入开户流程。");
   ASSERT_TRUE(tapIn("温馨提示", "开户"));
   auto agreement = panel("风险提示协议");
   ASSERT_TRUE(agreement);
-  EXPECT_EQ(agreement->message(), WTCollectionPlanEntrustController::agreementMessage(""));
+  EXPECT_EQ(agreement->message(), WTFundOpenAgreement::message("衡远证券"));
   ASSERT_TRUE(tapIn("风险提示协议", "同意"));
   EXPECT_EQ(topName(), "FundOpenForm");
-  // The form stands in for the one still to come; one that takes jump values is told it opens
-  // for a collection plan.
-  if (auto form = std::dynamic_pointer_cast<YRKPageJumpStandInPage>(top())) {
-    EXPECT_TRUE(form->arguments()["isFromJHJH"].boolValue());
-  }
+  // The form opens for a collection plan: it names the plan's management company.
+  auto form = topAs<FundOpenForm>();
+  ASSERT_TRUE(form);
+  EXPECT_EQ(form->opener(), FundOpenForm::Opener::CollectionPlan);
+  settle();
+  EXPECT_EQ(form->companyField()->text(), trade().fundCompanyInfo()["2364"].stringValue());
+  EXPECT_FALSE(form->companyField()->text().empty());
   EXPECT_EQ(page->stockCode(), "880201");
   EXPECT_EQ(trade().fundCompanyInfo()["6003"].stringValue(), "HY02");
   // Coming back looks the product up again.
@@ -311,6 +317,9 @@ TEST_F(CollectionPlanTest, TheShareQueryShowsTheCapitalAndRedeemsAHolding) {
   ASSERT_EQ(items.size(), 7u);
   EXPECT_EQ(items[0]->titleLab()->text(), "币种:");
   EXPECT_EQ(items[1]->frame(), (gfx::Rect{187, 0, 187, 28}));
+  // At 375 wide: the panel over the top 170 points, the holdings down to the bottom of the page.
+  EXPECT_EQ(page->assetsTable()->frame(), (gfx::Rect{0, 0, 375, 170}));
+  EXPECT_EQ(page->stockGridView()->frame(), (gfx::Rect{0, 170, 375, 667 - 44 - 20 - 170}));
   // The last record of the capital reply stays (the gateway lists renminbi first, then the others).
   EXPECT_EQ(page->capitalDict().count(), 1u);
   EXPECT_EQ(items[0]->valueLab()->text(), "港币");
@@ -339,6 +348,27 @@ TEST_F(CollectionPlanTest, TheShareQueryShowsTheCapitalAndRedeemsAHolding) {
   EXPECT_EQ(desk().orders()[0].callback, "");
   EXPECT_FALSE(desk().orders()[0].entrustNumber.empty());
   expectChecksPass();
+}
+
+// A refused capital is not reported: the cells keep their titles with empty values and the
+// holdings are asked all the same; a refused holdings page shows the counter's text.
+TEST_F(CollectionPlanTest, TheShareQueryWhenTheCapitalAndTheHoldingsAreRefused) {
+  peers.gateway().refuseNext(11104, "-1", "资金查询暂不可用");
+  peers.gateway().refuseNext(12854, "-2", "份额查询暂不可用");
+  auto page = open(CMViewController::create<WTCollectionPlanAssetQueryController>());
+  ASSERT_TRUE(until([&] { return alertSays("份额查询暂不可用"); }));
+  EXPECT_FALSE(alertSays("资金查询暂不可用"));
+  ASSERT_EQ(bodies(11104).size(), 1u);
+  EXPECT_NE(bodies(11104)[0].find("1028=\x01" "1234=1\x01"), std::string::npos);
+  ASSERT_EQ(bodies(12854).size(), 1u);
+  EXPECT_NE(bodies(12854)[0].find("1206=0\x01" "1277=15\x01" "6002=\x01" "6003=\x01" "2315=2\x01"), std::string::npos);
+  const auto& items = page->assetsTable()->assetsItems();
+  ASSERT_EQ(items.size(), 7u);
+  for (const auto& item : items) {
+    EXPECT_FALSE(item->titleLab()->text().empty());
+    EXPECT_EQ(item->valueLab()->text(), "") << item->titleLab()->text();
+  }
+  EXPECT_EQ(page->stockGridView()->responseData().count(), 0u);
 }
 
 TEST_F(CollectionPlanTest, PickingAHoldingInTheRedemptionListCarriesItsCallbackMark) {
@@ -400,6 +430,41 @@ TEST_F(CollectionPlanTest, TheConversionLooksBothProductsUpAndRepeatsAtTheRaised
   EXPECT_NE(top(), page);
 }
 
+// Giving the conversion up at the risk prompt sends nothing more and empties the codes, the names
+// and the shares; the holding's figures stay, as they do when the page is left.
+TEST_F(CollectionPlanTest, DecliningTheConversionRiskEmptiesTheCodesNamesAndShares) {
+  auto products = TradeGatewayCollectionPlans::demoProducts();
+  for (auto& p : products)
+    if (p.code == "880101") p.riskGrade = 2;
+  desk().setProducts(products);
+  auto page = open(CMViewController::create<CollectionPlanTransfer>());
+  typeInto(*page->tx0(), "880102");
+  typeInto(*page->tx3(), "880101");
+  typeInto(*page->tx6(), "100");
+  tap(*page->confirmBtn());
+  ASSERT_TRUE(tapIn("开放式基金转换确认信息", "确定"));
+  ASSERT_TRUE(alertSays(TradeGatewayCollectionPlans::kConversionRiskMessage));
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  EXPECT_EQ(desk().conversions().size(), 1u);
+  for (const auto& f : {page->tx0(), page->tx2(), page->tx1(), page->tx3(), page->tx4(), page->tx6()})
+    EXPECT_EQ(f->text(), "") << f->identifier();
+  EXPECT_EQ(page->tx7()->text(), "111105.00");
+  EXPECT_EQ(page->tx8()->text(), "12105.00");
+  EXPECT_EQ(page->tx9()->text(), "90000.00");
+  EXPECT_EQ(top(), page);
+
+  // Leaving: the same fields go, and the page is back at its top.
+  typeInto(*page->tx0(), "880102");
+  typeInto(*page->tx3(), "880101");
+  page->findView()->setContentOffset({0, 120});
+  push(CMViewController::create<CMViewController>());
+  driver.runUntilIdle();
+  for (const auto& f : {page->tx0(), page->tx2(), page->tx1(), page->tx3(), page->tx4(), page->tx6()})
+    EXPECT_EQ(f->text(), "") << f->identifier();
+  EXPECT_EQ(page->tx9()->text(), "90000.00");
+  EXPECT_EQ(page->findView()->contentOffset(), (gfx::Point{0, 0}));
+}
+
 TEST_F(CollectionPlanTest, AFailedConversionKeepsTheFormAndChecksComeOneAtATime) {
   auto page = open(CMViewController::create<CollectionPlanTransfer>());
   struct Case {
@@ -435,6 +500,52 @@ TEST_F(CollectionPlanTest, AFailedConversionKeepsTheFormAndChecksComeOneAtATime)
   EXPECT_EQ(page->tx2()->text(), "回环增利2号");
 }
 
+// The list under each form fills what the form leaves, down to the tab bar; on a screen too short
+// for that it keeps a strip of 110 points at screen height − 174. Editing the conversion's shares
+// lifts the page by 160 points on screens under 568 high, by 80 on the others.
+TEST_F(CollectionPlanTest, TheListsUnderTheFormsFitTheScreenAndTheSharesLiftTheConversion) {
+  struct Case {
+    gfx::Size screen;
+    int64_t kind;  // 0: the conversion
+    gfx::Rect grid;
+    double lift;
+  };
+  const Case cases[] = {
+      {{375, 667}, WTCollectionPlanEntrustController::kSubscribe, {0, 327, 375, 667 - 327 - 44 - 20}, 0},
+      {{375, 667}, WTCollectionPlanEntrustController::kRedeem, {0, 272, 375, 667 - 272 - 44 - 20}, 0},
+      {{375, 667}, 0, {0, 410, 375, 667 - 410 - 44 - 20}, 80},
+      {{320, 480}, WTCollectionPlanEntrustController::kPurchase, {0, 480 - 174, 320, 110}, 0},
+      {{320, 480}, WTCollectionPlanEntrustController::kRedeem, {0, 272, 320, 480 - 272 - 44 - 20}, 0},
+      {{320, 480}, 0, {0, 480 - 174, 320, 110}, 160},
+      {{320, 568}, 0, {0, 568 - 174, 320, 110}, 80},
+  };
+  ASSERT_TRUE(logIn());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(int(c.screen.width)) + "x" + std::to_string(int(c.screen.height)) + " kind " +
+                 std::to_string(c.kind));
+    ui::Screen::setMetrics(c.screen, 1);  // the fixture puts the screen back
+    show(CMViewController::create<CMViewController>());
+    if (c.kind != 0) {
+      auto page = CMViewController::create<WTCollectionPlanEntrustController>();
+      page->setEntrustType(c.kind);
+      push(page);
+      settle();
+      EXPECT_EQ(page->stockGridView()->frame(), c.grid);
+      continue;
+    }
+    auto page = CMViewController::create<CollectionPlanTransfer>();
+    push(page);
+    settle();
+    EXPECT_EQ(page->stockGridView()->frame(), c.grid);
+    EXPECT_EQ(page->findViewDict()["Default"].objectAs<ui::ScrollView>(), page->findView());
+    const double top = page->view()->frame().y();
+    ASSERT_TRUE(page->tx6()->becomeFirstResponder());
+    EXPECT_TRUE(until([&] { return page->view()->frame().y() == top - c.lift; }));
+    page->tx6()->resignFirstResponder();
+    EXPECT_TRUE(until([&] { return page->view()->frame().y() == top; }));
+  }
+}
+
 TEST_F(CollectionPlanTest, TheMenusOpenThePageOfEachTitle) {
   EXPECT_TRUE(logIn());
   struct Expect {
@@ -449,7 +560,11 @@ TEST_F(CollectionPlanTest, TheMenusOpenThePageOfEachTitle) {
     for (size_t row = 0; row < expected.size(); ++row) {
       const Expect& e = expected[row];
       EXPECT_EQ(menu->menuData()[row], e.title);
-      menu->didClickMenuAtRow(int32_t(row));
+      // The row is tapped as a person would: the table's cell reaches the menu's dispatch.
+      auto cell = ui::test::find(*menu->menuTableView(), ui::test::Query::withText(e.title));
+      ASSERT_TRUE(cell) << e.title;
+      const size_t capitalAsked = bodies(11104).size(), holdingsAsked = bodies(12854).size();
+      ASSERT_TRUE(driver.tap(*cell)) << e.title;
       driver.runUntilIdle();
       EXPECT_EQ(topName(), e.page) << e.title;
       if (auto standIn = std::dynamic_pointer_cast<YRKPageJumpStandInPage>(top())) {
@@ -459,6 +574,12 @@ TEST_F(CollectionPlanTest, TheMenusOpenThePageOfEachTitle) {
         EXPECT_EQ(order->title(), WTCollectionPlanEntrustController::kindOf(e.number).title);
       } else if (auto shares = topAs<WTCollectionPlanAssetQueryController>()) {
         EXPECT_EQ(shares->listType(), e.number);
+        // The share query asks the capital, then the first page of the holdings.
+        if (e.number == WTCollectionPlanAssetQueryController::kShares) {
+          EXPECT_TRUE(until([&] { return bodies(12854).size() > holdingsAsked && !busy(); }));
+          EXPECT_EQ(bodies(11104).size(), capitalAsked + 1);
+          EXPECT_EQ(shares->stockGridView()->responseData().count(), 2u);
+        }
       } else if (auto list = topAs<WTFundListController>()) {
         EXPECT_EQ(list->listType(), e.number) << e.title;
       } else if (auto dated = topAs<WTFundListDateController>()) {

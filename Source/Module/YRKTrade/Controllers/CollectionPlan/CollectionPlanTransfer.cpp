@@ -147,6 +147,7 @@ void CollectionPlanTransfer::loadUIData() {
   stockGridView_->setDelegate(self);
   findView_->addSubview(formView_);
   findView_->addSubview(stockGridView_);
+  findViewDict_.set(fnd::Value("Default"), fnd::Value(findView_));
   view()->setBackgroundColor(gfx::Color::white());
   view()->addSubview(findView_);
   UIViewController_KeyboardButton::addCloseButtonToKeyboardView(*this, *findView_);

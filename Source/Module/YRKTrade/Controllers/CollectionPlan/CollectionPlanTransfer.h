@@ -32,6 +32,7 @@
 #include <string>
 
 #include "Foundation/NotificationCenter.h"
+#include "Foundation/Value.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/Button.h"
 #include "UIKit/ScrollView.h"
@@ -95,6 +96,8 @@ class CollectionPlanTransfer : public WTViewBaseController,
   const std::shared_ptr<WTGridView>& stockGridView() const { return stockGridView_; }
   const std::shared_ptr<ui::ScrollView>& findView() const { return findView_; }
   const std::shared_ptr<ui::ScrollView>& formView() const { return formView_; }
+  // The page's outer scroll view under "Default".
+  const fnd::Value& findViewDict() const { return findViewDict_; }
   const std::shared_ptr<ui::AlertView>& AlertMsg() const { return alertMsg_; }
   const std::shared_ptr<ui::AlertView>& okmsg() const { return okmsg_; }
   const std::string& companyCode() const { return companyCode_; }
@@ -111,6 +114,7 @@ class CollectionPlanTransfer : public WTViewBaseController,
   bool cutting_ = false;
   double lift_ = 0;
   std::shared_ptr<ui::ScrollView> findView_, formView_;
+  fnd::Value findViewDict_ = fnd::Value::dictionary();
   std::shared_ptr<ui::TextField> tx0_, tx1_, tx2_, tx3_, tx4_, tx6_, tx7_, tx8_, tx9_;
   std::shared_ptr<ui::Button> confirmBtn_, resetBtn_;
   std::shared_ptr<WTGridView> stockGridView_;

@@ -20,7 +20,7 @@
 // The chain after a full code: product look-up (12848, option "0"; the record becomes the trade
 // data manager's fundCompanyInfo; name 2363, net value 1250, company fundcode 6003) → fund
 // account at the company (11926; "1944" of the last record "0", or no record, offers "开户":
-// tag 5 "温馨提示", then the agreement tag 3 "风险提示协议" naming the broker, whose "同意" opens
+// tag 5 "温馨提示", then the agreement tag 3 (WTFundOpenAgreement), whose "同意" opens
 // FundOpenForm for a collection plan) → available (12856: 1078, or 1462 for redemption) → for
 // subscription and purchase the protocols (12382, field 1867 cut at U+0002 into groups of four:
 // name, id, kind, address), laid out as underlined links (tag 1000 + index) at listFrame's top −
@@ -152,8 +152,6 @@ class WTCollectionPlanEntrustController : public WTCollectionPlanEntrustBaseCont
   // The protocols packed in field 1867: pieces ended by U+0002, four to a protocol; the text after
   // the last separator and a last incomplete group are dropped.
   static std::vector<std::vector<std::string>> complexInfo1867(const std::string& text);
-  // The agreement of the account-opening offer, naming the broker.
-  static std::string agreementMessage(const std::string& brokerName);
 
   WTCollectionPlanEntrustController() = default;
   ~WTCollectionPlanEntrustController() override;

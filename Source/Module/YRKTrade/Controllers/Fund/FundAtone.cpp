@@ -85,9 +85,9 @@ void FundAtone::lookUp(const std::string& code) {
     auto page = weak.lock();
     if (!page) return;
     if (info) {
-      page->nameField_->setText(info->name);
-      page->valueField_->setText(info->netValue);
-      page->stateField_->setText(info->state);
+      page->showLookedUp(*page->nameField_, info->name);
+      page->showLookedUp(*page->valueField_, info->netValue);
+      page->showLookedUp(*page->stateField_, info->state);
     }
     page->requestCapital();
   });
@@ -96,7 +96,7 @@ void FundAtone::lookUp(const std::string& code) {
 void FundAtone::requestCapital() {
   std::weak_ptr<FundAtone> weak = sharedAs<FundAtone>();
   fundModel().requestAvailableShares(*this, codeField_->text(), [weak](const std::string& shares) {
-    if (auto page = weak.lock()) page->availableField_->setText(shares);
+    if (auto page = weak.lock()) page->showLookedUp(*page->availableField_, shares);
   });
 }
 

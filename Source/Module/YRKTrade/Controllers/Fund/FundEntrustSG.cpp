@@ -17,6 +17,10 @@ const FundEntrustSG::Wording FundEntrustSG::kPurchase = {
 const FundEntrustSG::Wording FundEntrustSG::kInitialOffer = {
     "基金认购", "认购金额", "  基金代码和认购金额必须填写。", "未获取到基金公司代码！", "开放式基金认购确认信息", "认购金额：", "0"};
 
+FundEntrustSG::~FundEntrustSG() {
+  if (agreementAlert_) agreementAlert_->setDelegate(nullptr);
+}
+
 std::vector<std::string> FundEntrustSG::chargeModes(const std::string& value) {
   if (value == "0") return {kFront};
   if (value == "1") return {kBack};
@@ -81,13 +85,19 @@ void FundEntrustSG::viewDidDisappear(bool animated) {
 void FundEntrustSG::reloadDataAfterAutoLogin() {
   if (!isviewupdate()) return;
   HUD::hideHudDefault(*this);
+  sendFundCodeRequest();
+}
+
+void FundEntrustSG::sendFundCodeRequest() {
+  const std::string code = codeField_->text();
+  if (fnd::text::utf16Length(code) > 6) codeField_->setText(fnd::text::utf16Substring(code, 0, 6));
   requestFundCodeInfo(codeField_->text());
 }
 
 void FundEntrustSG::stopEditing() {
   if (fnd::text::utf16Length(codeField_->text()) != 6)
     for (const auto& f : {moneyField_, nameField_, valueField_, stateField_}) f->setText("");
-  if (takeTypedCode(*codeField_)) requestFundCodeInfo(codeField_->text());
+  if (takeTypedCode(*codeField_)) sendFundCodeRequest();
 }
 
 void FundEntrustSG::requestFundCodeInfo(const std::string& code) {
@@ -101,9 +111,9 @@ void FundEntrustSG::requestFundCodeInfo(const std::string& code) {
 
 void FundEntrustSG::setInfoData(const std::optional<TradeFundModel::FundInfo>& info) {
   if (info) {
-    nameField_->setText(info->name);
-    valueField_->setText(info->netValue);
-    stateField_->setText(info->state);
+    showLookedUp(*nameField_, info->name);
+    showLookedUp(*valueField_, info->netValue);
+    showLookedUp(*stateField_, info->state);
     fundCompanyCode_ = info->companyCode;
     SetSHouFeiType(info->chargeTypes);
   }
@@ -113,7 +123,7 @@ void FundEntrustSG::setInfoData(const std::optional<TradeFundModel::FundInfo>& i
 void FundEntrustSG::requestCapital() {
   std::weak_ptr<FundEntrustSG> weak = sharedAs<FundEntrustSG>();
   fundModel().requestAvailableMoney(*this, [weak](const std::string& money) {
-    if (auto page = weak.lock()) page->moneyField_->setText(money);
+    if (auto page = weak.lock()) page->showLookedUp(*page->moneyField_, money);
   });
 }
 

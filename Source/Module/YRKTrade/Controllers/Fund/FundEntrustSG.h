@@ -25,6 +25,9 @@
 // prompt; "确定" on it sends the same subscription forced (1396 "", 1515 "1", 1255 ""), "返回"
 // empties the form. An answer with a contract number (1042) shows the notice that leaves the page.
 //
+// An agreement still on screen when the page goes (a log-out back to the login page) calls
+// nothing when it is answered.
+//
 // Mend: the form is emptied when the counter has answered (a message or a contract number), not
 // when the subscription goes out: a refused or lost subscription keeps what was typed.
 //
@@ -59,6 +62,7 @@ class FundEntrustSG : public WTOpenFundForm {
   static const Wording kInitialOffer;
 
   FundEntrustSG() : FundEntrustSG(kPurchase) {}
+  ~FundEntrustSG() override;
 
   static constexpr char kTitle[] = "基金申购";
   static constexpr char kFront[] = "前端收费";
@@ -81,7 +85,11 @@ class FundEntrustSG : public WTOpenFundForm {
   const std::string& fundCompanyCode() const { return fundCompanyCode_; }
 
   void requestFundCodeInfo(const std::string& code);
+  // Looks up the code field's text (cut to six characters first).
+  void sendFundCodeRequest();
   void SetSHouFeiType(const std::string& value);
+  // The charge modes the current fund offers (the pick list's entries).
+  const std::vector<std::string>& chargetyepeArray() const { return chargeField_->list(); }
   void AlertOpenFuanAccount();
   void setClear();
 

@@ -13,9 +13,11 @@
 #include "UIKit/Screen.h"
 #include "UIKit/ScrollView.h"
 #include "UIKit/TableView.h"
-#include "UIViewController+KeyboardButton.h"
+#include "TradeArtwork.h"
+#include "UIKit/Keyboard.h"
 #include "UIViewController+Util.h"
 #include "WTEntrustPages.h"
+#include "WTMenuBases.h"
 #include "WTUIUtil.h"
 #include "YRKAccountLinks.h"
 #include "YRKCommonWebViewController.h"
@@ -93,6 +95,7 @@ std::optional<std::string> FundOpenForm::agreementLinkUrl(const std::string& add
 }
 
 FundOpenForm::~FundOpenForm() {
+  if (keyboardToken_) fnd::NotificationCenter::defaultCenter().removeObserver(keyboardToken_);
   for (auto* alert : {okmsg_.get(), alertRIR_.get(), errorAlert_.get()})
     if (alert) alert->setDelegate(nullptr);
 }
@@ -119,6 +122,7 @@ void FundOpenForm::loadUIData() {
   tx_[5] = addRow(5, "电话号码", false, names, "FundOpenTelephone");
   tx_[6] = addRow(6, "手机号码", false, names, "FundOpenMobile");
   tx_[7] = addRow(7, "电子邮件", false, names, "FundOpenEmail");
+  tx_[0]->setClearsOnBeginEditing(true);
   tx_[2]->setClearsOnBeginEditing(true);
   typeField_ = addDropDown(1, "开户类型", "FundOpenType");
   formView()->addSubview(typeField_);
@@ -134,8 +138,56 @@ void FundOpenForm::loadUIData() {
       },
       ui::ControlEvents::TouchUpInside);
   formView()->addSubview(openButton_);
-  UIViewController_KeyboardButton::addCloseButtonToKeyboardView(*this, *formView());
   findView_->setContentSize({W, 340 + 35 + 20});
+
+  closeBtn_ = ui::Button::buttonWithType(ui::ButtonType::Custom);
+  closeBtn_->setFrame({0, 0, 25, 25});
+  closeBtn_->setImage(TradeArtwork::image("close.png"));
+  closeBtn_->setIdentifier("FundOpenKeyboardClose");
+  closeBtn_->setHidden(true);
+  closeBtn_->addTarget(
+      [weak](ui::Control&, const ui::Event*) {
+        if (auto page = weak.lock()) page->closeAction();
+      },
+      ui::ControlEvents::TouchUpInside);
+  view()->addSubview(closeBtn_);
+  auto& center = fnd::NotificationCenter::defaultCenter();
+  if (keyboardToken_) center.removeObserver(keyboardToken_);
+  keyboardToken_ = std::make_shared<fnd::Object>();
+  center.addObserver(keyboardToken_, fnd::UIKeyboardDidShowNotification, nullptr, [weak](const fnd::Notification& n) {
+    if (auto page = weak.lock()) page->showCloseKeyBoard(n.userInfo);
+  });
+  center.addObserver(keyboardToken_, fnd::UIKeyboardWillHideNotification, nullptr, [weak](const fnd::Notification&) {
+    if (auto page = weak.lock()) page->hideCloseKeyBoard();
+  });
+}
+
+void FundOpenForm::showCloseKeyBoard(const fnd::Value& userInfo) {
+  if (!closeBtn_ || !closeBtn_->isHidden()) return;
+  const gfx::Rect keyboard = ui::rectFromValue(userInfo[fnd::UIKeyboardFrameEndUserInfoKey]);
+  const double screen = ui::Screen::main().bounds().height();
+  closeBtn_->setFrame({keyboard.x() + 4, screen - keyboard.height() - WTMenuBases::statusBarHeight() - 44 - 32, 30, 30});
+  closeBtn_->setHidden(false);
+  view()->bringSubviewToFront(closeBtn_.get());
+}
+
+void FundOpenForm::hideCloseKeyBoard() {
+  if (closeBtn_) closeBtn_->setHidden(true);
+}
+
+void FundOpenForm::closeAction() {
+  hideCloseKeyBoard();
+  for (size_t i = 2; i < 8; ++i)
+    if (tx_[i]->isEditing()) tx_[i]->resignFirstResponder();
+  auto scroll = findView_;
+  ui::View::animate(0.3, [scroll] { scroll->setContentOffset({0, 0}); });
+}
+
+void FundOpenForm::textFieldDidBeginEditing(ui::TextField& field) {
+  // The lower rows would sit under the keyboard.
+  const bool lower = &field == tx_[5].get() || &field == tx_[6].get() || &field == tx_[7].get();
+  auto scroll = findView_;
+  ui::View::animate(0.3, [scroll, lower] { scroll->setContentOffset({0, lower ? 120.0 : 0.0}); });
 }
 
 void FundOpenForm::viewWillAppear(bool animated) {

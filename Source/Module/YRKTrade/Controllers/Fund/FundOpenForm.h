@@ -15,6 +15,10 @@
 // client record's address (1182), postal code (1185), telephone (1290), mobile (2002) and e-mail
 // (1025), read-only. At y 340 the button "开  户" (tag 0). Typed text takes ASCII letters,
 // digits and "@" only.
+// Keyboard: a close button ("close.png", 30 x 30) floats 32 points above the keyboard's top, at
+// its left end, while the keyboard shows; tapped, it closes the keyboard and scrolls the form
+// back to the top (0.3 s). Editing the telephone, mobile or e-mail row scrolls the form up by
+// 120 points, any other row back to the top.
 //
 // Every appearance asks the client record (12052). The opening (11918) sends the company code,
 // an empty fund password, the five shown contact fields, the open type ("0" new, "1" add the
@@ -98,6 +102,13 @@ class FundOpenForm : public WTOpenFundForm {
   void dropdownListDidSelectRowAtIndexPath(EntrustDropDownList& list, const ui::IndexPath& indexPath) override;
   bool textFieldShouldChangeCharactersInRangeReplacementString(ui::TextField& field, gfx::TextRange range,
                                                                const std::string& replacement) override;
+  void textFieldDidBeginEditing(ui::TextField& field) override;
+  // The keyboard's close button: placed over the keyboard (its frame in `userInfo`) when it shows,
+  // hidden when it goes; tapped, it ends the editing and scrolls the form to the top.
+  void showCloseKeyBoard(const fnd::Value& userInfo);
+  void hideCloseKeyBoard();
+  void closeAction();
+  const std::shared_ptr<ui::Button>& closeBtn() const { return closeBtn_; }
 
   // The cash product's record (1090 product, 1115 company, 1800 callback mark) and its available
   // fund (kept, not used).
@@ -155,7 +166,8 @@ class FundOpenForm : public WTOpenFundForm {
   std::shared_ptr<ui::ScrollView> findView_;
   std::shared_ptr<ui::TextField> tx_[8];
   std::shared_ptr<EntrustDropDownList> typeField_;
-  std::shared_ptr<ui::Button> openButton_;
+  std::shared_ptr<ui::Button> openButton_, closeBtn_;
+  std::shared_ptr<fnd::Object> keyboardToken_;
   std::shared_ptr<ui::AlertView> okmsg_, alertRIR_, errorAlert_;
   fnd::Value param12298Map_ = fnd::Value::dictionary();
   double availableFund_ = 0;

@@ -16,7 +16,10 @@
 #include "SimExchangeFunds.h"
 #include "TestSupport/SourcePath.h"
 #include "TradeGateway.h"
+#include "Graphics/TextLayout.h"
+#include "UIKit/Keyboard.h"
 #include "UIKit/Render.h"
+#include "UIKit/Screen.h"
 #include "UIKit/TextView.h"
 #include "CMURLProtocol.h"
 #include "LocalWebSite.h"
@@ -37,6 +40,7 @@ namespace WTFundPages_test {
 
 using quillon::peers::SimExchange;
 using quillon::peers::SimExchangeFunds;
+using quillon::tradegateway::GatewayFund;
 
 const int64_t kAt = SimExchange::beijingTime(2025, 3, 5, 10, 30);
 
@@ -233,6 +237,43 @@ TEST_F(FundPagesTest, ASubscriptionLooksTheFundUpOffersItsChargeModesConfirmsAnd
   EXPECT_NE(top(), page);
 }
 
+// A looked-up text longer than its field shrinks the field's font until the whole text shows
+// (at 375 points wide); a short one takes the field's own font back.
+TEST_F(FundPagesTest, ALongFundNameShrinksToFitItsField) {
+  const std::string longName = "长青沪深300交易型开放式指数证券投资基金联接A类";
+  auto funds = peers.gateway().funds().funds();
+  GatewayFund wide = funds.front();
+  wide.code = "000990";
+  wide.name = longName;
+  wide.state = "正常开放申购赎回，暂停单日大额申购业务";
+  funds.push_back(wide);
+  peers.gateway().funds().setFunds(funds);
+  auto fits = [](const ui::TextField& field) {
+    return gfx::measureText(field.text(), field.font(), {}, gfx::LineBreakMode::Clip, 1).width <=
+           field.textRect().size.width;
+  };
+  auto sg = open<FundEntrustSG>("FundEntrustSG", fnd::Value::dictionary({{"stockCode", "000990"}}));
+  ASSERT_EQ(ui::Screen::main().bounds().width(), 375);
+  ASSERT_TRUE(until([&] { return !sg->moneyField()->text().empty(); }));
+  const double full = sg->codeField()->font().pointSize();
+  for (const auto& field : {sg->nameField(), sg->stateField()}) {
+    EXPECT_TRUE(fits(*field)) << field->text();
+    EXPECT_LT(field->font().pointSize(), full) << field->text();
+  }
+  EXPECT_EQ(sg->nameField()->text(), longName);
+  EXPECT_EQ(sg->valueField()->font().pointSize(), full);
+  type(*sg->codeField(), "000100");
+  ASSERT_TRUE(until([&] { return sg->nameField()->text() == "长青混合基金"; }));
+  EXPECT_EQ(sg->nameField()->font().pointSize(), full);
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+
+  auto atone = open<FundAtone>("FundAtone", fnd::Value::dictionary({{"fundCode", "000990"}}));
+  ASSERT_TRUE(until([&] { return !atone->availableField()->text().empty(); }));
+  EXPECT_TRUE(fits(*atone->nameField()));
+  EXPECT_LT(atone->nameField()->font().pointSize(), full);
+}
+
 TEST_F(FundPagesTest, ACompanyWithoutAFundAccountLeadsToTheAgreementAndTheOpeningForm) {
   auto page = open<FundEntrustSG>("FundEntrustSG", fnd::Value::dictionary({{"stockCode", "000400"}}));
   ASSERT_TRUE(until([&] { return !page->moneyField()->text().empty(); }));
@@ -249,6 +290,26 @@ TEST_F(FundPagesTest, ACompanyWithoutAFundAccountLeadsToTheAgreementAndTheOpenin
   ASSERT_TRUE(form);
   EXPECT_EQ(form->companyField()->text(), "恒信基金");
   EXPECT_EQ(peers.gateway().receivedCount(11900), 0u);
+}
+
+// A page taken off the stack under its own agreement (as a log-out back to the login page does)
+// is gone: a later "同意" reaches nothing and opens no form.
+TEST_F(FundPagesTest, AnAgreementOutlivingItsPageDoesNothing) {
+  std::weak_ptr<FundEntrustSG> gone;
+  {
+    auto page = open<FundEntrustSG>("FundEntrustSG", fnd::Value::dictionary({{"stockCode", "000400"}}));
+    ASSERT_TRUE(until([&] { return !page->moneyField()->text().empty(); }));
+    page->amountField()->setText("200");
+    confirm(*page);
+    ASSERT_TRUE(until([&] { return panel(WTFundOpenAgreement::kTitle) != nullptr; }));
+    gone = page;
+  }
+  const auto below = shell->nav->viewControllers().front();
+  shell->nav->popToViewController(below, false);
+  driver.runUntilIdle();
+  ASSERT_TRUE(gone.expired());
+  ASSERT_TRUE(tapIn(WTFundOpenAgreement::kTitle, WTFundOpenAgreement::kAgree));
+  EXPECT_EQ(top(), below);
 }
 
 // The company name, code and request type each opener's record gives the form.
@@ -330,6 +391,42 @@ TEST_F(FundPagesTest, AFailedClientRecordSendsNoOpeningAndCanBeFetchedAgain) {
   EXPECT_EQ(peers.gateway().receivedCount(11918), 1u);
 }
 
+// The opening form's own keyboard close button floats over the keyboard's left end while the
+// fund account is typed; it closes the keyboard and brings the form back to the top. The lower
+// rows lift the form by 120 points, the others put it back.
+TEST_F(FundPagesTest, TheOpeningFormsKeyboardCloseButtonAndLift) {
+  ASSERT_TRUE(logIn());
+  trade().setFundCompanyInfo(fnd::Value::dictionary({{"1089", "恒信基金"}, {"1115", "80000003"}}));
+  auto form = open<FundOpenForm>("FundOpenForm");
+  ASSERT_TRUE(until([&] { return !form->field(3)->text().empty() && !busy(); }));
+  ASSERT_TRUE(form->closeBtn());
+  EXPECT_TRUE(form->closeBtn()->isHidden());
+  choose(*form->typeField(), 1);
+  ASSERT_TRUE(driver.tap(*form->fundAccountField()));
+  pass(1);
+  ASSERT_TRUE(form->fundAccountField()->isEditing());
+  ASSERT_FALSE(form->closeBtn()->isHidden());
+  const double top = ui::Screen::main().bounds().height() - ui::Keyboard::shared().height() -
+                     WTMenuBases::statusBarHeight() - 44 - 32;
+  EXPECT_EQ(form->closeBtn()->frame(), gfx::Rect(4, top, 30, 30));
+  // No bar of its own on the field besides.
+  EXPECT_FALSE(form->fundAccountField()->inputAccessoryView());
+
+  form->textFieldDidBeginEditing(*form->field(6));
+  pass(1);
+  EXPECT_EQ(form->findView()->contentOffset().y, 120);
+  form->textFieldDidBeginEditing(*form->fundAccountField());
+  pass(1);
+  EXPECT_EQ(form->findView()->contentOffset().y, 0);
+
+  form->findView()->setContentOffset({0, 120});
+  ASSERT_TRUE(driver.tap(*form->closeBtn()));
+  pass(1);
+  EXPECT_FALSE(form->fundAccountField()->isEditing());
+  EXPECT_TRUE(form->closeBtn()->isHidden());
+  EXPECT_EQ(form->findView()->contentOffset().y, 0);
+}
+
 // The initial-offer page: business kind "0", its own texts; a fund the catalogue names no company
 // for, and a fund out of its offer (which the counter refuses).
 TEST_F(FundPagesTest, AnInitialOfferSubscriptionSendsBusinessKindZero) {
@@ -373,6 +470,52 @@ TEST_F(FundPagesTest, AnInitialOfferSubscriptionSendsBusinessKindZero) {
   ASSERT_TRUE(answer("开放式基金认购确认信息", "确定", 11900));
   ASSERT_TRUE(until([&] { return alertSays("该基金不在认购期"); })) << testing::PrintToString(alertTexts());
   EXPECT_EQ(again->amountField()->text(), "100");
+  expectChecksPass();
+}
+
+// The initial offer of a risky fund: the counter's message, then the forced resend stays an initial
+// offer (business kind "0", enforced, no risk type and no charge mode). A fund whose company holds
+// no fund account of the user shows the agreement instead of the confirmation.
+TEST_F(FundPagesTest, TheCountersMessageOnAnInitialOfferResendsItForced) {
+  auto funds = peers.gateway().funds().funds();
+  GatewayFund risky = funds.front();
+  risky.code = "000610";
+  risky.name = "长青新锐成长股票基金";
+  risky.state = quillon::tradegateway::TradeGatewayFunds::kOfferState;
+  risky.riskLevel = 3;
+  funds.push_back(risky);
+  peers.gateway().funds().setFunds(funds);
+
+  auto page = open<FundEntrustRG>("FundEntrustRG", fnd::Value::dictionary({{"stockCode", "000610"}}));
+  ASSERT_TRUE(until([&] { return !page->moneyField()->text().empty(); }));
+  EXPECT_EQ(page->chargetyepeArray(), (std::vector<std::string>{"前端收费", "后端收费"}));
+  type(*page->amountField(), "800");
+  confirm(*page);
+  ASSERT_TRUE(until([&] { return panel("开放式基金认购确认信息") != nullptr; }));
+  ASSERT_TRUE(answer("开放式基金认购确认信息", "确定", 11900));
+  ASSERT_TRUE(until([&] { return page->riskAlert() && page->riskAlert()->isVisible(); }));
+  ASSERT_TRUE(answer("提示信息", "确定", 11900));
+  ASSERT_TRUE(until([&] { return page->noticeAlert() && page->noticeAlert()->isVisible(); }));
+  ASSERT_EQ(bodies(11900).size(), 2u);
+  EXPECT_NE(bodies(11900)[0].find("1088=0\x01" "1090=000610\x01" "1093=800\x01"), std::string::npos);
+  EXPECT_NE(bodies(11900)[1].find("1088=0\x01" "1090=000610\x01" "1093=800\x01" "1092=\x01" "1097=\x01" "1396=\x01"
+                                  "1515=1\x01" "1583=\x01" "1255=\x01"),
+            std::string::npos);
+  EXPECT_EQ(peers.gateway().book().account("880001").moneyCents, 50000000 - 80000);
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  pass(1);
+
+  push(page);
+  type(*page->codeField(), "000700");
+  ASSERT_TRUE(until([&] { return page->nameField()->text() == "恒信新动力股票基金"; }));
+  EXPECT_EQ(page->chargetyepeArray(), (std::vector<std::string>{"前端收费"}));
+  type(*page->amountField(), "100");
+  confirm(*page);
+  ASSERT_TRUE(until([&] { return panel(WTFundOpenAgreement::kTitle) != nullptr; }));
+  EXPECT_EQ(panel("开放式基金认购确认信息"), nullptr);
+  ASSERT_TRUE(tapIn(WTFundOpenAgreement::kTitle, "同意"));
+  EXPECT_EQ(topName(), "FundOpenForm");
+  EXPECT_EQ(peers.gateway().receivedCount(11900), 2u);
   expectChecksPass();
 }
 
@@ -557,6 +700,89 @@ TEST_F(FundPagesTest, ARefusedConversionKeepsWhatWasTypedAndTheChecksComeInOrder
   EXPECT_EQ(page->outCodeField()->text(), "000100");
   EXPECT_EQ(page->inCodeField()->text(), "000200");
   EXPECT_EQ(page->sharesField()->text(), "10");
+}
+
+// Each code field clears and refills only its own fund's rows; a field emptied at once keeps what
+// it showed; leaving the page or turning down the counter's warning empties the form.
+TEST_F(FundPagesTest, TheConversionsCodeWatchesAndWhatEmptiesTheForm) {
+  // Reached by its row of the open-fund menu.
+  ASSERT_TRUE(open<OpenFundationMenu>("OpenFundationMenu"));
+  auto row = ui::test::find(ui::test::Query::withText("基金转换"));
+  ASSERT_TRUE(row && driver.tap(*row));
+  pass(1);
+  auto page = std::dynamic_pointer_cast<FundTransfer>(top());
+  ASSERT_TRUE(page);
+  // The form at 375 points wide: the rows, then "确 定" under them.
+  EXPECT_EQ(page->scrollView()->frame(), (gfx::Rect{0, 0, 375, 667}));
+  EXPECT_EQ(page->sharesField()->frame(), (gfx::Rect{100, 250, 255, 30}));
+  EXPECT_EQ(page->confirmButton()->frame(), (gfx::Rect{20, 310, 335, 35}));
+  auto& keyboard = ui::Keyboard::shared();
+  type(*page->outCodeField(), "000100");
+  ASSERT_TRUE(until([&] { return !page->availableField()->text().empty() && !busy(); }));
+  ASSERT_EQ(page->companyField()->text(), "长青基金");
+  const size_t lookUps = peers.gateway().receivedCount(11916);
+
+  // One character less: company and name go, the shares stay, nothing is asked.
+  ASSERT_TRUE(page->outCodeField()->becomeFirstResponder());
+  ASSERT_TRUE(keyboard.deleteBackward());
+  driver.runUntilIdle();
+  EXPECT_EQ(page->outCodeField()->text(), "00010");
+  EXPECT_EQ(page->companyField()->text(), "");
+  EXPECT_EQ(page->outNameField()->text(), "");
+  EXPECT_EQ(page->availableField()->text(), "20000.00");
+  // Typed back to six: looked up again and refilled, the shares asked again.
+  const size_t asked = peers.gateway().receivedCount(11906);
+  ASSERT_TRUE(driver.typeText(*page->outCodeField(), "0"));
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11906) > asked && !busy(); }));
+  EXPECT_EQ(page->outNameField()->text(), "长青混合基金");
+  EXPECT_EQ(peers.gateway().receivedCount(11916), lookUps + 1);
+  EXPECT_FALSE(page->outCodeField()->isEditing());
+  // Emptied in one go: the company and name stay.
+  ASSERT_TRUE(page->outCodeField()->becomeFirstResponder());
+  ASSERT_TRUE(keyboard.selectAll() && keyboard.deleteBackward());
+  driver.runUntilIdle();
+  EXPECT_EQ(page->outCodeField()->text(), "");
+  EXPECT_EQ(page->companyField()->text(), "长青基金");
+  EXPECT_EQ(page->outNameField()->text(), "长青混合基金");
+  page->outCodeField()->resignFirstResponder();
+
+  // The in code: looked up once at six characters; one deleted empties the in fund's name only.
+  const size_t shares = peers.gateway().receivedCount(11906);
+  type(*page->inCodeField(), "000300");
+  ASSERT_TRUE(until([&] { return !page->inNameField()->text().empty() && !busy(); }));
+  EXPECT_EQ(peers.gateway().receivedCount(11916), lookUps + 2);
+  ASSERT_TRUE(page->inCodeField()->becomeFirstResponder());
+  ASSERT_TRUE(keyboard.deleteBackward());
+  driver.runUntilIdle();
+  EXPECT_EQ(page->inNameField()->text(), "");
+  EXPECT_EQ(page->companyField()->text(), "长青基金");
+  EXPECT_EQ(page->availableField()->text(), "20000.00");
+  EXPECT_EQ(peers.gateway().receivedCount(11906), shares);
+  page->inCodeField()->resignFirstResponder();
+
+  // "返回" on the counter's warning empties every row.
+  type(*page->outCodeField(), "000100");
+  type(*page->inCodeField(), "000300");
+  ASSERT_TRUE(until([&] { return !page->inNameField()->text().empty() && !busy(); }));
+  type(*page->sharesField(), "1000");
+  confirm(*page);
+  ASSERT_TRUE(answer("开放式基金转换确认信息", "确定", 11904));
+  ASSERT_TRUE(until([&] { return page->riskAlert() && page->riskAlert()->isVisible(); }));
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  for (const auto& f : {page->outCodeField(), page->companyField(), page->outNameField(), page->inCodeField(),
+                        page->inNameField(), page->availableField(), page->sharesField()})
+    EXPECT_EQ(f->text(), "") << f->identifier();
+  EXPECT_EQ(peers.gateway().receivedCount(11904), 1u);
+
+  // Leaving the page empties the form and scrolls it back to the top.
+  type(*page->outCodeField(), "000100");
+  ASSERT_TRUE(until([&] { return !page->availableField()->text().empty() && !busy(); }));
+  page->scrollView()->setContentOffset({0, 40});
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+  EXPECT_EQ(page->outCodeField()->text(), "");
+  EXPECT_EQ(page->availableField()->text(), "");
+  EXPECT_EQ(page->scrollView()->contentOffset(), (gfx::Point{0, 0}));
 }
 
 // Each list type: its page, title, header key and the request the gateway received.

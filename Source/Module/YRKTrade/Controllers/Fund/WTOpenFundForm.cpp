@@ -1,8 +1,11 @@
 #include "WTOpenFundForm.h"
 
+#include <algorithm>
+#include <cmath>
 #include <regex>
 
 #include "Foundation/Text.h"
+#include "Graphics/TextLayout.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIViewController+KeyboardButton.h"
@@ -85,6 +88,7 @@ std::shared_ptr<ui::TextField> WTOpenFundForm::addRow(int row, const std::string
   field->setEnabled(editable);
   formView_->addSubview(field);
   fields_.push_back(field);
+  rowFonts_.emplace(field.get(), field->font());
   return field;
 }
 
@@ -174,6 +178,24 @@ bool WTOpenFundForm::takeTypedCode(ui::TextField& field) {
 void WTOpenFundForm::resignAll() {
   for (const auto& field : fields_)
     if (field->isEditing()) field->resignFirstResponder();
+}
+
+void WTOpenFundForm::showLookedUp(ui::TextField& field, const std::string& text) {
+  field.setText(text);
+  const auto own = rowFonts_.find(&field);
+  const gfx::Font full = own != rowFonts_.end() ? own->second : field.font();
+  const double width = field.textRect().size.width;
+  auto widthAt = [&](double size) {
+    return gfx::measureText(text, full.withSize(size), {}, gfx::LineBreakMode::Clip, 1).width;
+  };
+  double size = full.pointSize();
+  const double natural = widthAt(size);
+  if (natural > width && width > 0) {
+    // From the proportional guess down, as the measured width is not quite linear in the size.
+    size = std::max(kMinimumFontSize, std::floor(size * width / natural * 2) / 2);
+    while (size > kMinimumFontSize && widthAt(size) > width) size = std::max(kMinimumFontSize, size - 0.5);
+  }
+  field.setFont(full.withSize(size));
 }
 
 void WTOpenFundForm::showCheckFailure(const std::string& message) {

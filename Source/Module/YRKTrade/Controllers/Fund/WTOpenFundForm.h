@@ -13,6 +13,8 @@
 // ^\d*(\d+\.\d*)?$ (digits, at most one point with a digit before it, or nothing). Return ends
 // the edit; ending an edit is always allowed.
 //
+// A looked-up text that is wider than its field shows whole in a smaller font (half a point at a
+// time, not below kMinimumFontSize); a text that fits has the field's own font.
 // Code watch: the page hears the text changes of its code fields (each for its own field only).
 // Alerts: a failed check shows "提示信息" with the check's message and "返回" (no delegate); the
 // confirmation's message is its "label value" lines, then "   是否交易？"; buttons "返回" and
@@ -24,6 +26,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -58,6 +61,7 @@ class WTOpenFundForm : public WTViewBaseController,
   static constexpr char kConfirmTitle[] = "确 定";
   static constexpr char kBack[] = "返回";
   static constexpr char kOk[] = "确定";
+  static constexpr double kMinimumFontSize = 7;
 
   WTOpenFundForm();
   ~WTOpenFundForm() override;
@@ -106,6 +110,8 @@ class WTOpenFundForm : public WTViewBaseController,
   // look-up should follow (six characters or more while editing).
   static bool takeTypedCode(ui::TextField& field);
   void resignAll();
+  // Puts a looked-up `text` into `field` (a row's field), its font fitted to the text.
+  void showLookedUp(ui::TextField& field, const std::string& text);
 
   void showCheckFailure(const std::string& message);
   void showConfirmation(const std::string& title, const std::string& message);
@@ -130,6 +136,7 @@ class WTOpenFundForm : public WTViewBaseController,
   std::shared_ptr<ui::TextField> quantityField_;
   std::shared_ptr<ui::AlertView> confirmAlert_, riskAlert_, noticeAlert_, checkAlert_;
   std::vector<std::pair<std::weak_ptr<ui::TextField>, std::function<void()>>> watches_;
+  std::map<const ui::TextField*, gfx::Font> rowFonts_;  // each row field's own font
   bool watching_ = false;
 };
 

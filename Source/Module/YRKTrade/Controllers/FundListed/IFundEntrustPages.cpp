@@ -8,6 +8,7 @@
 #include "UIKit/Screen.h"
 #include "UIViewController+HUD.h"
 #include "UIViewController+KeyboardButton.h"
+#include "WTEntrustPages.h"
 #include "WTUIUtil.h"
 #include "YRKPageRegistration.h"
 #include "YRKTradeDataManagement.h"
@@ -62,9 +63,11 @@ void IFundEntrustBase::init() {
 
 void IFundEntrustBase::loadUIData() {
   WTViewBaseController::loadUIData();
-  const double W = ui::Screen::main().bounds().width();
+  const auto screen = ui::Screen::main().bounds();
+  const double W = screen.width();
   auto self = sharedAs<IFundEntrustBase>();
-  auto form = std::make_shared<ui::View>(gfx::Rect{0, 0, W, 260});
+  // As high as the screen: an open account list reaches below the button and takes taps there.
+  auto form = std::make_shared<ui::View>(gfx::Rect{0, 0, W, screen.height()});
   form->setBackgroundColor(gfx::Color::white());
   view()->setBackgroundColor(gfx::Color::white());
   view()->addSubview(form);
@@ -121,10 +124,14 @@ void IFundEntrustBase::viewWillAppear(bool animated) {
   selectrow_ = 0;
   mArray_.clear();
   accountTypeArray_.clear();
+  accountListEmpty_ = false;
   if (!availableAmountField_) return;
+  // The list's mark follows the account shown, the first, whatever was picked last time.
+  accountField_->setCurrentRow(0);
   availableAmountField_->setText("");
   bool exists = false;
   const auto records = ifep::shareholders(&exists);
+  accountListEmpty_ = exists && records.empty();
   if (!exists || records.empty()) return;
   accountField_->textField()->setText(fnd::format("%@", records.front()->shareholderAccount));
   for (const auto& r : records) {
@@ -169,8 +176,10 @@ void IFundEntrustBase::stopEditing(const fnd::Notification& notification) {
 
 void IFundEntrustBase::sendLookUp(const std::string& code) {
   std::weak_ptr<IFundEntrustBase> weak = sharedAs<IFundEntrustBase>();
-  fundModel_->requestListedQuote(*this, code, [weak](const std::shared_ptr<TRDPackageData11102>& quote) {
-    if (auto page = weak.lock()) page->setInfoData(*quote);
+  fundModel_->requestListedQuote(*this, code, [weak, code](const std::shared_ptr<TRDPackageData11102>& quote) {
+    auto page = weak.lock();
+    // A quote of a code no longer in the field would pick the account of another fund's market.
+    if (page && page->fundCodeField_->text() == code) page->setInfoData(*quote);
   });
 }
 
@@ -211,7 +220,8 @@ void IFundEntrustBase::requestCapital() {
   fundModel_->requestListedAvailable(*this, side(), accountField_->textField()->text(), code,
                                      [weak, code](const std::string& amount) {
                                        auto page = weak.lock();
-                                       if (!page) return;
+                                       // The field was emptied or holds another code since.
+                                       if (!page || page->fundCodeField_->text() != code) return;
                                        page->availableAmountField_->setText(amount);
                                        page->availableTaken(code);
                                      });
@@ -322,7 +332,7 @@ void IFundEntrustBase::numberAnswered(const std::string& number) {
   if (!takeAnswer()) return;
   // Any answer ends the wait: a reply without a contract number is no time-out.
   stopTimer();
-  if (number.empty()) return;
+  if (number.empty() && !wording_.successWithoutNumber) return;
   // The order went through: only now is the form emptied (a refused order keeps the input).
   setClear();
   if (okmsg_) okmsg_->setDelegate(nullptr);
@@ -333,7 +343,8 @@ void IFundEntrustBase::numberAnswered(const std::string& number) {
 void IFundEntrustBase::orderFailed(const std::string& text) {
   if (!takeAnswer()) return;
   stopTimer();
-  showAlertMessage(text);
+  // An answer that never came (cut connection, time-out, unreadable) may hide an order that stands.
+  showAlertMessage(WTEntrustPages::isLostAnswer(text) ? WTEntrustPages::unknownOutcomeText(text) : text);
 }
 
 void IFundEntrustBase::getResults() {
@@ -386,6 +397,11 @@ bool IFundEntrustBase::textFieldShouldChangeCharactersInRangeReplacementString(u
   return isAmountText(next);
 }
 
+bool IFundEntrustBase::textFieldShouldReturn(ui::TextField& field) {
+  field.resignFirstResponder();
+  return true;
+}
+
 // ---- subscription ----
 
 IFundEntrustSG::IFundEntrustSG() : IFundEntrustBase(ifep::kSubscription) {}
@@ -396,6 +412,8 @@ void IFundEntrustSG::applyJumpArguments(const fnd::Value& arguments) {
 
 void IFundEntrustSG::viewWillAppear(bool animated) {
   IFundEntrustBase::viewWillAppear(animated);
+  // An account without shareholder accounts can order nothing: the code is not filled in.
+  if (accountListEmpty()) return;
   if (ifep::length(stockCode_) == 6 && fundCodeField()) {
     fundCodeField()->setText(stockCode_);
     requestFundCodeInfo(stockCode_);

@@ -3,11 +3,18 @@
 // "场内申购", order direction "0") and IFundAtone redeems fund shares (title "场内赎回", direction
 // "1"). One design, in IFundEntrustBase:
 //
-// Form (W the screen width; rows at y 10, 50, 90, 130, 170, 30 high; titles at x 15, 80 wide;
-// inputs at x 90, W - 105 wide): "股东账号" the account pick list (EntrustDropDownList, rounded,
-// placeholder "请选择"), "基金代码" (number pad), "申购金额" (decimal pad) / "赎回份额" (number
+// Form (a white view of the screen's size, so that a long account list opened over the rows
+// below it still takes taps; W the screen width; rows at y 10, 50, 90, 130, 170, 30 high;
+// titles at x 15, 80 wide; inputs at x 90, W - 105 wide): "股东账号" the account pick list
+// (EntrustDropDownList, rounded, placeholder "请选择"), "基金代码" (number pad), "申购金额" (decimal pad) / "赎回份额" (number
 // pad), "可用金额" / "可赎份额" and "基金名称" (both disabled, alpha 0.6); the amount and available
 // fields are emptied when editing begins. The button "申 购" / "赎 回" at (20, 210), W - 40 x 35.
+//
+// Appearing: the shareholder accounts of the logged-in account fill the pick list, the first
+// shown and marked; the subscription page then fills in a preset six-character code (a page
+// jump's "stockCode") and looks it up, unless the account's shareholder list is empty. Leaving:
+// the list closes and editing ends (the subscription also forgets the quick-trade code and
+// type); gone, the page empties the account and the four fields.
 //
 // Look-up: a text change of the code field that leaves other than six characters empties the
 // available amount and the name; six or more while editing end editing, keep the first six and
@@ -17,7 +24,8 @@
 // record: without master flags the last record of that type; with them the first master record
 // of the type, else the first of the type, else record 0. Then the name, and the available
 // amount: 11104 tag 1078 (subscription) or 11146 of the shown account and the code, tag 1061
-// (redemption); "0" as soon as that reply arrives, then the first record's value.
+// (redemption); "0" as soon as that reply arrives, then the first record's value. A quote or an
+// amount that comes when the code field no longer holds its code is dropped.
 //
 // Order: the button checks, in an alert "提示信息" with "返回" each, "  股东账号不能为空。",
 // "  基金代码和申购金额必须填写。" / "  基金代码和赎回份额必须填写。", "  基金代码必须为完整的6位。";
@@ -27,7 +35,9 @@
 // 1041 empty, 1040 the amount as typed) and starts the 15-second reply timer. A reply with a
 // contract number: the waiting alert closes, "  委托请求提交成功。合同号为：<n>" (its "返回" leaves
 // the page), the timer stops. A reply without one closes the waiting alert and stops the timer
-// (no time-out note follows an answer). A failure: the waiting alert closes, the timer stops, the failure text. "返回" on the
+// (no time-out note follows an answer). A failure: the waiting alert closes, the timer stops,
+// the failure text (for an answer that never came, a cut connection or a time-out of the
+// request layer, the note that the outcome is unknown and the order may stand). "返回" on the
 // waiting alert: the timer stops and "委托请求已发送，请查看委托查询，确认是否成功提交"; a later
 // reply still shows its result. The timer's end: the waiting alert closes and
 // "请求超时，请查看委托查询，确认是否成功提交".
@@ -43,7 +53,7 @@
 // digits with at most one decimal point after a digit ("12.", "0.5"; not ".5", "1.2.3", "1e3").
 //
 // Input: every field takes a typed or pasted text only when it consists of the letters A-Z and
-// a-z, the digits and "." (the code field as well as the amount).
+// a-z, the digits and "." (the code field as well as the amount); return ends the edit.
 //
 // The form is shared with the structured funds' subscription and redemption (StrFundOrderPages.h),
 // whose look-up, name, check and order are the hooks below.
@@ -104,6 +114,8 @@ class IFundEntrustBase : public WTViewBaseController,
   void textFieldDidBeginEditing(ui::TextField& field) override;
   bool textFieldShouldChangeCharactersInRangeReplacementString(ui::TextField& field, gfx::TextRange range,
                                                                const std::string& replacement) override;
+  // Return closes the keyboard.
+  bool textFieldShouldReturn(ui::TextField& field) override;
   // Whether `text` may stand in the subscription amount field: "^\d*(\d+\.\d*)?$".
   static bool isAmountText(const std::string& text);
   // Whether `text` may be typed or pasted into a field of the form: letters, digits and points.
@@ -141,6 +153,8 @@ class IFundEntrustBase : public WTViewBaseController,
     bool decimalAmount;
     const char* successText = "  委托请求提交成功。合同号为：";
     const char* successButton = "返回";
+    // Whether an answer without a contract number still says the order went through.
+    bool successWithoutNumber = false;
   };
 
  protected:
@@ -152,6 +166,8 @@ class IFundEntrustBase : public WTViewBaseController,
   virtual TradeFundModel::ListedSide side() const = 0;
   void sendLookUp(const std::string& code);
   void showNotice(const std::string& text, const std::string& button);
+  // The logged-in account's shareholder list came empty when the page appeared last.
+  bool accountListEmpty() const { return accountListEmpty_; }
 
   // ---- hooks of the pages sharing the form ----
   // Whether the quote's name fills the name field.
@@ -199,6 +215,7 @@ class IFundEntrustBase : public WTViewBaseController,
   std::shared_ptr<fnd::Timer> WT_Timer_;
   std::shared_ptr<TradeFundModel> fundModel_;
   bool cutting_ = false;
+  bool accountListEmpty_ = false;
 };
 
 class IFundEntrustSG : public IFundEntrustBase, public YRKJumpArgumentsReceiver {
@@ -216,6 +233,7 @@ class IFundEntrustSG : public IFundEntrustBase, public YRKJumpArgumentsReceiver 
 
   const std::string& stockCode() const { return stockCode_; }
   void setStockCode(const std::string& code) { stockCode_ = code; }
+  const std::shared_ptr<ui::TextField>& sgAmountField() const { return amountField(); }
 
  protected:
   void lookUp(const std::string& code) override { requestFundCodeInfo(code); }
@@ -230,6 +248,7 @@ class IFundAtone : public IFundEntrustBase {
 
  public:
   IFundAtone();
+  const std::shared_ptr<ui::TextField>& atoneAmountField() const { return amountField(); }
 
  protected:
   void lookUp(const std::string& code) override { sendLookUp(code); }
@@ -241,6 +260,7 @@ class IFundEntrustRG : public IFundEntrustBase {
 
  public:
   IFundEntrustRG();
+  const std::shared_ptr<ui::TextField>& rgAmountField() const { return amountField(); }
 
  protected:
   void lookUp(const std::string& code) override { sendLookUp(code); }

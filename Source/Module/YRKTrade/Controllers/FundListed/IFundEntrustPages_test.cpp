@@ -236,6 +236,197 @@ TEST_F(ListedFundTest, BackWhileWaitingThenTheAnswer) {
   peers.gateway().setStopAnswering(false);
 }
 
+// "返回" on the waiting alert does not take the order back: its answer, coming after the "sent"
+// note, still shows the contract number.
+TEST_F(ListedFundTest, AnAnswerAfterBackWhileWaitingStillShowsTheContractNumber) {
+  auto page = open<IFundEntrustSG>("159100");
+  ASSERT_TRUE(looked(*page));
+  peers.gateway().setHoldAnswersOf(12018);
+  order(*page, "1000", "场内基金申购确认信息");
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  EXPECT_TRUE(alertSays(IFundEntrustBase::kSentText));
+  peers.gateway().setHoldAnswersOf(0);
+  peers.gateway().releaseHeldAnswers();
+  ASSERT_TRUE(until([&] { return page->okmsg() && page->okmsg()->isVisible(); })) << testing::PrintToString(alertTexts());
+  EXPECT_NE(page->okmsg()->message().find("合同号为："), std::string::npos);
+  EXPECT_EQ(peers.gateway().receivedCount(12018), 1u);
+}
+
+// The account list of the redemption: a code shortened by a digit empties the shares and the
+// name; the account picked in the list goes into the order with its own account type (the counter
+// refuses it for a Shenzhen fund); back on the page, the first account is shown and marked again.
+TEST_F(ListedFundTest, ThePickedAccountGoesWithItsOwnTypeAndAppearingMarksTheFirst) {
+  auto page = open<IFundAtone>();
+  ASSERT_TRUE(driver.typeText(*page->fundCodeField(), "159100"));
+  ASSERT_TRUE(looked(*page));
+  ASSERT_TRUE(page->fundCodeField()->becomeFirstResponder());
+  ASSERT_TRUE(page->fundCodeField()->deleteBackward());
+  driver.runUntilIdle();
+  EXPECT_EQ(page->fundCodeField()->text(), "15910");
+  EXPECT_EQ(page->availableAmountField()->text(), "");
+  EXPECT_EQ(page->fundNameField()->text(), "");
+  ASSERT_TRUE(driver.typeText(*page->fundCodeField(), "0"));
+  ASSERT_TRUE(looked(*page));
+  EXPECT_EQ(peers.gateway().receivedCount(11102), 2u);
+  EXPECT_EQ(page->accountField()->selectedRow(), 1);
+
+  ASSERT_TRUE(driver.tap(*page->accountField()->dropDownBtn()));
+  auto row = ui::test::find(*page->accountField()->listView(), ui::test::Query::withText("A123456789"));
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(driver.tap(*row));
+  EXPECT_EQ(page->selectrow(), 0);
+  EXPECT_EQ(page->accountField()->textField()->text(), "A123456789");
+  order(*page, "100", "场内基金赎回确认信息");
+  ASSERT_TRUE(until([&] { return alertSays("股东账号不存在"); }));
+  EXPECT_NE(lastBody(12018).find("1026=1\x01" "1021=3\x01" "1019=A123456789\x01"), std::string::npos);
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+
+  // Gone and back: the first account shown, and marked in its list.
+  ASSERT_TRUE(driver.tap(*page->accountField()->dropDownBtn()));
+  row = ui::test::find(*page->accountField()->listView(), ui::test::Query::withText("0123456789"));
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(driver.tap(*row));
+  ASSERT_EQ(page->accountField()->selectedRow(), 1);
+  push(CMViewController::create<CMViewController>());
+  EXPECT_EQ(page->fundCodeField()->text(), "");
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+  EXPECT_EQ(page->selectrow(), 0);
+  EXPECT_EQ(page->accountField()->textField()->text(), "A123456789");
+  EXPECT_EQ(page->accountField()->selectedRow(), 0);
+  ASSERT_GE(page->mArray().size(), 2u);
+  EXPECT_EQ(page->mArray()[1], "0123456789");
+  EXPECT_EQ(page->accountTypeArray().size(), page->mArray().size());
+}
+
+// An account list longer than the form's rows opens over the button and below it, at 375 points
+// wide, and its last account can be tapped there.
+TEST_F(ListedFundTest, EveryAccountOfALongListCanBePicked) {
+  ASSERT_TRUE(logIn());
+  fnd::Value holders = fnd::Value::array();
+  for (int i = 0; i < 12; ++i) {
+    auto h = std::make_shared<ShareholderInfo>();
+    h->shareholderAccount = fnd::format("%@", 7000000000 + i);
+    h->accountType = i % 2 ? "2" : "3";
+    holders.append(fnd::Value(std::static_pointer_cast<fnd::Object>(h)));
+  }
+  trade().setShareholderAccountData(holders);
+  auto page = std::dynamic_pointer_cast<IFundEntrustRG>(YRKTradePages::make("IFundEntrustRG"));
+  ASSERT_TRUE(page);
+  show(CMViewController::create<CMViewController>());
+  push(page);
+  ASSERT_EQ(ui::Screen::main().bounds().width(), 375);
+  ASSERT_EQ(page->mArray().size(), 12u);
+  ASSERT_TRUE(driver.tap(*page->accountField()->dropDownBtn()));
+  auto last = ui::test::find(*page->accountField()->listView(), ui::test::Query::withText("7000000011"));
+  ASSERT_TRUE(last);
+  const gfx::Rect inWindow = last->convertRectToView(last->bounds(), nullptr);
+  EXPECT_GT(inWindow.maxY(), page->submitButton()->convertRectToView(page->submitButton()->bounds(), nullptr).maxY());
+  ASSERT_TRUE(driver.tap(*last));
+  EXPECT_EQ(page->selectrow(), 11);
+  EXPECT_EQ(page->accountField()->textField()->text(), "7000000011");
+  EXPECT_FALSE(page->accountField()->showList());
+}
+
+// A quote or an available amount that comes after its code left the field is dropped: it would
+// name another fund and pick the account of its market, or fill the shares of an emptied form.
+TEST_F(ListedFundTest, AnswersForACodeThatLeftTheFieldAreDropped) {
+  auto page = open<IFundAtone>();
+  // The quote comes after a digit was deleted.
+  peers.gateway().setHoldAnswersOf(11102);
+  ASSERT_TRUE(driver.typeText(*page->fundCodeField(), "159100"));
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11102) == 1; }));
+  ASSERT_TRUE(page->fundCodeField()->becomeFirstResponder());
+  ASSERT_TRUE(page->fundCodeField()->deleteBackward());
+  peers.gateway().setHoldAnswersOf(0);
+  peers.gateway().releaseHeldAnswers();
+  pass(2);
+  EXPECT_EQ(page->fundCodeField()->text(), "15910");
+  EXPECT_EQ(page->fundNameField()->text(), "");
+  EXPECT_EQ(page->accountField()->textField()->text(), "A123456789");
+  EXPECT_EQ(peers.gateway().receivedCount(11146), 0u);
+
+  // The shares come after the page went and came back, its form emptied.
+  ASSERT_TRUE(driver.typeText(*page->fundCodeField(), "0"));
+  peers.gateway().setHoldAnswersOf(11146);
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11146) == 1; }));
+  push(CMViewController::create<CMViewController>());
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+  peers.gateway().setHoldAnswersOf(0);
+  peers.gateway().releaseHeldAnswers();
+  pass(2);
+  EXPECT_EQ(page->fundCodeField()->text(), "");
+  EXPECT_EQ(page->availableAmountField()->text(), "");
+}
+
+// A page jump's code is filled in and looked up each time the subscription appears; a code of
+// another length is left out, and so is any code while the account has no shareholder accounts.
+// Leaving the page forgets the quick-trade code and type.
+TEST_F(ListedFundTest, APresetCodeIsLookedUpEachTimeTheSubscriptionAppears) {
+  struct Case {
+    const char* what;
+    const char* code;
+    bool noShareholders;
+    bool filled;
+  };
+  const Case cases[] = {
+      {"six characters", "159100", false, true},
+      {"five characters", "15910", false, false},
+      {"seven characters", "1591001", false, false},
+      {"no shareholder accounts", "159100", true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const size_t before = peers.gateway().receivedCount(11102);
+    ASSERT_TRUE(logIn());
+    if (c.noShareholders) trade().setShareholderAccountData(fnd::Value::array());
+    auto page = std::dynamic_pointer_cast<IFundEntrustSG>(YRKTradePages::make("IFundEntrustSG"));
+    ASSERT_TRUE(page);
+    page->setStockCode(c.code);
+    show(CMViewController::create<CMViewController>());
+    push(page);
+    if (c.filled) {
+      ASSERT_TRUE(looked(*page));
+      EXPECT_EQ(page->fundCodeField()->text(), c.code);
+      push(CMViewController::create<CMViewController>());
+      shell->nav->popViewController(false);
+      ASSERT_TRUE(looked(*page));
+      EXPECT_EQ(peers.gateway().receivedCount(11102), before + 2);
+    } else {
+      pass(1);
+      EXPECT_EQ(page->fundCodeField()->text(), "");
+      EXPECT_EQ(peers.gateway().receivedCount(11102), before);
+    }
+    data->setWtfastCode(c.code);
+    data->setWtfastType("1");
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+    EXPECT_EQ(data->wtfastCode(), "");
+    EXPECT_EQ(data->wtfastType(), "");
+    trade_test::resetTradeState();
+  }
+}
+
+// Opened during the renewal of the session, the subscription waits under the progress display
+// and looks its code up once the automatic re-login is through.
+TEST_F(ListedFundTest, TheSubscriptionLooksUpAfterTheAutomaticReLogin) {
+  ASSERT_TRUE(logIn());
+  auto page = std::dynamic_pointer_cast<IFundEntrustSG>(YRKTradePages::make("IFundEntrustSG"));
+  ASSERT_TRUE(page);
+  page->setStockCode("159100");
+  show(CMViewController::create<CMViewController>());
+  trade().setLoginStatus(3);
+  push(page);
+  EXPECT_EQ(page->fundCodeField()->text(), "159100");
+  EXPECT_EQ(peers.gateway().receivedCount(11102), 0u);
+  ASSERT_TRUE(looked(*page));
+  EXPECT_EQ(trade().loginStatus(), 2);
+  EXPECT_EQ(peers.gateway().receivedCount(11102), 1u);
+  EXPECT_EQ(page->fundNameField()->text(), "深市成长交易基金");
+  EXPECT_TRUE(until([&] { return !busy(); }));
+}
+
 // The initial-offer page: entrust kind "2" on the fund's shareholder account; the counter refuses
 // an initial offer of a listed fund out of its offer.
 TEST_F(ListedFundTest, AnInitialOfferSubscriptionSendsEntrustKindTwo) {
@@ -282,6 +473,23 @@ TEST_F(ListedFundTest, ALateAnswerReplacesTheTimeOutNoteOnce) {
   EXPECT_NE(page->okmsg()->message().find("合同号为："), std::string::npos);
 }
 
+// Taken by the gateway, the connection cut before the answer: the order may stand, so the page
+// says its outcome is unknown (not a plain failure) and keeps what was typed.
+TEST_F(ListedFundTest, AnOrderWhoseAnswerIsLostHasAnUnknownOutcome) {
+  auto page = open<IFundEntrustRG>();
+  ASSERT_TRUE(driver.typeText(*page->fundCodeField(), "159300"));
+  ASSERT_TRUE(looked(*page));
+  peers.gateway().setCloseAfterTaking(12018);
+  order(*page, "2000", "场内基金认购确认信息");
+  ASSERT_TRUE(until([&] { return !alertSays(IFundEntrustBase::kWaitingText); }, 14));
+  EXPECT_TRUE(alertSays("委托结果未知")) << testing::PrintToString(alertTexts());
+  EXPECT_FALSE(page->timerRunning());
+  EXPECT_FALSE(page->okmsg());
+  EXPECT_EQ(page->fundCodeField()->text(), "159300");
+  EXPECT_EQ(page->amountField()->text(), "2000");
+  EXPECT_EQ(peers.gateway().receivedCount(12018), 1u);
+}
+
 // An answer without a contract number still ends the 15-second wait: the waiting alert closes,
 // the timer stops and no time-out note follows.
 TEST_F(ListedFundTest, AnAnswerWithoutAContractNumberStopsTheTimer) {
@@ -298,6 +506,21 @@ TEST_F(ListedFundTest, AnAnswerWithoutAContractNumberStopsTheTimer) {
   EXPECT_FALSE(alertSays(IFundEntrustBase::kTimeOutText)) << testing::PrintToString(alertTexts());
   EXPECT_FALSE(page->okmsg());
   peers.gateway().setHoldAnswersOf(0);
+}
+
+// The return key closes the keyboard of the code and the amount field (an unfinished code is not
+// looked up by it).
+TEST_F(ListedFundTest, ReturnEndsTheEdit) {
+  auto page = open<IFundEntrustRG>();
+  for (const auto& field : {page->fundCodeField(), page->rgAmountField()}) {
+    SCOPED_TRACE(field->identifier());
+    ASSERT_TRUE(driver.typeText(*field, "159"));
+    ASSERT_TRUE(field->isEditing());
+    EXPECT_TRUE(driver.tapReturn());
+    EXPECT_FALSE(field->isEditing());
+  }
+  EXPECT_EQ(page->fundCodeField()->text(), "159");
+  EXPECT_EQ(peers.gateway().receivedCount(11102), 0u);
 }
 
 // Every field of the listed-fund pages takes only letters, digits and points, typed or pasted.

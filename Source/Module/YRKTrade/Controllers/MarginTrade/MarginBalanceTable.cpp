@@ -56,6 +56,7 @@ void MarginBalanceTable::loadUIData() {
   menuView_ = std::make_shared<ui::TableView>(gfx::Rect{0, 35, screen.width(), screen.height() - 44 - 40 - 20},
                                               ui::TableViewStyle::Plain);
   menuView_->setBackgroundColor(gfx::Color::white());
+  menuView_->setSeparatorInset({});
   auto self = sharedAs<MarginBalanceTable>();
   menuView_->setDataSource(self);
   menuView_->setTableDelegate(self);

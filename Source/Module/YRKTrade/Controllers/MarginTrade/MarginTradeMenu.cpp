@@ -28,7 +28,7 @@ void record(int64_t code) { YRKCommonRequestModule::sharedInstance().addOperatio
 namespace mtm = margin_trade_menu;
 
 const WTAssetMenuController::Style& MarginTradeMenu::style() const {
-  static const Style s{"Margin", gfx::Color::fromRGB(239, 239, 244), 44, 44, 4.5, 36100, "virudRaise", 1, 80};
+  static const Style s{"Margin", gfx::Color::fromRGB(239, 239, 244), 44, 44, 4.5, 36100, "virudRaise", 1};
   return s;
 }
 
@@ -179,8 +179,9 @@ void MarginTradeMenu::fastTradingjump() {
     open(iconPages()[1], code, "");
   } else if (type == "141") {
     if (!mtm::Trade::isTradeFunctionMenuConfig(mtm::Trade::kNewStockFunction).isNil()) {
-      push(WTMenuBases::page("WTNewStockOfNewRulesViewController", fnd::Value::dictionary({{"stockCode", code}})), true);
-      if (auto nav = WTMenuBases::navigationOf(*this)) nav->topViewController()->setTitle("新股");
+      auto page = WTMenuBases::page("WTNewStockOfNewRulesViewController", fnd::Value::dictionary({{"stockCode", code}}));
+      if (page) page->setTitle("新股");
+      push(page, true);
     } else {
       d.setMarginQuickType(1);
       auto page = WTMenuBases::page("WTMarginEntrustBuyController",

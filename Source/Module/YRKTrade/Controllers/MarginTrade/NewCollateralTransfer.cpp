@@ -202,8 +202,9 @@ void NewCollateralTransfer::reloadDataAfterAutoLogin() {
   if (!isviewupdate()) return;
   auto visible = WTViewBaseController::visibleTradePage();
   if (!visible || visible.get() != this) return;
-  // The re-login dropped the ordinary account's records: the form asks for them again.
-  if (!WTMarginCollateral::ordinaryRecords().isNil()) return;
+  // The re-login dropped the ordinary account's records: the form asks for them again, where
+  // the broker wants the ordinary account proven at all.
+  if (WTMarginCollateral::ordinaryProven()) return;
   if (auto nav = navigationController()) nav->pushViewController(WTMenuBases::page("CollateralTransferLogin"), true);
 }
 

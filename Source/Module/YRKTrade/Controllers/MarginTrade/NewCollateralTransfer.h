@@ -25,7 +25,7 @@
 // confirmation sends nothing. The server's message (1208) shows in "提示信息"; closing it pops
 // the form. A refusal shows its text; a lost answer says the outcome is unknown and points to
 // "划转撤单"; nothing is re-sent. After an automatic re-login that dropped the ordinary records
-// the ordinary login page is pushed. The password of the ordinary records goes only into the
+// the ordinary login page is pushed, unless the broker needs no ordinary login. The password of the ordinary records goes only into the
 // requests. Main thread.
 
 #include <cstdint>

@@ -37,29 +37,35 @@ class NewCollateralTest : public TradeTabTest {
 
   // The margin login of 880001 with the collateral menu over a root page. A broker that wants no
   // separate ordinary login answers DBPLoginType "0".
-  std::shared_ptr<WTCollateralMenuController> openMenu(bool separateLogin) {
+  // Over the margin menu that the trade tab's root opens (its bar coloured as a user sees it)
+  // when `fromTradeTab`, else over a plain root page.
+  std::shared_ptr<WTCollateralMenuController> openMenu(bool separateLogin, bool fromTradeTab = false) {
     if (!separateLogin)
       peers.gateway().updateModel([](quillon::tradegateway::TradeGatewayModel& m) {
         for (auto& b : m.brokers) b.collateralLoginType = "0";
       });
     EXPECT_TRUE(logIn("880001", "111111", 1));
-    show(CMViewController::create<CMViewController>());
+    if (fromTradeTab) {
+      showTradeRoot();
+      EXPECT_TRUE(until([&] { return top() && top()->isKindOf("MarginTradeMenu") && !busy(); }, 5)) << topName();
+    } else {
+      show(CMViewController::create<CMViewController>());
+    }
     auto menu = std::dynamic_pointer_cast<WTCollateralMenuController>(WTMenuBases::page("WTCollateralMenuController"));
     EXPECT_TRUE(menu);
     push(menu);
     return menu;
   }
+  // A row of the menu tapped as a person does.
   void tapRow(WTCollateralMenuController& menu, const std::string& title) {
-    const auto& titles = menu.menuData();
-    const auto it = std::find(titles.begin(), titles.end(), title);
-    ASSERT_NE(it, titles.end()) << title;
-    menu.didClickMenuAtRow(static_cast<int32_t>(it - titles.begin()));
+    auto row = ui::test::find(*menu.menuTableView(), ui::test::Query::withText(title));
+    ASSERT_TRUE(row && driver.tap(*row)) << title;
     pass(0.5);  // the push's animation
   }
   // The form through the menu; with the separate login, the ordinary login made first and the
   // menu tapped again (the login leads to the transfer-in page, as it always does).
-  std::shared_ptr<NewCollateralTransfer> openForm(bool separateLogin = true) {
-    auto menu = openMenu(separateLogin);
+  std::shared_ptr<NewCollateralTransfer> openForm(bool separateLogin = true, bool fromTradeTab = false) {
+    auto menu = openMenu(separateLogin, fromTradeTab);
     tapRow(*menu, "担保品划转");
     if (auto login = topAs<CollateralTransferLogin>()) {
       login->txPassword()->setText("111111");
@@ -72,10 +78,16 @@ class NewCollateralTest : public TradeTabTest {
     }
     return topAs<NewCollateralTransfer>();
   }
+  // The direction picked in its selector: the drop button, then the row.
   void chooseDirection(NewCollateralTransfer& form, int32_t row) {
-    form.directionField()->setSelectedRow(row);
-    form.directionField()->textField()->setText(form.directionField()->listData()[static_cast<size_t>(row)]);
-    form.comboxViewDidSelectRowAtIndex(*form.directionField(), row);
+    auto& box = *form.directionField();
+    ASSERT_TRUE(driver.tap(*box.imageBtn()));
+    driver.runUntilIdle();
+    ASSERT_TRUE(box.isOpen());
+    auto cell = ui::test::find(*box.listView(), ui::test::Query::withText(box.listData().at(static_cast<size_t>(row))));
+    ASSERT_TRUE(cell && driver.tap(*cell));
+    driver.runUntilIdle();
+    EXPECT_EQ(box.selectedRow(), row);
   }
   bool quote(NewCollateralTransfer& form, const std::string& code) {
     form.codeTextField()->setText("");
@@ -279,15 +291,27 @@ TEST_F(NewCollateralTest, NothingGoesWithoutAnAccountToNameNorTwiceNorAgainAfter
   EXPECT_EQ(book(true).transfers.size(), 2u);
 }
 
-TEST_F(NewCollateralTest, AnAutomaticReloginWithoutTheOrdinaryRecordsAsksTheLogin) {
-  auto form = openForm();
-  ASSERT_TRUE(form);
-  form->reloadDataAfterAutoLogin();
-  driver.runUntilIdle();
-  EXPECT_TRUE(topAs<NewCollateralTransfer>());
-  trade().setTransferAccountData({});
-  form->reloadDataAfterAutoLogin();
-  EXPECT_TRUE(until([&] { return topAs<CollateralTransferLogin>() != nullptr; }));
+// An automatic login drops the ordinary account's records: the form then asks for the ordinary
+// login where the broker wants one, and stays where it does not.
+TEST_F(NewCollateralTest, AnAutomaticLoginAsksTheOrdinaryLoginOnlyWhereTheBrokerWantsIt) {
+  for (const bool separateLogin : {true, false}) {
+    SCOPED_TRACE(separateLogin);
+    auto form = openForm(separateLogin);
+    ASSERT_TRUE(form);
+    form->commonTradeUserAutoLogin();
+    ASSERT_TRUE(until([&] { return trade().loginStatus() == 2 && !busy(); }));
+    pass(1);
+    EXPECT_TRUE(trade().transferAccountData().isNil());
+    if (separateLogin) {
+      EXPECT_TRUE(until([&] { return topAs<CollateralTransferLogin>() != nullptr; }));
+    } else {
+      EXPECT_EQ(top(), form);
+    }
+    // Logged out with the trade tab's pages gone, so that none of them routes the next login.
+    form->loginOutAndClearAccount();
+    retireNavigation();
+    pass(1);
+  }
 }
 
 TEST_F(NewCollateralTest, GoldensOfTheMenuAndTheFormInBothDirections) {
@@ -305,9 +329,11 @@ TEST_F(NewCollateralTest, GoldensOfTheMenuAndTheFormInBothDirections) {
   };
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
     themes.changeThemeWithIndex(theme);
-    auto form = openForm();
+    auto form = openForm(true, true);
     ASSERT_TRUE(form);
-    auto menu = std::dynamic_pointer_cast<WTCollateralMenuController>(shell->nav->viewControllers()[1]);
+    const auto& stack = shell->nav->viewControllers();
+    ASSERT_GE(stack.size(), 2u);
+    auto menu = std::dynamic_pointer_cast<WTCollateralMenuController>(stack[stack.size() - 2]);
     ASSERT_TRUE(menu);
     ASSERT_TRUE(quote(*form, "600100"));
     form->amountTextField()->setText("300");
@@ -318,9 +344,10 @@ TEST_F(NewCollateralTest, GoldensOfTheMenuAndTheFormInBothDirections) {
     check("NewCollateralTransferIn_" + themeName);
     shell->nav->popToViewController(menu, false);
     check("CollateralMenu_" + themeName);
+    // Logged out with the trade tab's pages gone, so that none of them routes the next login.
     form->loginOutAndClearAccount();
-    shell->nav->popToRootViewController(false);
-    driver.runUntilIdle();
+    retireNavigation();
+    pass(1);
   }
 }
 

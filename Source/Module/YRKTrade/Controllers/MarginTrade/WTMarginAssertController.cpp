@@ -1,14 +1,19 @@
 #include "WTMarginAssertController.h"
 
 #include "DLDataManagement.h"
+#include "Foundation/NotificationCenter.h"
+#include "Graphics/Context.h"
 #include "TradeArtwork.h"
 #include "TradeQueryModel.h"
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/NavigationController.h"
+#include "NavigationItemArtwork.h"
+#include "UIKit/Event.h"
 #include "UIKit/Screen.h"
 #include "UIViewController+HUD.h"
 #include "WTDataHelper.h"
 #include "WTMenuBases.h"
+#include "XDropDownPullUpListView.h"
 #include "YRKPageRegistration.h"
 #include "YRKStockListItem.h"
 #include "YRKStockPageEntry.h"
@@ -18,6 +23,31 @@ namespace yrk {
 namespace wt_margin_assert {
 
 constexpr gfx::Color kPressed = gfx::Color::fromRGB(210, 210, 210);
+
+// The bar's ground, the size of the bar: a light panel whose small notch at the top points into
+// the tapped row, which the bar's upper 7 points overlap.
+gfx::Image operationBackground(double width, double height) {
+  constexpr double kNotch = 7;
+  gfx::Context context({width, height}, 2);
+  gfx::Path path;
+  const gfx::Rect body{0.5, kNotch + 0.5, width - 1, height - kNotch - 1};
+  path.addRoundedRect(body, 4);
+  path.moveTo({24, kNotch + 0.5});
+  path.lineTo({24 + kNotch, 0.5});
+  path.lineTo({24 + 2 * kNotch, kNotch + 0.5});
+  path.closePath();
+  context.setFillColor(gfx::Color::fromRGB(248, 248, 248));
+  context.addPath(path);
+  context.fillPath();
+  context.setStrokeColor(gfx::Color::fromRGB(210, 210, 210));
+  context.setLineWidth(1);
+  context.addPath(path);
+  context.strokePath();
+  // The notch's base is no edge of the panel.
+  context.setFillColor(gfx::Color::fromRGB(248, 248, 248));
+  context.fillRect({24.5, kNotch, 2 * kNotch - 1, 1.5});
+  return context.takeImage();
+}
 
 bool columnsHaveMarketValue(const WTGridView& grid) {
   for (const auto& column : grid.columnHeaderItems())
@@ -38,6 +68,17 @@ void WTMarginAssertController::init() {
   if (isInitialised()) return;
   WTCommonQuickJumpViewController::init();
   marginModel_ = std::make_shared<TradeMarginModel>();
+  std::weak_ptr<WTMarginAssertController> weak = sharedAs<WTMarginAssertController>();
+  fnd::NotificationCenter::defaultCenter().addObserver(shared_from_this(), kNotifyPopViewTouch, nullptr,
+                                                       [weak](const fnd::Notification& n) {
+                                                         if (auto page = weak.lock()) page->popViewDismiss(n.userInfo);
+                                                       });
+}
+
+WTMarginAssertController::~WTMarginAssertController() { fnd::NotificationCenter::defaultCenter().removeObserver(this); }
+
+gfx::Image WTMarginAssertController::ImageWithColor(gfx::Color color, const gfx::Rect& frame) {
+  return gfx::Image::solidColor(color, frame.size);
 }
 
 void WTMarginAssertController::loadUIData() {
@@ -59,10 +100,11 @@ void WTMarginAssertController::loadUIData() {
   view()->addSubview(stockTop10GridView_);
 
   operationView_ = std::make_shared<ui::View>(gfx::Rect{8, kBarRest, w - 16, 42});
-  operationView_->setBackgroundColor(gfx::Color::fromRGB(248, 248, 248));
-  operationView_->layer()->setBorderWidth(0.5);
-  operationView_->layer()->setBorderColor(gfx::Color::fromRGB(210, 210, 210));
-  operationView_->layer()->setCornerRadius(4);
+  operationView_->setBackgroundColor(gfx::Color::clear());
+  auto ground = std::make_shared<ui::ImageView>(gfx::Rect{0, 0, w - 16, 42});
+  ground->setImage(wma::operationBackground(w - 16, 42));
+  ground->setUserInteractionEnabled(false);
+  operationView_->addSubview(ground);
   operationView_->setHidden(true);
   operationView_->setIdentifier("MarginOperationBar");
   struct Action {
@@ -75,14 +117,15 @@ void WTMarginAssertController::loadUIData() {
   std::weak_ptr<WTMarginAssertController> weak = sharedAs<WTMarginAssertController>();
   for (size_t i = 0; i < 3; ++i) {
     auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
-    button->setFrame({third * static_cast<double>(i), 2, third, 38});
+    button->setFrame({third * static_cast<double>(i), 0, third, 38});
     button->setTag(actions[i].tag);
     button->setTitle(actions[i].title);
     button->setTitleColor(gfx::Color::black());
     button->titleLabel()->setFont(gfx::Font::systemFont(12));
-    button->setBackgroundImage(gfx::Image::solidColor(wma::kPressed, {1, 1}), ui::ControlState::Highlighted);
+    button->setTitleEdgeInsets({7, 15, 0, 0});
+    button->setBackgroundImage(ImageWithColor(wma::kPressed, {0, 0, third, 38}), ui::ControlState::Highlighted);
     button->setIdentifier(std::string("MarginOperation") + actions[i].title);
-    auto icon = std::make_shared<ui::ImageView>(gfx::Rect{third / 2 - 30, 9, 20, 20});
+    auto icon = std::make_shared<ui::ImageView>(gfx::Rect{25, 13, 20, 20});
     icon->setImage(TradeArtwork::image(actions[i].icon));
     icon->setUserInteractionEnabled(false);
     button->addSubview(icon);
@@ -93,9 +136,10 @@ void WTMarginAssertController::loadUIData() {
   }
   view()->addSubview(operationView_);
 
-  setRefreshBarButton(*this, "MarginAssetsRefresh", [weak] {
+  auto refresh = setRefreshBarButton(*this, "MarginAssetsRefresh", [weak] {
     if (auto page = weak.lock()) page->RefreshAction();
   });
+  refresh->setImage(NavigationItemArtwork::image("nav_refresh_highlight"), ui::ControlState::Highlighted);
   if (auto bar = segmentedControl()) bar->setTitleColor(3);
 }
 
@@ -106,11 +150,9 @@ void WTMarginAssertController::viewWillAppear(bool animated) {
 
 void WTMarginAssertController::viewWillDisappear(bool animated) {
   WTCommonQuickJumpViewController::viewWillDisappear(animated);
-  if (operationView_) {
-    operationView_->setHidden(true);
-    auto f = operationView_->frame();
-    operationView_->setFrame({f.x(), kBarRest, f.width(), f.height()});
-  }
+  // The grid forgets its row too: the list is asked again on return, and the first tap on a row
+  // then shows the bar instead of only unmarking the row that had it.
+  if (operationView_) dismiss(true);
   UIViewController_HUD::hideHudDefault(*this);
 }
 
@@ -161,8 +203,19 @@ void WTMarginAssertController::gridViewDidSelectRowAtIndex(WTGridView& grid, int
   selectRow_ = row;
   auto f = operationView_->frame();
   operationView_->setHidden(false);
-  operationView_->setFrame({f.x(), grid.frame().y() + grid.selectedRowHight() - 7, f.width(), f.height()});
+  // The grid tells the row's bottom in this page's coordinates.
+  operationView_->setFrame({f.x(), grid.selectedRowHight() - 7, f.width(), f.height()});
   view()->bringSubviewToFront(operationView_.get());
+}
+
+void WTMarginAssertController::popViewDismiss(const fnd::Value& userInfo) {
+  if (!operationView_ || operationView_->isHidden() || !userInfo.isDictionary()) return;
+  auto object = userInfo[kPopViewTouchKey].object();
+  ui::TouchPtr touch = std::dynamic_pointer_cast<ui::Touch>(object);
+  if (auto event = std::dynamic_pointer_cast<ui::Event>(object); event && !event->allTouches().empty())
+    touch = *event->allTouches().begin();
+  if (!touch) return;
+  if (!operationView_->frame().contains(touch->locationInView(view().get()))) dismiss(true);
 }
 
 void WTMarginAssertController::dismiss(bool reset) {

@@ -6,7 +6,8 @@
 // with "资产" 1087, "市值" 1065, "盈亏" 1064, "可用" 1078, "可取" 1079 and "银证转账") at (10, 35,
 // w − 20, 160); the credit positions (a compact grid of header key "12131", the positions style)
 // from y 200 down to the bottom; the operation bar ("买入", "卖出", "行情", 42 high), hidden until
-// a position is tapped, then just above the tapped row; the navigation bar's refresh button.
+// a position is tapped, then under the tapped row, its notch over the row's lowest 7 points; the
+// navigation bar's refresh button.
 //
 // Each appearance, the refresh button and an automatic re-login while shown ask the capital
 // (12132, with the progress display): one record per currency (1028), the last one marked 1415
@@ -15,7 +16,9 @@
 // which is not reported. The bar's "买入" opens the collateral buy with the position's code,
 // "卖出" the collateral sell with its code and shareholder account (1019), "行情" the stock's
 // minute chart (SZ for a code of at least two characters starting 0-4, else SH); leaving the
-// page puts the bar away. "银证转账" opens the bank transfer menu. Main thread.
+// page puts the bar away, and so does a touch outside it told by "notifyPopViewTouch" (a view
+// that sees touches around it may post it; nothing does so today). "银证转账" opens the bank
+// transfer menu. Main thread.
 
 #include <cstdint>
 #include <memory>
@@ -42,6 +45,7 @@ class WTMarginAssertController : public WTCommonQuickJumpViewController,
   static constexpr char kTitle[] = "持仓";
   static constexpr double kBarRest = -50;
 
+  ~WTMarginAssertController() override;
   void init() override;
   void loadUIData() override;
   void viewWillAppear(bool animated) override;
@@ -55,9 +59,14 @@ class WTMarginAssertController : public WTCommonQuickJumpViewController,
   void BankTransferAction() override;
   void requestPageDataNum(int32_t start, int32_t count) override;
   void gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) override;
+  // "notifyPopViewTouch": a touch (user info "popViewTouch", the event or a touch) outside the
+  // shown operation bar puts it away.
+  void popViewDismiss(const fnd::Value& userInfo);
   void dismiss(bool reset);
   void btnAction(const ui::Button& button);
 
+  // An image of `frame`'s size filled with `color` (the buttons' pressed ground).
+  static gfx::Image ImageWithColor(gfx::Color color, const gfx::Rect& frame);
   // The stock page code of a position's code (see above).
   static std::string quoteCode(const std::string& code);
 

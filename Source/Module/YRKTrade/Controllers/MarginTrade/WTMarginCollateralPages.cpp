@@ -429,9 +429,12 @@ void WTMarginCollateralTransferController::stopEditing(const fnd::Notification& 
 void WTMarginCollateralTransferController::requestMarket() {
   if (!codeTextField_) return;
   std::weak_ptr<WTMarginCollateralTransferController> weak = sharedAs<WTMarginCollateralTransferController>();
-  marginModel_->entrust().requestQuote(*this, codeTextField_->text(), [weak](const std::shared_ptr<TRDPackageData11102>& q) {
+  const std::string code = codeTextField_->text();
+  marginModel_->entrust().requestQuote(*this, code, [weak, code](const std::shared_ptr<TRDPackageData11102>& q) {
     auto page = weak.lock();
-    if (!page || !q) return;
+    // A late quote of a code the field no longer holds would name another security and pick the
+    // shareholder accounts of its market for the code now typed: it is dropped.
+    if (!page || !q || page->codeTextField_->text() != code) return;
     page->nameLabel_->setText(q->stockName.value_or(""));
     const int32_t row = WTDataHelper::getMatchedRowByAccountType(q->accountType.value_or(""));
     // No credit account of the security's market: nothing is selected, and the transfer
@@ -506,6 +509,20 @@ bool WTMarginCollateralTransferController::textFieldShouldReturn(ui::TextField& 
   field.resignFirstResponder();
   if (defaultView_) defaultView_->setContentOffset({0, 0});
   return true;
+}
+
+void WTMarginCollateralTransferController::textFieldDidBeginEditing(ui::TextField& field) {
+  if (&field != amountTextField_.get() || !defaultView_) return;
+  if (ui::Screen::main().bounds().height() >= kSmallScreenHeight) return;
+  auto form = defaultView_;
+  ui::View::animate(0.3, [form] { form->setContentOffset({0, kQuantityLift}); });
+}
+
+void WTMarginCollateralTransferController::textFieldDidEndEditing(ui::TextField& field) {
+  if (&field != amountTextField_.get() || !defaultView_) return;
+  if (ui::Screen::main().bounds().height() >= kSmallScreenHeight) return;
+  auto form = defaultView_;
+  ui::View::animate(0.3, [form] { form->setContentOffset({0, 0}); });
 }
 
 void WTMarginCollateralTransferController::showCheck(const std::string& text) {

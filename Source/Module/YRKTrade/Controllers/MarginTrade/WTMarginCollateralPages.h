@@ -24,7 +24,8 @@
 // The sixth character of the code quotes it (11102, a longer code is cut to six first); the
 // quote selects the credit shareholder account of its market (row R) and the ordinary one of the
 // same row, then asks the quantity (12124, flag "7" In, "8" Out). A tapped position quotes its
-// code. Checks, in order: "  股票代码必须填写。", "  转入数量必须填写。" / "  转出数量必须填写。",
+// code; a quote that comes after the code was changed is dropped. Checks, in order:
+// "  股票代码必须填写。", "  转入数量必须填写。" / "  转出数量必须填写。",
 // "  股票代码须为完整 6 位。"; then no credit account fits the security, or (separate login)
 // the ordinary list has no row R: the page says so and sends nothing. The confirmation
 // "担保品转换确认信息" ("划转类型：", "股票名称：", "股票代码：", the quantity, "   是否交易？") with
@@ -165,7 +166,14 @@ class WTMarginCollateralTransferController : public WTCommonQuickJumpViewControl
   bool textFieldShouldChangeCharactersInRangeReplacementString(ui::TextField& field, gfx::TextRange range,
                                                                const std::string& text) override;
   bool textFieldShouldReturn(ui::TextField& field) override;
+  // On screens less than 568 points high the form moves up 80 points while the quantity is
+  // edited (0.3 s each way), so that the keyboard leaves the field in sight.
+  void textFieldDidBeginEditing(ui::TextField& field) override;
+  void textFieldDidEndEditing(ui::TextField& field) override;
+  static constexpr double kSmallScreenHeight = 568;
+  static constexpr double kQuantityLift = 80;
 
+  const std::shared_ptr<ui::ScrollView>& form() const { return defaultView_; }
   const std::shared_ptr<ComboxView>& marginAccountField() const { return marginAccountField_; }
   const std::shared_ptr<ComboxView>& accountField() const { return accountField_; }
   const std::shared_ptr<ui::Label>& availableLb() const { return availableLb_; }

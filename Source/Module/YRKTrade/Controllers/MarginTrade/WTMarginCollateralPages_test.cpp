@@ -246,6 +246,35 @@ TEST_F(CollateralTest, BothDirectionsOfABrokerWithoutTheSeparateLogin) {
   expectChecksPass();
 }
 
+// A quote that comes after the code was changed would name the earlier security and pick the
+// shareholder account of its market for the code now typed.
+TEST_F(CollateralTest, AQuoteThatComesAfterTheCodeChangedIsDropped) {
+  auto page = open<WTMarginCollaterOutViewController>("WTMarginCollaterOutViewController", false);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(quote(*page, "000100"));
+  const std::string name = page->nameLabel()->text();
+  const int32_t row = page->selectrow();
+  ASSERT_FALSE(name.empty());
+
+  peers.gateway().setHoldAnswersOf(11102);
+  const size_t asked = peers.gateway().receivedCount(11102);
+  page->codeTextField()->setText("");
+  ASSERT_TRUE(driver.typeText(*page->codeTextField(), "600100"));
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11102) > asked; }));
+  // The code is edited again before the quote of 600100 comes.
+  page->codeTextField()->setText("");
+  ASSERT_TRUE(driver.typeText(*page->codeTextField(), "60010"));
+  EXPECT_EQ(page->nameLabel()->text(), "");
+  const size_t quantities = peers.gateway().receivedCount(12124);
+  peers.gateway().releaseHeldAnswers();
+  peers.gateway().setHoldAnswersOf(0);
+  pass(2);
+  EXPECT_EQ(page->nameLabel()->text(), "");
+  EXPECT_EQ(page->selectrow(), row);
+  EXPECT_EQ(page->availabelField()->text(), "");
+  EXPECT_EQ(peers.gateway().receivedCount(12124), quantities);
+}
+
 TEST_F(CollateralTest, TheFormChecksInOrderAndSendsNothingWithoutAnAccountToName) {
   auto login = open<CollateralTransferLogin>("CollateralTransferLogin");
   auto in = logInOrdinary(*login, "111111");
@@ -377,6 +406,38 @@ TEST_F(CollateralTest, TheOrdinaryRecordsGoWithTheProtectionAndAnAutomaticLogin)
   trade().setLoginStatus(2);
   in->processTradeProtect();
   EXPECT_TRUE(trade().transferAccountData().isNil());
+}
+
+// The keyboard covers the lower half of a small screen: the form moves up while the quantity is
+// edited and back when its keyboard closes; a taller screen keeps the form still.
+TEST_F(CollateralTest, OnASmallScreenTheFormMovesUpWhileTheQuantityIsEdited) {
+  ui::Screen::setMetrics({320, 480}, 2);  // the fixture puts the screen back
+  auto page = open<WTMarginCollaterOutViewController>("WTMarginCollaterOutViewController", false);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(until([&] { return !busy(); }));
+  ASSERT_TRUE(driver.tap(*page->amountTextField()));
+  ASSERT_TRUE(page->amountTextField()->isEditing());
+  pass(0.5);
+  EXPECT_EQ(page->form()->contentOffset().y, WTMarginCollateralTransferController::kQuantityLift);
+  // The close button of the keyboard's bar.
+  auto bar = page->amountTextField()->inputAccessoryView();
+  ASSERT_TRUE(bar && !bar->subviews().empty());
+  auto close = std::dynamic_pointer_cast<ui::Button>(bar->subviews().front());
+  ASSERT_TRUE(close);
+  close->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  EXPECT_FALSE(page->amountTextField()->isEditing());
+  pass(0.5);
+  EXPECT_EQ(page->form()->contentOffset().y, 0);
+  // The code field moves nothing.
+  ASSERT_TRUE(driver.tap(*page->codeTextField()));
+  pass(0.5);
+  EXPECT_EQ(page->form()->contentOffset().y, 0);
+  page->codeTextField()->resignFirstResponder();
+
+  ui::Screen::setMetrics({320, 568}, 2);
+  ASSERT_TRUE(driver.tap(*page->amountTextField()));
+  pass(0.5);
+  EXPECT_EQ(page->form()->contentOffset().y, 0);
 }
 
 TEST_F(CollateralTest, GoldensOfTheLoginAndBothTransferPages) {

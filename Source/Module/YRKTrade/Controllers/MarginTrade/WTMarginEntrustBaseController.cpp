@@ -1,6 +1,8 @@
 #include "WTMarginEntrustBaseController.h"
 
 #include "DLDataManagement.h"
+#include "NavigationItemArtwork.h"
+#include "UIKit/BarButtonItem.h"
 #include "UIViewController+HUD.h"
 #include "WTDataHelper.h"
 
@@ -18,6 +20,13 @@ void WTMarginEntrustBaseController::applyJumpArguments(const fnd::Value& argumen
   WTMarketLevelsForm::applyJumpArguments(arguments);
   if (arguments.hasKey(fnd::Value("sellShareholderAccount")))
     sellShareholderAccount_ = arguments.stringFor("sellShareholderAccount");
+}
+
+void WTMarginEntrustBaseController::loadUIData() {
+  WTMarketLevelsForm::loadUIData();
+  if (const auto& item = navigationItem().rightBarButtonItem())
+    if (auto refresh = std::dynamic_pointer_cast<ui::Button>(item->customView()))
+      refresh->setImage(NavigationItemArtwork::image("nav_refresh_highlight"), ui::ControlState::Highlighted);
 }
 
 WTMarketLevelsFrames WTMarginEntrustBaseController::levelsFrames(double screenWidth) const {

@@ -18,6 +18,8 @@
 // is not cut forgets sellShareholderAccount. The check before an order (first failing, in the
 // trade alert): "无股东账号信息，不能下单", "请输入股票代码", "请输入委托价格", "请输入数量",
 // "股票代码必须为完整6位". Leaving empties the quick-trade price and hides the progress display.
+// The navigation bar's refresh button ("nav_refresh", "nav_refresh_highlight" pressed) reloads
+// the positions under the form.
 //
 // Subclasses give the default price, the maximum quantity, the order and the positions grid.
 // Main thread; the answers do nothing once the page is gone.
@@ -37,6 +39,8 @@ class WTMarginEntrustBaseController : public WTMarketLevelsForm<WTCommonQuickJum
   static constexpr double kFormTop = 40;
 
   void init() override;
+  // The levels form, and the refresh button's pressed picture.
+  void loadUIData() override;
   void viewWillDisappear(bool animated) override;
   // "busSellType", "stockCode", "sellShareholderAccount".
   void applyJumpArguments(const fnd::Value& arguments) override;

@@ -96,7 +96,7 @@ void WTMarginPositionEntrustController::gridViewDidSelectRowAtIndex(WTGridView& 
 
 void WTMarginPositionEntrustController::setEntrustPrice(const TRDPackageData11102& data) {
   auto& shared = DLDataManagement::sharedDLDataManagement();
-  const float price = WTEntrustPages::defaultPrice(entrustKind().buy, data);
+  const float price = WTEntrustPages::defaultPrice(pricesFromOffer(), data);
   std::string text = price > 0 ? WTDataHelper::formatNumberWithDigit(price, data.priceUnit) : std::string();
   if (!shared.tradePrice().empty()) text = shared.tradePrice();
   shared.setTradePrice("");
@@ -136,9 +136,9 @@ WTEntrustOrder WTMarginPositionEntrustController::orderOfForm() const {
 }
 
 void WTMarginPositionEntrustController::showOrderResult(const std::optional<std::string>& entrustNumber,
-                                                        const std::string& button) {
+                                                        const std::string& button, int64_t tag) {
   clearView(true);
-  showDialog(WTViewBaseController::kTitle, wmep::successText(entrustNumber), kSuccessTag, button);
+  showDialog(WTViewBaseController::kTitle, wmep::successText(entrustNumber), tag, button);
 }
 
 void WTMarginPositionEntrustController::showOrderFailure(const std::string& text) {
@@ -153,7 +153,7 @@ void WTMarginPositionEntrustController::clickedButtonAtIndex(ui::AlertView& aler
     if (auto* buy = dynamic_cast<WTMarginEntrustBuyController*>(this)) buy->requestEntrust(true);
     else if (auto* sell = dynamic_cast<WTMarginEntrustSellController*>(this)) sell->requestEntrust();
     else if (auto* leveraged = dynamic_cast<WTLeveragedEntrustController*>(this)) leveraged->requestEntrust();
-  } else if (alert.tag() == kSuccessTag) {
+  } else if (alert.tag() == kSuccessTag || alert.tag() == kSellSuccessTag) {
     requestPageDataNum(0, WTGridView::kPageSize);
   }
 }
@@ -205,7 +205,7 @@ void WTMarginEntrustSellController::requestEntrust() {
   marginModel().submitCollateralOrder(
       *this, TradeEntrustModel::Direction::Sell, orderOfForm(), "0", "1",
       [weak](const std::shared_ptr<TRDPackageData12134>& result) {
-        if (auto page = weak.lock()) page->showOrderResult(result->entrustNumber(), "返回");
+        if (auto page = weak.lock()) page->showOrderResult(result->entrustNumber(), "返回", kSellSuccessTag);
       },
       [weak](const std::string& text) {
         if (auto page = weak.lock()) page->showOrderFailure(text);
@@ -236,17 +236,6 @@ void WTLeveragedEntrustController::viewWillAppear(bool animated) {
   externalStockCode_.clear();
 }
 
-void WTLeveragedEntrustController::setEntrustPrice(const TRDPackageData11102& data) {
-  // All start from the best offer but the sale that repays, from the best bid.
-  auto& shared = DLDataManagement::sharedDLDataManagement();
-  const float price = WTEntrustPages::defaultPrice(busSellType() != 4, data);
-  std::string text = price > 0 ? WTDataHelper::formatNumberWithDigit(price, data.priceUnit) : std::string();
-  if (!shared.tradePrice().empty()) text = shared.tradePrice();
-  shared.setTradePrice("");
-  priceField()->setText(text);
-  setRMBContent();
-}
-
 void WTLeveragedEntrustController::requestAvailableAmount() {
   if (!wmep::readyForAmount(*this)) return;
   std::weak_ptr<WTLeveragedEntrustController> weak = sharedAs<WTLeveragedEntrustController>();
@@ -262,7 +251,16 @@ void WTLeveragedEntrustController::requestAvailableAmount() {
 }
 
 void WTLeveragedEntrustController::submitEntrust() {
-  showDialog(entrustKind().buy ? "买入确认" : "卖出确认", confirmationText(), kConfirmTag, "取消", {"确定"});
+  if (busSellType() == 2) showBuyConfirmDialog(confirmationText());
+  else showSellConfirmDialog(confirmationText());
+}
+
+void WTLeveragedEntrustController::showBuyConfirmDialog(const std::string& text) {
+  showDialog("买入确认", text, kConfirmTag, "取消", {"确定"});
+}
+
+void WTLeveragedEntrustController::showSellConfirmDialog(const std::string& text) {
+  showDialog(entrustKind().buy ? "买入确认" : "卖出确认", text, kConfirmTag, "取消", {"确定"});
 }
 
 void WTLeveragedEntrustController::requestEntrust() {

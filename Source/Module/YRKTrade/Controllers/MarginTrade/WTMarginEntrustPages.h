@@ -65,6 +65,8 @@ class WTMarginPositionEntrustController : public WTMarginEntrustBaseController, 
   static constexpr char kHeaderKey[] = "12131";
   static constexpr int64_t kConfirmTag = 1;
   static constexpr int64_t kSuccessTag = 3;
+  // The collateral sale's success alert.
+  static constexpr int64_t kSellSuccessTag = 2;
 
   void loadUIData() override;
   void viewWillAppear(bool animated) override;
@@ -85,12 +87,16 @@ class WTMarginPositionEntrustController : public WTMarginEntrustBaseController, 
   // The texts of the page: the quantity placeholder and the maximum-quantity prefix ("可买").
   virtual const char* amountPlaceholder() const { return "买入量"; }
   virtual const char* availablePrefix() const { return "可买"; }
+  // Whether the default price starts from the best offer (the buy side) or the best bid.
+  virtual bool pricesFromOffer() const { return entrustKind().buy; }
   // Shows the maximum quantity of an answer (none: "-" and 0).
   void showAvailable(const std::optional<std::string>& amount);
   // The order of the form as it stands.
   WTEntrustOrder orderOfForm() const;
-  // Success: the form emptied, the contract number with `button`; a failure keeps the form.
-  void showOrderResult(const std::optional<std::string>& entrustNumber, const std::string& button);
+  // Success: the form emptied, the contract number with `button` in an alert tagged `tag`; a
+  // failure keeps the form.
+  void showOrderResult(const std::optional<std::string>& entrustNumber, const std::string& button,
+                       int64_t tag = kSuccessTag);
   void showOrderFailure(const std::string& text);
 
  private:
@@ -132,9 +138,12 @@ class WTLeveragedEntrustController : public WTMarginPositionEntrustController {
   void loadUIData() override;
   void viewWillAppear(bool animated) override;
   void applyJumpArguments(const fnd::Value& arguments) override;
-  void setEntrustPrice(const TRDPackageData11102& data) override;
   void requestAvailableAmount() override;
   void submitEntrust() override;
+  // The confirmation ("取消", "确定"): the financing buy's "买入确认"; the others' (the short sale
+  // and the repayments by trade) titled by their side, "卖出确认" or "买入确认".
+  void showBuyConfirmDialog(const std::string& text);
+  void showSellConfirmDialog(const std::string& text);
   void requestEntrust();
 
   // The margin trade kind of 12124 and 12026: "1" financing buy, "2" short sale, "3" sell to
@@ -147,6 +156,8 @@ class WTLeveragedEntrustController : public WTMarginPositionEntrustController {
  protected:
   const char* amountPlaceholder() const override { return entrustKind().buy ? "买入量" : "卖出量"; }
   const char* availablePrefix() const override { return entrustKind().buy ? (repays() ? "可买" : "可融") : "可卖"; }
+  // All start from the best offer but the sale that repays, from the best bid.
+  bool pricesFromOffer() const override { return busSellType() != 4; }
 
  private:
   std::string externalStockCode_;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Foundation/NotificationCenter.h"
 #include "Graphics/testing/ImageCompare.h"
 #include "SimExchange.h"
 #include "SimExchangeServer.h"
@@ -15,7 +16,10 @@
 #include "WTDataHelper.h"
 #include "WTMarginAssertController.h"
 #include "WTMarginEntrustPages.h"
+#include "WTMarginListPages.h"
 #include "WTMenuBases.h"
+#include "XDropDownPullUpListView.h"
+#include "YRKStockPageEntry.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
 
@@ -87,6 +91,14 @@ class MarginEntrustTest : public TradeTabTest {
   }
   bool positionsShown(WTMarginPositionEntrustController& page, size_t count) {
     return until([&] { return page.stockTop10GridView()->responseData().count() == count && !busy(); });
+  }
+  // A row of a grid tapped as a person taps it (on its second column).
+  bool tapGridRow(WTGridView& grid, int64_t row) {
+    driver.runUntilIdle();
+    auto r = grid.listView()->rowCellAt(row);
+    if (!r || r->matrixCells().size() < 2 || !driver.tap(*r->matrixCells()[1])) return false;
+    driver.runUntilIdle();
+    return true;
   }
 
   std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>();
@@ -226,8 +238,17 @@ TEST_F(MarginEntrustTest, TheSellPageTakesAPositionsAccountAndSendsTheForcedFlag
   EXPECT_EQ(rows[2].stringFor("1036"), "600999");
   EXPECT_FALSE(rows[2].hasKey(fnd::Value("1065")));
 
-  page->gridViewDidSelectRowAtIndex(*page->stockTop10GridView(), 1);  // 000100, a Shenzhen holding
+  // A tapped position replaces what was typed: 000100, a Shenzhen holding, with its account.
+  typeCode(*page, "600100");
   ASSERT_TRUE(quoted(*page));
+  page->amountField()->setText("300");
+  const size_t quotes = peers.gateway().receivedCount(11102);
+  ASSERT_TRUE(tapGridRow(*page->stockTop10GridView(), 1));
+  EXPECT_EQ(page->amountField()->text(), "");
+  EXPECT_EQ(page->sellShareholderAccount(), "0123456789");
+  ASSERT_TRUE(until([&] { return page->stockNameField()->text() == bookQuote("000100")->name; }));
+  ASSERT_TRUE(quoted(*page));
+  EXPECT_EQ(peers.gateway().receivedCount(11102), quotes + 1);
   EXPECT_EQ(page->stockCodeField()->text(), "000100");
   EXPECT_EQ(page->accountField()->selectedRow(), 1);
   EXPECT_EQ(page->availableAmountField()->text(), "可卖800股");
@@ -247,6 +268,160 @@ TEST_F(MarginEntrustTest, TheSellPageTakesAPositionsAccountAndSendsTheForcedFlag
   EXPECT_NE(lastOrderBody().find("1396=0\x01" "1515=1\x01"), std::string::npos);
   EXPECT_EQ(creditBook().orders.size(), 1u);
   expectChecksPass();
+  // "返回" closes it and the positions come again.
+  const size_t lists = peers.gateway().receivedCount(12130);
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  EXPECT_TRUE(until([&] { return peers.gateway().receivedCount(12130) > lists && !busy(); }));
+}
+
+// The credit login names a second Shanghai account, the main one, that holds nothing: a tapped
+// position sells from the account holding it, not from the market's main account.
+TEST_F(MarginEntrustTest, ATappedPositionSellsFromItsOwnAccountBesideTheMarketsMainOne) {
+  peers.gateway().updateModel([](quillon::tradegateway::TradeGatewayModel& m) {
+    for (auto& a : m.accounts)
+      if (a.account == "880001") {
+        for (auto& s : a.shareholders)
+          if (s.account == "A123456789") s.masterFlag = "0";
+        a.shareholders.insert(a.shareholders.begin(), {"A100000001", "张三", "3", "1"});
+      }
+  });
+  auto page = open<WTMarginEntrustSellController>("WTMarginEntrustSellController", 1);
+  ASSERT_TRUE(positionsShown(*page, 3));
+  ASSERT_EQ(page->accountField()->listData().size(), 4u);
+  // A code typed takes the main account, which holds none of it.
+  typeCode(*page, "600100");
+  ASSERT_TRUE(quoted(*page));
+  EXPECT_EQ(page->accountField()->selectedRow(), 0);
+  EXPECT_EQ(page->availableAmountField()->text(), "可卖-股");
+  EXPECT_EQ(page->availableAmount(), 0);
+
+  ASSERT_EQ(page->stockTop10GridView()->responseData()[0].stringFor("1036"), "600100");
+  ASSERT_TRUE(tapGridRow(*page->stockTop10GridView(), 0));
+  ASSERT_TRUE(quoted(*page));
+  EXPECT_EQ(page->accountField()->selectedRow(), 1);
+  EXPECT_EQ(page->availableAmountField()->text(), "可卖1250股");
+  submit(*page, "100");
+  ASSERT_TRUE(confirmAndWait("卖出确认"));
+  EXPECT_TRUE(alertSays("合同号为"));
+  EXPECT_NE(lastOrderBody().find("1021=3\x01" "1019=A123456789\x01"), std::string::npos);
+  expectChecksPass();
+}
+
+// The maximum quantity is asked only of a whole code with a price, once the quote gave the
+// market's account type; a code without holdings may sell "-" and warns of any quantity.
+TEST_F(MarginEntrustTest, TheMaximumQuantityWaitsForAWholeQuotedFormAndShowsDashWithoutHoldings) {
+  auto page = open<WTLeveragedBuyController>("WTLeveragedBuyController", 2, "", 2);
+  // Before any quote: an account, a code and a price but no account type.
+  page->accountField()->setSelectedRow(0);
+  ASSERT_FALSE(page->accountField()->textField()->text().empty());
+  page->stockCodeField()->setText("600100");
+  page->priceField()->setText("8.70");
+  ASSERT_TRUE(page->accountType().empty());
+  const size_t before = peers.gateway().receivedCount(12124);
+  page->requestAvailableAmount();
+  typeCode(*page, "600100");
+  ASSERT_TRUE(quoted(*page));
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(12124) == before + 1; }));
+  const std::string price = page->priceField()->text();
+  struct Case {
+    const char* code;
+    const char* price;
+  };
+  for (const Case& c : {Case{"60010", price.c_str()}, Case{"6001000", price.c_str()}, Case{"600100", ""}}) {
+    page->stockCodeField()->setText(c.code);
+    page->priceField()->setText(c.price);
+    page->requestAvailableAmount();
+  }
+  // A whole form asks; being the first to come, it shows nothing sent before it.
+  page->stockCodeField()->setText("600100");
+  page->priceField()->setText(price);
+  page->requestAvailableAmount();
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(12124) == before + 2 && !busy(); }));
+  pass(1);
+  EXPECT_EQ(peers.gateway().receivedCount(12124), before + 2);
+  const std::string whole = "\x01" "1021=3\x01" "1019=A123456789\x01" "1036=600100\x01" "1041=" + price +
+                            "\x01" "1028=0\x01" "1026=1\x01";
+  for (const auto& c : peers.gateway().checks())
+    if (c.function == 12124) EXPECT_NE(c.actual.find(whole), std::string::npos) << c.actual;
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+
+  // 600200 is not held on credit: nothing to sell, and any quantity is over the maximum.
+  data->setMarginQuickType(1);
+  auto sell = std::dynamic_pointer_cast<WTMarginEntrustSellController>(WTMenuBases::page(
+      "WTMarginEntrustSellController", fnd::Value::dictionary({{"busSellType", 1}, {"stockCode", "600200"}})));
+  ASSERT_TRUE(sell);
+  push(sell);
+  ASSERT_TRUE(quoted(*sell));
+  EXPECT_EQ(sell->availableAmountField()->text(), "可卖-股");
+  EXPECT_EQ(sell->availableAmount(), 0);
+  submit(*sell, "100");
+  ASSERT_TRUE(panel("卖出确认"));
+  EXPECT_NE(panel("卖出确认")->message().find("卖出数量大于最大可卖,交易可能不会成功!\n是否交易？"), std::string::npos);
+  tapIn("卖出确认", "取消");
+}
+
+// A financing target tapped in its list opens the financing buy on its code, quoted once: a
+// later appearance asks no quote again. A price handed over wins over the best offer, once.
+TEST_F(MarginEntrustTest, ATargetTappedInItsListIsQuotedOnceAndAHandedPriceWinsOnce) {
+  ASSERT_TRUE(logIn("880001", "111111", 1));
+  data->setMarginQuickType(2);
+  show(CMViewController::create<CMViewController>());
+  auto targets = std::dynamic_pointer_cast<WTMarginTargetListViewController>(WTMenuBases::page(
+      "WTMarginTargetListViewController", fnd::Value::dictionary({{"listType", int64_t(1119)}})));
+  ASSERT_TRUE(targets);
+  push(targets);
+  ASSERT_TRUE(until([&] { return targets->stockGridView()->responseData().count() > 0 && !busy(); }));
+  const std::string code = targets->stockGridView()->responseData()[0].stringFor("1036");
+  const auto q = bookQuote(code);
+  ASSERT_TRUE(q);
+  const size_t quotes = peers.gateway().receivedCount(11102);
+  data->setTradePrice("8.50");
+  ASSERT_TRUE(tapGridRow(*targets->stockGridView(), 0));
+  auto buy = topAs<WTLeveragedBuyController>();
+  ASSERT_TRUE(buy);
+  EXPECT_EQ(buy->busSellType(), 2);
+  ASSERT_TRUE(quoted(*buy));
+  EXPECT_EQ(buy->stockCodeField()->text(), code);
+  EXPECT_EQ(buy->externalStockCode(), "");
+  EXPECT_EQ(buy->priceField()->text(), "8.50");
+  EXPECT_EQ(data->tradePrice(), "");
+  EXPECT_EQ(peers.gateway().receivedCount(11102), quotes + 1);
+
+  // Covered and shown again: the positions come again, the quote does not.
+  const size_t positions = peers.gateway().receivedCount(12130);
+  push(CMViewController::create<CMViewController>());
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(12130) > positions && !busy(); }));
+  EXPECT_EQ(peers.gateway().receivedCount(11102), quotes + 1);
+
+  // The code typed again: the best offer, the handed price being spent.
+  typeCode(*buy, code.substr(0, 5));
+  ASSERT_TRUE(driver.typeText(*buy->stockCodeField(), code.substr(5)));
+  ASSERT_TRUE(until([&] { return !buy->priceField()->text().empty() && !busy(); }));
+  EXPECT_EQ(buy->priceField()->text(), price(q->asks[0].first, 2));
+}
+
+// An automatic re-login while a collateral form shows empties it but the code, quotes that code
+// again and lists the positions again.
+TEST_F(MarginEntrustTest, AnAutomaticReloginEmptiesTheFormButTheCodeAndAsksAgain) {
+  auto page = open<WTMarginEntrustBuyController>("WTMarginEntrustBuyController", 0, "600100");
+  ASSERT_TRUE(quoted(*page));
+  ASSERT_TRUE(positionsShown(*page, 3));
+  page->amountField()->setText("300");
+  const size_t quotes = peers.gateway().receivedCount(11102), positions = peers.gateway().receivedCount(12130);
+  trade().setLoginStatus(0);
+  fnd::NotificationCenter::defaultCenter().post(kNetChangedTradeAutoLoginNotification);
+  ASSERT_TRUE(until([&] {
+    return trade().loginStatus() == 2 && peers.gateway().receivedCount(11102) > quotes &&
+           peers.gateway().receivedCount(12130) > positions && !busy();
+  }));
+  EXPECT_EQ(page->stockCodeField()->text(), "600100");
+  EXPECT_EQ(page->amountField()->text(), "");
+  ASSERT_TRUE(quoted(*page));
+  EXPECT_EQ(page->priceField()->text(), price(bookQuote("600100")->asks[0].first, 2));
+  EXPECT_TRUE(positionsShown(*page, 3));
 }
 
 TEST_F(MarginEntrustTest, ARefusedOrLostOrderKeepsTheFormAndALostOneIsUnknownAndNotSentAgain) {
@@ -402,6 +577,54 @@ TEST_F(MarginEntrustTest, RepaymentByTradeShowsTheDebtAndWarnsOfNothing) {
   expectChecksPass();
 }
 
+// The buy that returns borrowed securities, reached from the direct return's bar: its own title,
+// the debt row showing "--" until the quantities come (never the limit-down price), the best ask
+// as price, and its order of kind "4" with no contract named.
+TEST_F(MarginEntrustTest, TheBuyToReturnFormComesFromItsBarAndShowsTheDebtNotTheLimit) {
+  ASSERT_TRUE(logIn("880001", "111111", 1));
+  data->setMarginQuickType(5);
+  show(CMViewController::create<CMViewController>());
+  push(WTMenuBases::page("WTHoldStockPayStockController"));
+  auto bar = std::dynamic_pointer_cast<WTCommonQuickJumpViewController>(top())->segmentedControl();
+  ASSERT_TRUE(bar && bar->buttonWithTag(1));
+  driver.tap(*bar->buttonWithTag(1));
+  driver.runUntilIdle();
+  auto page = topAs<WTBuyStockPayStockController>();
+  ASSERT_TRUE(page) << topName();
+  EXPECT_EQ(page->busSellType(), 5);
+  EXPECT_EQ(page->title(), "买券还券");
+  EXPECT_EQ(page->segmentedControl()->selectedIndex(), 1);
+  EXPECT_EQ(page->submitBtn()->currentTitle(), "买入");
+  EXPECT_EQ(page->amountField()->placeholder(), "买入量");
+  EXPECT_EQ(page->downLimitTitle()->text(), "需还");
+  EXPECT_TRUE(page->upLimitTitle()->isHidden());
+  EXPECT_TRUE(page->upLimitButton()->isHidden());
+
+  peers.gateway().setHoldAnswersOf(12124);
+  typeCode(*page, "600100");
+  ASSERT_TRUE(until([&] { return page->priceData() && !page->priceField()->text().empty() && !busy(); }));
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(12124) > 0; }));
+  EXPECT_EQ(page->downLimitLabel()->text(), "--");
+  EXPECT_EQ(page->priceField()->text(), price(bookQuote("600100")->asks[0].first, 2));
+  peers.gateway().setHoldAnswersOf(0);
+  peers.gateway().releaseHeldAnswers();
+  ASSERT_TRUE(until([&] { return !page->availableAmountField()->text().empty() && !busy(); }));
+  EXPECT_EQ(page->availableAmountField()->text().rfind("可买", 0), 0u);
+  EXPECT_EQ(page->downLimitLabel()->text(), "0");
+
+  const std::string shown = page->priceField()->text();
+  submit(*page, "100");
+  ASSERT_TRUE(confirmAndWait("买入确认", 12026));
+  std::string body;
+  for (const auto& c : peers.gateway().checks())
+    if (c.function == 12026) body = c.actual;
+  EXPECT_NE(body.find("1026=4\x01" "1021=3\x01" "1019=A123456789\x01" "1036=600100\x01" "1041=" + shown + "\x01"),
+                      std::string::npos)
+      << body;
+  EXPECT_NE(body.find("1221=\x01"), std::string::npos);
+  EXPECT_TRUE(alertSays("合同号为") || alertSays("提示信息")) << "no answer shows";
+}
+
 TEST(MarginAssetsRulesTest, TheMinuteChartsMarketPrefix) {
   const std::pair<const char*, const char*> codes[] = {
       {"600000", "SH600000"}, {"000001", "SZ000001"}, {"300400", "SZ300400"}, {"510100", "SH510100"}, {"6", "SH6"}};
@@ -434,8 +657,97 @@ TEST_F(MarginEntrustTest, TheCreditAssetsShowEachCurrencyAndAPositionOpensItsSal
   EXPECT_TRUE(page->operationView()->isHidden());
 }
 
+// The operation bar at 375 points, reached by tapping: it stands under the tapped row (its notch
+// over the row's lowest 7 points), its icons beside their titles; a touch outside puts it away;
+// its buttons open the margin buy and the stock's minute chart.
+TEST_F(MarginEntrustTest, TheOperationBarStandsUnderTheTappedRowAndOpensItsPages) {
+  auto page = open<WTMarginAssertController>("WTMarginAssertController", -1);
+  auto& grid = *page->stockTop10GridView();
+  ASSERT_TRUE(until([&] { return grid.responseData().count() == 3 && !busy(); }));
+  auto tapRow = [&](int64_t row) {
+    auto cells = grid.listView()->rowCellAt(row);
+    EXPECT_TRUE(cells);
+    if (cells) EXPECT_TRUE(driver.tap(*cells->matrixCells()[1]));
+    driver.runUntilIdle();
+  };
+  auto rowBottom = [&](int64_t row) {
+    auto cells = grid.listView()->rowCellAt(row);
+    return cells ? cells->convertRectToView(cells->bounds(), page->view().get()).maxY() : -1.0;
+  };
+  auto& bar = *page->operationView();
+  for (int64_t row : {int64_t(0), int64_t(2)}) {
+    SCOPED_TRACE(row);
+    tapRow(row);
+    EXPECT_EQ(page->selectRow(), row);
+    EXPECT_FALSE(bar.isHidden());
+    EXPECT_NEAR(bar.frame().y(), rowBottom(row) - 7, 0.5);
+    EXPECT_EQ(bar.frame().x(), 8);
+    EXPECT_EQ(bar.frame().width(), 375 - 16);
+  }
+  // The titles sit beside their icons, inside their buttons.
+  for (const char* title : {"买入", "卖出", "行情"}) {
+    SCOPED_TRACE(title);
+    auto button = std::dynamic_pointer_cast<ui::Button>(
+        ui::test::find(bar, ui::test::Query::withIdentifier(std::string("MarginOperation") + title)));
+    ASSERT_TRUE(button);
+    button->layoutIfNeeded();
+    auto icon = ui::test::find(*button, ui::test::Query::ofClass("ImageView"));
+    ASSERT_TRUE(icon);
+    const gfx::Rect text = button->titleLabel()->frame();
+    EXPECT_EQ(icon->frame(), (gfx::Rect{25, 13, 20, 20}));
+    EXPECT_GE(text.x(), icon->frame().maxX()) << text.x();
+    EXPECT_LE(text.maxX(), button->bounds().width());
+  }
+  // A touch told by "notifyPopViewTouch": inside the bar it stays, outside it goes.
+  auto touchAt = [&](gfx::Point inPage) {
+    auto touch = std::make_shared<ui::Touch>();
+    touch->setWindow(window);
+    touch->setWindowLocation(page->view()->convertPointToView(inPage, nullptr));
+    auto event = std::make_shared<ui::Event>();
+    event->setAllTouches({touch});
+    fnd::NotificationCenter::defaultCenter().post(kNotifyPopViewTouch, nullptr,
+                                                  fnd::Value::dictionary({{kPopViewTouchKey, fnd::Value(event)}}));
+  };
+  touchAt({bar.frame().midX(), bar.frame().midY()});
+  EXPECT_FALSE(bar.isHidden());
+  touchAt({100, 100});
+  EXPECT_TRUE(bar.isHidden());
+  EXPECT_EQ(bar.frame().y(), WTMarginAssertController::kBarRest);
+  EXPECT_EQ(grid.selectedRow(), -1);
+
+  // "行情" opens the stock page on the minute chart of the prefixed code.
+  tapRow(0);
+  const std::string code = grid.responseData()[0].stringFor("1036");
+  auto quoteButton = ui::test::find(bar, ui::test::Query::withIdentifier("MarginOperation行情"));
+  ASSERT_TRUE(quoteButton);
+  ASSERT_TRUE(driver.tap(*quoteButton));
+  pass(1);
+  auto chart = topAs<YRKTrendContainerViewControllerStandIn>();
+  ASSERT_TRUE(chart);
+  EXPECT_EQ(chart->source(), 1);
+  EXPECT_EQ(chart->currentCode(), WTMarginAssertController::quoteCode(code));
+  const size_t asked = peers.gateway().receivedCount(12130);
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+  ASSERT_EQ(top(), page);
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(12130) > asked && !busy(); }));
+
+  // "买入" opens the collateral buy on the position's code, with no shareholder account.
+  tapRow(0);
+  auto buyButton = ui::test::find(bar, ui::test::Query::withIdentifier("MarginOperation买入"));
+  ASSERT_TRUE(buyButton);
+  ASSERT_TRUE(driver.tap(*buyButton));
+  driver.runUntilIdle();
+  auto buy = topAs<WTMarginEntrustBuyController>();
+  ASSERT_TRUE(buy);
+  EXPECT_EQ(buy->busSellType(), 0);
+  EXPECT_EQ(buy->stockCode(), code);
+  EXPECT_EQ(buy->sellShareholderAccount(), "");
+  ASSERT_TRUE(quoted(*buy));
+}
+
 // The screen in both themes against the goldens beside this file.
-TEST_F(MarginEntrustTest, GoldensOfTheCollateralBuyItsConfirmationAndTheFinancingBuy) {
+TEST_F(MarginEntrustTest, GoldensOfTheCollateralBuyItsConfirmationTheFinancingBuyAndTheSaleThatRepays) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
   const uint64_t start = themes.themeIndex();
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
@@ -463,6 +775,10 @@ TEST_F(MarginEntrustTest, GoldensOfTheCollateralBuyItsConfirmationAndTheFinancin
     auto assets = open<WTMarginAssertController>("WTMarginAssertController", -1);
     ASSERT_TRUE(until([&] { return assets->stockTop10GridView()->responseData().count() == 3 && !busy(); }));
     check("MarginCreditAssets_" + themeName);
+    auto cells = assets->stockTop10GridView()->listView()->rowCellAt(0);
+    ASSERT_TRUE(cells);
+    ASSERT_TRUE(driver.tap(*cells->matrixCells()[1]));
+    check("MarginCreditAssetsOperationBar_" + themeName);
     shell->nav->popViewController(false);
     driver.runUntilIdle();
 
@@ -470,6 +786,13 @@ TEST_F(MarginEntrustTest, GoldensOfTheCollateralBuyItsConfirmationAndTheFinancin
     ASSERT_TRUE(quoted(*financing));
     ASSERT_TRUE(positionsShown(*financing, 3));
     check("MarginFinancingBuy_" + themeName);
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+
+    auto repay = open<WTSellStockPayMoneyController>("WTSellStockPayMoneyController", 4, "600100", 4);
+    ASSERT_TRUE(quoted(*repay));
+    ASSERT_TRUE(positionsShown(*repay, 3));
+    check("MarginSellToRepay_" + themeName);
     shell->nav->popViewController(false);
     driver.runUntilIdle();
   }

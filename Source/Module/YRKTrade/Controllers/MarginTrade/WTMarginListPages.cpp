@@ -3,10 +3,12 @@
 #include "DLDataManagement.h"
 #include "Foundation/Text.h"
 #include "Foundation/NotificationCenter.h"
+#include "NavigationItemArtwork.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIViewController+HUD.h"
 #include "UIViewController+KeyboardButton.h"
+#include "WTDataHelper.h"
 #include "WTEntrustPages.h"
 #include "WTMarginCollateralPages.h"
 #include "WTMenuBases.h"
@@ -116,14 +118,18 @@ std::shared_ptr<WTGridView> WTMarginListCore::makeGrid(const gfx::Rect& frame,
   return grid_;
 }
 
-void WTMarginListCore::load(const fnd::Value& request, int32_t position, bool quiet) {
+void WTMarginListCore::load(const fnd::Value& request, int32_t position, bool quiet,
+                            std::function<void(WTGridView&)> beforeRows) {
   if (request.isNil()) return;
   if (position == 0 && grid_) grid_->resetPosition();
   std::weak_ptr<WTGridView> weak = grid_;
   model_.requests().requestRows(
       page_, request, TradeProgress::Shown,
-      [weak](const TradeRows& rows) {
-        if (auto g = weak.lock()) g->showRows(rows.records, rows.totalCount);
+      [weak, beforeRows = std::move(beforeRows)](const TradeRows& rows) {
+        auto g = weak.lock();
+        if (!g) return;
+        if (beforeRows) beforeRows(*g);
+        g->showRows(rows.records, rows.totalCount);
       },
       quiet ? TradeRequestHelper::FailureHandler([](const std::string&) {}) : TradeRequestHelper::alertOnFailure());
 }
@@ -142,13 +148,16 @@ void WTMarginListCore::rowAction(ui::AlertViewDelegate* alertDelegate) {
 }
 
 void WTMarginListCore::cancelSelected(ui::AlertViewDelegate* alertDelegate) {
+  if (!grid_) return;
+  if (const auto record = WTListPages::selectedRecord(*grid_)) cancelRecord(*record, alertDelegate);
+}
+
+void WTMarginListCore::cancelRecord(const fnd::Value& record, ui::AlertViewDelegate* alertDelegate) {
   auto k = kind();
-  if (!k || !grid_) return;
-  const auto record = WTListPages::selectedRecord(*grid_);
-  if (!record) return;
+  if (!k || !record.isDictionary()) return;
   const bool transfer = k->action == WTMarginLists::RowAction::CancelTransfer;
   const fnd::Value request =
-      transfer ? WTMarginLists::transferCancellation(*record) : WTMarginLists::orderCancellation(*record);
+      transfer ? WTMarginLists::transferCancellation(record) : WTMarginLists::orderCancellation(record);
   const std::string listName = k->title;
   WTListAlerts* alerts = &alerts_;
   std::weak_ptr<WTViewBaseController> page = page_.sharedAs<WTViewBaseController>();
@@ -214,15 +223,23 @@ void WTMarginListSearchController::reloadDataAfterAutoLogin() {
 }
 
 fnd::Value WTMarginListSearchController::getRequestParam(int32_t position, int32_t count) const {
+  // A type this page does not list asks nothing (the request table holds the other pages' too).
+  if (!core_.kind()) return fnd::Value();
   const int64_t segment = segmentedControl_ ? segmentedControl_->selectedSegmentIndex() : 0;
   return WTMarginLists::requestOf(core_.listType(), position, count, codeField_ ? codeField_->text() : "", "", "",
                                   segment);
 }
 
 void WTMarginListSearchController::requestPageDataNum(int32_t position, int32_t count) {
-  if (core_.listType() == 1111 && segmentedControl_ && core_.grid())
-    core_.grid()->changeHeaderKey(segmentedControl_->selectedSegmentIndex() == 1 ? "12255" : "12253");
-  core_.load(getRequestParam(position, count), position);
+  std::function<void(WTGridView&)> columns;
+  if (core_.listType() == 1111 && segmentedControl_) {
+    // The columns of the target kind asked for come with its rows: a list that failed to come
+    // keeps the columns of the rows still shown.
+    const int64_t segment = segmentedControl_->selectedSegmentIndex();
+    if (segment == 0 || segment == 1)
+      columns = [key = std::string(segment == 1 ? "12255" : "12253")](WTGridView& grid) { grid.changeHeaderKey(key); };
+  }
+  core_.load(getRequestParam(position, count), position, false, std::move(columns));
 }
 
 void WTMarginListSearchController::searchData() {
@@ -356,9 +373,10 @@ void WTMarginQuickListController::loadUIData() {
   }
   if (family_ == WTMarginLists::Family::Cancel) {
     setTitle(WTMarginWithdranalsViewController::kTitle);
-    setRefreshBarButton(*this, "MarginCancelRefresh", [weak] {
+    auto refresh = setRefreshBarButton(*this, "MarginCancelRefresh", [weak] {
       if (auto page = weak.lock()) page->RefreshAction();
     });
+    refresh->setImage(NavigationItemArtwork::image("nav_refresh_highlight"), ui::ControlState::Highlighted);
   }
   if (auto bar = segmentedControl(); bar && ownSegment() >= 0) bar->setTitleColor(ownSegment());
 }
@@ -400,6 +418,10 @@ void WTMarginQuickListController::searchData() {
 void WTMarginQuickListController::gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) {
   auto k = core_.kind();
   if (!k) return;
+  // The record the detail alert shows is the one "撤单" cancels, even when the list reloads
+  // under the alert (an automatic re-login, a page that came late).
+  const fnd::Value& shown = grid.responseData();
+  if (row >= 0 && static_cast<size_t>(row) < shown.count()) selectInfo_ = shown[static_cast<size_t>(row)];
   if (k->action == WTMarginLists::RowAction::OpenFinancingBuy || k->action == WTMarginLists::RowAction::OpenShortSell) {
     const fnd::Value& records = grid.responseData();
     if (row < 0 || static_cast<size_t>(row) >= records.count()) return;
@@ -416,8 +438,27 @@ void WTMarginQuickListController::gridViewDidSelectRowAtIndex(WTGridView& grid, 
 
 void WTMarginQuickListController::clickedButtonAtIndex(ui::AlertView& alert, int64_t index) {
   if ((alert.tag() == WTMarginLists::kTransferDetailTag || alert.tag() == WTMarginLists::kOrderDetailTag) && index == 1)
-    core_.cancelSelected(this);
+    processStockWithdrawals();
   else if (alert.tag() == WTMarginLists::kResultTag) requestPageDataNum(0, WTGridView::kPageSize);
+}
+
+void WTMarginQuickListController::processStockWithdrawals() {
+  if (selectInfo_) core_.cancelRecord(*selectInfo_, this);
+}
+
+void WTMarginQuickListController::positionAction(const fnd::Value& record) {
+  auto k = core_.kind();
+  if (!k || k->action != WTMarginLists::RowAction::CancelOrder || !record.isDictionary()) return;
+  selectInfo_ = record;
+  alerts_.showDetail(this,
+                     fnd::format("股票名称：%@\n", WTDataHelper::recordText(record["1037"])) +
+                         fnd::format("股票代码：%@\n", TradeMargin::rowCode(record)) + "是否确认撤单？\n",
+                     WTMarginLists::kOrderDetailTag);
+}
+
+void WTMarginQuickListController::changeBehaviorType() {
+  if (codeField_) codeField_->setText("");
+  queryData();
 }
 
 // ---- WTContractMenuController ----

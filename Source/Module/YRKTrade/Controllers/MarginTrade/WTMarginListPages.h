@@ -28,13 +28,17 @@
 // A code search needs six characters ("股票代码位数为6位，请重新输入！"). A tapped row shows its
 // fields; on the transfer list "详细信息" with "取消" / "撤单" cancels the transfer (12182), on the
 // cancellation page the order (12136), each with the row's 1036, 1037, 1026, 1042, (1021,) 1019,
-// 1003 and 1800. A cancellation goes out once, when "撤单" is tapped; its answer shows in
+// 1003 and 1800; under the quick-jump bar it is the record the alert showed, kept at the tap, so
+// a list reloaded under the alert cannot turn it into another order. The cancellation page also
+// asks about a record it is given ("股票名称：", "股票代码：", "是否确认撤单？"). A cancellation
+// goes out once, when "撤单" is tapped; its answer shows in
 // "提示信息", whose closing reloads from the first row; a lost answer says the outcome is unknown
 // and points to the list. After an automatic re-login the page on screen reloads, except the
 // transfer list without a proven ordinary account, which asks the collateral login first.
 // Main thread.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,11 +103,16 @@ class WTMarginListCore {
   std::shared_ptr<WTGridView> makeGrid(const gfx::Rect& frame, const std::shared_ptr<WTGridViewDelegate>& delegate);
   const std::shared_ptr<WTGridView>& grid() const { return grid_; }
   // Sends `request` (nothing when nil) and shows its rows; failures shown unless `quiet`.
-  void load(const fnd::Value& request, int32_t position, bool quiet = false);
+  // `beforeRows` runs on a list answer just before its rows show (the grid's columns chosen for
+  // them); a failure leaves the grid as it was.
+  void load(const fnd::Value& request, int32_t position, bool quiet = false,
+            std::function<void(WTGridView&)> beforeRows = nullptr);
   // The tapped row's action (`alertDelegate` answers the cancellation alerts).
   void rowAction(ui::AlertViewDelegate* alertDelegate);
   // "撤单" of the detail alert: the cancellation of the selected row.
   void cancelSelected(ui::AlertViewDelegate* alertDelegate);
+  // The cancellation of `record` (a row of this list).
+  void cancelRecord(const fnd::Value& record, ui::AlertViewDelegate* alertDelegate);
   const TradeRequestHelper& requests() const { return model_.requests(); }
 
  private:
@@ -219,9 +228,19 @@ class WTMarginQuickListController : public WTCommonQuickJumpViewController,
   fnd::Value getRequestParam(int32_t position, int32_t count) const;
   void requestPageDataNum(int32_t position, int32_t count) override;
   void RefreshAction() { requestPageDataNum(0, WTGridView::kPageSize); }
+  void queryData() { requestPageDataNum(0, WTGridView::kPageSize); }
   void searchData();
+  // Empties the code field and asks the list again (the target page; no control calls it).
+  void changeBehaviorType();
+  // A tap keeps the row's record (selectInfo) for the cancellation its detail alert offers.
   void gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) override;
   void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
+  // The cancellation of the kept record (nothing while none is kept).
+  void processStockWithdrawals();
+  // The cancellation page asks to cancel `record` ("股票名称：", "股票代码：", "是否确认撤单？"),
+  // and keeps it for "撤单".
+  void positionAction(const fnd::Value& record);
+  const std::optional<fnd::Value>& selectInfo() const { return selectInfo_; }
   const std::shared_ptr<WTGridView>& stockGridView() const { return core_.grid(); }
   const std::shared_ptr<ui::TextField>& codeField() const { return codeField_; }
 
@@ -235,6 +254,7 @@ class WTMarginQuickListController : public WTCommonQuickJumpViewController,
   WTListAlerts alerts_;
   WTMarginListCore core_;
   std::shared_ptr<ui::TextField> codeField_;
+  std::optional<fnd::Value> selectInfo_;
 };
 
 class WTMarginDebtViewController : public WTMarginQuickListController {

@@ -251,14 +251,21 @@ void WTHoldStockPayStockController::stopEditing(const fnd::Notification& notific
 void WTHoldStockPayStockController::requestMarket() {
   if (!stockCodeField_ || fnd::text::utf16Length(stockCodeField_->text()) != 6) return;
   std::weak_ptr<WTHoldStockPayStockController> weak = sharedAs<WTHoldStockPayStockController>();
-  marginModel_->entrust().requestQuote(*this, stockCodeField_->text(), [weak](const std::shared_ptr<TRDPackageData11102>& q) {
-    auto page = weak.lock();
-    if (!page || !q) return;
-    page->stockNameField_->setText(q->stockName.value_or(""));
-    page->accountType_ = q->accountType.value_or("");
-    page->accountField_->setSelectedRow(WTDataHelper::getMatchedRowByAccountType(page->accountType_));
-    page->requestAvailableAmount();
-  });
+  // The quote shows the progress display until it is answered; a failed quote leaves the form.
+  marginModel_->requests().sendFor<TRDPackageData11102>(
+      *this, TradeMargin::quoteRequest(stockCodeField_->text()), TradeProgress::Shown,
+      [weak](const std::shared_ptr<TRDPackageData11102>& quote) {
+        if (auto page = weak.lock()) page->initPriceData(*quote);
+      },
+      [](const std::string&) {});
+}
+
+void WTHoldStockPayStockController::initPriceData(const TRDPackageData11102& quote) {
+  stockNameField_->setText(quote.stockName.value_or(""));
+  accountType_ = quote.accountType.value_or("");
+  // A market without an account of its own leaves the box on the account it shows.
+  accountField_->setSelectedRow(WTDataHelper::getMatchedRowByAccountType(accountType_));
+  requestAvailableAmount();
 }
 
 void WTHoldStockPayStockController::requestAvailableAmount() {

@@ -9,7 +9,8 @@
 // "返回", and the figures again.
 //
 // WTHoldStockPayStockController "直接还券" (quick type 5): the shareholder account, the code (the
-// sixth digit quotes it, a seventh is cut without a quote, a shorter code empties the figures),
+// sixth digit quotes it under the progress display, a seventh is cut without a quote, a shorter
+// code empties the figures; a market without an account of its own leaves the box as it was),
 // the largest quantity one may return (1462) and the quantity owed (1568) of 12124 kind "6"; checks
 // "无股东账号信息，不能下单", "请输入股票代码", "请输入还券数量", "股票代码必须为完整6位"; the
 // confirmation "股东账号：", "股票名称：", "最大可还：", "需还券量：", "还券券量："; 12026 kind "6" with
@@ -114,6 +115,9 @@ class WTHoldStockPayStockController : public WTMarginRepayController {
   void stopEditing(const fnd::Notification& notification);
   void clearView(bool clearCode);
   void requestMarket();
+  // The quote of the code: its name, its market's account type and shareholder account, then the
+  // quantities of the return.
+  void initPriceData(const TRDPackageData11102& quote);
   void requestAvailableAmount() override;
   bool checkIsValid() override;
   std::string confirmationText() const override;

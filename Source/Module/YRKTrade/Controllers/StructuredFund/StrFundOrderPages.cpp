@@ -12,10 +12,10 @@ namespace str_fund_order_pages {
 
 constexpr IFundEntrustBase::Wording kSubscription = {
     "场内申购", "申购金额", "可用金额", "申 购", "2", "场内基金申购确认信息", "申购金额：", "可用资金：",
-    "  基金代码和申购金额必须填写。", true, "委托请求提交成功。合同号为：", "确认"};
+    "  基金代码和申购金额必须填写。", true, "委托请求提交成功。合同号为：", "确认", true};
 constexpr IFundEntrustBase::Wording kRedemption = {
     "场内赎回", "赎回份额", "可赎份额", "赎 回", "3", "场内基金赎回确认信息", "赎回份额：", "可赎份额：",
-    "  基金代码和赎回份额必须填写。", false, "委托请求提交成功。合同号为：", "确认"};
+    "  基金代码和赎回份额必须填写。", false, "委托请求提交成功。合同号为：", "确认", true};
 
 }  // namespace str_fund_order_pages
 
@@ -48,8 +48,20 @@ void StrFundOrderBase::reloadDataAfterAutoLogin() {
 
 void StrFundOrderBase::requestFundCodeInfo(const std::string& code) {
   if (fnd::text::utf16Length(code) != 6) return;
+  if (code != shownCode_) {
+    // Another fund: what the fields say of the one before must not stay beside its code.
+    forgetFund();
+    if (fundNameField()) fundNameField()->setText("");
+    if (availableAmountField()) availableAmountField()->setText("");
+    shownCode_ = code;
+  }
   if (holdWhileTradeLoggedOut()) return;
   sendLookUp(code);
+}
+
+void StrFundOrderBase::forgetFund() {
+  netValue_.clear();
+  shownCode_.clear();
 }
 
 void StrFundOrderBase::requestFundCodeInfo_18010(const std::string& code) {

@@ -16,11 +16,16 @@
 // - The success: "委托请求提交成功。合同号为：%@" with "确认", which leaves the page. Leaving the
 //   subscription page empties the fast-trade code and type.
 //
+// - An answer without a contract number is still the success alert (with an empty number): the
+//   order went through.
+//
 // Mends: the net value belongs to the code it was found for: a code edited away from six
-// characters forgets it, and an answer for a code no longer shown is dropped; without a net value
-// the order is refused before its confirmation ("  未取得基金净值，请重新输入基金代码。"), so no
-// order goes out with another fund's price. A late answer after the 15-second notice takes the
-// notice's place once (the form's rule).
+// characters forgets it, a look-up of another code (one typed over the whole field) forgets it
+// with the name and the available amount shown for the code before, and an answer for a code no
+// longer shown is dropped; without a net value the order is refused before its confirmation
+// ("  未取得基金净值，请重新输入基金代码。"), so no order goes out with another fund's price or
+// under its name. A late answer after the 15-second notice takes the notice's place once (the
+// form's rule).
 //
 // Main thread.
 
@@ -34,6 +39,12 @@ class ClassRegistry;
 }
 
 namespace yrk {
+
+// A structured fund's code and name.
+struct StrFundInfo {
+  std::string fundCode;
+  std::string fundName;
+};
 
 class StrFundOrderBase : public IFundEntrustBase, public YRKJumpArgumentsReceiver {
   FND_CLASS(StrFundOrderBase)
@@ -60,15 +71,20 @@ class StrFundOrderBase : public IFundEntrustBase, public YRKJumpArgumentsReceive
 
   void lookUp(const std::string& code) override { requestFundCodeInfo(code); }
   bool nameFromQuote() const override { return false; }
-  void codeShortened() override { netValue_.clear(); }
+  void codeShortened() override { forgetFund(); }
   std::string orderProblem() const override { return netValue_.empty() ? kNoNetValueText : std::string(); }
   void placeOrder(const std::string& accountType, const std::string& shareholder, const std::string& code,
                   const std::string& amount, std::function<void(const std::string& number)> onNumber,
                   TradeRequestHelper::FailureHandler onFailure) override;
 
  private:
+  // Forgets the net value and the code the fields were filled for.
+  void forgetFund();
+
   int32_t kind_;
   std::string stockCode_, netValue_;
+  // The code whose look-up filled the name, the available amount and the net value.
+  std::string shownCode_;
   std::shared_ptr<TradeStructuredFundModel> structuredModel_;
 };
 
@@ -78,6 +94,7 @@ class StrFundEntrustSG : public StrFundOrderBase {
  public:
   StrFundEntrustSG();
   void viewWillDisappear(bool animated) override;
+  const std::shared_ptr<ui::TextField>& sgAmountField() const { return amountField(); }
 
  protected:
   TradeFundModel::ListedSide side() const override { return TradeFundModel::ListedSide::Subscription; }
@@ -89,6 +106,7 @@ class StrFundAtone : public StrFundOrderBase {
 
  public:
   StrFundAtone();
+  const std::shared_ptr<ui::TextField>& atoneAmountField() const { return amountField(); }
 
  protected:
   TradeFundModel::ListedSide side() const override { return TradeFundModel::ListedSide::Redemption; }

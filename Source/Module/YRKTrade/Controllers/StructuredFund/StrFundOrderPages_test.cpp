@@ -1,6 +1,7 @@
 // The structured funds' on-exchange subscription and redemption on the loopback trade gateway: the
 // look-up chain (quote, available amount, the family's net value), the order at the gateway's net
-// value under the 15-second wait (virtual clock), a late answer, and the net value's mends.
+// value under the 15-second wait (virtual clock), a late answer, an answer without a contract
+// number, the net value's mends, and both pages in both themes.
 
 #include "StrFundOrderPages.h"
 
@@ -8,9 +9,14 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "Graphics/testing/ImageCompare.h"
 #include "SimExchange.h"
+#include "TestSupport/SourcePath.h"
 #include "TradeGateway.h"
+#include "UIKit/Render.h"
+#include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
 
 namespace yrk::trade_test {
@@ -116,6 +122,51 @@ TEST_F(StrFundOrderTest, AnEditedCodeForgetsItsNetValue) {
   EXPECT_EQ(peers.gateway().receivedCount(12906), 0u);
 }
 
+// Mend: a code typed over the whole field at once (no shorter code on the way) is another fund:
+// the name, the available amount and the net value of the one before go, and the new code, which
+// the family look-up does not name, cannot be ordered at the earlier fund's price.
+TEST_F(StrFundOrderTest, ACodeTypedOverTheFieldForgetsTheFundBefore) {
+  auto page = open<StrFundAtone>("161100");
+  ASSERT_TRUE(looked(*page));
+  const size_t asked = peers.gateway().receivedCount(11102);
+  ASSERT_TRUE(driver.tap(*page->fundCodeField()));
+  page->fundCodeField()->selectAll();
+  ASSERT_TRUE(page->fundCodeField()->insertText("600100"));
+  EXPECT_EQ(page->fundNameField()->text(), "");
+  EXPECT_EQ(page->netValue(), "");
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11102) == asked + 1 && !busy(); }));
+  pass(1);
+  EXPECT_EQ(page->fundCodeField()->text(), "600100");
+  EXPECT_EQ(page->fundNameField()->text(), "");
+  EXPECT_EQ(page->netValue(), "");
+  page->atoneAmountField()->setText("100");
+  ASSERT_TRUE(driver.tap(*page->submitButton()));
+  EXPECT_TRUE(alertSays(StrFundOrderBase::kNoNetValueText));
+  EXPECT_FALSE(panel("场内基金赎回确认信息"));
+  EXPECT_EQ(peers.gateway().receivedCount(12906), 0u);
+}
+
+// An answer that carries no contract number still says the order went through.
+TEST_F(StrFundOrderTest, AnAnswerWithoutAContractNumberIsStillTheSuccess) {
+  auto page = open<StrFundEntrustSG>("161100");
+  ASSERT_TRUE(looked(*page));
+  peers.gateway().setHoldAnswersOf(12906);
+  order(*page, "2000", "场内基金申购确认信息");
+  ASSERT_TRUE(page->timerRunning());
+  page->orderAnswered(std::make_shared<TRDSimplyResult>());
+  EXPECT_FALSE(page->timerRunning());
+  EXPECT_FALSE(alertSays(IFundEntrustBase::kWaitingText));
+  ASSERT_TRUE(page->okmsg() && page->okmsg()->isVisible());
+  EXPECT_EQ(page->okmsg()->message(), "委托请求提交成功。合同号为：");
+  // The gateway's own answer, later, shows nothing more.
+  peers.gateway().setHoldAnswersOf(0);
+  peers.gateway().releaseHeldAnswers();
+  pass(2);
+  EXPECT_EQ(alertsShown(), 1u) << testing::PrintToString(alertTexts());
+  ASSERT_TRUE(tapIn("提示信息", "确认"));
+  EXPECT_TRUE(until([&] { return top() != page; }, 3));
+}
+
 // Mend: an answer after the 15-second notice takes the notice's place once with its result.
 TEST_F(StrFundOrderTest, ALateAnswerReplacesTheTimeOutNotice) {
   auto page = open<StrFundEntrustSG>("161100");
@@ -138,6 +189,29 @@ TEST_F(StrFundOrderTest, TheGatewaysRefusalIsShownAndTheFormKept) {
   ASSERT_TRUE(until([&] { return alertSays("可用资金不足"); }));
   EXPECT_FALSE(page->timerRunning());
   EXPECT_EQ(page->amountField()->text(), "600000");
+}
+
+TEST_F(StrFundOrderTest, GoldensOfTheSubscriptionAndTheRedemption) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    auto sg = open<StrFundEntrustSG>("150100");
+    ASSERT_TRUE(looked(*sg));
+    sg->sgAmountField()->setText("10000");
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("StrFundSubscription_" + themeName + ".png"), 8, 0.01))
+        << themeName;
+    auto atone = open<StrFundAtone>("161100");
+    ASSERT_TRUE(looked(*atone));
+    atone->atoneAmountField()->setText("4000");
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("StrFundRedemption_" + themeName + ".png"), 8, 0.01))
+        << themeName;
+    resetTradeState();
+  }
+  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace StrFundOrderPages_test

@@ -11,6 +11,7 @@
 #include "UIViewController+KeyboardButton.h"
 #include "WTDataHelper.h"
 #include "WTMarketLevelsFormImpl.h"
+#include "WTEntrustPages.h"
 #include "WTOrderFormBaseImpl.h"
 #include "YRKCommonRequestModule.h"
 #include "WTStructuredFundCells.h"
@@ -118,6 +119,7 @@ WTMarketLevelsFrames StrFundEntrustBaseController::levelsFrames(double screenWid
 void StrFundEntrustBaseController::loadUIData() {
   WTMarketLevelsForm::loadUIData();
   accountField()->setHidden(true);
+  accountField()->setDelegate(sharedAs<StrFundEntrustBaseController>());
   priceField()->setPlaceholder("委托价格");
 }
 
@@ -132,6 +134,11 @@ void StrFundEntrustBaseController::viewWillDisappear(bool animated) {
 
 void StrFundEntrustBaseController::sendStaticDataRequest(const std::string&) {
   staticDataAnswered(priceData() ? priceData()->priceUnit : 2, 0);
+}
+
+void StrFundEntrustBaseController::comboxViewDidSelectRowAtIndex(ComboxView& box, int32_t) {
+  // The quantity one may trade is the chosen account's.
+  if (&box == accountField().get()) requestAvailableAmount();
 }
 
 void StrFundEntrustBaseController::clearHandOvers() {
@@ -314,10 +321,11 @@ void StrFundEntrustBuyController::requestEntrust() {
         if (auto page = weak.lock()) page->orderAnswered(*list);
       },
       [weak](const std::string& text) {
-        auto page = weak.lock();
-        if (!page) return;
-        page->clearView(true);
-        page->showAlertMessage(text);
+        // The form stays as typed: a refused order can be corrected and sent again, and an order
+        // whose answer was lost may have been placed, so it is looked up before any new one.
+        if (auto page = weak.lock())
+          page->showAlertMessage(WTEntrustPages::isLostAnswer(text) ? WTEntrustPages::unknownOutcomeText(text, "撤单")
+                                                                    : text);
       });
 }
 
@@ -507,7 +515,14 @@ void StrFundWithdrawController::processStockWithdrawals() {
     alert->setTag(2);
     page->dialogs_.push_back(alert);
     alert->show();
+  }, [weak](const std::string& text) {
+    if (auto page = weak.lock())
+      page->showAlertMessage(WTEntrustPages::isLostAnswer(text) ? unknownCancellationText(text) : text);
   });
+}
+
+std::string StrFundWithdrawController::unknownCancellationText(const std::string& reason) {
+  return "撤单结果未知（" + reason + "），撤单可能已提交。请刷新“撤单”查看该笔委托。";
 }
 
 void registerStrFundTradePages(fnd::ClassRegistry& registry) {

@@ -24,12 +24,16 @@
 //   "股票代码必须为完整6位"). Clearing also forgets the handed-over price (wtfastPrice,
 //   tradePrice); leaving forgets every quick-trade hand-over (wtfastCode, wtfastType, wtfastPrice,
 //   tradePrice). Hooks: setEntrustPrice, requestAvailableAmount, submitEntrust, requestHoldList
-//   (also the navigation bar's refresh button).
+//   (also the navigation bar's refresh button). The levels show the five asks ("卖5" to "卖1") over
+//   the five bids ("买1" to "买5"), both on screen at 375 wide; a tapped level sets the price.
+//   Another shareholder account picked in the box asks the available quantity again.
 // - StrFundEntrustBuyController ("买入", item 0): the default price (ask 1, else latest, else
 //   previous close; a handed-over wtfastPrice first), the maximum quantity (11110, "可买%@股" or
 //   "可买-股"), the confirmation "买入确认" with at most one warning (above limit-up, below
 //   limit-down, above the maximum), the order 12906 (kind 4); under the form the structured
-//   positions (12902) grouped by family; a tapped position fills its own code (1090).
+//   positions (12902) grouped by family; a tapped position fills its own code (1090). A refused
+//   order shows the broker's text and keeps the form; an order whose answer was lost says its
+//   outcome is unknown (look it up under "撤单"), keeps the form and is never sent again by itself.
 // - StrFundEntrustSellController ("卖出", item 1): the sell colours; the default price (bid 1,
 //   else latest, else previous close; a handed-over wtfastPrice first), the sellable quantity
 //   (11146 of the account and code, count 20: "可卖%@股", or "可卖-股" and 0 without a 1061), the
@@ -40,6 +44,8 @@
 // - StrFundWithdrawController ("撤单", item 2): today's cancellable orders (12912, flag "1") in a
 //   grid of header key "12913"; a tapped order shows "详细信息" with "撤单", which cancels it
 //   (12910 with its 1042 and 1800); the answer's 1208 in "提示信息" whose button reloads the list.
+//   A refusal shows the broker's text; a lost answer says the outcome is unknown (it may have
+//   been cancelled) and nothing is sent again.
 //
 // Main thread.
 
@@ -90,7 +96,8 @@ extern template class WTOrderFormBase<StrFundQuickJumpViewController>;
 extern template class WTQuotedOrderForm<StrFundQuickJumpViewController>;
 extern template class WTMarketLevelsForm<StrFundQuickJumpViewController>;
 
-class StrFundEntrustBaseController : public WTMarketLevelsForm<StrFundQuickJumpViewController> {
+class StrFundEntrustBaseController : public WTMarketLevelsForm<StrFundQuickJumpViewController>,
+                                     public ComboxViewDelegate {
   FND_CLASS(StrFundEntrustBaseController)
 
  public:
@@ -101,6 +108,7 @@ class StrFundEntrustBaseController : public WTMarketLevelsForm<StrFundQuickJumpV
 
   const std::shared_ptr<ui::Label>& lowPriceVal() const { return downLimitLabel(); }
   const std::shared_ptr<ui::Label>& highPriceVal() const { return upLimitLabel(); }
+  void comboxViewDidSelectRowAtIndex(ComboxView& box, int32_t row) override;
   const TradeStructuredFundModel& fundModel() const { return *fundModel_; }
   const std::shared_ptr<WTPositionListView>& stockGridView() const { return stockGridView_; }
   // The confirmation's text: name, quantity, price, the first warning that applies (price above
@@ -201,6 +209,8 @@ class StrFundWithdrawController : public StrFundQuickJumpViewController,
   void gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) override;
   void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
   void processStockWithdrawals();
+  // What a cancellation whose answer was lost says: it may have gone through.
+  static std::string unknownCancellationText(const std::string& reason);
 
   const std::shared_ptr<WTGridView>& stockGridView() const { return stockGridView_; }
   const std::string& headerKey() const { return headerKey_; }

@@ -22,6 +22,8 @@
 #include "WTDataHelper.h"
 #include "WTStructuredFundCells.h"
 #include "YRKCommonRequestModule.h"
+#include "UIKit/Screen.h"
+#include "UIKit/UITest.h"
 #include "YRKUIThemeManger.h"
 #include "subType103Item.h"
 #include "testing/TradeTabTestSupport.h"
@@ -157,21 +159,43 @@ TEST_F(StrFundPagesTest, DefaultPriceAndTheConfirmationsWarnings) {
   }
 }
 
-TEST_F(StrFundPagesTest, ARefusedOrderEmptiesTheFormAndATappedPositionFillsItsOwnCode) {
+TEST_F(StrFundPagesTest, ARefusedOrLostOrderKeepsTheFormAndATappedPositionFillsItsOwnCode) {
   auto page = open<StrFundEntrustBuyController>("150101");
   ASSERT_TRUE(quoted(*page));
+  EXPECT_NE(page->availableAmountField()->text(), "可买-股");
   ASSERT_TRUE(until([&] { return page->stockGridView()->datas().count() == 5; }));
   page->amountField()->setText("150");
   // The grid's progress display takes the touches until it has faded.
   ASSERT_TRUE(until([&] { return !busy(); }));
   ASSERT_TRUE(driver.tap(*page->submitBtn()));
   ASSERT_TRUE(tapIn("买入确认", "确定"));
+  // Refused: the broker's text over the form as typed.
   ASSERT_TRUE(until([&] { return alertSays("委托数量必须为100份的整数倍"); }));
-  EXPECT_EQ(page->stockCodeField()->text(), "");
+  EXPECT_EQ(page->stockCodeField()->text(), "150101");
+  EXPECT_EQ(page->amountField()->text(), "150");
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  pass(1);
+
+  // Taken by the gateway, the connection cut before the answer: the outcome is unknown (it is
+  // looked up under "撤单"), the form stays, and the order is not sent again on reconnecting.
+  page->amountField()->setText("200");
+  peers.gateway().setCloseAfterTaking(12906);
+  ASSERT_TRUE(until([&] { return !busy(); }));
+  ASSERT_TRUE(driver.tap(*page->submitBtn()));
+  ASSERT_TRUE(tapIn("买入确认", "确定"));
+  ASSERT_TRUE(until([&] { return alertSays("委托结果未知"); }, 40)) << ::testing::PrintToString(alertTexts());
+  EXPECT_TRUE(alertSays("“撤单”"));
+  EXPECT_FALSE(alertSays("合同号为"));
+  EXPECT_EQ(page->stockCodeField()->text(), "150101");
+  EXPECT_EQ(page->amountField()->text(), "200");
+  passUntil([&] { return trade().isConnectedTradeServer(); }, 20);
+  pass(12);
+  EXPECT_EQ(peers.gateway().receivedCount(12906), 2u);
   ASSERT_TRUE(tapIn("提示信息", "确定"));
   pass(1);
 
   // The child of the Shanghai family: its own code, not the family's.
+  ASSERT_TRUE(until([&] { return page->stockGridView()->datas().count() == 5 && !busy(); }));
   const fnd::Value& datas = page->stockGridView()->datas();
   int64_t index = -1;
   for (size_t i = 0; i < datas.count(); ++i)
@@ -202,6 +226,63 @@ TEST_F(StrFundPagesTest, AnOrderWarningSendsTheSameOrderOrEmptiesTheForm) {
   page->orderAnswered(warned);
   ASSERT_TRUE(tapIn("提示信息", "返回"));
   EXPECT_EQ(page->stockCodeField()->text(), "");
+}
+
+// The ladder beside the form shows both sides on a phone's width (the proposed ask among them);
+// a tapped level sets the price, and another shareholder account asks the quantity again.
+TEST_F(StrFundPagesTest, TheLadderShowsBothSidesAndAnotherAccountAsksTheQuantityAgain) {
+  auto page = open<StrFundEntrustBuyController>("150100");
+  ASSERT_TRUE(quoted(*page));
+  ASSERT_TRUE(until([&] { return !busy(); }));
+  ASSERT_EQ(ui::Screen::main().bounds().width(), 375);
+  const gfx::Rect panel = ui::test::visibleRectInWindow(*page->entrustPriceView());
+  EXPECT_EQ(panel.width(), page->entrustPriceView()->frame().width());
+  // The best bid shows on the row of "买1", the best ask on the row of "卖1".
+  for (const auto& [level, row] : {std::pair<size_t, size_t>{0, 5}, {5, 4}}) {
+    const std::string price = page->priceData()->level(level)->price;
+    SCOPED_TRACE(std::to_string(level) + " " + price);
+    const auto& label = page->entrustPriceView()->priceLabels().at(row);
+    EXPECT_EQ(label->text(), price);
+    const gfx::Rect shown = ui::test::visibleRectInWindow(*label);
+    EXPECT_EQ(shown.width(), label->frame().width());
+    EXPECT_GE(shown.minX(), panel.minX());
+    EXPECT_LE(shown.maxX(), panel.maxX());
+    page->priceField()->setText("1.000");
+    ASSERT_TRUE(driver.tap(*page->entrustPriceView()->rowButtons().at(row)));
+    EXPECT_EQ(page->priceField()->text(), price);
+  }
+
+  auto& box = *page->accountField();
+  ASSERT_GE(box.listData().size(), 2u);
+  const int32_t other = box.selectedRow() == 0 ? 1 : 0;
+  // The maximum the tapped prices asked has come back before the account changes.
+  pass(1);
+  const size_t before = peers.gateway().receivedCount(11110);
+  // The box is hidden on this form (the quote's market picks the account): the pick goes through
+  // its list as a tapped row would.
+  ASSERT_TRUE(box.isHidden());
+  box.didSelectRowAtIndexPath(*box.listView(), ui::IndexPath(0, other));
+  driver.runUntilIdle();
+  EXPECT_EQ(box.selectedRow(), other);
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11110) == before + 1; }));
+  // The gateway records the request's body a moment after it counts it.
+  const std::string account = box.listData()[static_cast<size_t>(other)];
+  const std::string named = "1019=" + account.substr(account.rfind(' ') + 1) + "\x01";
+  EXPECT_TRUE(until([&] { return lastBody(11110).find(named) != std::string::npos; }, 5)) << lastBody(11110);
+  EXPECT_EQ(peers.gateway().receivedCount(11110), before + 1);
+}
+
+TEST_F(StrFundPagesTest, ACancellationWhoseAnswerIsLostIsReportedUnknown) {
+  auto page = open<StrFundWithdrawController>();
+  ASSERT_TRUE(until([&] { return page->stockGridView()->responseData().count() == 1; }));
+  peers.gateway().setCloseAfterTaking(12910);
+  page->stockGridView()->setSelectedRow(0);
+  page->gridViewDidSelectRowAtIndex(*page->stockGridView(), 0);
+  ASSERT_TRUE(tapIn("详细信息", "撤单"));
+  ASSERT_TRUE(until([&] { return alertSays("撤单结果未知"); }, 40)) << ::testing::PrintToString(alertTexts());
+  EXPECT_FALSE(alertSays("撤单请求已提交"));
+  pass(30);
+  EXPECT_EQ(peers.gateway().receivedCount(12910), 1u);
 }
 
 TEST_F(StrFundPagesTest, CancelPageListsCancelsAndReloads) {

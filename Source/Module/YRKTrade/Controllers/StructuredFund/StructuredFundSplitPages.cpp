@@ -80,9 +80,13 @@ void StructuredFundCell::loadCloseBtn() {
   contentView()->addSubview(closeButton_);
 }
 
-void StructuredFundCell::refreashData(const fnd::Value& record) {
-  codeLabel_->setText(sfsp::tag(record, "6111"));
-  nameLabel_->setText(sfsp::tag(record, "6128"));
+void StructuredFundCell::refreashData(const fnd::Value& record) { refreashDataFundType(record, 1); }
+
+void StructuredFundCell::refreashDataFundType(const fnd::Value& record, int64_t fundType) {
+  if (fundType == 0 || fundType == 1) {
+    codeLabel_->setText(sfsp::tag(record, "6111"));
+    nameLabel_->setText(sfsp::tag(record, "6128"));
+  }
   const std::string market = sfsp::tag(record, "1021");
   if (market == "2") marketLabel_->setText("深");
   else if (market == "3") marketLabel_->setText("沪");
@@ -111,6 +115,7 @@ void StructuredFundListView::build() {
   addSubview(backdrop);
   tableView_ = std::make_shared<ui::TableView>(gfx::Rect{0, 0, frame().width(), 20});
   tableView_->setBounces(false);
+  tableView_->setShowsHorizontalScrollIndicator(false);
   tableView_->setSeparatorInset({0, 0, 0, 0});
   tableView_->setBackgroundColor(gfx::Color::white());
   tableView_->setIdentifier("StrFundList");
@@ -136,6 +141,15 @@ ui::TableViewCellPtr StructuredFundListView::cellForRowAtIndexPath(ui::TableView
   cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
   if (ip.row >= 0 && static_cast<size_t>(ip.row) < dataList_.count()) cell->refreashData(dataList_.at(static_cast<size_t>(ip.row)));
   return cell;
+}
+
+ui::ViewPtr StructuredFundListView::viewForHeaderInSection(ui::TableView& table, int64_t section) {
+  auto header = std::make_shared<ui::View>(gfx::Rect{0, 0, frame().width(), 20});
+  header->setBackgroundColor(gfx::Color::fromRGB(247, 247, 247));
+  auto title = sfsp::label(*header, {15, 0, frame().width() - 30, 20}, titleForHeaderInSection(table, section).value_or(""), 12,
+                           gfx::Color::fromRGB(109, 109, 114));
+  title->setIdentifier("StrFundListTitle");
+  return header;
 }
 
 void StructuredFundListView::didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) {
@@ -362,7 +376,20 @@ void StructuredBaseViewController::addStrFundCellView(const fnd::Value& record) 
   cell->setDelegate(sharedAs<StructuredBaseViewController>());
   cell->setIdentifier("StrFundSplitRow");
   scrollView_->addSubview(cell);
+  loadAvaliableAmountData(record);
+  loadChildData(record);
+  if (isSplit() && sfsp::tag(record, "1021") == "3") {
+    subscribeView_->setHidden(true);
+    remindLabel_->setHidden(true);
+    placeChildView(160);
+  }
+}
+
+void StructuredBaseViewController::loadAvaliableAmountData(const fnd::Value& record) {
   netValueLabel_->setText(sfsp::tag(record, "6119"));
+}
+
+void StructuredBaseViewController::loadChildData(const fnd::Value& record) {
   // The classes of the family and the quantities held of them.
   const std::string a = sfsp::tag(record, "6112"), b = sfsp::tag(record, "6113");
   aNameLabel_->setText(sfsp::tag(record, "6122"));
@@ -378,11 +405,6 @@ void StructuredBaseViewController::addStrFundCellView(const fnd::Value& record) 
     if (!aFound && code1090 == a) aQuantityLabel_->setText(sfsp::tag(child, "1060")), aFound = true;
     if (!bFound && code1090 == b) bQuantityLabel_->setText(sfsp::tag(child, "1060")), bFound = true;
   }
-  if (isSplit() && sfsp::tag(record, "1021") == "3") {
-    subscribeView_->setHidden(true);
-    remindLabel_->setHidden(true);
-    placeChildView(160);
-  }
   yuefen(sfsp::intOf(sfsp::tag(record, "6114")), sfsp::intOf(sfsp::tag(record, "6115")));
 }
 
@@ -392,15 +414,16 @@ void StructuredBaseViewController::placeChildView(double y) {
 }
 
 void StructuredBaseViewController::yuefen(int32_t a, int32_t b) {
-  const int32_t g = TradeStructuredFundModel::greatestDivisor(a, b);
+  const int32_t g = shuMax(a, b);
   Afenzi_ = a / g;
   Bfenmu_ = b / g;
   ratioLabel_->setText(fnd::format("%d:%d", Afenzi_, Bfenmu_));
-  calculateSplitAmount();
+  askAvailableAmount();
 }
 
-void StructuredBaseViewController::calculateSplitAmount() {
-  if (!currentFundInfo_) return;
+void StructuredBaseViewController::requestAvailableAmount() {
+  // A closed fund row leaves no fund to ask for (its record is kept, its code is gone).
+  if (!currentFundInfo_ || !fundCell()) return;
   std::weak_ptr<StructuredBaseViewController> weak = sharedAs<StructuredBaseViewController>();
   const std::string market = sfsp::tag(*currentFundInfo_, "1021");
   fundModel_->requestSplitAmount(
@@ -482,7 +505,8 @@ void StructuredBaseViewController::stopEditing(const fnd::Notification& notifica
   }
   auto record = getFundInfo(code);
   if (!record) return;
-  dropButton_->setSelected(!dropButton_->isSelected());
+  // The button's arrow follows the list, which may not have been open while the code was typed.
+  dropButton_->setSelected(false);
   fundListView_->setHidden(true);
   addStrFundCellView(*record);
 }
@@ -601,6 +625,11 @@ fnd::Value FundCombinationViewController::queueData(const fnd::Value& records) {
   fnd::Value out = fnd::Value::array();
   for (const auto& [parent, record] : byParent) out.append(record);
   return out;
+}
+
+int32_t FundCombinationViewController::getCombinationAmount() const {
+  return TradeStructuredFundModel::mergeAvailable(sfsp::intOf(aQuantityLabel()->text()), sfsp::intOf(bQuantityLabel()->text()),
+                                                  Afenzi(), Bfenmu());
 }
 
 void registerStructuredFundSplitPages(fnd::ClassRegistry& registry) {

@@ -21,7 +21,9 @@
 //   lowest terms ("%d:%d"); then the available amount is asked (12922, action "1" / "2", the
 //   record's 1021, 1019 and 6119). A Shanghai (1021 "3") split hides the subscription block and
 //   moves the class block up; closing the fund row brings it back. A typed code longer than six
-//   is cut to six without a look-up; a code no record has does nothing.
+//   is cut to six without a look-up; a code no record has does nothing. A fund found for a typed
+//   code closes the list and puts the drop-down arrow down, whether the list was open or not.
+//   With the fund row closed nothing is asked ("计算一下" included): no fund is chosen then.
 // - The split's available amount (1462) by market: Shenzhen none below 100, else down to a
 //   multiple of a + b; Shanghai down to hundreds from 50,000, none below; 6127 and 6126 fill
 //   the subscription amount and the estimate, and an estimate of 1 or more shows the note. The
@@ -63,7 +65,8 @@ class StructuredFundCellDelegate {
   virtual void strFundCellCloseItem(StructuredFundCell&) {}
 };
 
-// A fund row: code (6111), name (6128) and a market badge ("深" for 1021 "2", "沪" for "3").
+// A fund row: code (6111), name (6128) and a market badge ("深" for 1021 "2", "沪" for "3",
+// otherwise as it was). refreashDataFundType fills code and name only for fund types 0 and 1.
 class StructuredFundCell : public ui::TableViewCell {
   FND_CLASS(StructuredFundCell)
 
@@ -71,6 +74,7 @@ class StructuredFundCell : public ui::TableViewCell {
   explicit StructuredFundCell(const std::string& reuseIdentifier);
   void loadCloseBtn();
   void refreashData(const fnd::Value& record);
+  void refreashDataFundType(const fnd::Value& record, int64_t fundType);
   void setLabelFrame();
   void setDelegate(std::weak_ptr<StructuredFundCellDelegate> d) { delegate_ = std::move(d); }
 
@@ -114,6 +118,8 @@ class StructuredFundListView : public ui::View, public ui::TableViewDataSource, 
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) override;
   std::optional<std::string> titleForHeaderInSection(ui::TableView&, int64_t) override { return "我的母基金"; }
   std::optional<double> heightForHeaderInSection(ui::TableView&, int64_t) override { return 20; }
+  // The title in a small font, in line with the rows' codes (the plain title would not fit 20).
+  ui::ViewPtr viewForHeaderInSection(ui::TableView& table, int64_t section) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override { return 44; }
   void didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) override;
 
@@ -151,11 +157,16 @@ class StructuredBaseViewController : public WTViewBaseController,
   bool checkIsValid();
   void changeShowStatus();
   void stopEditing(const fnd::Notification& notification);
-  // The available amount (12922) of the chosen fund.
-  void calculateSplitAmount();
+  // The split's available amount (12922) of the chosen fund; the merge page has its own.
+  virtual void calculateSplitAmount() {}
   void buttonAction(const ui::Button& button);
+  // The greatest common divisor of a and b (1 when the smaller is 0 or less).
+  static int32_t shuMax(int32_t a, int32_t b) { return TradeStructuredFundModel::greatestDivisor(a, b); }
   // The ratio a:b in lowest terms, shown; then the available amount is asked.
   void yuefen(int32_t a, int32_t b);
+  // The chosen record's net value, and its classes with the quantities held of them.
+  void loadAvaliableAmountData(const fnd::Value& record);
+  void loadChildData(const fnd::Value& record);
   void strFundListViewSelecturedCellIndexPath(StructuredFundListView&, StructuredFundCell&, const ui::IndexPath& ip) override;
   void strFundCellCloseItem(StructuredFundCell&) override { removeFundCell(); }
   void clickedButtonAtIndex(ui::AlertView&, int64_t) override {}
@@ -183,6 +194,7 @@ class StructuredBaseViewController : public WTViewBaseController,
   const std::shared_ptr<ui::Label>& aQuantityLabel() const { return aQuantityLabel_; }
   const std::shared_ptr<ui::Label>& bQuantityLabel() const { return bQuantityLabel_; }
   const std::shared_ptr<ui::Label>& aNameLabel() const { return aNameLabel_; }
+  const std::shared_ptr<ui::Button>& calculateButton() const { return calculateButton_; }
   const std::shared_ptr<ui::Button>& confirmButton() const { return confirmButton_; }
   const std::shared_ptr<ui::Button>& dropButton() const { return dropButton_; }
   const std::shared_ptr<StructuredFundListView>& fundListView() const { return fundListView_; }
@@ -192,6 +204,10 @@ class StructuredBaseViewController : public WTViewBaseController,
 
  protected:
   explicit StructuredBaseViewController(int64_t fundType) : fundType_(fundType) {}
+  // Asks what the chosen fund may split (or merge); nothing without a chosen fund.
+  void requestAvailableAmount();
+  // The page's own request once the ratio is known.
+  virtual void askAvailableAmount() {}
 
  private:
   void loadMotherFundView();
@@ -231,6 +247,10 @@ class FundSplitViewController : public StructuredBaseViewController {
 
  public:
   FundSplitViewController() : StructuredBaseViewController(1) {}
+  void calculateSplitAmount() override { requestAvailableAmount(); }
+
+ protected:
+  void askAvailableAmount() override { calculateSplitAmount(); }
 };
 
 class FundCombinationViewController : public StructuredBaseViewController {
@@ -240,6 +260,12 @@ class FundCombinationViewController : public StructuredBaseViewController {
   FundCombinationViewController() : StructuredBaseViewController(0) {}
   // One record per parent code (6111; a later one replaces an earlier), ascending by 6111.
   static fnd::Value queueData(const fnd::Value& records);
+  void calculateCombinationAmount() { requestAvailableAmount(); }
+  // The most the held classes merge into: min(A / a, B / b) x (a + b) for the ratio a:b.
+  int32_t getCombinationAmount() const;
+
+ protected:
+  void askAvailableAmount() override { calculateCombinationAmount(); }
 };
 
 void registerStructuredFundSplitPages(fnd::ClassRegistry& registry);

@@ -71,6 +71,8 @@ TEST_F(SplitPagesTest, ASplitOfAShenzhenParentIsConfirmedTwice) {
   EXPECT_EQ(page->title(), "基金分拆");
   ASSERT_TRUE(choose(*page, "161100"));
   ASSERT_TRUE(page->fundCell());
+  // The list was not open while the code was typed: its arrow stays down.
+  EXPECT_FALSE(page->dropButton()->isSelected());
   EXPECT_EQ(page->fundCell()->nameLabel()->text(), "回环分级");
   EXPECT_EQ(page->fundCell()->marketLabel()->text(), "深");
   EXPECT_EQ(page->ratioLabel()->text(), "2:3");
@@ -113,6 +115,16 @@ TEST_F(SplitPagesTest, AShanghaiParentHidesTheSubscriptionBlockUntilItsRowCloses
   EXPECT_FALSE(page->subscribeView()->isHidden());
   EXPECT_EQ(page->childView()->frame().y(), 245);
   EXPECT_EQ(page->ratioLabel()->text(), "--");
+  // No fund is chosen now: "计算一下" asks nothing.
+  const size_t asked = peers.gateway().receivedCount(12922);
+  ASSERT_TRUE(driver.tap(*page->calculateButton()));
+  pass(1);
+  EXPECT_EQ(peers.gateway().receivedCount(12922), asked);
+  // One tap opens the list again.
+  ASSERT_TRUE(driver.tap(*page->dropButton()));
+  EXPECT_FALSE(page->fundListView()->isHidden());
+  ASSERT_TRUE(driver.tap(*page->dropButton()));
+  EXPECT_TRUE(page->fundListView()->isHidden());
   // A tap on the split's cover closes its panel; nothing is sent.
   ASSERT_TRUE(choose(*page, "161100"));
   page->amountField()->setText("500");
@@ -173,13 +185,23 @@ TEST_F(SplitPagesTest, AMergeFromTheListIsSentAtOnce) {
   ASSERT_EQ(page->fundListView()->dataList().count(), 2u);
   EXPECT_EQ(page->fundListView()->dataList().at(0).stringFor("6111"), "161100");
   EXPECT_EQ(page->fundListView()->dataList().at(1).stringFor("6111"), "502010");
+  EXPECT_FALSE(page->fundListView()->tableView()->showsHorizontalScrollIndicator());
   ASSERT_TRUE(driver.tap(*page->dropButton()));
   EXPECT_FALSE(page->fundListView()->isHidden());
+  // Its title in line with the rows' codes, whole within the 20-point header.
+  auto title = std::dynamic_pointer_cast<ui::Label>(
+      ui::test::find(*page->fundListView(), ui::test::Query::withIdentifier("StrFundListTitle")));
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->text(), "我的母基金");
+  EXPECT_EQ(title->frame().x(), 15);
+  EXPECT_LE(title->sizeThatFits({1000, 1000}).height, 20);
   auto row = page->fundListView()->tableView()->cellForRowAtIndexPath(ui::IndexPath(0, 0));
   ASSERT_TRUE(row && driver.tap(*row));
   EXPECT_TRUE(page->fundListView()->isHidden());
   ASSERT_TRUE(until([&] { return page->availableLabel()->text() != "--"; }) && until([&] { return !busy(); }));
   EXPECT_EQ(page->availableLabel()->text(), "8330");
+  // What the held classes (5000 A, 5000 B at 2:3) would merge into.
+  EXPECT_EQ(page->getCombinationAmount(), 8330);
   EXPECT_EQ(page->fundCodeField()->text(), "161100");
   page->amountField()->setText("500");
   ASSERT_TRUE(driver.tap(*page->confirmButton()));
@@ -194,6 +216,28 @@ TEST_F(SplitPagesTest, AMergeFromTheListIsSentAtOnce) {
   page->amountField()->setText("501");
   ASSERT_TRUE(driver.tap(*page->confirmButton()));
   EXPECT_TRUE(until([&] { return alertSays("数量必须为5份的整数倍"); }));
+}
+
+// The list's rows show code and name for the two page kinds only; the badge follows the market.
+TEST(StructuredFundCellTest, WhatARowShowsByFundType) {
+  const fnd::Value shanghai = fnd::Value::dictionary({{"6111", "502010"}, {"6128", "沪回环"}, {"1021", "3"}});
+  const fnd::Value elsewhere = fnd::Value::dictionary({{"6111", "161100"}, {"6128", "回环分级"}, {"1021", "9"}});
+  struct Case {
+    int64_t fundType;
+    const char* code;
+    const char* badge;
+  };
+  for (const Case& c : {Case{0, "502010", "沪"}, {1, "502010", "沪"}, {2, "", "沪"}}) {
+    StructuredFundCell cell("structuredFundCell");
+    cell.refreashDataFundType(shanghai, c.fundType);
+    EXPECT_EQ(cell.codeLabel()->text(), c.code) << c.fundType;
+    EXPECT_EQ(cell.nameLabel()->text(), *c.code ? "沪回环" : "") << c.fundType;
+    EXPECT_EQ(cell.marketLabel()->text(), c.badge) << c.fundType;
+    // Another market keeps the badge as it was.
+    cell.refreashData(elsewhere);
+    EXPECT_EQ(cell.codeLabel()->text(), "161100");
+    EXPECT_EQ(cell.marketLabel()->text(), "沪");
+  }
 }
 
 TEST_F(SplitPagesTest, GoldensOfSplitAndMerge) {

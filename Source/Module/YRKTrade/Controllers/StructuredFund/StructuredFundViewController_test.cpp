@@ -209,6 +209,47 @@ TEST_F(StructuredFundPageTest, ActionRowsOpenThePagesWithTheRecordsCodes) {
   EXPECT_TRUE(until([&] { return top() != page; }, 3));
 }
 
+// Each tool button, tapped, opens its page: the buy and sell forms of their side, the merge page
+// with the children and the split page with the parents.
+TEST_F(StructuredFundPageTest, TheToolButtonsOpenTheirPages) {
+  auto page = open();
+  struct Case {
+    const char* button;
+    const char* pageName;
+    int64_t side;         // busSellType, -1 for a page without a side
+    const char* list;     // codes of the children (merge) or the parents (split) handed over
+  };
+  const Case cases[] = {{"StrFundTool00", "StrFundEntrustBuyController", 0, ""},
+                        {"StrFundTool01", "StrFundEntrustSellController", 1, ""},
+                        {"StrFundTool02", "StrFundWithdrawController", -1, ""},
+                        {"StrFundTool03", "StrFundSearchMenuController", -1, ""},
+                        {"StrFundTool10", "FundCombinationViewController", -1, "502012 150100 150101"},
+                        {"StrFundTool11", "FundSplitViewController", -1, "502010 161100"},
+                        {"StrFundTool12", "StrFundEntrustSG", -1, ""},
+                        {"StrFundTool13", "StrFundAtone", -1, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    auto button = ui::test::find(*page->view(), ui::test::Query::withIdentifier(c.button));
+    ASSERT_TRUE(button && driver.tap(*button));
+    ASSERT_TRUE(until([&] { return top().get() != page.get(); }, 3));
+    auto pushed = top();
+    EXPECT_EQ(std::string(pushed->className()), c.pageName);
+    if (c.side >= 0) {
+      auto form = std::dynamic_pointer_cast<StrFundEntrustBaseController>(pushed);
+      ASSERT_TRUE(form);
+      EXPECT_EQ(form->busSellType(), c.side);
+    }
+    if (*c.list) {
+      auto split = std::dynamic_pointer_cast<StructuredBaseViewController>(pushed);
+      ASSERT_TRUE(split);
+      EXPECT_EQ(codes(split->fundType() == 0 ? split->childFundList() : split->motherFundList()), c.list);
+    }
+    shell->nav->popToViewController(shell->nav->viewControllers().at(1), false);
+    driver.runUntilIdle();
+    ASSERT_TRUE(until([&] { return top() == page && !busy(); }, 5));
+  }
+}
+
 TEST_F(StructuredFundPageTest, APositionFailureIsShownAndTheRowsStay) {
   auto page = open();
   const size_t before = page->strFundDataList().count();

@@ -45,7 +45,7 @@ fnd::Value withCode(const std::string& code, fnd::Value arguments = fnd::Value::
 namespace wmvc = wt_menu_view_controller;
 
 const WTAssetMenuController::Style& WTMenuViewController::style() const {
-  static const Style s{"QVMenu", gfx::Color::fromRGB(238, 239, 239), 40, 50, 0, 31100, "virudCommon", 0, 0,
+  static const Style s{"QVMenu", gfx::Color::fromRGB(238, 239, 239), 40, 50, 0, 31100, "virudCommon", 0,
                        {100, 25}, {90, 25}, {100, 25}};
   return s;
 }
@@ -164,16 +164,6 @@ void WTMenuViewController::loadUIData() {
     }, ui::ControlEvents::TouchUpInside);
     panel->addSubview(button);
   }
-}
-
-ui::TableViewCellPtr WTMenuViewController::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) {
-  auto cell = WTAssetMenuController::cellForRowAtIndexPath(table, ip);
-  const bool exit = ip.section + 1 >= static_cast<int64_t>(TradeMenuList().size());
-  if (!cell || exit) return cell;
-  cell->setBackgroundColor(gfx::Color::white());
-  cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-  cell->setAccessoryType(ui::TableViewCellAccessoryType::DisclosureIndicator);
-  return cell;
 }
 
 void WTMenuViewController::viewDidAppear(bool animated) {

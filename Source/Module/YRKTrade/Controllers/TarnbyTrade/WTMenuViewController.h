@@ -99,9 +99,6 @@ class WTMenuViewController : public WTAssetMenuController, public sdk::CRHMainVi
   void iconAction(const ui::Button& button) override;
   void buttonAction(int64_t tag) override;
   void didSelectItem(const fnd::Value& item) override;
-  // The function rows white, without a highlight, with a disclosure mark; the exit row as the
-  // base makes it.
-  ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) override;
 
   void gotoQVWTXDT();
   // The account-opening kit as the menus open it, presented over `page` with `delegate`: the

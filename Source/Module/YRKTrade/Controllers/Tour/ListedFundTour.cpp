@@ -6,8 +6,9 @@
 // "场内认购" of 159300 in its initial offer, confirmed, with its contract number. From the
 // structured page's tools: "卖出" of 100 units of 150100 to its contract number; "申购" of 161100
 // at its net value, through the waiting alert to its contract number; "分拆" of 161100 with its
-// second confirmation open; "合并" with 161100 chosen from the drop-down list; "查询" → "历史委托"
-// with the orders of the date range.
+// second confirmation open; "赎回" of 1000 units of 161100 to its confirmation; "合并" with 161100
+// chosen from the drop-down list; "查询" → "历史委托" with the orders of the date range, and
+// "查询" → "当日委托" with today's orders.
 
 #include "ListedFundTour.h"
 
@@ -226,6 +227,23 @@ void registerListedFundTourSteps(YRKTour& tour) {
               if (!panel || panel->message().find("合同号为：") == std::string::npos) return "no contract number shows";
               return d::ttd::showsThenForgets(walker, "StrFundEntrustSG");
             }});
+  tour.add({"trade-structured-fund-redemption", 786,
+            [](YRKTourWalker& walker) {
+              auto page = d::fromTool<StrFundAtone>(walker, "StrFundTool13");
+              if (!page || !d::ttd::typeInto(walker, "IFundCode", "161100") ||
+                  !walker.waitUntil([&] { return !page->netValue().empty() && !page->availableAmountField()->text().empty(); }, 20))
+                return false;
+              page->atoneAmountField()->setText("1000");
+              return walker.tapIdentifier("IFundSubmit") &&
+                     walker.waitUntil([] { return d::alertTitled("场内基金赎回确认信息") != nullptr; }, 5);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto panel = d::alertTitled("场内基金赎回确认信息");
+              if (!panel || panel->message().find("赎回份额：1000") == std::string::npos) return "no confirmation of 1000 shares";
+              auto page = std::dynamic_pointer_cast<StrFundAtone>(walker.page());
+              if (!page || page->fundNameField()->text().empty()) return "the fund's name does not show";
+              return d::ttd::showsThenForgets(walker, "StrFundAtone");
+            }});
   tour.add({"trade-structured-fund-split", 786,
             [](YRKTourWalker& walker) {
               auto page = d::fromTool<FundSplitViewController>(walker, "StrFundTool11");
@@ -269,6 +287,20 @@ void registerListedFundTourSteps(YRKTour& tour) {
               if (!page) return "the history list is not in front";
               if (auto none = YRKTourChecks::showsFigures(page->stockGridView(), 2, "the order list"); !none.empty()) return none;
               return d::ttd::showsThenForgets(walker, "StrFundHistoryDealListController");
+            }});
+  tour.add({"trade-structured-fund-today-orders", 786,
+            [](YRKTourWalker& walker) {
+              auto menu = d::fromTool<StrFundSearchMenuController>(walker, "StrFundTool03");
+              if (!menu || !walker.tapText("当日委托")) return false;
+              walker.waitUntil([&] { return std::dynamic_pointer_cast<StrFundTodayDealListController>(walker.page()) != nullptr; }, 5);
+              auto list = std::dynamic_pointer_cast<StrFundTodayDealListController>(walker.page());
+              return list && walker.waitUntil([&] { return list->stockGridView()->responseData().count() > 0; }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<StrFundTodayDealListController>(walker.page());
+              if (!page) return "today's order list is not in front";
+              if (auto none = YRKTourChecks::showsFigures(page->stockGridView(), 2, "the order list"); !none.empty()) return none;
+              return d::ttd::showsThenForgets(walker, "StrFundTodayDealListController");
             }});
 }
 

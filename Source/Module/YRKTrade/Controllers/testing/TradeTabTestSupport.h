@@ -146,6 +146,7 @@ class TradeTabTest : public ::testing::Test {
     for (const auto& w : ui::WindowRegistry::shared().windows())
       if (w != window) w->setHidden(true);
     if (window) ui::setRootViewController(*window, nullptr);
+    retireNavigation();
     shell->nav.reset();
     window.reset();
     driver.runUntilIdle();
@@ -168,8 +169,21 @@ class TradeTabTest : public ::testing::Test {
   // ---- pages ----
 
   // `page` as the navigation controller's root on the window.
+  // The pages of the navigation shown so far leave it, so that none of them (nor a request it
+  // holds back for the trade connection) lives on into a later navigation or test: something
+  // a test left behind (an alert, a web page's engine) may still hold the navigation itself.
+  void retireNavigation(const ui::ViewControllerPtr& shownAgain = nullptr) {
+    if (!shell->nav) return;
+    // A page shown again keeps the navigation it is in (its pages go with the next one).
+    const auto& stack = shell->nav->viewControllers();
+    if (shownAgain && std::find(stack.begin(), stack.end(), shownAgain) != stack.end()) return;
+    if (shell->nav->presentedViewController()) shell->nav->dismissViewController(false);
+    shell->nav->setViewControllers({}, false);
+    driver.runUntilIdle();
+  }
   template <class Page>
   std::shared_ptr<Page> show(std::shared_ptr<Page> page) {
+    retireNavigation(page);
     shell->nav = std::make_shared<ui::NavigationController>(page);
     ui::setRootViewController(*window, shell->nav);
     driver.runUntilIdle();

@@ -10,7 +10,7 @@
 // - the money available (11104): 1078 of the first record, handed on only when there is one;
 // - the fund company (11924) before a subscription, with the progress display and the trade
 //   alert on failure: its record and whether the fund account is open (1944 other than "0");
-// - the orders (11900 subscription "1" and redemption "2", 11902 conversion), with the progress
+// - the orders (11900 subscription "1" and redemption "2", 11904 conversion), with the progress
 //   display: the first record's 1208 message, 1042 contract number and 1396 risk flag ("1": the
 //   message asks to accept a risk); a failure text goes to the page (the page words it).
 //
@@ -41,7 +41,7 @@
 // - the quote of a code (11102), which hides the progress display; failures ignored;
 // - the amount available: the money (11104, 1078) for a subscription, the shares of the account
 //   and code (11146, 1061) for a redemption; "0" without a record; hides the progress display;
-// - the order (11120): the reply as it comes (a result, or another reply), no progress display;
+// - the order (12018): the reply as it comes (a result, or another reply), no progress display;
 //   the failure text to the page.
 
 #include <functional>

@@ -194,14 +194,16 @@ void TradeStructuredFundModel::requestCancellable(ui::ViewController& page, int3
 }
 
 void TradeStructuredFundModel::cancelOrder(ui::ViewController& page, const fnd::Value& order,
-                                           std::function<void(const std::string&)> onMessage) const {
+                                           std::function<void(const std::string&)> onMessage,
+                                           TradeRequestHelper::FailureHandler onFailure) const {
   requests_.send(page,
                  YRKTradeDataInterface::makeRequestStructuredFundWithdrawal(tsfm::tag(order, "1042"),
                                                                             tsfm::tag(order, "1800")),
                  TradeProgress::Shown, [onMessage = std::move(onMessage)](const fnd::Value& reply) {
                    auto list = reply.objectAs<TRDPackageListData>();
                    onMessage(list && list->listData().count() > 0 ? list->listData().at(0).stringFor("1208") : "");
-                 });
+                 },
+                 std::move(onFailure));
 }
 
 fnd::Value TradeStructuredFundModel::groupRecords(const fnd::Value& records) {

@@ -14,7 +14,7 @@
 //   broker's warning), its contract number the first record's 1042; the failure text to the page;
 // - the orders of today that can be cancelled (12912) as rows, with the progress display and the
 //   trade alert; the cancellation (12910) by the order's 1042 and 1800, with the progress display:
-//   the first record's 1208 (empty without one), and the trade alert on failure;
+//   the first record's 1208 (empty without one), and the failure to its handler (the trade alert by default);
 // - a position's figures as its row shows them: name 1091, market value 1065, profit or loss
 //   1064, holding 1060, usable 1061, cost 1062, price 1181, and the yield (price − cost) / cost
 //   as "0.00%" (empty for a zero cost, or without a price or a cost);
@@ -110,7 +110,8 @@ class TradeStructuredFundModel {
   static int32_t greatestDivisor(int32_t a, int32_t b);
   void requestCancellable(ui::ViewController& page, int32_t position, TradeRequestHelper::RowsHandler onRows) const;
   void cancelOrder(ui::ViewController& page, const fnd::Value& order,
-                   std::function<void(const std::string& message)> onMessage) const;
+                   std::function<void(const std::string& message)> onMessage,
+                   TradeRequestHelper::FailureHandler onFailure = TradeRequestHelper::alertOnFailure()) const;
 
   static fnd::Value groupRecords(const fnd::Value& records);
   static bool isParent(const fnd::Value& record);

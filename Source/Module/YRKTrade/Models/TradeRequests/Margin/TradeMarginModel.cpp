@@ -289,6 +289,8 @@ fnd::Value transferRequest(bool in, const std::string& accountType, const std::s
                                                       ordinaryShareholder, systemCode);
 }
 
+fnd::Value quoteRequest(const std::string& code) { return YRKTradeDataInterface::makeRequestStockPrice(code); }
+
 fnd::Value repayFiguresRequest(const std::string& kind, const std::string& accountType, const std::string& shareholder,
                                const std::string& code, const std::string& price, const std::string& currency) {
   return YRKTradeDataInterface::makeRequestMarginAvailableAmount(accountType, shareholder, code, price, currency, kind);

@@ -111,6 +111,8 @@ std::string firstAvailable(const fnd::Value& records);
 fnd::Value transferRequest(bool in, const std::string& accountType, const std::string& shareholder,
                            const std::string& code, const std::string& quantity, const std::string& ordinaryShareholder,
                            const std::string& systemCode);
+// The quote of a code (11102), for a page that shows its own progress display over it.
+fnd::Value quoteRequest(const std::string& code);
 // The figures of a direct repayment (12124 kind "5" money, "6" securities).
 fnd::Value repayFiguresRequest(const std::string& kind, const std::string& accountType, const std::string& shareholder,
                                const std::string& code, const std::string& price, const std::string& currency);

@@ -41,12 +41,6 @@ class BankTransferMenuTest : public TradeMenuTest {
   bool banksListed(WTBankBaseController& page) {
     return until([&] { return !page.bankNameField()->listData().empty() && !busy(); }, 40);
   }
-  std::string lastBody(int function) {
-    std::string body;
-    for (const auto& c : peers.gateway().checks())
-      if (c.function == function) body = c.actual;
-    return body;
-  }
   int64_t bankCents(const std::string& code) {
     for (const LinkedBank& b : peers.gateway().transfers().banks(kAccount))
       if (b.code == code) return b.balanceCents;

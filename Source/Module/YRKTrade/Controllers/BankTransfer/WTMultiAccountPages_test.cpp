@@ -121,15 +121,8 @@ class MultiAccountTest : public TradeMenuTest {
     const auto all = capital();
     return all[i].number + "(" + all[i].bank + ")";
   }
-  std::string lastBody(int function) {
-    std::string body;
-    for (const auto& c : peers.gateway().checks())
-      if (c.function == function) {
-        body = c.actual;
-        EXPECT_TRUE(c.ok()) << c.problem;
-      }
-    return body;
-  }
+  // The last request of `function` the gateway took, each such request expected to pass its checks.
+  std::string lastBody(int function) { return TradeTabTest::lastBody(function, true); }
   // The paged menu as a page jump makes it, "more" tapped, then the extension menu's `row`.
   template <class Page>
   std::shared_ptr<Page> openFromMore(const std::string& row) {

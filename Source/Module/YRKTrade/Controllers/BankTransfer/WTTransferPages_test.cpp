@@ -45,12 +45,6 @@ class TransferTest : public TradeMenuTest {
   bool banksListed(WTTransferFormPage& page) {
     return until([&] { return !page.bankNameField()->textField()->text().empty() && !busy(); }, 40);
   }
-  std::string lastBody(int function) {
-    std::string body;
-    for (const auto& c : peers.gateway().checks())
-      if (c.function == function) body = c.actual;
-    return body;
-  }
   int64_t bankCents(const std::string& code) {
     for (const LinkedBank& b : peers.gateway().transfers().banks(TradePeers::kAffiliatedAccount))
       if (b.code == code) return b.balanceCents;

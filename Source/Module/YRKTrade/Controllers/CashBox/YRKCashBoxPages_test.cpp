@@ -128,13 +128,6 @@ class CashBoxPagesTest : public TradeTabTest {
     auto a = cashAlert(title);
     return a && button < a->buttons().size() && driver.tap(*a->buttons()[button]) && driver.runUntilIdle();
   }
-  // The body of the last request of `function` the gateway took.
-  std::string lastBody(int function) {
-    std::string out;
-    for (const auto& c : peers.gateway().checks())
-      if (c.function == function) out = c.actual;
-    return out;
-  }
   bool fileWritten() const { return fnd::fs::exists(YRKCashBoxCatalogue::path()); }
 
   std::shared_ptr<CashBoxShell> cashShell = std::make_shared<CashBoxShell>();

@@ -55,12 +55,6 @@ class ConnectTest : public TradeTabTest {
     return until([&] { return !page.availableAmountField()->text().empty() && !busy(); }, 30);
   }
   size_t received(int function) { return peers.gateway().receivedCount(function); }
-  std::string lastBody(int function) {
-    std::string body;
-    for (const auto& c : peers.gateway().checks())
-      if (c.function == function) body = c.actual;
-    return body;
-  }
   std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>();
 };
 

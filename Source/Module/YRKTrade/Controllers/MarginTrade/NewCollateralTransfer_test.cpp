@@ -94,12 +94,6 @@ class NewCollateralTest : public TradeTabTest {
     if (!driver.typeText(*form.codeTextField(), code)) return false;
     return until([&] { return !form.availabelField()->text().empty() && !busy(); });
   }
-  std::string lastBody(int function) {
-    std::string body;
-    for (const auto& c : peers.gateway().checks())
-      if (c.function == function) body = c.actual;
-    return body;
-  }
   bool bodyHas(int function, const std::string& fields) { return lastBody(function).find(fields) != std::string::npos; }
   BookAccount book(bool credit) {
     return peers.gateway().book().account(credit ? TradeGatewayBook::creditKey("880001") : "880001");

@@ -78,12 +78,6 @@ class CollateralTest : public TradeTabTest {
     if (!driver.typeText(*page.codeTextField(), code)) return false;
     return until([&] { return !page.availabelField()->text().empty() && !busy(); });
   }
-  std::string lastBody(int function) {
-    std::string body;
-    for (const auto& c : peers.gateway().checks())
-      if (c.function == function) body = c.actual;
-    return body;
-  }
   bool bodyHas(int function, const std::string& fields) { return lastBody(function).find(fields) != std::string::npos; }
   void expectChecksPass() {
     for (const auto& c : peers.gateway().checks()) EXPECT_TRUE(c.ok()) << c.function << ": " << c.problem << "\n" << c.actual;

@@ -342,7 +342,9 @@ TEST_F(MarginEntrustTest, TheMaximumQuantityWaitsForAWholeQuotedFormAndShowsDash
   const std::string whole = "\x01" "1021=3\x01" "1019=A123456789\x01" "1036=600100\x01" "1041=" + price +
                             "\x01" "1028=0\x01" "1026=1\x01";
   for (const auto& c : peers.gateway().checks())
-    if (c.function == 12124) EXPECT_NE(c.actual.find(whole), std::string::npos) << c.actual;
+    if (c.function == 12124) {
+      EXPECT_NE(c.actual.find(whole), std::string::npos) << c.actual;
+    }
   shell->nav->popViewController(false);
   driver.runUntilIdle();
 
@@ -667,7 +669,9 @@ TEST_F(MarginEntrustTest, TheOperationBarStandsUnderTheTappedRowAndOpensItsPages
   auto tapRow = [&](int64_t row) {
     auto cells = grid.listView()->rowCellAt(row);
     EXPECT_TRUE(cells);
-    if (cells) EXPECT_TRUE(driver.tap(*cells->matrixCells()[1]));
+    if (cells) {
+      EXPECT_TRUE(driver.tap(*cells->matrixCells()[1]));
+    }
     driver.runUntilIdle();
   };
   auto rowBottom = [&](int64_t row) {

@@ -57,13 +57,6 @@ class QueryPagesTest : public TradeTabTest {
     auto target = p ? ui::test::find(*p, ui::test::Query::withText(button)) : nullptr;
     return target && driver.tap(*target) && driver.runUntilIdle();
   }
-  // The body of the last request of `function` the gateway received.
-  std::string lastBody(int function) {
-    std::string body;
-    for (const auto& c : peers.gateway().checks())
-      if (c.function == function) body = c.actual;
-    return body;
-  }
   void expectChecksPass() {
     for (const auto& c : peers.gateway().checks()) EXPECT_TRUE(c.ok()) << c.function << ": " << c.problem;
   }

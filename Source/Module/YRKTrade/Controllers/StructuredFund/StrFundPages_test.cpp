@@ -66,15 +66,8 @@ class StrFundPagesTest : public TradeTabTest {
     auto target = p ? ui::test::find(*p, ui::test::Query::withText(button)) : nullptr;
     return target && driver.tap(*target) && driver.runUntilIdle();
   }
-  std::string lastBody(int function) {
-    std::string body;
-    for (const auto& c : peers.gateway().checks())
-      if (c.function == function) {
-        EXPECT_TRUE(c.ok()) << c.problem << "\n" << c.actual;
-        body = c.actual;
-      }
-    return body;
-  }
+  // The last request of `function` the gateway took, each such request expected to pass its checks.
+  std::string lastBody(int function) { return TradeTabTest::lastBody(function, true); }
   std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>();
 };
 

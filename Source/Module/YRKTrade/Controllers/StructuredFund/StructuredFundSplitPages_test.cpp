@@ -53,15 +53,8 @@ class SplitPagesTest : public TradeTabTest {
     // The progress display takes the touches until it has faded.
     return until([&] { return page.availableLabel()->text() != "--"; }) && until([&] { return !busy(); });
   }
-  std::string lastBody(int function) {
-    std::string body;
-    for (const auto& c : peers.gateway().checks())
-      if (c.function == function) {
-        EXPECT_TRUE(c.ok()) << c.problem << "\n" << c.actual;
-        body = c.actual;
-      }
-    return body;
-  }
+  // The last request of `function` the gateway took, each such request expected to pass its checks.
+  std::string lastBody(int function) { return TradeTabTest::lastBody(function, true); }
   std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>();
 };
 

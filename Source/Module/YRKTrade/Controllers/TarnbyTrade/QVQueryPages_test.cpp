@@ -59,12 +59,6 @@ class AffiliatedQueryTest : public TradeMenuTest {
     pass(1);
     return topAs<Page>();
   }
-  std::string lastBody(int function) {
-    std::string body;
-    for (const auto& c : peers.gateway().checks())
-      if (c.function == function) body = c.actual;
-    return body;
-  }
   static bool has(const std::string& body, const std::string& field) { return body.find(field) != std::string::npos; }
   // The book's date `days` from the test's day, as yyyyMMdd and as shown.
   static std::string day(int days) { return TradeGatewayBook::dateOf(kAt + days * 86400); }

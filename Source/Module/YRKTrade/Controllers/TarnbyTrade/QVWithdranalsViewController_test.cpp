@@ -54,12 +54,6 @@ class AffiliatedCancelTest : public TradeMenuTest {
   std::vector<std::shared_ptr<ui::View>> cancelButtons(QVWithdranalsViewController& page) {
     return ui::test::findAll(*page.stockGridView(), ui::test::Query::withIdentifier("QVWithdrawButton"));
   }
-  std::string lastBody(int function) {
-    std::string body;
-    for (const auto& c : peers.gateway().checks())
-      if (c.function == function) body = c.actual;
-    return body;
-  }
   // The state of an order in the book (none: unknown number).
   std::optional<BookOrder::State> stateOf(const std::string& number) {
     for (const BookOrder& o : peers.gateway().book().account(TradePeers::kAffiliatedAccount).orders)

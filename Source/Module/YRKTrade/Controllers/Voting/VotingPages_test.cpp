@@ -390,7 +390,9 @@ TEST_F(VotingTest, BothTabsLayOutAgainForANewFrame) {
   EXPECT_EQ(find(*ordinaryTab, "VoteOnce取消")->frame(), (gfx::Rect{375.0 / 4 * 3, 0, 375.0 / 4, 44}));
   int images = 0;
   for (const auto& child : ordinaryTab->subviews())
-    if (std::dynamic_pointer_cast<ui::ImageView>(child) && ++images) EXPECT_EQ(child->frame(), ordinaryTab->tableView()->frame());
+    if (std::dynamic_pointer_cast<ui::ImageView>(child) && ++images) {
+      EXPECT_EQ(child->frame(), ordinaryTab->tableView()->frame());
+    }
   EXPECT_EQ(images, 1);
 
   auto electionTab = VoteAddTableView::create({0, 30, 320, 400});

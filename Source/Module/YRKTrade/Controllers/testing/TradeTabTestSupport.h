@@ -262,6 +262,22 @@ class TradeTabTest : public ::testing::Test {
   // Lets `seconds` pass on the virtual clock in small steps.
   void pass(double seconds) { pass(seconds, seconds > 5 ? 0.5 : 0.1); }
 
+  // ---- the gateway ----
+
+  // The body of the last request of `function` the gateway took; with `checked`, every such
+  // request is expected to have passed the gateway's checks.
+  std::string lastBody(int function, bool checked = false) {
+    std::string body;
+    for (const auto& c : peers.gateway().checks())
+      if (c.function == function) {
+        if (checked) {
+          EXPECT_TRUE(c.ok()) << c.problem << "\n" << c.actual;
+        }
+        body = c.actual;
+      }
+    return body;
+  }
+
   // ---- alerts ----
 
   // The title and message of every alert shown, front-most first.

@@ -93,6 +93,7 @@ struct SimSecurity {
   int32_t sharePrice = 0;         // indices: their market's average share price at basePrice (2 decimals)
   int32_t limitPercent = 0;  // 0: no limit prices
   bool dailyOnly = false;    // one value a day (open and money funds)
+  bool steady = false;       // the price stays at basePrice (volumes still move)
   std::string underlying;    // options: the underlying's code (empty: the first listed fund)
   std::string initials;      // SimExchangeSearch::initials of the name, kept for the search
 

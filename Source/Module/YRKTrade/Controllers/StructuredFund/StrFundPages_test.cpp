@@ -169,26 +169,7 @@ TEST_F(StrFundPagesTest, ARefusedOrLostOrderKeepsTheFormAndATappedPositionFillsI
   ASSERT_TRUE(tapIn("提示信息", "确定"));
   pass(1);
 
-  // Taken by the gateway, the connection cut before the answer: the outcome is unknown (it is
-  // looked up under "撤单"), the form stays, and the order is not sent again on reconnecting.
-  page->amountField()->setText("200");
-  peers.gateway().setCloseAfterTaking(12906);
-  ASSERT_TRUE(until([&] { return !busy(); }));
-  ASSERT_TRUE(driver.tap(*page->submitBtn()));
-  ASSERT_TRUE(tapIn("买入确认", "确定"));
-  ASSERT_TRUE(until([&] { return alertSays("委托结果未知"); }, 40)) << ::testing::PrintToString(alertTexts());
-  EXPECT_TRUE(alertSays("“撤单”"));
-  EXPECT_FALSE(alertSays("合同号为"));
-  EXPECT_EQ(page->stockCodeField()->text(), "150101");
-  EXPECT_EQ(page->amountField()->text(), "200");
-  passUntil([&] { return trade().isConnectedTradeServer(); }, 20);
-  pass(12);
-  EXPECT_EQ(peers.gateway().receivedCount(12906), 2u);
-  ASSERT_TRUE(tapIn("提示信息", "确定"));
-  pass(1);
-
-  // The child of the Shanghai family: its own code, not the family's.
-  ASSERT_TRUE(until([&] { return page->stockGridView()->datas().count() == 5 && !busy(); }));
+  // The child of the Shanghai family: its own code, not the family's, quoted on its own market.
   const fnd::Value& datas = page->stockGridView()->datas();
   int64_t index = -1;
   for (size_t i = 0; i < datas.count(); ++i)
@@ -199,6 +180,26 @@ TEST_F(StrFundPagesTest, ARefusedOrLostOrderKeepsTheFormAndATappedPositionFillsI
   ASSERT_TRUE(cell && driver.tap(*cell));
   EXPECT_EQ(page->stockCodeField()->text(), "502012");
   EXPECT_TRUE(until([&] { return page->stockNameField()->text() == "沪环B"; }));
+  ASSERT_TRUE(quoted(*page));
+  EXPECT_NE(page->availableAmountField()->text(), "可买-股");
+  EXPECT_EQ(page->accountField()->textField()->text(), "沪A A123456789");
+  EXPECT_EQ(page->entrustPriceView()->priceLabels().at(4)->text(), "1.089");
+
+  // Taken by the gateway, the connection cut before the answer: the outcome is unknown (it is
+  // looked up under "撤单"), the form stays, and the order is not sent again on reconnecting.
+  page->amountField()->setText("200");
+  peers.gateway().setCloseAfterTaking(12906);
+  ASSERT_TRUE(until([&] { return !busy(); }));
+  ASSERT_TRUE(driver.tap(*page->submitBtn()));
+  ASSERT_TRUE(tapIn("买入确认", "确定"));
+  ASSERT_TRUE(until([&] { return alertSays("委托结果未知"); }, 40)) << ::testing::PrintToString(alertTexts());
+  EXPECT_TRUE(alertSays("“撤单”"));
+  EXPECT_FALSE(alertSays("合同号为"));
+  EXPECT_EQ(page->stockCodeField()->text(), "502012");
+  EXPECT_EQ(page->amountField()->text(), "200");
+  passUntil([&] { return trade().isConnectedTradeServer(); }, 20);
+  pass(12);
+  EXPECT_EQ(peers.gateway().receivedCount(12906), 2u);
 }
 
 // An error message in an order answer keeps the form: "确定" sends the same order, "返回" empties it.

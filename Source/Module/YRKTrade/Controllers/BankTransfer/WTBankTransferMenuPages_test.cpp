@@ -15,6 +15,7 @@
 #include "YRKTradePages.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeMenuTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace WTBankTransferMenuPages_test {
@@ -244,7 +245,7 @@ TEST_F(BankTransferMenuTest, TheRecordQueryListsTheChosenBanksTransfersByDates) 
 
 TEST_F(BankTransferMenuTest, Goldens) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
   ASSERT_TRUE(logIn());
   // One transfer for the records page of both themes.
@@ -290,7 +291,6 @@ TEST_F(BankTransferMenuTest, Goldens) {
     ASSERT_TRUE(until([&] { return list->stockGridView()->responseData().count() == 1 && !busy(); }, 40));
     EXPECT_TRUE(matches("BankTransferPlainRecords_" + themeName));
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace WTBankTransferMenuPages_test

@@ -16,6 +16,7 @@
 #include "YRKProjectContext+TradeRedirectFunc.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeMenuTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace WTTransferPages_test {
@@ -307,7 +308,7 @@ TEST(TradeTransferModelTest, ModesCurrenciesBanksSerialsAndChecks) {
 
 TEST_F(TransferTest, Goldens) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
   ASSERT_TRUE(logInAffiliated());
   // A bank asking no password at all (mode 0) first, the one asking both (mode 3) second.
@@ -352,7 +353,6 @@ TEST_F(TransferTest, Goldens) {
     WTMenuBases::navigationOf(*menu)->popViewController(false);
     pass(1);
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace WTTransferPages_test

@@ -21,6 +21,7 @@
 #include "UIKit/TableViewCell.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace WTMarginListPages_test {
@@ -31,21 +32,8 @@ using quillon::tradegateway::TradeGatewayBook;
 
 const int64_t kAt = SimExchange::beijingTime(2025, 3, 5, 10, 30);
 
-class MarginListTest : public TradeTabTest {
+class MarginListTest : public TradeGoldenTest<TradeTabTest> {
  protected:
-  // The theme a golden test switches puts itself back when the test ends.
-  struct ThemeKept {
-    uint64_t index = YRKUIThemeManger::sharedYRKUIThemeManger().themeIndex();
-    ~ThemeKept() { YRKUIThemeManger::sharedYRKUIThemeManger().changeThemeWithIndex(index); }
-  };
-  // The screen against its golden once nothing shows progress.
-  void checkScreen(const std::string& name) {
-    until([&] { return !busy(); });
-    pass(1);
-    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1),
-                                         quillon::test::sourceFolderOf(__FILE__) / "testdata" / (name + ".png"), 8, 0.01))
-        << name;
-  }
   void SetUp() override {
     TradeTabTest::SetUp();
     peers.setExchange(exchange, [] { return kAt; });
@@ -589,7 +577,7 @@ TEST_F(MarginListTest, TheBalanceSheetRowsSpanTheScreenAndASegmentShowsItsGroup)
 
 TEST_F(MarginListTest, GoldensOfTheDebtTargetAndCancellationPages) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const ThemeKept kept;
+  const ScopedThemeRestore keptTheme;
   ASSERT_TRUE(marginLogin());
   // A financing debt and a financing buy resting below the market.
   ASSERT_EQ(send(YRKTradeDataInterface::makeRequestMarginTrade("1", "3", "A123456789", "600100", price("600100"), "0",
@@ -606,13 +594,13 @@ TEST_F(MarginListTest, GoldensOfTheDebtTargetAndCancellationPages) {
     themes.changeThemeWithIndex(theme);
     auto debts = open<WTMarginDebtViewController>("WTMarginDebtViewController", 1109, 4);
     ASSERT_TRUE(until([&] { return debts->stockGridView()->responseData().count() > 0 && !busy(); }));
-    checkScreen("MarginDebts_" + themeName);
+    checkGolden(__FILE__, "MarginDebts_" + themeName);
     auto targets = open<WTMarginTargetListViewController>("WTMarginTargetListViewController", 1119, 2);
     ASSERT_TRUE(until([&] { return targets->stockGridView()->responseData().count() > 0 && !busy(); }));
-    checkScreen("MarginTargets_" + themeName);
+    checkGolden(__FILE__, "MarginTargets_" + themeName);
     auto cancels = open<WTMarginWithdranalsViewController>("WTMarginWithdranalsViewController", 0, 1);
     ASSERT_TRUE(until([&] { return cancels->stockGridView()->responseData().count() > 0 && !busy(); }));
-    checkScreen("MarginCancellation_" + themeName);
+    checkGolden(__FILE__, "MarginCancellation_" + themeName);
     shell->nav->popToRootViewController(false);
     driver.runUntilIdle();
   }
@@ -620,7 +608,7 @@ TEST_F(MarginListTest, GoldensOfTheDebtTargetAndCancellationPages) {
 
 TEST_F(MarginListTest, GoldensOfTheQueryLists) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const ThemeKept kept;
+  const ScopedThemeRestore keptTheme;
   ASSERT_TRUE(marginLogin());
   ASSERT_EQ(send(YRKTradeDataInterface::makeRequestMarginTrade("1", "3", "A123456789", "600100", price("600100"), "0",
                                                                "100", "0", "", ""))
@@ -630,13 +618,13 @@ TEST_F(MarginListTest, GoldensOfTheQueryLists) {
     themes.changeThemeWithIndex(theme);
     auto targets = open<WTMarginListSearchController>("WTMarginListSearchController", 1111);
     ASSERT_TRUE(rows(*targets->stockGridView(), 2));
-    checkScreen("MarginTargetList_" + themeName);
+    checkGolden(__FILE__, "MarginTargetList_" + themeName);
     auto history = open<WTMarginListDateController>("WTMarginListDateController", 1104);
     ASSERT_TRUE(until([&] { return history->stockGridView() && history->stockGridView()->responseData().count() == 1; }));
-    checkScreen("MarginHistoryEntrusts_" + themeName);
+    checkGolden(__FILE__, "MarginHistoryEntrusts_" + themeName);
     auto today = open<WTMarginStockListController>("WTMarginStockListController", 1102);
     ASSERT_TRUE(rows(*today->stockGridView(), 1));
-    checkScreen("MarginTodayEntrusts_" + themeName);
+    checkGolden(__FILE__, "MarginTodayEntrusts_" + themeName);
     shell->nav->popToRootViewController(false);
     driver.runUntilIdle();
   }
@@ -645,7 +633,7 @@ TEST_F(MarginListTest, GoldensOfTheQueryLists) {
 
 TEST_F(MarginListTest, GoldensOfTheRepaymentsAndTheBalanceSheet) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const ThemeKept kept;
+  const ScopedThemeRestore keptTheme;
   ASSERT_TRUE(marginLogin());
   ASSERT_EQ(send(YRKTradeDataInterface::makeRequestMarginTrade("2", "3", "A123456789", "600100", price("600100"), "0",
                                                                "200", "0", "", ""))
@@ -656,14 +644,14 @@ TEST_F(MarginListTest, GoldensOfTheRepaymentsAndTheBalanceSheet) {
     auto cash = open<WTCashPayMoneyController>("WTCashPayMoneyController", 0, 4);
     ASSERT_TRUE(until([&] { return !cash->availableAmountField()->text().empty() && !busy(); }));
     cash->payAmountField()->setText("1000");
-    checkScreen("MarginCashRepayment_" + themeName);
+    checkGolden(__FILE__, "MarginCashRepayment_" + themeName);
     auto stock = open<WTHoldStockPayStockController>("WTHoldStockPayStockController", 0, 5);
     ASSERT_TRUE(driver.typeText(*stock->stockCodeField(), "600100"));
     ASSERT_TRUE(until([&] { return !stock->needPayAmountField()->text().empty() && !busy(); }));
-    checkScreen("MarginStockReturn_" + themeName);
+    checkGolden(__FILE__, "MarginStockReturn_" + themeName);
     auto sheet = open<MarginBalanceTable>("MarginBalanceTable", 0);
     ASSERT_TRUE(until([&] { return !sheet->groups().empty() && !sheet->groups()[0].values.empty() && !busy(); }));
-    checkScreen("MarginBalanceSheet_" + themeName);
+    checkGolden(__FILE__, "MarginBalanceSheet_" + themeName);
     shell->nav->popToRootViewController(false);
     driver.runUntilIdle();
   }

@@ -27,6 +27,7 @@
 #include "YRKUIThemeManger.h"
 #include "subType103Item.h"
 #include "testing/TradeTabTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace StrFundPages_test {
@@ -577,7 +578,7 @@ TEST_F(StrFundPagesTest, TheQueryMenuOpensTodaysAndTheRangesLists) {
 
 TEST_F(StrFundPagesTest, GoldensOfTheBuySellAndCancelPages) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
     themes.changeThemeWithIndex(theme);
@@ -600,7 +601,6 @@ TEST_F(StrFundPagesTest, GoldensOfTheBuySellAndCancelPages) {
     EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("StrFundCancel_" + themeName + ".png"), 8, 0.01));
     resetTradeState();
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace StrFundPages_test

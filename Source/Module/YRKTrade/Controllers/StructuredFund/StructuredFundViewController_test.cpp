@@ -21,6 +21,7 @@
 #include "StructuredFundSplitPages.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace StructuredFundViewController_test {
@@ -261,7 +262,7 @@ TEST_F(StructuredFundPageTest, APositionFailureIsShownAndTheRowsStay) {
 
 TEST_F(StructuredFundPageTest, GoldensWithAnOpenActionRow) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
     themes.changeThemeWithIndex(theme);
@@ -272,7 +273,6 @@ TEST_F(StructuredFundPageTest, GoldensWithAnOpenActionRow) {
         << themeName;
     resetTradeState();
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace StructuredFundViewController_test

@@ -245,6 +245,31 @@ TEST_F(TransferTest, EachPageAppearsOnceAndAsksItsBankOnce) {
   EXPECT_TRUE(alertSays("转账成功"));
 }
 
+// A page shown again starts from the first modes (1, 2 and 1) until its banks answer anew.
+TEST_F(TransferTest, APageShownAgainStartsFromTheFirstModesUntilItsBanksAnswer) {
+  ASSERT_TRUE(logInAffiliated());
+  auto menu = openMenu();
+  ASSERT_TRUE(menu);
+  auto page = shown<WTBankToSecuritiesController>(*menu);
+  ASSERT_TRUE(page && banksListed(*page));
+  // 招商银行 asks both passwords both ways.
+  page->comboxViewDidSelectRowAtIndex(*page->bankNameField(), 1);
+  ASSERT_EQ(page->BtoFPasswordType(), 3);
+  ASSERT_EQ(page->searchPasswordType(), 3);
+  peers.gateway().setHoldAnswersOf(11130);
+  push(CMViewController::create<CMViewController>());
+  pass(1);
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+  ASSERT_EQ(page->appearState(), ui::ViewController::AppearState::Appeared);
+  EXPECT_EQ(page->BtoFPasswordType(), 1);
+  EXPECT_EQ(page->FtoBPasswordType(), 2);
+  EXPECT_EQ(page->searchPasswordType(), 1);
+  peers.gateway().setHoldAnswersOf(0);
+  peers.gateway().releaseHeldAnswers();
+  EXPECT_TRUE(until([&] { return peers.gateway().receivedCount(11130) == 2 && !busy(); }, 40));
+}
+
 TEST(TradeTransferModelTest, ModesCurrenciesBanksSerialsAndChecks) {
   namespace M = TradeTransferModel;
   struct Mode {

@@ -326,10 +326,21 @@ std::vector<SimSecurity> makeWorldQuotes() {
   share("SH600000", "浦发银行", kSimStock, 2, 1025, 29300000000);
   share("SZ000001", "平安银行", kSimStock, 2, 1208, 19400000000);
   share("HK00700", "腾讯控股", kSimHKStock, 3, 368200, 3000000000);
+  // A Shanghai graded family (parent, class A, class B), quoted by code only: its prices hold
+  // steady all day.
+  for (const auto& [code, name, price] : {std::tuple{"SH502010", "沪环分级", 1050}, std::tuple{"SH502011", "沪环A", 1012},
+                                          std::tuple{"SH502012", "沪环B", 1088}}) {
+    SimSecurity s = tableEntry(code, name, kSimGradedFund, 3, price);
+    setCapital(s, 5000000000, 5000000000);
+    s.limitPercent = 10;
+    s.steady = true;
+    out.push_back(s);
+  }
   return out;
 }
 
 double stepSigma(const SimSecurity& sec) {
+  if (sec.steady) return 0;
   switch (sec.kind) {
     case kSimIndex: return 0.0007;
     case kSimOption: return 0.004;

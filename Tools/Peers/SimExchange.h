@@ -93,6 +93,7 @@ struct SimSecurity {
   int32_t sharePrice = 0;         // indices: their market's average share price at basePrice (2 decimals)
   int32_t limitPercent = 0;  // 0: no limit prices
   bool dailyOnly = false;    // one value a day (open and money funds)
+  bool steady = false;       // the price stays at basePrice (volumes still move)
   std::string underlying;    // options: the underlying's code (empty: the first listed fund)
   std::string initials;      // SimExchangeSearch::initials of the name, kept for the search
 
@@ -197,9 +198,10 @@ class SimExchange {
   // The listed securities: every list, table and ranking of the exchange is made of them.
   const std::vector<SimSecurity>& securities() const { return securities_; }
   // World quotes (foreign indices, exchange rates, precious metals, crude oil, the continuous index
-  // futures, the A50 index futures) and the program's default and example shares: quoted by code
-  // only, in no list of the exchange but the A50 product list; the market pages' fixed boards and
-  // the home list's defaults ask them.
+  // futures, the A50 index futures), the program's default and example shares and a Shanghai
+  // graded family at steady prices (SH502010, SH502011, SH502012): quoted by code only, in no list
+  // of the exchange but the A50 product list; the market pages' fixed boards, the home list's
+  // defaults and the order forms of those funds ask them.
   const std::vector<SimSecurity>& worldQuotes() const { return worldQuotes_; }
   // A listed security or a world quote.
   const SimSecurity* security(std::string_view code) const;

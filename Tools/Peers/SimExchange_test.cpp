@@ -260,5 +260,29 @@ TEST(SimExchangeTest, TheProgramsDefaultAndExampleCodesAreQuoted) {
   }
 }
 
+// The Shanghai graded family is quoted by code at its steady prices, with levels a tick apart
+// around them all day, and stays out of the lists.
+TEST(SimExchangeTest, TheShanghaiGradedFamilyHoldsItsPricesOutsideTheLists) {
+  SimExchange ex;
+  for (const auto& [code, price] : {std::pair{"SH502010", 1050}, {"SH502011", 1012}, {"SH502012", 1088}}) {
+    SCOPED_TRACE(code);
+    ASSERT_NE(ex.security(code), nullptr);
+    for (const auto& s : ex.securities()) EXPECT_NE(s.code, code);
+    for (int64_t at : {kWednesdayClose - 86400, kWednesdayClose}) {
+      const auto quote = ex.quote(code, at);
+      ASSERT_TRUE(quote);
+      EXPECT_EQ(quote->prevClose, price);
+      EXPECT_EQ(quote->last, price);
+      EXPECT_EQ(quote->high, price);
+      EXPECT_EQ(quote->low, price);
+      EXPECT_GT(quote->volume, 0);
+      const SimOrderBook book = ex.orderBook(code, at, 5);
+      ASSERT_EQ(book.asks.size(), 5u);
+      EXPECT_EQ(book.asks[0].price, price + 1);
+      EXPECT_EQ(book.bids[0].price, price);
+    }
+  }
+}
+
 }  // namespace SimExchange_test
 }  // namespace quillon::peers

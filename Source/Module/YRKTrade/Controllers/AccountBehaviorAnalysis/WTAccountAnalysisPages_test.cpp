@@ -19,6 +19,7 @@
 #include "YRKShareView.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeMenuTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace WTAccountAnalysisPages_test {
@@ -68,12 +69,11 @@ class AccountAnalysisPagesTest : public TradeMenuTest {
   // Runs `body` once in each theme.
   void inBothThemes(const std::function<void(const std::string&)>& body) {
     auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-    const uint64_t start = themes.themeIndex();
+    const ScopedThemeRestore keptTheme;
     for (const auto& [theme, name] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
       themes.changeThemeWithIndex(theme);
       body(name);
     }
-    themes.changeThemeWithIndex(start);
   }
 };
 

@@ -15,6 +15,7 @@
 #include "UIKit/UITest.h"
 #include "WTAccountAnalysisPages.h"
 #include "YRKUIThemeManger.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk {
 namespace WTYieldLineChart_test {
@@ -324,11 +325,7 @@ TEST(YieldLineChart, AnUnfilledChartDrawsNoGrid) {
 
 TEST_F(YieldCursorTest, GoldensOfTheCursor) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  struct RestoreTheme {
-    YRKUIThemeManger& themes;
-    uint64_t index;
-    ~RestoreTheme() { themes.changeThemeWithIndex(index); }
-  } restore{themes, themes.themeIndex()};
+  const trade_test::ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
     themes.changeThemeWithIndex(theme);

@@ -18,6 +18,7 @@
 #include "YRKUIThemeManger.h"
 #include "testing/OfflineBookTestSupport.h"
 #include "testing/TradeTabTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace WTAssertController_test {
@@ -213,7 +214,7 @@ TEST_F(AssetsPageTest, ThePositionsGridPagesThroughTheGatewayAndANewCapitalReply
 // The screen in both themes against the goldens beside this file.
 TEST_F(AssetsPageTest, GoldensOfTheAssetsPage) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata" / "gallery";
   ASSERT_TRUE(logIn());
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
@@ -226,7 +227,6 @@ TEST_F(AssetsPageTest, GoldensOfTheAssetsPage) {
     shell->nav->popViewController(false);
     driver.runUntilIdle();
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace WTAssertController_test

@@ -15,6 +15,7 @@
 #include "YRKTradePages.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeMenuTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace WTBankTransferMenuPages_test {
@@ -196,6 +197,28 @@ TEST_F(BankTransferMenuTest, OutOfSecuritiesTheCurrencyRowIsSentAndTheGatewayChe
   EXPECT_EQ(top(), balance);
 }
 
+// A bank list whose answer cannot be read: its text in the trade alert, the bank box empty, and
+// the form refuses to go on without a bank.
+TEST_F(BankTransferMenuTest, ABankListThatFailsIsShownAndTheFormAsksNothingWithoutABank) {
+  ASSERT_TRUE(logIn());
+  auto menu = openMenu();
+  ASSERT_TRUE(menu);
+  peers.gateway().injectOnce(quillon::tradegateway::Fault::BadCrc);
+  auto page = openRow<WTBankBalanceController>(*menu, 3);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(until([&] { return panel("提示信息") && !busy(); }, 40));
+  EXPECT_TRUE(alertSays("CRC校验失败")) << ::testing::PrintToString(alertTexts());
+  EXPECT_EQ(peers.gateway().receivedCount(11130), 1u);
+  EXPECT_TRUE(page->bankNameField()->listData().empty());
+  EXPECT_EQ(page->bankNameField()->textField()->text(), "");
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  page->bankPasswordField()->setText(TradeGatewayTransfers::kDemoBankPassword);
+  driver.tap(*page->submitButton());
+  driver.runUntilIdle();
+  EXPECT_TRUE(alertSays("未获取到银行名称，不能转账"));
+  EXPECT_EQ(peers.gateway().receivedCount(11126), 0u);
+}
+
 TEST_F(BankTransferMenuTest, TheRecordQueryListsTheChosenBanksTransfersByDates) {
   ASSERT_TRUE(logIn());
   auto menu = openMenu();
@@ -244,7 +267,7 @@ TEST_F(BankTransferMenuTest, TheRecordQueryListsTheChosenBanksTransfersByDates) 
 
 TEST_F(BankTransferMenuTest, Goldens) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
   ASSERT_TRUE(logIn());
   // One transfer for the records page of both themes.
@@ -290,7 +313,6 @@ TEST_F(BankTransferMenuTest, Goldens) {
     ASSERT_TRUE(until([&] { return list->stockGridView()->responseData().count() == 1 && !busy(); }, 40));
     EXPECT_TRUE(matches("BankTransferPlainRecords_" + themeName));
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace WTBankTransferMenuPages_test

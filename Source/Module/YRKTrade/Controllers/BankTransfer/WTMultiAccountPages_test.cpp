@@ -15,6 +15,7 @@
 #include "WTTransferPages.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeMenuTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace WTMultiAccountPages_test {
@@ -325,7 +326,7 @@ TEST_F(MultiAccountTest, TheListsAskTheirFunctionsAndShowTheirRecords) {
 
 TEST_F(MultiAccountTest, Goldens) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
   ASSERT_TRUE(logIn());
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
@@ -369,7 +370,6 @@ TEST_F(MultiAccountTest, Goldens) {
     shell->nav->popToRootViewController(false);
     pass(1);
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace WTMultiAccountPages_test

@@ -16,6 +16,7 @@
 #include "YRKProjectContext+TradeRedirectFunc.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeMenuTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace WTTransferPages_test {
@@ -244,6 +245,31 @@ TEST_F(TransferTest, EachPageAppearsOnceAndAsksItsBankOnce) {
   EXPECT_TRUE(alertSays("转账成功"));
 }
 
+// A page shown again starts from the first modes (1, 2 and 1) until its banks answer anew.
+TEST_F(TransferTest, APageShownAgainStartsFromTheFirstModesUntilItsBanksAnswer) {
+  ASSERT_TRUE(logInAffiliated());
+  auto menu = openMenu();
+  ASSERT_TRUE(menu);
+  auto page = shown<WTBankToSecuritiesController>(*menu);
+  ASSERT_TRUE(page && banksListed(*page));
+  // 招商银行 asks both passwords both ways.
+  page->comboxViewDidSelectRowAtIndex(*page->bankNameField(), 1);
+  ASSERT_EQ(page->BtoFPasswordType(), 3);
+  ASSERT_EQ(page->searchPasswordType(), 3);
+  peers.gateway().setHoldAnswersOf(11130);
+  push(CMViewController::create<CMViewController>());
+  pass(1);
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+  ASSERT_EQ(page->appearState(), ui::ViewController::AppearState::Appeared);
+  EXPECT_EQ(page->BtoFPasswordType(), 1);
+  EXPECT_EQ(page->FtoBPasswordType(), 2);
+  EXPECT_EQ(page->searchPasswordType(), 1);
+  peers.gateway().setHoldAnswersOf(0);
+  peers.gateway().releaseHeldAnswers();
+  EXPECT_TRUE(until([&] { return peers.gateway().receivedCount(11130) == 2 && !busy(); }, 40));
+}
+
 TEST(TradeTransferModelTest, ModesCurrenciesBanksSerialsAndChecks) {
   namespace M = TradeTransferModel;
   struct Mode {
@@ -307,7 +333,7 @@ TEST(TradeTransferModelTest, ModesCurrenciesBanksSerialsAndChecks) {
 
 TEST_F(TransferTest, Goldens) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
   ASSERT_TRUE(logInAffiliated());
   // A bank asking no password at all (mode 0) first, the one asking both (mode 3) second.
@@ -352,7 +378,6 @@ TEST_F(TransferTest, Goldens) {
     WTMenuBases::navigationOf(*menu)->popViewController(false);
     pass(1);
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace WTTransferPages_test

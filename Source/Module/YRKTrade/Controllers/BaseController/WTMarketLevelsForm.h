@@ -1,7 +1,9 @@
 #pragma once
 // WTMarketLevelsForm<Page>: the quoted order form with the market's five levels beside it, shared
-// by the margin order form (WTMarginEntrustBaseController, on WTCommonQuickJumpViewController)
-// and the affiliated broker's order form (QVEntrustBaseController, on WTQuickJumpViewController).
+// by the margin order form (WTMarginEntrustBaseController, on WTCommonQuickJumpViewController),
+// the affiliated broker's order form (QVEntrustBaseController, on WTQuickJumpViewController) and
+// the structured-fund order form (StrFundEntrustBaseController, on
+// StrFundQuickJumpViewController, which takes its decimals from the quote's price unit).
 // It sits on WTQuotedOrderForm (WTOrderFormBase.h) and adds what the two have alike:
 //
 // Views (built by loadUIData at the frames the form gives, levelsFrames; the bar 30 high on top):
@@ -46,7 +48,8 @@
 //
 // Openers set busSellType and may set stockCode, as jump arguments too. Main thread; answers do
 // nothing once the page is gone. Instances: WTCommonQuickJumpViewController and
-// WTQuickJumpViewController (WTMarketLevelsForm.cpp).
+// WTQuickJumpViewController (WTMarketLevelsForm.cpp), StrFundQuickJumpViewController
+// (StrFundPages.cpp); the definitions are in WTMarketLevelsFormImpl.h.
 
 #include <cstdint>
 #include <memory>

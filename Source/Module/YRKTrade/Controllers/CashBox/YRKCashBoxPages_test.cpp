@@ -27,6 +27,7 @@
 #include "YRKCommonWebViewController.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace YRKCashBoxPages_test {
@@ -801,7 +802,7 @@ TEST_F(CashBoxPagesTest, ATouchOutsideTheAmountClosesTheKeyboard) {
 
 TEST_F(CashBoxPagesTest, Goldens) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
   auto matches = [&](const std::string& name) {
     pass(1);  // the progress display's fade ends
@@ -854,7 +855,6 @@ TEST_F(CashBoxPagesTest, Goldens) {
     ASSERT_TRUE(driver.tap(*ui::test::find(ui::test::Query::withIdentifier("CashBoxChooseFund"))));
     EXPECT_TRUE(matches("CashBoxSellPicker_" + themeName + ".png"));
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace YRKCashBoxPages_test

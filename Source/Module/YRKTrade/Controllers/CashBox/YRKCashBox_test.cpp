@@ -25,6 +25,7 @@
 #include "YRKHTTPDataRequest.h"
 #include "YRKProjectContext.h"
 #include "YRKUIThemeManger.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::YRKCashBox_test {
 
@@ -280,7 +281,7 @@ TEST_F(CashBoxAlertTest, PressTellsTheDelegateAndHides) {
 
 TEST_F(CashBoxAlertTest, GoldensOfTheAlert) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const trade_test::ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
     themes.changeThemeWithIndex(theme);
@@ -292,7 +293,6 @@ TEST_F(CashBoxAlertTest, GoldensOfTheAlert) {
     EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / name, 8, 0.01)) << name;
     alert->hide();
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace yrk::YRKCashBox_test

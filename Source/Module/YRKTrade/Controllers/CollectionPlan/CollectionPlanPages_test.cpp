@@ -35,6 +35,7 @@
 #include "YRKPageJumpStandIns.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace CollectionPlanPages_test {
@@ -637,7 +638,7 @@ TEST_F(CollectionPlanTest, TheTradeHomeOpensTheMenusWhichKeepAGivenTitle) {
 
 TEST_F(CollectionPlanTest, GoldensOfTheOrderConversionShareQueryAndMenus) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata" / "gallery";
   auto check = [&](const std::string& name) {
     settle();
@@ -676,7 +677,6 @@ TEST_F(CollectionPlanTest, GoldensOfTheOrderConversionShareQueryAndMenus) {
     settle();
     check("CollectionPlanShares_" + themeName);
   }
-  themes.changeThemeWithIndex(start);
 }
 
 // ---- rules ----
@@ -879,7 +879,7 @@ TEST_F(CollectionPlanTest, AnOTCProductWithoutFundAccountLeadsToTheOpeningForm) 
 
 TEST_F(CollectionPlanTest, GoldensOfTheOTCOrderPage) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
     themes.changeThemeWithIndex(theme);
@@ -892,7 +892,6 @@ TEST_F(CollectionPlanTest, GoldensOfTheOTCOrderPage) {
     shell->nav->popViewController(false);
     driver.runUntilIdle();
   }
-  themes.changeThemeWithIndex(start);
 }
 
 TEST_F(CollectionPlanTest, EveryOTCAndPlanListTypeByItsPageTitleKeyAndRequest) {
@@ -991,7 +990,7 @@ TEST_F(CollectionPlanTest, WithdrawingAnOTCAndACollectionPlanOrder) {
 
 TEST_F(CollectionPlanTest, GoldensOfTheProductLists) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
   ASSERT_TRUE(logIn());
   show(CMViewController::create<CMViewController>());
@@ -1008,7 +1007,6 @@ TEST_F(CollectionPlanTest, GoldensOfTheProductLists) {
       pass(1);
     }
   }
-  themes.changeThemeWithIndex(start);
 }
 
 // ---- the OTC product funds and the collection-plan dividend ----
@@ -1204,7 +1202,7 @@ TEST_F(CollectionPlanTest, TheDividendFormsFramesOnOrdinaryAndShortScreens) {
 
 TEST_F(CollectionPlanTest, GoldensOfTheOTCFundsAndThePlanDividend) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata" / "gallery";
   auto check = [&](const std::string& name) {
     settle();
@@ -1223,7 +1221,6 @@ TEST_F(CollectionPlanTest, GoldensOfTheOTCFundsAndThePlanDividend) {
     typeInto(*dividend->tx0(), "880102");
     check("PlanDividend_" + themeName);
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace CollectionPlanPages_test

@@ -15,6 +15,7 @@
 #include "WTEntrustPages.h"
 #include "testing/OfflineBookTestSupport.h"
 #include "testing/TradeTabTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace WTEntrustPages_test {
@@ -25,7 +26,7 @@ using quillon::peers::TradePeers;
 // A trading morning of the simulated exchange.
 const int64_t kAt = SimExchange::beijingTime(2025, 3, 5, 10, 30);
 
-class EntrustPagesTest : public TradeTabTest {
+class EntrustPagesTest : public TradeGoldenTest<TradeTabTest> {
  protected:
   void SetUp() override {
     TradeTabTest::SetUp();
@@ -299,23 +300,18 @@ TEST_F(EntrustPagesTest, TheSellPagesPositionsFeedTheOfflineBookOnlyWhenTheyAreA
 // The screen in both themes, each built afresh by `build`, against the goldens beside this file.
 TEST_F(EntrustPagesTest, GoldensOfBuySellAndTheConfirmation) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata" / "gallery";
-  auto check = [&](const std::string& name) {
-    until([&] { return !busy(); });
-    pass(1);  // the progress display's fade ends
-    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / (name + ".png"), 8, 0.01)) << name;
-  };
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
     themes.changeThemeWithIndex(theme);
     auto buy = open<WTEntrustBuyController>(std::string(WTEntrustBuyController::staticClassName()), "600100");
     ASSERT_TRUE(quoted(*buy));
     buy->amountField()->setText("100");
-    check("EntrustBuy_" + themeName);
+    checkGoldenIn(goldens, "EntrustBuy_" + themeName);
     driver.tap(*buy->submitBtn());
     driver.runUntilIdle();
     ASSERT_TRUE(panel("买入确认"));
-    check("EntrustBuyConfirmation_" + themeName);
+    checkGoldenIn(goldens, "EntrustBuyConfirmation_" + themeName);
     tapIn("买入确认", "取消");
     // Left as a person leaves it (its quote refresh ends with it).
     shell->nav->popViewController(false);
@@ -323,11 +319,10 @@ TEST_F(EntrustPagesTest, GoldensOfBuySellAndTheConfirmation) {
 
     auto sell = open<WTEntrustSellController>(std::string(WTEntrustSellController::staticClassName()));
     ASSERT_TRUE(until([&] { return sell->stockGridView()->responseData().count() == 2; }));
-    check("EntrustSellPositions_" + themeName);
+    checkGoldenIn(goldens, "EntrustSellPositions_" + themeName);
     shell->nav->popViewController(false);
     driver.runUntilIdle();
   }
-  themes.changeThemeWithIndex(start);
 }
 
 TEST(EntrustRulesTest, DefaultPriceAndConfirmationWarnings) {

@@ -16,6 +16,7 @@
 #include "WTMenuBases.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace FundTradeViewController_test {
@@ -226,7 +227,7 @@ TEST_F(FundTradeHomeTest, NoHoldingShowsThePicture) {
 // either theme.
 TEST_F(FundTradeHomeTest, TheLoadMoreStripIsBlackInEitherTheme) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   ASSERT_TRUE(logIn());
   for (const uint64_t theme : {uint64_t(0), uint64_t(1)}) {
     themes.changeThemeWithIndex(theme);
@@ -239,12 +240,11 @@ TEST_F(FundTradeHomeTest, TheLoadMoreStripIsBlackInEitherTheme) {
     EXPECT_EQ(more->labelSubTitle()->textColor(), gfx::Color::black()) << theme;
     EXPECT_EQ(more->busyIndicator()->style(), ui::ActivityIndicatorStyle::Gray) << theme;
   }
-  themes.changeThemeWithIndex(start);
 }
 
 TEST_F(FundTradeHomeTest, Goldens) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
   ASSERT_TRUE(logIn());
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
@@ -254,7 +254,6 @@ TEST_F(FundTradeHomeTest, Goldens) {
     pass(1);
     EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("FundTradeHome_" + themeName + ".png"), 8, 0.01));
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace FundTradeViewController_test

@@ -34,6 +34,7 @@
 #include "YRKTradeDataInterface.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace WTFundPages_test {
@@ -44,7 +45,7 @@ using quillon::tradegateway::GatewayFund;
 
 const int64_t kAt = SimExchange::beijingTime(2025, 3, 5, 10, 30);
 
-class FundPagesTest : public TradeTabTest {
+class FundPagesTest : public TradeGoldenTest<TradeTabTest> {
  protected:
   void SetUp() override {
     TradeTabTest::SetUp();
@@ -1155,43 +1156,38 @@ TEST_F(FundPagesTest, AgreementGroupsLinkFlagsAndTheAddressesOpened) {
 
 TEST_F(FundPagesTest, GoldensOfTheOpenFundPages) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata" / "gallery";
-  auto check = [&](const std::string& name) {
-    until([&] { return !busy(); });
-    pass(1);
-    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / (name + ".png"), 8, 0.01)) << name;
-  };
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
     themes.changeThemeWithIndex(theme);
     auto sg = open<FundEntrustSG>("FundEntrustSG", fnd::Value::dictionary({{"stockCode", "000100"}}));
     ASSERT_TRUE(until([&] { return !sg->moneyField()->text().empty(); }));
     sg->amountField()->setText("1000");
-    check("FundSubscription_" + themeName);
+    checkGoldenIn(goldens, "FundSubscription_" + themeName);
     shell->nav->popViewController(false);
     driver.runUntilIdle();
 
     auto atone = open<FundAtone>("FundAtone", fnd::Value::dictionary({{"fundCode", "000100"}}));
     ASSERT_TRUE(until([&] { return !atone->availableField()->text().empty(); }));
     atone->sharesField()->setText("500");
-    check("FundRedemption_" + themeName);
+    checkGoldenIn(goldens, "FundRedemption_" + themeName);
     shell->nav->popViewController(false);
     driver.runUntilIdle();
 
     auto offer = open<FundEntrustRG>("FundEntrustRG", fnd::Value::dictionary({{"stockCode", "000600"}}));
     ASSERT_TRUE(until([&] { return !offer->moneyField()->text().empty(); }));
     offer->amountField()->setText("2000");
-    check("FundInitialOffer_" + themeName);
+    checkGoldenIn(goldens, "FundInitialOffer_" + themeName);
     shell->nav->popViewController(false);
     driver.runUntilIdle();
 
     trade().setFundCompanyInfo(fnd::Value::dictionary({{"1089", "恒信基金"}, {"1115", "80000003"}}));
     auto form = open<FundOpenForm>("FundOpenForm");
     ASSERT_TRUE(until([&] { return !form->field(3)->text().empty(); }));
-    check("FundOpeningForm_" + themeName);
+    checkGoldenIn(goldens, "FundOpeningForm_" + themeName);
     choose(*form->typeField(), 1);
     form->fundAccountField()->setText("F80000003A1");
-    check("FundOpeningFormAdded_" + themeName);
+    checkGoldenIn(goldens, "FundOpeningFormAdded_" + themeName);
     shell->nav->popViewController(false);
     driver.runUntilIdle();
 
@@ -1200,26 +1196,26 @@ TEST_F(FundPagesTest, GoldensOfTheOpenFundPages) {
     ASSERT_TRUE(until([&] { return !cash->field(3)->text().empty() && !busy(); }));
     cash->agreementSign();
     ASSERT_TRUE(until([&] { return cash->agreementBox() != nullptr; }));
-    check("FundCashAgreements_" + themeName);
+    checkGoldenIn(goldens, "FundCashAgreements_" + themeName);
     shell->nav->popViewController(false);
     driver.runUntilIdle();
 
     auto dividend = open<FundDividend>("FundDividend");
     type(*dividend->codeField(), "000100");
     ASSERT_TRUE(until([&] { return !dividend->nameField()->text().empty(); }));
-    check("FundDividend_" + themeName);
+    checkGoldenIn(goldens, "FundDividend_" + themeName);
     shell->nav->popViewController(false);
     driver.runUntilIdle();
 
     auto shares = open<WTFundListController>("WTFundListController", fnd::Value::dictionary({{"listType", int64_t(1204)}}));
     ASSERT_TRUE(until([&] { return shares->stockGridView()->responseData().count() == 2; }));
-    check("FundShareList_" + themeName);
+    checkGoldenIn(goldens, "FundShareList_" + themeName);
     shell->nav->popViewController(false);
     driver.runUntilIdle();
 
     auto companies = open<FundCompanyTable>("FundCompanyTable");
     ASSERT_TRUE(until([&] { return companies->menuData().size() == 100u; }));
-    check("FundCompanyList_" + themeName);
+    checkGoldenIn(goldens, "FundCompanyList_" + themeName);
     shell->nav->popViewController(false);
     driver.runUntilIdle();
 
@@ -1228,11 +1224,10 @@ TEST_F(FundPagesTest, GoldensOfTheOpenFundPages) {
     type(*transfer->inCodeField(), "000300");
     ASSERT_TRUE(until([&] { return !transfer->availableField()->text().empty() && !transfer->inNameField()->text().empty(); }));
     transfer->sharesField()->setText("1000");
-    check("FundConversion_" + themeName);
+    checkGoldenIn(goldens, "FundConversion_" + themeName);
     shell->nav->popViewController(false);
     driver.runUntilIdle();
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace WTFundPages_test

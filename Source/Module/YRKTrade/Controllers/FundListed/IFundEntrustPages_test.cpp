@@ -21,6 +21,7 @@
 #include "YRKTradeDataInterface.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace IFundEntrustPages_test {
@@ -542,7 +543,7 @@ TEST_F(ListedFundTest, FieldsTakeOnlyLettersDigitsAndPoints) {
 
 TEST_F(ListedFundTest, GoldensOfTheListedFundPages) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
   ASSERT_TRUE(logIn());
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
@@ -578,7 +579,6 @@ TEST_F(ListedFundTest, GoldensOfTheListedFundPages) {
     ASSERT_TRUE(tapIn("提示信息", "确定"));
     peers.gateway().setStopAnswering(false);
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace IFundEntrustPages_test

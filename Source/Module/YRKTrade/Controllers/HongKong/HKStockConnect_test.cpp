@@ -17,6 +17,7 @@
 #include "WTMenuBases.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace HKStockConnect_test {
@@ -26,7 +27,7 @@ namespace tg = quillon::tradegateway;
 
 const int64_t kAt = SimExchange::beijingTime(2025, 3, 5, 10, 30);
 
-class ConnectTest : public TradeTabTest {
+class ConnectTest : public TradeGoldenTest<TradeTabTest> {
  protected:
   void SetUp() override {
     TradeTabTest::SetUp();
@@ -341,46 +342,40 @@ TEST_F(ConnectTest, TheCancellableOrderIsCancelledOnceAndTheHoldingSells) {
 // The screens in both themes against the goldens beside this file.
 TEST_F(ConnectTest, GoldensOfTheMenuTheBuyRiskAlertTheCancelListAndTheAssets) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata" / "connect";
-  auto check = [&](const std::string& name) {
-    until([&] { return !busy(); });
-    pass(1);
-    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / (name + ".png"), 8, 0.01)) << name;
-  };
   ASSERT_TRUE(logIn());
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
     themes.changeThemeWithIndex(theme);
     auto menu = open<HKStockMenu>("HKStockMenu", fnd::Value::dictionary());
     ASSERT_TRUE(menu);
-    check("ConnectMenu_" + themeName);
+    checkGoldenIn(goldens, "ConnectMenu_" + themeName);
     auto page = form(0);
     ASSERT_TRUE(page);
     typeCode(*page, "00100");
     ASSERT_TRUE(quoted(*page));
     ASSERT_TRUE(driver.typeText(*page->amountField(), "100"));
-    check("ConnectBuy_" + themeName);
+    checkGoldenIn(goldens, "ConnectBuy_" + themeName);
     ASSERT_TRUE(driver.tap(*driver.find(ui::test::Query::withIdentifier("HKStockEntrustSubmit"))));
     ASSERT_TRUE(tapIn("提示信息", "确定"));
     ASSERT_TRUE(until([&] { return panel("提示") != nullptr; }));
-    check("ConnectBuyRisk_" + themeName);
+    checkGoldenIn(goldens, "ConnectBuyRisk_" + themeName);
     ASSERT_TRUE(tapIn("提示", "取消"));
     shell->nav->popToRootViewController(false);
     driver.runUntilIdle();
     auto history = open<WTHKStockListDateController>("WTHKStockListDateController",
                                                      fnd::Value::dictionary({{"listType", 1404}}));
     ASSERT_TRUE(history && until([&] { return history->stockGridView()->responseData().count() > 0 && !busy(); }));
-    check("ConnectOrderHistory_" + themeName);
+    checkGoldenIn(goldens, "ConnectOrderHistory_" + themeName);
     shell->nav->popViewController(false);
     driver.runUntilIdle();
     auto assets = open<HKStockAssetQueryController>("HKStockAssetQueryController",
                                                     fnd::Value::dictionary({{"listType", 1401}}));
     ASSERT_TRUE(assets && until([&] { return assets->stockGridView()->responseData().count() == 2 && !busy(); }));
-    check("ConnectAssets_" + themeName);
+    checkGoldenIn(goldens, "ConnectAssets_" + themeName);
     shell->nav->popToRootViewController(false);
     driver.runUntilIdle();
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace HKStockConnect_test

@@ -17,6 +17,7 @@
 #include "WTHKTradeEntrustController.h"
 #include "WTHKTradeListPages.h"
 #include "testing/HongKongTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::hong_kong_lists_test {
 
@@ -323,7 +324,7 @@ TEST_F(HongKongListsGoldenTest, CancellationsDealsHistoryAndAssets) {
   rest("US", "QNTR", "L", "1");
   rest("HKEX", "00300", "A", "2000");
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const trade_test::ScopedThemeRestore keptTheme;
   ASSERT_TRUE(logInToMenu());
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
     themes.changeThemeWithIndex(theme);
@@ -365,7 +366,6 @@ TEST_F(HongKongListsGoldenTest, CancellationsDealsHistoryAndAssets) {
     check("AssetsUSD_" + themeName);
     back();
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace yrk::hong_kong_lists_test

@@ -22,6 +22,7 @@
 #include "YRKThemeStyleBase.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeMenuTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace MarginTradeMenu_test {
@@ -398,7 +399,7 @@ TEST_F(MarginMenuTest, TheHeaderKeepsItsColumnsOnEveryLoginKind) {
 
 TEST_F(MarginMenuTest, GoldensOfTheMenu) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
   ASSERT_TRUE(logIn("880001", "111111", 1));
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
@@ -412,7 +413,6 @@ TEST_F(MarginMenuTest, GoldensOfTheMenu) {
     EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("MarginMenu_" + themeName + ".png"), 8, 0.01))
         << themeName;
   }
-  themes.changeThemeWithIndex(start);
 }
 
 // "综合查询" of the menu, its "合约查询", and each row of the contract menu: the debt list of its

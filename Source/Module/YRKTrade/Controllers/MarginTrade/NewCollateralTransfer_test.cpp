@@ -17,6 +17,7 @@
 #include "WTMenuBases.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace NewCollateralTransfer_test {
@@ -27,7 +28,7 @@ using quillon::tradegateway::TradeGatewayBook;
 
 const int64_t kAt = SimExchange::beijingTime(2025, 3, 5, 10, 30);
 
-class NewCollateralTest : public TradeTabTest {
+class NewCollateralTest : public TradeGoldenTest<TradeTabTest> {
  protected:
   void SetUp() override {
     TradeTabTest::SetUp();
@@ -310,17 +311,7 @@ TEST_F(NewCollateralTest, AnAutomaticLoginAsksTheOrdinaryLoginOnlyWhereTheBroker
 
 TEST_F(NewCollateralTest, GoldensOfTheMenuAndTheFormInBothDirections) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  struct RestoreTheme {
-    YRKUIThemeManger& themes;
-    uint64_t index;
-    ~RestoreTheme() { themes.changeThemeWithIndex(index); }
-  } restore{themes, themes.themeIndex()};
-  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
-  auto check = [&](const std::string& name) {
-    until([&] { return !busy(); });
-    pass(1);
-    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / (name + ".png"), 8, 0.01)) << name;
-  };
+  const ScopedThemeRestore keptTheme;
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
     themes.changeThemeWithIndex(theme);
     auto form = openForm(true, true);
@@ -331,13 +322,13 @@ TEST_F(NewCollateralTest, GoldensOfTheMenuAndTheFormInBothDirections) {
     ASSERT_TRUE(menu);
     ASSERT_TRUE(quote(*form, "600100"));
     form->amountTextField()->setText("300");
-    check("NewCollateralTransferOut_" + themeName);
+    checkGolden(__FILE__, "NewCollateralTransferOut_" + themeName);
     chooseDirection(*form, 1);
     ASSERT_TRUE(quote(*form, "600100"));
     form->amountTextField()->setText("300");
-    check("NewCollateralTransferIn_" + themeName);
+    checkGolden(__FILE__, "NewCollateralTransferIn_" + themeName);
     shell->nav->popToViewController(menu, false);
-    check("CollateralMenu_" + themeName);
+    checkGolden(__FILE__, "CollateralMenu_" + themeName);
     // Logged out with the trade tab's pages gone, so that none of them routes the next login.
     form->loginOutAndClearAccount();
     retireNavigation();

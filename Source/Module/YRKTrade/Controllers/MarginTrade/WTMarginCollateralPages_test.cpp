@@ -21,6 +21,7 @@
 #include "WTMenuBases.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace WTMarginCollateralPages_test {
@@ -31,7 +32,7 @@ using quillon::tradegateway::TradeGatewayBook;
 
 const int64_t kAt = SimExchange::beijingTime(2025, 3, 5, 10, 30);
 
-class CollateralTest : public TradeTabTest {
+class CollateralTest : public TradeGoldenTest<TradeTabTest> {
  protected:
   void SetUp() override {
     TradeTabTest::SetUp();
@@ -436,34 +437,24 @@ TEST_F(CollateralTest, OnASmallScreenTheFormMovesUpWhileTheQuantityIsEdited) {
 
 TEST_F(CollateralTest, GoldensOfTheLoginAndBothTransferPages) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  struct RestoreTheme {
-    YRKUIThemeManger& themes;
-    uint64_t index;
-    ~RestoreTheme() { themes.changeThemeWithIndex(index); }
-  } restore{themes, themes.themeIndex()};
-  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
-  auto check = [&](const std::string& name) {
-    until([&] { return !busy(); });
-    pass(1);
-    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / (name + ".png"), 8, 0.01)) << name;
-  };
+  const ScopedThemeRestore keptTheme;
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
     themes.changeThemeWithIndex(theme);
     auto login = open<CollateralTransferLogin>("CollateralTransferLogin");
     login->txPassword()->setText("111111");
-    check("MarginCollateralLogin_" + themeName);
+    checkGolden(__FILE__, "MarginCollateralLogin_" + themeName);
     auto in = logInOrdinary(*login, "111111");
     ASSERT_TRUE(in);
     ASSERT_TRUE(positionsShown(*in, 2));
     ASSERT_TRUE(quote(*in, "600100"));
     in->amountTextField()->setText("500");
-    check("MarginCollateralTransferIn_" + themeName);
+    checkGolden(__FILE__, "MarginCollateralTransferIn_" + themeName);
     auto out = std::dynamic_pointer_cast<WTMarginCollateralTransferController>(
         WTMenuBases::page("WTMarginCollaterOutViewController"));
     push(out);
     ASSERT_TRUE(positionsShown(*out, 3));
     ASSERT_TRUE(quote(*out, "000100"));
-    check("MarginCollateralTransferOut_" + themeName);
+    checkGolden(__FILE__, "MarginCollateralTransferOut_" + themeName);
     in->loginOutAndClearAccount();
     shell->nav->popToRootViewController(false);
     driver.runUntilIdle();

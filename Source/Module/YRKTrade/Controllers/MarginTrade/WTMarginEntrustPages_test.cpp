@@ -22,6 +22,7 @@
 #include "YRKStockPageEntry.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace WTMarginEntrustPages_test {
@@ -32,7 +33,7 @@ using quillon::peers::TradePeers;
 // A trading morning of the simulated exchange.
 const int64_t kAt = SimExchange::beijingTime(2025, 3, 5, 10, 30);
 
-class MarginEntrustTest : public TradeTabTest {
+class MarginEntrustTest : public TradeGoldenTest<TradeTabTest> {
  protected:
   void SetUp() override {
     TradeTabTest::SetUp();
@@ -753,13 +754,7 @@ TEST_F(MarginEntrustTest, TheOperationBarStandsUnderTheTappedRowAndOpensItsPages
 // The screen in both themes against the goldens beside this file.
 TEST_F(MarginEntrustTest, GoldensOfTheCollateralBuyItsConfirmationTheFinancingBuyAndTheSaleThatRepays) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
-  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
-  auto check = [&](const std::string& name) {
-    until([&] { return !busy(); });
-    pass(1);  // the progress display's fade ends
-    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / (name + ".png"), 8, 0.01)) << name;
-  };
+  const ScopedThemeRestore keptTheme;
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
     themes.changeThemeWithIndex(theme);
     auto buy = open<WTMarginEntrustBuyController>("WTMarginEntrustBuyController", 0, "600100");
@@ -767,40 +762,39 @@ TEST_F(MarginEntrustTest, GoldensOfTheCollateralBuyItsConfirmationTheFinancingBu
     ASSERT_TRUE(positionsShown(*buy, 3));
     buy->amountField()->setText("100");
     buy->setRMBContent();
-    check("MarginCollateralBuy_" + themeName);
+    checkGolden(__FILE__, "MarginCollateralBuy_" + themeName);
     driver.tap(*buy->submitBtn());
     driver.runUntilIdle();
     ASSERT_TRUE(panel("买入确认"));
-    check("MarginCollateralBuyConfirmation_" + themeName);
+    checkGolden(__FILE__, "MarginCollateralBuyConfirmation_" + themeName);
     tapIn("买入确认", "取消");
     shell->nav->popViewController(false);
     driver.runUntilIdle();
 
     auto assets = open<WTMarginAssertController>("WTMarginAssertController", -1);
     ASSERT_TRUE(until([&] { return assets->stockTop10GridView()->responseData().count() == 3 && !busy(); }));
-    check("MarginCreditAssets_" + themeName);
+    checkGolden(__FILE__, "MarginCreditAssets_" + themeName);
     auto cells = assets->stockTop10GridView()->listView()->rowCellAt(0);
     ASSERT_TRUE(cells);
     ASSERT_TRUE(driver.tap(*cells->matrixCells()[1]));
-    check("MarginCreditAssetsOperationBar_" + themeName);
+    checkGolden(__FILE__, "MarginCreditAssetsOperationBar_" + themeName);
     shell->nav->popViewController(false);
     driver.runUntilIdle();
 
     auto financing = open<WTLeveragedBuyController>("WTLeveragedBuyController", 2, "600100", 2);
     ASSERT_TRUE(quoted(*financing));
     ASSERT_TRUE(positionsShown(*financing, 3));
-    check("MarginFinancingBuy_" + themeName);
+    checkGolden(__FILE__, "MarginFinancingBuy_" + themeName);
     shell->nav->popViewController(false);
     driver.runUntilIdle();
 
     auto repay = open<WTSellStockPayMoneyController>("WTSellStockPayMoneyController", 4, "600100", 4);
     ASSERT_TRUE(quoted(*repay));
     ASSERT_TRUE(positionsShown(*repay, 3));
-    check("MarginSellToRepay_" + themeName);
+    checkGolden(__FILE__, "MarginSellToRepay_" + themeName);
     shell->nav->popViewController(false);
     driver.runUntilIdle();
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace WTMarginEntrustPages_test

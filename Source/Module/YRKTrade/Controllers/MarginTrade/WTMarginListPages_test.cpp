@@ -21,6 +21,7 @@
 #include "UIKit/TableViewCell.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace WTMarginListPages_test {
@@ -31,7 +32,7 @@ using quillon::tradegateway::TradeGatewayBook;
 
 const int64_t kAt = SimExchange::beijingTime(2025, 3, 5, 10, 30);
 
-class MarginListTest : public TradeTabTest {
+class MarginListTest : public TradeGoldenTest<TradeTabTest> {
  protected:
   void SetUp() override {
     TradeTabTest::SetUp();
@@ -576,17 +577,7 @@ TEST_F(MarginListTest, TheBalanceSheetRowsSpanTheScreenAndASegmentShowsItsGroup)
 
 TEST_F(MarginListTest, GoldensOfTheDebtTargetAndCancellationPages) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  struct RestoreTheme {
-    YRKUIThemeManger& themes;
-    uint64_t index;
-    ~RestoreTheme() { themes.changeThemeWithIndex(index); }
-  } restore{themes, themes.themeIndex()};
-  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
-  auto check = [&](const std::string& name) {
-    until([&] { return !busy(); });
-    pass(1);
-    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / (name + ".png"), 8, 0.01)) << name;
-  };
+  const ScopedThemeRestore keptTheme;
   ASSERT_TRUE(marginLogin());
   // A financing debt and a financing buy resting below the market.
   ASSERT_EQ(send(YRKTradeDataInterface::makeRequestMarginTrade("1", "3", "A123456789", "600100", price("600100"), "0",
@@ -603,13 +594,13 @@ TEST_F(MarginListTest, GoldensOfTheDebtTargetAndCancellationPages) {
     themes.changeThemeWithIndex(theme);
     auto debts = open<WTMarginDebtViewController>("WTMarginDebtViewController", 1109, 4);
     ASSERT_TRUE(until([&] { return debts->stockGridView()->responseData().count() > 0 && !busy(); }));
-    check("MarginDebts_" + themeName);
+    checkGolden(__FILE__, "MarginDebts_" + themeName);
     auto targets = open<WTMarginTargetListViewController>("WTMarginTargetListViewController", 1119, 2);
     ASSERT_TRUE(until([&] { return targets->stockGridView()->responseData().count() > 0 && !busy(); }));
-    check("MarginTargets_" + themeName);
+    checkGolden(__FILE__, "MarginTargets_" + themeName);
     auto cancels = open<WTMarginWithdranalsViewController>("WTMarginWithdranalsViewController", 0, 1);
     ASSERT_TRUE(until([&] { return cancels->stockGridView()->responseData().count() > 0 && !busy(); }));
-    check("MarginCancellation_" + themeName);
+    checkGolden(__FILE__, "MarginCancellation_" + themeName);
     shell->nav->popToRootViewController(false);
     driver.runUntilIdle();
   }
@@ -617,17 +608,7 @@ TEST_F(MarginListTest, GoldensOfTheDebtTargetAndCancellationPages) {
 
 TEST_F(MarginListTest, GoldensOfTheQueryLists) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  struct RestoreTheme {
-    YRKUIThemeManger& themes;
-    uint64_t index;
-    ~RestoreTheme() { themes.changeThemeWithIndex(index); }
-  } restore{themes, themes.themeIndex()};
-  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
-  auto check = [&](const std::string& name) {
-    until([&] { return !busy(); });
-    pass(1);
-    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / (name + ".png"), 8, 0.01)) << name;
-  };
+  const ScopedThemeRestore keptTheme;
   ASSERT_TRUE(marginLogin());
   ASSERT_EQ(send(YRKTradeDataInterface::makeRequestMarginTrade("1", "3", "A123456789", "600100", price("600100"), "0",
                                                                "100", "0", "", ""))
@@ -637,13 +618,13 @@ TEST_F(MarginListTest, GoldensOfTheQueryLists) {
     themes.changeThemeWithIndex(theme);
     auto targets = open<WTMarginListSearchController>("WTMarginListSearchController", 1111);
     ASSERT_TRUE(rows(*targets->stockGridView(), 2));
-    check("MarginTargetList_" + themeName);
+    checkGolden(__FILE__, "MarginTargetList_" + themeName);
     auto history = open<WTMarginListDateController>("WTMarginListDateController", 1104);
     ASSERT_TRUE(until([&] { return history->stockGridView() && history->stockGridView()->responseData().count() == 1; }));
-    check("MarginHistoryEntrusts_" + themeName);
+    checkGolden(__FILE__, "MarginHistoryEntrusts_" + themeName);
     auto today = open<WTMarginStockListController>("WTMarginStockListController", 1102);
     ASSERT_TRUE(rows(*today->stockGridView(), 1));
-    check("MarginTodayEntrusts_" + themeName);
+    checkGolden(__FILE__, "MarginTodayEntrusts_" + themeName);
     shell->nav->popToRootViewController(false);
     driver.runUntilIdle();
   }
@@ -652,17 +633,7 @@ TEST_F(MarginListTest, GoldensOfTheQueryLists) {
 
 TEST_F(MarginListTest, GoldensOfTheRepaymentsAndTheBalanceSheet) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  struct RestoreTheme {
-    YRKUIThemeManger& themes;
-    uint64_t index;
-    ~RestoreTheme() { themes.changeThemeWithIndex(index); }
-  } restore{themes, themes.themeIndex()};
-  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
-  auto check = [&](const std::string& name) {
-    until([&] { return !busy(); });
-    pass(1);
-    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / (name + ".png"), 8, 0.01)) << name;
-  };
+  const ScopedThemeRestore keptTheme;
   ASSERT_TRUE(marginLogin());
   ASSERT_EQ(send(YRKTradeDataInterface::makeRequestMarginTrade("2", "3", "A123456789", "600100", price("600100"), "0",
                                                                "200", "0", "", ""))
@@ -673,14 +644,14 @@ TEST_F(MarginListTest, GoldensOfTheRepaymentsAndTheBalanceSheet) {
     auto cash = open<WTCashPayMoneyController>("WTCashPayMoneyController", 0, 4);
     ASSERT_TRUE(until([&] { return !cash->availableAmountField()->text().empty() && !busy(); }));
     cash->payAmountField()->setText("1000");
-    check("MarginCashRepayment_" + themeName);
+    checkGolden(__FILE__, "MarginCashRepayment_" + themeName);
     auto stock = open<WTHoldStockPayStockController>("WTHoldStockPayStockController", 0, 5);
     ASSERT_TRUE(driver.typeText(*stock->stockCodeField(), "600100"));
     ASSERT_TRUE(until([&] { return !stock->needPayAmountField()->text().empty() && !busy(); }));
-    check("MarginStockReturn_" + themeName);
+    checkGolden(__FILE__, "MarginStockReturn_" + themeName);
     auto sheet = open<MarginBalanceTable>("MarginBalanceTable", 0);
     ASSERT_TRUE(until([&] { return !sheet->groups().empty() && !sheet->groups()[0].values.empty() && !busy(); }));
-    check("MarginBalanceSheet_" + themeName);
+    checkGolden(__FILE__, "MarginBalanceSheet_" + themeName);
     shell->nav->popToRootViewController(false);
     driver.runUntilIdle();
   }

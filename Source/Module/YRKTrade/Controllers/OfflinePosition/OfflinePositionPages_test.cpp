@@ -23,6 +23,7 @@
 #include "YRKkeyPadViewController.h"
 #include "testing/OfflineBookTestSupport.h"
 #include "testing/TradeTabTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace OfflinePositionPages_test {
@@ -58,12 +59,11 @@ class OfflinePagesTest : public TradeTabTest {
   }
   void inBothThemes(const std::function<void(const std::string&)>& body) {
     auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-    const uint64_t start = themes.themeIndex();
+    const ScopedThemeRestore keptTheme;
     for (const auto& [theme, name] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
       themes.changeThemeWithIndex(theme);
       body(name);
     }
-    themes.changeThemeWithIndex(start);
   }
   void golden(const std::string& name) {
     inBothThemes([&](const std::string& theme) {

@@ -14,6 +14,7 @@
 #include "WTMenuBases.h"
 #include "WTStockListPages.h"
 #include "testing/TradeTabTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace WTStockListPages_test {
@@ -24,7 +25,7 @@ using quillon::peers::TradePeers;
 // A trading morning of the simulated exchange: the login's trading day is 2025-03-05.
 const int64_t kAt = SimExchange::beijingTime(2025, 3, 5, 10, 30);
 
-class QueryPagesTest : public TradeTabTest {
+class QueryPagesTest : public TradeGoldenTest<TradeTabTest> {
  protected:
   void SetUp() override {
     TradeTabTest::SetUp();
@@ -325,13 +326,8 @@ TEST_F(QueryPagesTest, PullsAskTheirPagesANewRangeStartsFromTheFirstAndARefusalK
 // The screens in both themes against the goldens beside this file.
 TEST_F(QueryPagesTest, GoldensOfTheCancellableListTodaysOrdersAndTheHistoryWithItsPicker) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata" / "gallery";
-  auto check = [&](const std::string& name) {
-    until([&] { return !busy(); });
-    pass(1);  // the progress display's fade ends
-    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / (name + ".png"), 8, 0.01)) << name;
-  };
   ASSERT_TRUE(logIn());
   ASSERT_FALSE(placeRestingOrder().empty());
   // A filled buy beside the resting one.
@@ -344,24 +340,23 @@ TEST_F(QueryPagesTest, GoldensOfTheCancellableListTodaysOrdersAndTheHistoryWithI
     themes.changeThemeWithIndex(theme);
     auto cancellable = open<WTStockListController>("WTStockListController", 2);
     ASSERT_TRUE(cancellable && listed(*cancellable, 1));
-    check("QueryCancellable_" + themeName);
+    checkGoldenIn(goldens, "QueryCancellable_" + themeName);
     shell->nav->popViewController(false);
     driver.runUntilIdle();
 
     auto today = open<WTStockListController>("WTStockListController", 3);
     ASSERT_TRUE(today && listed(*today, 2));
-    check("QueryTodayOrders_" + themeName);
+    checkGoldenIn(goldens, "QueryTodayOrders_" + themeName);
     shell->nav->popViewController(false);
     driver.runUntilIdle();
 
     auto history = open<WTStockListDateController>("WTStockListDateController", 4);
     ASSERT_TRUE(history && listed(*history, 5));  // three earlier orders and the day's two
     ASSERT_TRUE(driver.tap(*history->beginDateButton()));
-    check("QueryHistoryPicker_" + themeName);
+    checkGoldenIn(goldens, "QueryHistoryPicker_" + themeName);
     shell->nav->popViewController(false);
     driver.runUntilIdle();
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace WTStockListPages_test

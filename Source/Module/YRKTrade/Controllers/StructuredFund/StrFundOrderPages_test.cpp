@@ -18,6 +18,7 @@
 #include "UIKit/Render.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace StrFundOrderPages_test {
@@ -186,7 +187,7 @@ TEST_F(StrFundOrderTest, TheGatewaysRefusalIsShownAndTheFormKept) {
 
 TEST_F(StrFundOrderTest, GoldensOfTheSubscriptionAndTheRedemption) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
     themes.changeThemeWithIndex(theme);
@@ -204,7 +205,6 @@ TEST_F(StrFundOrderTest, GoldensOfTheSubscriptionAndTheRedemption) {
         << themeName;
     resetTradeState();
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace StrFundOrderPages_test

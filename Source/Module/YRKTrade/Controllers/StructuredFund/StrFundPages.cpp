@@ -10,8 +10,10 @@
 #include "UIViewController+HUD.h"
 #include "UIViewController+KeyboardButton.h"
 #include "WTDataHelper.h"
+#include "WTMarketLevelsFormImpl.h"
 #include "WTEntrustPages.h"
 #include "WTOrderFormBaseImpl.h"
+#include "YRKCommonRequestModule.h"
 #include "WTStructuredFundCells.h"
 #include "WTUIUtil.h"
 #include "YRKPageRegistration.h"
@@ -52,31 +54,28 @@ void StrFundQuickJumpViewController::loadUIData() {
   view()->addSubview(segmentedControl_);
 }
 
-void StrFundQuickJumpViewController::applyJumpArguments(const fnd::Value& arguments) {
-  if (arguments.hasKey(fnd::Value("stockCode"))) stockCode_ = arguments.stringFor("stockCode");
-  if (arguments.hasKey(fnd::Value("busSellType"))) busSellType_ = arguments.intFor("busSellType");
+void StrFundQuickJumpViewController::viewDidAppear(bool animated) {
+  WTViewBaseController::viewDidAppear(animated);
+  removeToRootView(sharedAs<ui::ViewController>());
 }
 
-void StrFundQuickJumpViewController::viewWillAppear(bool animated) {
-  WTViewBaseController::viewWillAppear(animated);
+void StrFundQuickJumpViewController::removeToRootView(const ui::ViewControllerPtr& keep) {
   auto nav = navigationController();
-  if (!nav) return;
+  if (!nav || !keep) return;
   std::vector<ui::ViewControllerPtr> kept;
-  bool changed = false;
   for (const auto& page : nav->viewControllers()) {
     size_t index = 0;
-    if (page.get() != this && sfq::isQuickJumpPage(*page, &index) && page->className() != className()) {
-      changed = true;
-      continue;
-    }
+    if (page && page != keep && sfq::isQuickJumpPage(*page, &index) && page->className() != keep->className()) continue;
     kept.push_back(page);
   }
-  if (changed) nav->setViewControllers(kept, false);
+  if (kept.size() != nav->viewControllers().size()) nav->setViewControllers(kept, false);
 }
 
 void StrFundQuickJumpViewController::toolbarAction(ui::Button& button) {
   const int64_t index = button.tag();
-  if (index < 0 || index > 3 || title() == kItems[index]) return;
+  if (index < 0 || index > 3) return;
+  if (kOperations[index] > 0) YRKCommonRequestModule::sharedInstance().addOperationItem(kOperations[index]);
+  if (title() == kItems[index]) return;
   auto page = YRKTradePages::make(kPages[index]);
   if (!page) return;
   fnd::Value args = fnd::Value::dictionary();
@@ -89,145 +88,84 @@ void StrFundQuickJumpViewController::toolbarAction(ui::Button& button) {
 
 template class WTOrderFormBase<StrFundQuickJumpViewController>;
 template class WTQuotedOrderForm<StrFundQuickJumpViewController>;
+template class WTMarketLevelsForm<StrFundQuickJumpViewController>;
 
 void StrFundEntrustBaseController::init() {
   if (isInitialised()) return;
-  StrFundQuickJumpViewController::init();
+  WTMarketLevelsForm::init();
   fundModel_ = std::make_shared<TradeStructuredFundModel>();
-  observeTextChanges();
+}
+
+WTMarketLevelsFrames StrFundEntrustBaseController::levelsFrames(double screenWidth) const {
+  WTMarketLevelsFrames f = WTMarketLevelsFrames::standard(screenWidth);
+  // The shareholder account is chosen by the quote's market and not shown: the rows start at
+  // the top of the form, beside a ladder 185 high.
+  const double w = f.columnWidth;
+  f.code = {10, 40, w, 30};
+  f.name = {10 + w / 2, 40, w / 2 - 5, 30};
+  f.price = {10, 78, w, 30};
+  f.limitY = f.buttonY = 113;
+  f.amount = {10, 144, w, 30};
+  f.available = {10 + w / 2, 144, w / 2 - 5, 30};
+  f.orderValue = {10, 175, w, 19};
+  f.submit = {10, 195, w, 30};
+  f.levels = {w + 20, 40, screenWidth - w - 30, 185};
+  f.codeKeyboard = ui::KeyboardType::Default;
+  f.identifierPrefix = "StrFund";
+  f.orderValueIdentifier = "StrFundMoney";
+  return f;
 }
 
 void StrFundEntrustBaseController::loadUIData() {
-  StrFundQuickJumpViewController::loadUIData();
-  auto self = sharedAs<StrFundEntrustBaseController>();
-  std::weak_ptr<StrFundEntrustBaseController> weak = self;
-  auto root = view();
-  const double W = ui::Screen::main().bounds().width();
-
-  accountField_ = ComboxView::create({10, 40, 185, 28});
-  accountField_->setIdentifier("StrFundAccount");
-  accountField_->setListData(WTDataHelper::getShareHolderAccountList());
-  accountField_->setDelegate(self);
-
-  codeField_ = WTUIUtil::createTextFieldKeyboardType({10, 72, 90, 28}, ui::KeyboardType::NumberPad);
-  codeField_->setPlaceholder("基金代码");
-  codeField_->setIdentifier("StrFundCode");
-  codeField_->setDelegate(self);
-  root->addSubview(codeField_);
-  nameField_ = WTUIUtil::createLabelWithFrameText({105, 72, 90, 28}, "");
-  nameField_->setIdentifier("StrFundName");
-  root->addSubview(nameField_);
-
-  priceField_ = UpdownTextField::create({10, 104, 185, 28});
-  priceField_->setKeyboardType(ui::KeyboardType::DecimalPad);
-  priceField_->setIncrement(0.001f);
-  priceField_->setDigit(3);
-  priceField_->setUpdownDelegate(self);
-  priceField_->setDelegate(self);
-  priceField_->setPlaceholder("委托价格");
-  priceField_->setIdentifier("StrFundPrice");
-  root->addSubview(priceField_);
-
-  auto limit = [&](double x, const char* id) {
-    auto b = ui::Button::buttonWithType(ui::ButtonType::Custom);
-    b->setFrame({x, 134, 90, 18});
-    b->setTitle("--");
-    b->setTitleColor(WTUIUtil::kLabelColor);
-    b->titleLabel()->setFont(gfx::Font::systemFont(12));
-    b->setIdentifier(id);
-    b->addTarget([weak](ui::Control& c, const ui::Event*) {
-      auto page = weak.lock();
-      auto* button = static_cast<ui::Button*>(&c);
-      const std::string text = button->titleForState(ui::ControlState::Normal).value_or("");
-      const auto colon = text.find("：");
-      const std::string price = colon == std::string::npos ? text : text.substr(colon + std::string("：").size());
-      if (page && price != "--" && !price.empty()) page->selectPrice(price);
-    }, ui::ControlEvents::TouchUpInside);
-    root->addSubview(b);
-    return b;
-  };
-  lowPriceVal_ = limit(10, "StrFundLimitDown");
-  highPriceVal_ = limit(105, "StrFundLimitUp");
-
-  availableAmountLabel_ = WTUIUtil::createLabelWithFrameText({10, 154, 60, 18}, "");
-  availableAmountField_ = WTUIUtil::createLabelWithFrameText({70, 154, 125, 18}, "");
-  availableAmountField_->setIdentifier("StrFundAvailable");
-  entrustAmountLabel_ = WTUIUtil::createLabelWithFrameText({10, 174, 60, 28}, "");
-  amountField_ = UpdownTextField::create({70, 174, 125, 28});
-  amountField_->setKeyboardType(ui::KeyboardType::NumberPad);
-  amountField_->setIncrement(100);
-  amountField_->setDigit(0);
-  amountField_->setUpdownDelegate(self);
-  amountField_->setIdentifier("StrFundAmount");
-  moneyLabel_ = WTUIUtil::createLabelWithFrameText({10, 204, 90, 26}, "");
-  moneyLabel_->setFont(gfx::Font::systemFont(12));
-  moneyLabel_->setIdentifier("StrFundMoney");
-  for (const auto& label : {availableAmountLabel_, availableAmountField_, entrustAmountLabel_})
-    label->setFont(gfx::Font::systemFont(13));
-  for (const auto& v : std::vector<ui::ViewPtr>{availableAmountLabel_, availableAmountField_, entrustAmountLabel_,
-                                                amountField_, moneyLabel_})
-    root->addSubview(v);
-
-  submitBtn_ = WTUIUtil::createButtonText({105, 204, 90, 26}, "");
-  submitBtn_->setTag(0);
-  submitBtn_->setIdentifier("StrFundSubmit");
-  submitBtn_->addTarget([weak](ui::Control& c, const ui::Event*) {
-    if (auto page = weak.lock()) page->iconAction(static_cast<const ui::Button&>(c));
-  }, ui::ControlEvents::TouchUpInside);
-  root->addSubview(submitBtn_);
-
-  entrustPriceView_ = QVEntrustPriceView::initWithFrame({200, 40, W - 200, 185});
-  entrustPriceView_->setDelegate(self);
-  root->addSubview(entrustPriceView_);
-  root->addSubview(accountField_);
-
-  auto refresh = ui::Button::buttonWithType(ui::ButtonType::Custom);
-  refresh->setFrame({0, 0, 30, 30});
-  refresh->setIdentifier("StrFundRefresh");
-  tintBarButton(*this, refresh, "nav_refresh", "strFundRefresh");
-  refresh->addTarget([weak](ui::Control&, const ui::Event*) {
-    if (auto page = weak.lock()) page->requestHoldList();
-  }, ui::ControlEvents::TouchUpInside);
-  navigationItem().setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(refresh));
-  UIViewController_KeyboardButton::addCloseButtonToKeyboard(*this);
+  WTMarketLevelsForm::loadUIData();
+  accountField()->setHidden(true);
+  accountField()->setDelegate(sharedAs<StrFundEntrustBaseController>());
+  priceField()->setPlaceholder("委托价格");
 }
 
-void StrFundEntrustBaseController::viewWillAppear(bool animated) {
-  StrFundQuickJumpViewController::viewWillAppear(animated);
-  showHandedCode(stockCode_);
+void StrFundEntrustBaseController::viewWillDisappear(bool animated) {
+  WTMarketLevelsForm::viewWillDisappear(animated);
+  auto& data = DLDataManagement::sharedDLDataManagement();
+  data.setWtfastCode("");
+  data.setWtfastType("");
+  data.setWtfastPrice("");
+  data.setTradePrice("");
 }
 
-void StrFundEntrustBaseController::stopEditing(const fnd::Notification& notification) {
-  if (settingText() || !codeField_) return;
-  if (notification.object.get() == amountField_.get()) return updateMoney();
-  if (notification.object.get() != codeField_.get()) return;
-  if (followCode() == CodeEdit::Complete) requestMarket();
+void StrFundEntrustBaseController::sendStaticDataRequest(const std::string&) {
+  staticDataAnswered(priceData() ? priceData()->priceUnit : 2, 0);
 }
 
 void StrFundEntrustBaseController::comboxViewDidSelectRowAtIndex(ComboxView& box, int32_t) {
   // The quantity one may trade is the chosen account's.
-  if (&box == accountField_.get()) requestAvailableAmount();
+  if (&box == accountField().get()) requestAvailableAmount();
 }
 
-void StrFundEntrustBaseController::updateMoney() {
-  const float money = sfq::floatOf(amountField_->text()) * sfq::floatOf(priceField_->text());
-  moneyLabel_->setText(money > 0 ? fnd::format("%.2f元", static_cast<double>(money)) : "");
-}
-
-void StrFundEntrustBaseController::clearView(bool clearCode) {
-  if (!codeField_) return;
-  clearQuotedFields(clearCode, *amountField_);
-  moneyLabel_->setText("");
-  lowPriceVal_->setTitle("--");
-  highPriceVal_->setTitle("--");
-  entrustPriceView_->clearView();
+void StrFundEntrustBaseController::clearHandOvers() {
   auto& data = DLDataManagement::sharedDLDataManagement();
   data.setWtfastPrice("");
   data.setTradePrice("");
 }
 
+void StrFundEntrustBaseController::setpriceSynchronousWithHQ() {
+  const auto quote = priceData();
+  if (!quote) return;
+  if (priceField()->text().empty() && quote->buysellItems.count() > 5) setEntrustPrice(*quote);
+  const int32_t digits = wmlf::digitsOfUnit(quote->priceUnit);
+  const std::string up = WTDataHelper::formatNumberWithDigit(sfq::floatOf(quote->highPrice.value_or("")), digits);
+  if (upLimitLabel()->text() != up) {
+    upLimitLabel()->setText(up);
+    downLimitLabel()->setText(WTDataHelper::formatNumberWithDigit(sfq::floatOf(quote->lowPrice.value_or("")), digits));
+  }
+  if (availableAmountField()->text().empty()) {
+    setAccountType(quote->accountType.value_or(""));
+    selectAccountOfType();
+    requestAvailableAmount();
+  }
+}
+
 std::string StrFundEntrustBaseController::formProblem() const {
-  return quotedFormProblem(*amountField_);
+  return quotedFormProblem(*amountField());
 }
 
 bool StrFundEntrustBaseController::isFormOfFamily(const ui::ViewController& page) const {
@@ -239,27 +177,16 @@ void StrFundEntrustBaseController::requestQuote(const std::string& code,
   fundModel_->requestQuote(*this, code, std::move(onQuote));
 }
 
-void StrFundEntrustBaseController::showQuote(const TRDPackageData11102& data, int32_t digits) {
-  entrustPriceView_->setPriceData(data, digits);
-  lowPriceVal_->setTitle("跌停：" + data.lowPrice.value_or("--"));
-  highPriceVal_->setTitle("涨停：" + data.highPrice.value_or("--"));
-}
-
-
 std::string StrFundEntrustBaseController::confirmationWith(const char* aboveLimitUp, const char* belowLimitDown,
                                                            const char* aboveMaximum) const {
   std::string text = fnd::format("股票名称：%@\n", stockNameField()->text());
-  text += fnd::format("委托数量：%@\n", amountField_->text());
+  text += fnd::format("委托数量：%@\n", amountField()->text());
   text += fnd::format("委托价格：%@\n", priceField()->text());
-  auto limitOf = [](const ui::Button& b) {
-    const std::string t = b.titleForState(ui::ControlState::Normal).value_or("--");
-    const auto colon = t.find("：");
-    return sfq::floatOf(colon == std::string::npos ? t : t.substr(colon + std::string("：").size()));
-  };
+  // A limit still showing "--" reads as 0.
   const float price = sfq::floatOf(priceField()->text());
-  const float quantity = sfq::floatOf(amountField_->text());
-  if (price > limitOf(*highPriceVal_)) text += aboveLimitUp;
-  else if (price < limitOf(*lowPriceVal_)) text += belowLimitDown;
+  const float quantity = sfq::floatOf(amountField()->text());
+  if (price > sfq::floatOf(upLimitLabel()->text())) text += aboveLimitUp;
+  else if (price < sfq::floatOf(downLimitLabel()->text())) text += belowLimitDown;
   else if (quantity > static_cast<float>(availableAmount_)) text += aboveMaximum;
   text += "是否交易？";
   return text;
@@ -268,7 +195,7 @@ std::string StrFundEntrustBaseController::confirmationWith(const char* aboveLimi
 void StrFundEntrustBaseController::loadPositionList(const std::shared_ptr<SportsLotteryAccordionViewDelegate>& accordion,
                                                     const std::shared_ptr<WTPositionActionDelegate>& actions) {
   const double W = ui::Screen::main().bounds().width(), H = ui::Screen::main().bounds().height();
-  const double y = entrustPriceView_->frame().maxY() + 10;
+  const double y = formBottom() + 10;
   stockGridView_ = WTPositionListView::create({0, y, W, H - y - 44 - 20});
   stockGridView_->setAccordionCellClass<WTStrFundNoExpandCellView>();
   stockGridView_->setAccordionDelegate(accordion);
@@ -293,7 +220,7 @@ void StrFundEntrustBaseController::positionTapped(const ui::IndexPath& mip) {
   clearView(true);
   const fnd::Value& datas = stockGridView_->datas();
   if (mip.row < 0 || static_cast<size_t>(mip.row) >= datas.count()) return;
-  stockCodeField()->setText(TradeStructuredFundModel::fundCode(datas.at(static_cast<size_t>(mip.row))));
+  setTextQuietly(*stockCodeField(), TradeStructuredFundModel::fundCode(datas.at(static_cast<size_t>(mip.row))));
   requestMarket();
 }
 
@@ -307,7 +234,7 @@ void StrFundEntrustBaseController::setDefaultPrice(const TRDPackageData11102& da
   priceField()->setText(WTDataHelper::formatNumberWithDigit(price, data.priceUnit));
   central.setWtfastPrice("");
   central.setTradePrice("");
-  updateMoney();
+  setRMBContent();
 }
 
 // ---- the buy page ----
@@ -316,8 +243,6 @@ void StrFundEntrustBuyController::loadUIData() {
   StrFundEntrustBaseController::loadUIData();
   setTitle("买入");
   amountField()->setPlaceholder("买入量");
-  availableAmountLabel()->setText("可买数量");
-  entrustAmountLabel()->setText("买入数量");
   submitBtn()->setTitle("买入");
   segmentedControl()->setTitleColor(0);
   loadPositionList(sharedAs<StrFundEntrustBuyController>(), sharedAs<StrFundEntrustBuyController>());
@@ -428,16 +353,7 @@ void StrFundEntrustSellController::loadUIData() {
   StrFundEntrustBaseController::loadUIData();
   setTitle("卖出");
   amountField()->setPlaceholder("卖出量");
-  availableAmountLabel()->setText("可卖数量");
-  entrustAmountLabel()->setText("卖出数量");
   submitBtn()->setTitle("卖出");
-  // The sell pages draw in blue.
-  const gfx::Color blue = gfx::Color::fromRGB(53, 114, 241);
-  submitBtn()->setBackgroundColor(blue);
-  for (const auto& v : std::vector<ui::ViewPtr>{stockCodeField(), priceField(), amountField(), entrustPriceView()}) {
-    v->layer()->setBorderColor(blue);
-    v->layer()->setBorderWidth(1);
-  }
   segmentedControl()->setTitleColor(1);
   loadPositionList(sharedAs<StrFundEntrustSellController>(), sharedAs<StrFundEntrustSellController>());
 }

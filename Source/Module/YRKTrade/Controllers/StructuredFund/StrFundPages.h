@@ -2,20 +2,31 @@
 // The structured-fund trade pages under the four-item bar ("买入", "卖出", "撤单", "查询"):
 //
 // - StrFundQuickJumpViewController: the bar (segmentedView of 99 buttons, 30 high) at the top; a
-//   tap pushes (not animated) the buy, sell, cancel page or the query menu unless this page's
-//   title is the item's; when one of these pages appears, the others of another class are taken
-//   off the navigation stack.
-// - StrFundEntrustBaseController: the order form on the order-form base (WTOrderFormBase.h; left column, 185 wide from y 40: shareholder,
-//   code and name, price, the limit-down and limit-up labels ("--" until quoted; a tap sets the
-//   price), the available quantity, the quantity, quantity x price, the submit button) and the
-//   price ladder at (200, 40), 185 high: the five asks ("卖5" to "卖1") over the five bids ("买1"
-//   to "买5"), so the ask the buy page proposes is on screen; a tapped level sets the price. It
-//   follows the code as the stock order pages do (six characters look it up with 11102, a quote
-//   refresh every 5 s while in front); another shareholder account picked in the box asks the
-//   available quantity again. It checks
-//   the form ("无股东账号信息，不能下单", "请输入股票代码", "请输入委托价格", "请输入数量",
-//   "股票代码必须为完整6位") and leaves four hooks: setEntrustPrice, requestAvailableAmount,
-//   submitEntrust, requestHoldList (also the navigation bar's refresh button).
+//   tap records its operation (1350 buy, 1351 sell, 1352 cancel; none for the queries) and pushes
+//   (not animated) the buy or sell page (with its busSellType), the cancel page or the query menu
+//   unless this page's title is the item's. Once one of these pages has appeared, the others of
+//   another class are taken off the navigation stack (removeToRootView); pages outside the
+//   family stay.
+// - StrFundEntrustBaseController: the order form with the market's five levels beside it
+//   (WTMarketLevelsForm.h; identifiers "StrFund" + the form's names, the order value
+//   "StrFundMoney"): the shareholder account box hidden (chosen by the quote's market), from the
+//   top code ("股票代码", the standard keyboard) and name, price stepper, "跌停:" / "涨停:" under their buttons, the quantity with the position
+//   keypad and the available quantity over its right part, the order value ("￥%0.3f"), the
+//   submit button; the side colour from busSellType (0 buy red, 1 sell blue). A full code asks
+//   the quote (11102); its price unit sets the decimals and the step (no static data is asked),
+//   then the five levels (2940, the account type's prefix "SZ", "SH" or none before the code)
+//   follow, again every 5 s while a form of the family is in front. Each levels answer with sell
+//   levels (setpriceSynchronousWithHQ) offers the default price to an empty price field when the
+//   quote has its levels (setEntrustPrice), rewrites the limits from the quote when they differ,
+//   and while the available quantity is empty takes the quote's account type, picks its
+//   shareholder account and asks the quantity (requestAvailableAmount). The checks are the stock
+//   form's ("无股东账号信息，不能下单", "请输入股票代码", "请输入委托价格", "请输入数量",
+//   "股票代码必须为完整6位"). Clearing also forgets the handed-over price (wtfastPrice,
+//   tradePrice); leaving forgets every quick-trade hand-over (wtfastCode, wtfastType, wtfastPrice,
+//   tradePrice). Hooks: setEntrustPrice, requestAvailableAmount, submitEntrust, requestHoldList
+//   (also the navigation bar's refresh button). The levels show the five asks ("卖5" to "卖1") over
+//   the five bids ("买1" to "买5"), both on screen at 375 wide; a tapped level sets the price.
+//   Another shareholder account picked in the box asks the available quantity again.
 // - StrFundEntrustBuyController ("买入", item 0): the default price (ask 1, else latest, else
 //   previous close; a handed-over wtfastPrice first), the maximum quantity (11110, "可买%@股" or
 //   "可买-股"), the confirmation "买入确认" with at most one warning (above limit-up, below
@@ -43,15 +54,13 @@
 #include <string>
 #include <vector>
 
-#include "QVEntrustPriceView.h"
 #include "TradeStructuredFundModel.h"
 #include "UIKit/AlertView.h"
 #include "WTGridView.h"
-#include "WTOrderFormBase.h"
+#include "WTMarketLevelsForm.h"
 #include "WTPositionListView.h"
 #include "WTSegmentViews.h"
 #include "WTViewBaseController.h"
-#include "YRKPageJumpServices.h"
 
 namespace fnd {
 class ClassRegistry;
@@ -61,30 +70,23 @@ namespace yrk {
 
 class TRDPackageListData;
 
-class StrFundQuickJumpViewController : public WTViewBaseController,
-                                       public segmentedViewDelegate,
-                                       public YRKJumpArgumentsReceiver {
+class StrFundQuickJumpViewController : public WTViewBaseController, public segmentedViewDelegate {
   FND_CLASS(StrFundQuickJumpViewController)
 
  public:
   static constexpr const char* kItems[4] = {"买入", "卖出", "撤单", "查询"};
   static constexpr const char* kPages[4] = {"StrFundEntrustBuyController", "StrFundEntrustSellController",
                                             "StrFundWithdrawController", "StrFundSearchMenuController"};
+  // The operations recorded for the items (0: none).
+  static constexpr int64_t kOperations[4] = {1350, 1351, 1352, 0};
 
   void loadUIData() override;
-  void viewWillAppear(bool animated) override;
+  void viewDidAppear(bool animated) override;
   void toolbarAction(ui::Button& button) override;
-  void applyJumpArguments(const fnd::Value& arguments) override;
+  // Takes the family's pages of another class than `keep`'s off the navigation stack.
+  void removeToRootView(const ui::ViewControllerPtr& keep);
 
   const std::shared_ptr<segmentedView>& segmentedControl() const { return segmentedControl_; }
-  const std::string& stockCode() const { return stockCode_; }
-  void setStockCode(const std::string& code) { stockCode_ = code; }
-  int64_t busSellType() const { return busSellType_; }
-  void setBusSellType(int64_t type) { busSellType_ = type; }
-
- protected:
-  std::string stockCode_;
-  int64_t busSellType_ = 0;
 
  private:
   std::shared_ptr<segmentedView> segmentedControl_;
@@ -92,32 +94,21 @@ class StrFundQuickJumpViewController : public WTViewBaseController,
 
 extern template class WTOrderFormBase<StrFundQuickJumpViewController>;
 extern template class WTQuotedOrderForm<StrFundQuickJumpViewController>;
+extern template class WTMarketLevelsForm<StrFundQuickJumpViewController>;
 
-class StrFundEntrustBaseController : public WTQuotedOrderForm<StrFundQuickJumpViewController>,
-                                     public QVEntrustPriceViewDelegate,
+class StrFundEntrustBaseController : public WTMarketLevelsForm<StrFundQuickJumpViewController>,
                                      public ComboxViewDelegate {
   FND_CLASS(StrFundEntrustBaseController)
 
  public:
   void init() override;
   void loadUIData() override;
-  void viewWillAppear(bool animated) override;
+  void viewWillDisappear(bool animated) override;
+  void setpriceSynchronousWithHQ() override;
 
-  void stopEditing(const fnd::Notification& notification) override;
-  void clearView(bool clearCode) override;
-  void selectPrice(const std::string& price) override { WTQuotedOrderForm::selectPrice(price); }
+  const std::shared_ptr<ui::Label>& lowPriceVal() const { return downLimitLabel(); }
+  const std::shared_ptr<ui::Label>& highPriceVal() const { return upLimitLabel(); }
   void comboxViewDidSelectRowAtIndex(ComboxView& box, int32_t row) override;
-
-  virtual void requestHoldList() {}
-
-  const std::shared_ptr<ui::Button>& lowPriceVal() const { return lowPriceVal_; }
-  const std::shared_ptr<ui::Button>& highPriceVal() const { return highPriceVal_; }
-  const std::shared_ptr<UpdownTextField>& amountField() const { return amountField_; }
-  const std::shared_ptr<ui::Label>& availableAmountLabel() const { return availableAmountLabel_; }
-  const std::shared_ptr<ui::Label>& entrustAmountLabel() const { return entrustAmountLabel_; }
-  const std::shared_ptr<ui::Label>& moneyLabel() const { return moneyLabel_; }
-  const std::shared_ptr<ui::Button>& submitBtn() const { return submitBtn_; }
-  const std::shared_ptr<QVEntrustPriceView>& entrustPriceView() const { return entrustPriceView_; }
   const TradeStructuredFundModel& fundModel() const { return *fundModel_; }
   const std::shared_ptr<WTPositionListView>& stockGridView() const { return stockGridView_; }
   // The confirmation's text: name, quantity, price, the first warning that applies (price above
@@ -127,7 +118,11 @@ class StrFundEntrustBaseController : public WTQuotedOrderForm<StrFundQuickJumpVi
   void requestPageData(int64_t start, int64_t num);
 
  protected:
-  void updateMoney();
+  WTMarketLevelsFrames levelsFrames(double screenWidth) const override;
+  bool buySide() const override { return busSellType() == 0; }
+  // The decimals are the quote's price unit: no static data is asked.
+  void sendStaticDataRequest(const std::string& marketCode) override;
+  void clearHandOvers() override;
   // The position list under the ladder; the page its delegates.
   void loadPositionList(const std::shared_ptr<SportsLotteryAccordionViewDelegate>& accordion,
                         const std::shared_ptr<WTPositionActionDelegate>& actions);
@@ -140,16 +135,8 @@ class StrFundEntrustBaseController : public WTQuotedOrderForm<StrFundQuickJumpVi
   std::string formProblem() const override;
   bool isFormOfFamily(const ui::ViewController& page) const override;
   void requestQuote(const std::string& code, TradeRequestHelper::TypedHandler<TRDPackageData11102> onQuote) override;
-  // The ladder and the limit prices of a quote.
-  void showQuote(const TRDPackageData11102& data, int32_t digits) override;
-  void updateOrderAmount() override { updateMoney(); }
 
  private:
-  std::shared_ptr<ui::Button> lowPriceVal_, highPriceVal_;
-  std::shared_ptr<ui::Label> availableAmountLabel_, entrustAmountLabel_, moneyLabel_;
-  std::shared_ptr<UpdownTextField> amountField_;
-  std::shared_ptr<ui::Button> submitBtn_;
-  std::shared_ptr<QVEntrustPriceView> entrustPriceView_;
   std::shared_ptr<TradeStructuredFundModel> fundModel_;
   std::shared_ptr<WTPositionListView> stockGridView_;
 };
@@ -187,6 +174,8 @@ class StrFundEntrustSellController : public StrFundEntrustBaseController, public
   FND_CLASS(StrFundEntrustSellController)
 
  public:
+  // A sell form draws in the sell colours unless its opener says otherwise.
+  StrFundEntrustSellController() { setBusSellType(1); }
   static constexpr char kAboveLimitUp[] = "卖出的价格高于涨停价,交易可能不会成功!\n";
   static constexpr char kBelowLimitDown[] = "卖出的价格低于跌停价,交易可能不会成功!\n";
   static constexpr char kAboveMaximum[] = "卖出数量大于最大可卖,交易可能不会成功!\n";

@@ -10,16 +10,24 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "Graphics/testing/ImageCompare.h"
 #include "SimExchange.h"
+#include "SimExchangeServer.h"
 #include "TestSupport/SourcePath.h"
 #include "UIKit/Render.h"
+#include "UIKit/Keyboard.h"
+#include "WTDataHelper.h"
+#include "WTStructuredFundCells.h"
+#include "YRKCommonRequestModule.h"
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "YRKUIThemeManger.h"
+#include "subType103Item.h"
 #include "testing/TradeTabTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace StrFundPages_test {
@@ -33,13 +41,15 @@ class StrFundPagesTest : public TradeTabTest {
   void SetUp() override {
     TradeTabTest::SetUp();
     peers.setExchange(exchange, [] { return kAt; });
+    quillon::peers::SimExchangeServer::install(market, exchange, [] { return kAt; });
   }
   template <class Page>
   std::shared_ptr<Page> open(const std::string& code = "") {
     EXPECT_TRUE(logIn());
     auto page = std::dynamic_pointer_cast<Page>(YRKTradePages::make(std::string(Page::staticClassName())));
     EXPECT_TRUE(page);
-    if (page && !code.empty()) page->setStockCode(code);
+    if constexpr (std::is_base_of_v<StrFundEntrustBaseController, Page>)
+      if (page && !code.empty()) page->setStockCode(code);
     show(CMViewController::create<CMViewController>());
     push(page);
     return page;
@@ -123,19 +133,19 @@ TEST_F(StrFundPagesTest, DefaultPriceAndTheConfirmationsWarnings) {
     const char* warning;
   };
   const Case cases[] = {
-      {"above limit-up and the maximum: only limit-up", "1.200", "9000", "涨停：1.100", "跌停：0.900", 100,
+      {"above limit-up and the maximum: only limit-up", "1.200", "9000", "1.100", "0.900", 100,
        StrFundEntrustBuyController::kAboveLimitUp},
       {"limits not known yet", "1.000", "100", "--", "--", 1000, StrFundEntrustBuyController::kAboveLimitUp},
-      {"below limit-down", "0.800", "100", "涨停：1.100", "跌停：0.900", 1000, StrFundEntrustBuyController::kBelowLimitDown},
-      {"above the maximum", "1.000", "600", "涨停：1.100", "跌停：0.900", 500, StrFundEntrustBuyController::kAboveMaximum},
-      {"nothing", "1.000", "100", "涨停：1.100", "跌停：0.900", 500, ""},
+      {"below limit-down", "0.800", "100", "1.100", "0.900", 1000, StrFundEntrustBuyController::kBelowLimitDown},
+      {"above the maximum", "1.000", "600", "1.100", "0.900", 500, StrFundEntrustBuyController::kAboveMaximum},
+      {"nothing", "1.000", "100", "1.100", "0.900", 500, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     page->priceField()->setText(c.price);
     page->amountField()->setText(c.quantity);
-    page->highPriceVal()->setTitle(c.up);
-    page->lowPriceVal()->setTitle(c.down);
+    page->highPriceVal()->setText(c.up);
+    page->lowPriceVal()->setText(c.down);
     page->setAvailableAmount(c.maximum);
     const std::string text = page->confirmationText();
     EXPECT_EQ(text.substr(text.rfind("\n", text.size() - 6) + 1 - (std::string(c.warning).empty() ? 0 : std::string(c.warning).size())),
@@ -146,6 +156,7 @@ TEST_F(StrFundPagesTest, DefaultPriceAndTheConfirmationsWarnings) {
 TEST_F(StrFundPagesTest, ARefusedOrLostOrderKeepsTheFormAndATappedPositionFillsItsOwnCode) {
   auto page = open<StrFundEntrustBuyController>("150101");
   ASSERT_TRUE(quoted(*page));
+  EXPECT_NE(page->availableAmountField()->text(), "可买-股");
   ASSERT_TRUE(until([&] { return page->stockGridView()->datas().count() == 5; }));
   page->amountField()->setText("150");
   // The grid's progress display takes the touches until it has faded.
@@ -159,7 +170,7 @@ TEST_F(StrFundPagesTest, ARefusedOrLostOrderKeepsTheFormAndATappedPositionFillsI
   ASSERT_TRUE(tapIn("提示信息", "确定"));
   pass(1);
 
-  // The child of the Shanghai family: its own code, not the family's.
+  // The child of the Shanghai family: its own code, not the family's, quoted on its own market.
   const fnd::Value& datas = page->stockGridView()->datas();
   int64_t index = -1;
   for (size_t i = 0; i < datas.count(); ++i)
@@ -172,6 +183,8 @@ TEST_F(StrFundPagesTest, ARefusedOrLostOrderKeepsTheFormAndATappedPositionFillsI
   EXPECT_TRUE(until([&] { return page->stockNameField()->text() == "沪环B"; }));
   ASSERT_TRUE(quoted(*page));
   EXPECT_NE(page->availableAmountField()->text(), "可买-股");
+  EXPECT_EQ(page->accountField()->textField()->text(), "沪A A123456789");
+  EXPECT_EQ(page->entrustPriceView()->priceLabels().at(4)->text(), "1.089");
 
   // Taken by the gateway, the connection cut before the answer: the outcome is unknown (it is
   // looked up under "撤单"), the form stays, and the order is not sent again on reconnecting.
@@ -234,16 +247,17 @@ TEST_F(StrFundPagesTest, TheLadderShowsBothSidesAndAnotherAccountAsksTheQuantity
     EXPECT_EQ(page->priceField()->text(), price);
   }
 
-  const auto& box = *page->accountField();
+  auto& box = *page->accountField();
   ASSERT_GE(box.listData().size(), 2u);
   const int32_t other = box.selectedRow() == 0 ? 1 : 0;
   // The maximum the tapped prices asked has come back before the account changes.
   pass(1);
   const size_t before = peers.gateway().receivedCount(11110);
-  ASSERT_TRUE(driver.tap(*box.imageBtn()));
+  // The box is hidden on this form (the quote's market picks the account): the pick goes through
+  // its list as a tapped row would.
+  ASSERT_TRUE(box.isHidden());
+  box.didSelectRowAtIndexPath(*box.listView(), ui::IndexPath(0, other));
   driver.runUntilIdle();
-  auto row = box.listView()->cellForRowAtIndexPath(ui::IndexPath(0, other));
-  ASSERT_TRUE(row && driver.tap(*row));
   EXPECT_EQ(box.selectedRow(), other);
   ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11110) == before + 1; }));
   // The gateway records the request's body a moment after it counts it.
@@ -287,23 +301,196 @@ TEST_F(StrFundPagesTest, CancelPageListsCancelsAndReloads) {
   EXPECT_TRUE(until([&] { return page->stockGridView()->responseData().count() == 0; }));
 }
 
-// The bar pushes the cancel page over the buy page; appearing, it takes the buy page off.
+// The bar's items, tapped: each records its operation and pushes its page with its side; once a
+// page has appeared the family's pages of other classes are gone, the page under them stays.
 TEST_F(StrFundPagesTest, TheBarSwitchesPagesAndKeepsOneOfThem) {
   auto page = open<StrFundEntrustBuyController>();
-  auto cancel = page->segmentedControl()->viewWithTag(2);
-  auto button = std::dynamic_pointer_cast<ui::Button>(cancel);
-  ASSERT_TRUE(button);
-  page->toolbarAction(*button);
-  driver.runUntilIdle();
+  auto uses = [](int64_t funcId) {
+    int64_t n = 0;
+    for (const fnd::Value& v : YRKCommonRequestModule::sharedInstance().accountCommList().items())
+      if (auto item = v.objectAs<subType103Item>(); item && item->funcId() == funcId) n += item->usetimes();
+    return n;
+  };
+  const int64_t buys = uses(1350), sells = uses(1351), cancels = uses(1352);
+  auto tapItem = [&](int64_t tag) {
+    ASSERT_TRUE(until([&] { return !busy(); }));  // the positions' progress display takes the touches
+    auto jump = std::dynamic_pointer_cast<StrFundQuickJumpViewController>(top());
+    ASSERT_TRUE(jump) << topName();
+    auto button = jump->segmentedControl()->buttonWithTag(tag);
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(driver.tap(*button));
+    driver.runUntilIdle();
+  };
+  // Its own item is recorded and opens nothing.
+  tapItem(0);
+  EXPECT_EQ(top(), page);
+  tapItem(1);
+  auto sell = topAs<StrFundEntrustSellController>();
+  ASSERT_TRUE(sell) << topName();
+  EXPECT_EQ(sell->busSellType(), 1);
+  tapItem(0);
+  auto buy = topAs<StrFundEntrustBuyController>();
+  ASSERT_TRUE(buy) << topName();
+  EXPECT_NE(buy, page);
+  EXPECT_EQ(buy->busSellType(), 0);
+  // One order page above the page the family was opened from.
+  auto stack = shell->nav->viewControllers();
+  ASSERT_EQ(stack.size(), 2u);
+  EXPECT_EQ(stack[1], buy);
+  tapItem(2);
   EXPECT_EQ(topName(), "StrFundWithdrawController");
-  for (const auto& p : shell->nav->viewControllers()) EXPECT_NE(p.get(), page.get());
-  // Its own item does nothing.
-  auto withdraw = topAs<StrFundWithdrawController>();
-  auto own = std::dynamic_pointer_cast<ui::Button>(withdraw->segmentedControl()->viewWithTag(2));
-  withdraw->toolbarAction(*own);
-  EXPECT_EQ(top(), withdraw);
+  EXPECT_EQ(shell->nav->viewControllers().size(), 2u);
+  tapItem(3);
+  EXPECT_EQ(topName(), "StrFundSearchMenuController");
+  EXPECT_EQ(shell->nav->viewControllers().size(), 2u);
+  EXPECT_EQ(uses(1350), buys + 2);
+  EXPECT_EQ(uses(1351), sells + 1);
+  EXPECT_EQ(uses(1352), cancels + 1);
 }
 
+// The sell form on the trade quote and the market's levels: the sixth digit asks the quote, whose
+// price unit sets the decimals; the levels of the Shenzhen code follow and refresh every 5 s on
+// the market only while the form is in front; limits, account and sellable quantity come with
+// them. Then the code, quantity, limit and position-key rules.
+TEST_F(StrFundPagesTest, TheSixthDigitQuotesAndTheLevelsRefreshInFront) {
+  auto page = open<StrFundEntrustSellController>();
+  EXPECT_EQ(page->stockCodeField()->placeholder(), "股票代码");
+  EXPECT_TRUE(page->accountField()->isHidden());
+  ASSERT_TRUE(driver.typeText(*page->stockCodeField(), "15010"));
+  EXPECT_EQ(peers.gateway().receivedCount(11102), 0u);
+  ASSERT_TRUE(driver.typeText(*page->stockCodeField(), "0"));
+  EXPECT_FALSE(page->stockCodeField()->isEditing());
+  ASSERT_TRUE(quoted(*page));
+  EXPECT_EQ(peers.gateway().receivedCount(11102), 1u);
+  EXPECT_EQ(market.receivedCount(2939), 0u);
+  bool shenzhen = false;
+  for (const auto& packet : market.receivedPackets())
+    if (packet.type == 2940) shenzhen = shenzhen || std::string(packet.body.begin(), packet.body.end()).find("SZ150100") != std::string::npos;
+  EXPECT_TRUE(shenzhen);
+
+  const TRDPackageData11102& quote = *page->priceData();
+  ASSERT_EQ(quote.priceUnit, 3);
+  EXPECT_EQ(page->priceField()->digit(), 3);
+  EXPECT_FLOAT_EQ(static_cast<float>(page->priceField()->increment()), 0.001f);
+  EXPECT_EQ(page->highPriceVal()->text(), WTDataHelper::formatNumberWithDigit(std::stod(*quote.highPrice), 3));
+  EXPECT_EQ(page->lowPriceVal()->text(), WTDataHelper::formatNumberWithDigit(std::stod(*quote.lowPrice), 3));
+  // "卖1" (row 4) and "买1" (row 5) from the market, as the trade quote has them.
+  EXPECT_EQ(page->entrustPriceView()->priceLabels()[4]->text(), quote.level(5)->price);
+  EXPECT_EQ(page->entrustPriceView()->priceLabels()[5]->text(), quote.level(0)->price);
+  EXPECT_EQ(page->availableAmountField()->text(), "可卖5000股");
+
+  const size_t first = market.receivedCount(2940);
+  for (size_t refresh = 1; refresh <= 2; ++refresh) {
+    pass(5.1);
+    EXPECT_TRUE(fnd::RunLoop::main().runUntil([&] { return market.receivedCount(2940) >= first + refresh; }, 30));
+  }
+  EXPECT_EQ(market.receivedCount(2940), first + 2);
+  EXPECT_EQ(peers.gateway().receivedCount(11102), 1u);
+  // Covered: no refresh, and the quick-trade hand-overs are forgotten.
+  data->setWtfastCode("150100");
+  data->setWtfastType("1");
+  data->setWtfastPrice("1.000");
+  push(CMViewController::create<CMViewController>());
+  const size_t covered = market.receivedCount(2940);
+  pass(11);
+  EXPECT_EQ(market.receivedCount(2940), covered);
+  EXPECT_EQ(data->wtfastCode(), "");
+  EXPECT_EQ(data->wtfastType(), "");
+  EXPECT_EQ(data->wtfastPrice(), "");
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+
+  // Quantity x price with three decimals; a tenth digit of quantity is cut.
+  const std::string price = page->priceField()->text();
+  ASSERT_TRUE(driver.typeText(*page->amountField(), "1000"));
+  EXPECT_EQ(page->RMBLabel()->text(), "￥" + fnd::format("%0.3f", 1000 * std::stod(price)));
+  page->amountField()->setText("");
+  ASSERT_TRUE(driver.typeText(*page->amountField(), "1234567890"));
+  EXPECT_EQ(page->amountField()->text(), "123456789");
+
+  // A limit still "--" leaves the price, but the value line and the quantity are asked again.
+  page->downLimitLabel()->setText("--");
+  page->amountField()->setText("100");
+  page->RMBLabel()->setText("");
+  const size_t asks = peers.gateway().receivedCount(11146);
+  ASSERT_TRUE(until([&] { return !busy(); }));
+  ASSERT_TRUE(driver.tap(*page->downLimitButton()));
+  EXPECT_EQ(page->priceField()->text(), price);
+  EXPECT_EQ(page->RMBLabel()->text(), "￥" + fnd::format("%0.3f", 100 * std::stod(price)));
+  EXPECT_TRUE(until([&] { return peers.gateway().receivedCount(11146) == asks + 1; }));
+  ASSERT_TRUE(driver.tap(*page->upLimitButton()));
+  EXPECT_EQ(page->priceField()->text(), page->upLimitLabel()->text());
+
+  // Position keys: the sellable quantity times the share, down to whole hundreds.
+  struct Key {
+    int32_t available;
+    double scale;
+    const char* quantity;
+  };
+  for (const Key& k : {Key{1250, 0.5, "600"}, Key{250, 0.5, "100"}, Key{99, 1, "0"}, Key{99, 0.25, "0"}, Key{900, 1.0 / 3, "300"}}) {
+    page->setAvailableAmount(k.available);
+    page->YRKKeyPadViewPosition(*page->keyPad(), k.scale);
+    EXPECT_EQ(page->amountField()->text(), k.quantity) << k.available << " x " << k.scale;
+  }
+
+  // A digit deleted: the form empties but for the code; a seventh character is cut, unasked.
+  page->stockCodeField()->becomeFirstResponder();
+  ASSERT_TRUE(ui::Keyboard::shared().deleteBackward());
+  EXPECT_EQ(page->stockCodeField()->text(), "15010");
+  for (const auto& label : {page->stockNameField(), page->availableAmountField(), page->RMBLabel()})
+    EXPECT_EQ(label->text(), "");
+  EXPECT_EQ(page->priceField()->text(), "");
+  EXPECT_EQ(page->amountField()->text(), "");
+  EXPECT_EQ(page->highPriceVal()->text(), "--");
+  EXPECT_EQ(page->entrustPriceView()->priceLabels()[4]->text(), "");
+  ASSERT_TRUE(driver.typeText(*page->stockCodeField(), "0"));
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11102) == 2 && quoted(*page); }))
+      << peers.gateway().receivedCount(11102);
+  page->stockCodeField()->becomeFirstResponder();
+  ASSERT_TRUE(driver.typeText(*page->stockCodeField(), "9"));
+  EXPECT_EQ(page->stockCodeField()->text(), "150100");
+  EXPECT_FALSE(page->stockCodeField()->isEditing());
+  pass(1);
+  EXPECT_EQ(peers.gateway().receivedCount(11102), 2u);
+}
+
+// A structured-fund row: coloured by its profit or loss; a row used again for a record without
+// price or cost shows no yield of the record before.
+TEST(StrFundPositionCells, ColoursByProfitAndNoYieldLeftFromAnEarlierRecord) {
+  auto cell = WTPositionAccordionCell::make<WTStructuredFundCellView>("PositionAccordion");
+  EXPECT_TRUE(cell->needExpand());
+  EXPECT_FALSE(WTPositionAccordionCell::make<WTStrFundNoExpandCellView>("PositionAccordion")->needExpand());
+  struct Case {
+    const char* profit;
+    gfx::Color colour;
+  };
+  for (const Case& c : {Case{"0.00", gfx::Color::black()}, Case{"-0.01", gfx::Color::fromRGB(53, 114, 241)},
+                        Case{"12.50", WTPositionAccordionCell::profitColor("1")}}) {
+    cell->setData(fnd::Value::dictionary({{"1091", "稳进分级A"}, {"1064", c.profit}, {"1062", "1.000"}, {"1181", "1.050"}}));
+    for (const auto& label : {cell->nameLabel, cell->marketValueLabel, cell->waningLabel, cell->yieldsLabel,
+                              cell->positionLabel, cell->usableLabel, cell->costLabel, cell->priceLabel})
+      EXPECT_EQ(label->textColor(), c.colour) << c.profit;
+    EXPECT_EQ(cell->yieldsLabel->text(), "5.00%");
+  }
+  cell->setData(fnd::Value::dictionary({{"1091", "进取分级B"}, {"1064", "1.00"}, {"1062", "1.000"}}));
+  EXPECT_EQ(cell->yieldsLabel->text(), "");
+  EXPECT_EQ(cell->nameLabel->text(), "进取分级B");
+}
+
+// The header's four columns at 375 points: (width - 40) / 4 from 20.
+TEST(StrFundPositionCells, HeaderColumnsAt375) {
+  auto header = WTPositionHeaderView::make<WTStructuredFundHeadView>({0, 0, 375, 30});
+  std::vector<std::shared_ptr<ui::Label>> labels;
+  for (const auto& v : header->subviews())
+    if (auto l = std::dynamic_pointer_cast<ui::Label>(v)) labels.push_back(l);
+  ASSERT_EQ(labels.size(), 4u);
+  const char* titles[] = {"名称/市值", "持仓/可用", "成本/现价", "盈亏/收益率"};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(labels[i]->text(), titles[i]);
+    EXPECT_EQ(labels[i]->frame(), (gfx::Rect{20 + 83.75 * static_cast<double>(i), 0, 83.75, 30}));
+    EXPECT_EQ(labels[i]->textAlignment(), i == 0 ? gfx::TextAlignment::Left : gfx::TextAlignment::Right);
+  }
+}
 
 TEST_F(StrFundPagesTest, SellPageProposesTheBidAndSellsWhatIsHeld) {
   auto page = open<StrFundEntrustSellController>("150100");
@@ -335,7 +522,7 @@ TEST_F(StrFundPagesTest, SellPageProposesTheBidAndSellsWhatIsHeld) {
 
 TEST_F(StrFundPagesTest, SellingMoreThanHeldIsWarnedAndRefused) {
   // Not held: nothing may be sold, and any quantity is warned about.
-  auto page = open<StrFundEntrustSellController>("502011");
+  auto page = open<StrFundEntrustSellController>("510100");
   ASSERT_TRUE(quoted(*page));
   EXPECT_EQ(page->availableAmountField()->text(), "可卖-股");
   page->amountField()->setText("100");
@@ -391,7 +578,7 @@ TEST_F(StrFundPagesTest, TheQueryMenuOpensTodaysAndTheRangesLists) {
 
 TEST_F(StrFundPagesTest, GoldensOfTheBuySellAndCancelPages) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
     themes.changeThemeWithIndex(theme);
@@ -414,7 +601,6 @@ TEST_F(StrFundPagesTest, GoldensOfTheBuySellAndCancelPages) {
     EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("StrFundCancel_" + themeName + ".png"), 8, 0.01));
     resetTradeState();
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace StrFundPages_test

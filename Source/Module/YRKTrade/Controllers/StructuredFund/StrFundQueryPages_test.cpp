@@ -18,6 +18,7 @@
 #include "UIKit/UITest.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace StrFundQueryPages_test {
@@ -135,7 +136,7 @@ TEST_F(StrFundQueryTest, ARefusedPageKeepsTheRowsShown) {
 
 TEST_F(StrFundQueryTest, GoldensOfTheMenuAndAList) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
     themes.changeThemeWithIndex(theme);
@@ -153,7 +154,6 @@ TEST_F(StrFundQueryTest, GoldensOfTheMenuAndAList) {
         << themeName;
     resetTradeState();
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace StrFundQueryPages_test

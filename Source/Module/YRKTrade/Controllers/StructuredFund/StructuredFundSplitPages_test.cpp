@@ -20,6 +20,7 @@
 #include "UIViewController+KeyboardManager.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace StructuredFundSplitPages_test {
@@ -235,7 +236,7 @@ TEST(StructuredFundCellTest, WhatARowShowsByFundType) {
 
 TEST_F(SplitPagesTest, GoldensOfSplitAndMerge) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
     themes.changeThemeWithIndex(theme);
@@ -250,7 +251,6 @@ TEST_F(SplitPagesTest, GoldensOfSplitAndMerge) {
     EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("StrFundMerge_" + themeName + ".png"), 8, 0.01));
     resetTradeState();
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace StructuredFundSplitPages_test

@@ -21,6 +21,7 @@
 #include "StructuredFundSplitPages.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace StructuredFundViewController_test {
@@ -171,7 +172,7 @@ TEST_F(StructuredFundPageTest, ActionRowsOpenThePagesWithTheRecordsCodes) {
   auto page = open();
   auto codeOf = [](const ui::ViewControllerPtr& p) -> std::string {
     if (auto sg = std::dynamic_pointer_cast<StrFundOrderBase>(p)) return sg->stockCode();
-    if (auto form = std::dynamic_pointer_cast<StrFundQuickJumpViewController>(p)) return form->stockCode();
+    if (auto form = std::dynamic_pointer_cast<StrFundEntrustBaseController>(p)) return form->stockCode();
     if (auto split = std::dynamic_pointer_cast<StructuredBaseViewController>(p)) return split->fundCode();
     return "-";
   };
@@ -235,7 +236,7 @@ TEST_F(StructuredFundPageTest, TheToolButtonsOpenTheirPages) {
     auto pushed = top();
     EXPECT_EQ(std::string(pushed->className()), c.pageName);
     if (c.side >= 0) {
-      auto form = std::dynamic_pointer_cast<StrFundQuickJumpViewController>(pushed);
+      auto form = std::dynamic_pointer_cast<StrFundEntrustBaseController>(pushed);
       ASSERT_TRUE(form);
       EXPECT_EQ(form->busSellType(), c.side);
     }
@@ -261,7 +262,7 @@ TEST_F(StructuredFundPageTest, APositionFailureIsShownAndTheRowsStay) {
 
 TEST_F(StructuredFundPageTest, GoldensWithAnOpenActionRow) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
     themes.changeThemeWithIndex(theme);
@@ -272,7 +273,6 @@ TEST_F(StructuredFundPageTest, GoldensWithAnOpenActionRow) {
         << themeName;
     resetTradeState();
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace StructuredFundViewController_test

@@ -15,6 +15,7 @@
 #include "WTTradeLoginController.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeMenuTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace QVChangeAccountPass_test {
@@ -176,7 +177,7 @@ TEST_F(AffiliatedPasswordTest, ARefusalShowsTheBrokersTextKeepsTheLoginAndTheFie
 
 TEST_F(AffiliatedPasswordTest, LayoutAndGoldens) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
   ASSERT_TRUE(logInAffiliated());
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
@@ -195,7 +196,6 @@ TEST_F(AffiliatedPasswordTest, LayoutAndGoldens) {
         gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("AffiliatedPassword_" + themeName + ".png"), 8, 0.01))
         << themeName;
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace QVChangeAccountPass_test

@@ -23,6 +23,7 @@
 #include "YRKUIThemeManger.h"
 #include "testing/OfflineBookTestSupport.h"
 #include "testing/TradeMenuTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace QVEntrustPages_test {
@@ -532,7 +533,7 @@ TEST(QVEntrustOrdering, ByMarketValueOnlyWithItsColumnLaterEqualsFirst) {
 
 TEST_F(QVPagesTest, Goldens) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
   ASSERT_TRUE(logInAffiliated());
   auto menu = std::dynamic_pointer_cast<WTMenuViewController>(YRKTradePages::make(YRKTradePages::kAffiliatedMenu));
@@ -571,7 +572,6 @@ TEST_F(QVPagesTest, Goldens) {
     shell->nav->popToRootViewController(false);
     driver.runUntilIdle();
   }
-  themes.changeThemeWithIndex(start);
 }
 
 // The positions grids of a top brokerage page by 15 rows: the offline book keeps every position of
@@ -622,30 +622,31 @@ TEST_F(QVPagesTest, GridGoldensOfATopBrokerage) {
   ASSERT_TRUE(logInTopBrokerage());
   ASSERT_TRUE(QVEntrustPositionsPage::wantsGrid());
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
-  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
-    themes.changeThemeWithIndex(theme);
-    show(CMViewController::create<CMViewController>());
-    auto sell = std::dynamic_pointer_cast<QVEntrustSellController>(
-        WTMenuBases::page("QVEntrustSellController", fnd::Value::dictionary({{"busSellType", int64_t(1)}})));
-    ASSERT_TRUE(sell);
-    push(sell);
-    ASSERT_TRUE(sell->stockTop10GridView());
-    ASSERT_TRUE(until([&] { return sell->stockTop10GridView()->responseData().count() > 0 && !busy(); }));
-    EXPECT_TRUE(sell->stockGridView()->isHidden());
-    // A tapped grid row fills the code.
-    ASSERT_TRUE(tapGridRow(*sell->stockTop10GridView(), 0));
-    EXPECT_EQ(sell->stockCodeField()->text(),
-              WTDataHelper::recordText(sell->stockTop10GridView()->responseData().at(0)["1036"]));
-    ASSERT_TRUE(quoted(*sell));
-    pass(1);
-    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("QVSellGrid_" + themeName + ".png"), 8, 0.01))
-        << themeName;
-    shell->nav->popToRootViewController(false);
-    driver.runUntilIdle();
+  {
+    const ScopedThemeRestore keptTheme;
+    for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+      themes.changeThemeWithIndex(theme);
+      show(CMViewController::create<CMViewController>());
+      auto sell = std::dynamic_pointer_cast<QVEntrustSellController>(
+          WTMenuBases::page("QVEntrustSellController", fnd::Value::dictionary({{"busSellType", int64_t(1)}})));
+      ASSERT_TRUE(sell);
+      push(sell);
+      ASSERT_TRUE(sell->stockTop10GridView());
+      ASSERT_TRUE(until([&] { return sell->stockTop10GridView()->responseData().count() > 0 && !busy(); }));
+      EXPECT_TRUE(sell->stockGridView()->isHidden());
+      // A tapped grid row fills the code.
+      ASSERT_TRUE(tapGridRow(*sell->stockTop10GridView(), 0));
+      EXPECT_EQ(sell->stockCodeField()->text(),
+                WTDataHelper::recordText(sell->stockTop10GridView()->responseData().at(0)["1036"]));
+      ASSERT_TRUE(quoted(*sell));
+      pass(1);
+      EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("QVSellGrid_" + themeName + ".png"), 8, 0.01))
+          << themeName;
+      shell->nav->popToRootViewController(false);
+      driver.runUntilIdle();
+    }
   }
-  themes.changeThemeWithIndex(start);
 
   // The positions in the grid: a row's operation bar lies on a cover of the window; "卖出"
   // puts both away and opens the sell page for the row.

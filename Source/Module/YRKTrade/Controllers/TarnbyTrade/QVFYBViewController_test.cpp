@@ -18,6 +18,7 @@
 #include "YRKUIThemeManger.h"
 #include "testing/AdvertisementTestSupport.h"
 #include "testing/TradeTabTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace QVFYBViewController_test {
@@ -422,7 +423,7 @@ TEST(CashProductRowTest, KindsAmountsColoursAndFrames) {
 
 TEST_F(CashProductDetailTest, Goldens) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
   ASSERT_TRUE(logIn());
   openFundAccount();
@@ -450,7 +451,6 @@ TEST_F(CashProductDetailTest, Goldens) {
     EXPECT_EQ(detail->positionListView()->datas().count(), 3u);
     EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("CashProductDetail_" + themeName + ".png"), 8, 0.01));
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace QVFYBViewController_test

@@ -27,6 +27,7 @@
 #include "YRKTradeDataRequest.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeMenuTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace QVGatewayPages_test {
@@ -471,7 +472,7 @@ TEST_F(QVGatewayPagesTest, BankTransfersSendTheEncodedPasswordsAndAreToldTheirOu
 
 TEST_F(QVGatewayPagesTest, Goldens) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
   ASSERT_TRUE(logInToMenu());
   // A buy resting at the day's limit-down price, for the cancellation list.
@@ -501,7 +502,6 @@ TEST_F(QVGatewayPagesTest, Goldens) {
     shell->nav->popViewController(false);
     driver.runUntilIdle();
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace QVGatewayPages_test

@@ -14,6 +14,7 @@
 #include "YRKTradePages.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeMenuTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace QVMenuPages_test {
@@ -33,7 +34,7 @@ TEST(QVMoreMenuRows, EachKindOfLoginItsRows) {
   for (const auto& c : cases) EXPECT_EQ(QVMoreMenuController::rowsFor(c.kind), c.rows);
 }
 
-class QVMenusTest : public TradeMenuTest {
+class QVMenusTest : public TradeGoldenTest<TradeMenuTest> {
  protected:
   bool logInAffiliated() {
     return logIn(TradePeers::kAffiliatedAccount, TradePeers::kAffiliatedPassword, 0, TradePeers::kAffiliatedBroker,
@@ -134,24 +135,14 @@ TEST_F(QVMenusTest, TheProductsMenuOpensEachFamilyAndWaitsForTheLogin) {
 
 TEST_F(QVMenusTest, GoldensOfTheMoreAndProductsMenus) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  struct RestoreTheme {
-    YRKUIThemeManger& themes;
-    uint64_t index;
-    ~RestoreTheme() { themes.changeThemeWithIndex(index); }
-  } restoreTheme{themes, themes.themeIndex()};
-  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
-  auto check = [&](const std::string& name) {
-    until([&] { return !busy(); });
-    pass(1);
-    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / (name + ".png"), 8, 0.01)) << name;
-  };
+  const ScopedThemeRestore keptTheme;
   ASSERT_TRUE(logInAffiliated());
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
     themes.changeThemeWithIndex(theme);
     open<QVMoreMenuController>("QVMoreMenuController");
-    check("QVMoreMenu_" + themeName);
+    checkGolden(__FILE__, "QVMoreMenu_" + themeName);
     open<QVAddMenuController>("QVAddMenuController");
-    check("QVAddMenu_" + themeName);
+    checkGolden(__FILE__, "QVAddMenu_" + themeName);
   }
 }
 

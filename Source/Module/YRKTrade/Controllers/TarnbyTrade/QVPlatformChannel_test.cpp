@@ -27,6 +27,7 @@
 #include "YRKUIThemeManger.h"
 #include "testing/OfflineBookTestSupport.h"
 #include "testing/TradeMenuTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace QVPlatformChannel_test {
@@ -697,7 +698,7 @@ TEST_F(QVPlatformTest, BankTransfersBothWaysTheBalanceAndTheRecordsOverThePlatfo
 // profit the positions' sum, the other currencies' profit empty).
 TEST_F(QVPlatformTest, Goldens) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
   auto menu = openMenu();
   ASSERT_TRUE(settled([&] { return menu->totalAssetsLab()->text() != "--" && !busy(); }));
@@ -729,7 +730,6 @@ TEST_F(QVPlatformTest, Goldens) {
     shell->nav->popToRootViewController(false);
     driver.runUntilIdle();
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace QVPlatformChannel_test

@@ -19,6 +19,7 @@
 #include "WTUserManagement.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeMenuTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace QVQueryPages_test {
@@ -242,7 +243,7 @@ TEST(QVQueryRequestsTest, EachListTypeAsksOnItsChannel) {
 
 TEST_F(AffiliatedQueryTest, Goldens) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
   ASSERT_TRUE(logInAffiliated());
   ASSERT_TRUE(placeRestingBuy());
@@ -273,7 +274,6 @@ TEST_F(AffiliatedQueryTest, Goldens) {
       pass(1);
     }
   }
-  themes.changeThemeWithIndex(start);
 }
 
 // An account of a listed top broker on the trade protocol gets the grids of the trade
@@ -281,20 +281,21 @@ TEST_F(AffiliatedQueryTest, Goldens) {
 TEST_F(AffiliatedQueryTest, TheLighterDateBaseShowsThirtyDaysAndChecksTheRange) {
   ASSERT_TRUE(logInAffiliated());
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
-  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
-    SCOPED_TRACE(themeName);
-    themes.changeThemeWithIndex(theme);
-    auto page = show(std::dynamic_pointer_cast<QVDateBaseController>(WTMenuBases::page("QVDateBaseController")));
-    ASSERT_TRUE(page);
-    pass(1);
-    EXPECT_EQ(page->beginDateField()->text(), WTDataHelper::getDateSinceToday(-30));
-    EXPECT_EQ(page->endDateField()->text(), WTDataHelper::getDateSinceToday(0));
-    EXPECT_EQ(page->pickerHeight(), 280);
-    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("QVDateBase_" + themeName + ".png"), 8, 0.01));
+  {
+    const ScopedThemeRestore keptTheme;
+    for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+      SCOPED_TRACE(themeName);
+      themes.changeThemeWithIndex(theme);
+      auto page = show(std::dynamic_pointer_cast<QVDateBaseController>(WTMenuBases::page("QVDateBaseController")));
+      ASSERT_TRUE(page);
+      pass(1);
+      EXPECT_EQ(page->beginDateField()->text(), WTDataHelper::getDateSinceToday(-30));
+      EXPECT_EQ(page->endDateField()->text(), WTDataHelper::getDateSinceToday(0));
+      EXPECT_EQ(page->pickerHeight(), 280);
+      EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("QVDateBase_" + themeName + ".png"), 8, 0.01));
+    }
   }
-  themes.changeThemeWithIndex(start);
   auto page = topAs<QVDateBaseController>();
   page->setBeginDate(WTDataHelper::getDateSinceToday(1));
   page->doQuery();
@@ -315,7 +316,7 @@ TEST_F(AffiliatedQueryTest, TopBrokerGridGoldens) {
   ASSERT_TRUE(logIn());
   ASSERT_TRUE(placeRestingBuy("A123456789"));
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
     SCOPED_TRACE(themeName);
@@ -355,7 +356,6 @@ TEST_F(AffiliatedQueryTest, TopBrokerGridGoldens) {
       }
     }
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace QVQueryPages_test

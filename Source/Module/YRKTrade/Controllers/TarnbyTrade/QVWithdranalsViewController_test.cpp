@@ -15,6 +15,7 @@
 #include "WTMenuViewController.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeMenuTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace QVWithdranalsViewController_test {
@@ -219,7 +220,7 @@ TEST_F(AffiliatedCancelTest, AListedTopBrokersAccountPagesTheGridAndConfirmsWith
 
 TEST_F(AffiliatedCancelTest, GoldensOfTheList) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
   ASSERT_TRUE(logInAffiliated());
   ASSERT_FALSE(placeRestingBuy("100").empty());
@@ -233,7 +234,6 @@ TEST_F(AffiliatedCancelTest, GoldensOfTheList) {
         gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("AffiliatedCancel_" + themeName + ".png"), 8, 0.01))
         << themeName;
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace QVWithdranalsViewController_test

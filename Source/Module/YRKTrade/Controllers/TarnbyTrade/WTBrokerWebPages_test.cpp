@@ -17,6 +17,7 @@
 #include "WTMenuBases.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace WTBrokerWebPages_test {
@@ -165,7 +166,7 @@ TEST_F(BrokerWebPagesTest, WithoutAUsableAddressTheHallLoadsNothing) {
 
 TEST_F(BrokerWebPagesTest, GoldensOfTheHallAndThePledgePage) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
     themes.changeThemeWithIndex(theme);
@@ -181,7 +182,6 @@ TEST_F(BrokerWebPagesTest, GoldensOfTheHallAndThePledgePage) {
     EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("BrokerPledge_" + themeName + ".png"), 8, 0.01))
         << themeName;
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace WTBrokerWebPages_test

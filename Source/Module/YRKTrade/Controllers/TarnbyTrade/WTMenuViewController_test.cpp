@@ -21,6 +21,7 @@
 #include "YRKUIThemeManger.h"
 #include "testing/OfflineBookTestSupport.h"
 #include "testing/TradeMenuTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace WTMenuViewController_test {
@@ -472,7 +473,7 @@ TEST_F(AffiliatedMenuTest, ANewLoginClearsTheStackOnlyForAnotherAffiliatedMenu) 
 
 TEST_F(AffiliatedMenuTest, GoldensOfTheMenu) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
+  const ScopedThemeRestore keptTheme;
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
   ASSERT_TRUE(logInAffiliated());
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
@@ -486,7 +487,6 @@ TEST_F(AffiliatedMenuTest, GoldensOfTheMenu) {
     EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("AffiliatedMenu_" + themeName + ".png"), 8, 0.01))
         << themeName;
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace WTMenuViewController_test

@@ -18,13 +18,14 @@
 #include "VotingPages.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
+#include "testing/TradeGoldenTestSupport.h"
 
 namespace yrk::trade_test {
 namespace VotingPages_test {
 
 namespace tg = quillon::tradegateway;
 
-class VotingTest : public TradeTabTest {
+class VotingTest : public TradeGoldenTest<TradeTabTest> {
  protected:
   std::shared_ptr<VoteByPhoneController> meetings() {
     auto page = show(CMViewController::create<VoteByPhoneController>());
@@ -522,42 +523,35 @@ TEST_F(VotingTest, TheStockChoiceListsTheMeetingsSecuritiesAndOpensTheVoteWithTh
 
 TEST_F(VotingTest, GoldensOfTheMeetingsBothTabsAndTheCumulativeConfirmation) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
-  const uint64_t start = themes.themeIndex();
-  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
-  auto check = [&](const std::string& name) {
-    until([&] { return !busy(); });
-    pass(1);
-    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / (name + ".png"), 8, 0.01)) << name;
-  };
+  const ScopedThemeRestore keptTheme;
   ASSERT_TRUE(logIn());
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
     themes.changeThemeWithIndex(theme);
     auto list = meetings();
     ASSERT_TRUE(list);
-    check("VoteMeetings_" + themeName);
+    checkGolden(__FILE__, "VoteMeetings_" + themeName);
     auto page = enter(*list, 0);
     ASSERT_TRUE(page);
     page->voteTable()->voteActionButtonPressed(1);
-    check("VoteOrdinary_" + themeName);
+    checkGolden(__FILE__, "VoteOrdinary_" + themeName);
     page->segment()->setSelectedSegmentIndex(1);
     driver.runUntilIdle();
     page->voteAddTable()->voteNumberChanged(1, "60");
     page->voteAddTable()->voteNumberChanged(2, "40");
     page->voteAddTable()->voteNumberChanged(5, "100");
     page->voteAddTable()->reloadData();
-    check("VoteCumulative_" + themeName);
+    checkGolden(__FILE__, "VoteCumulative_" + themeName);
     page->voteAddTable()->submitAction();
-    check("VoteCumulativeConfirm_" + themeName);
+    checkGolden(__FILE__, "VoteCumulativeConfirm_" + themeName);
     ASSERT_TRUE(tapIn("投票确认", "取消"));
     auto choice = CMViewController::create<VoteStockChoseController>();
     choice->setSelfStockHolderInfo(list->voteInfoArray()[0]);
     push(choice);
     ASSERT_TRUE(until([&] { return choice->voteInfoArray().size() == 1 && !busy(); }));
-    check("VoteStockChoice_" + themeName);
+    checkGolden(__FILE__, "VoteStockChoice_" + themeName);
     shell->nav->popToRootViewController(false);
     driver.runUntilIdle();
   }
-  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace VotingPages_test

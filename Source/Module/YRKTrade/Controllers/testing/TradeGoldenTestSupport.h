@@ -1,12 +1,13 @@
 #pragma once
 // Golden screenshots of trade pages: TradeGoldenTest<Fixture> adds to a trade fixture the
-// screen's check against a golden beside the test (testdata/<name>.png) once the page has
-// settled, and the two themes the goldens are made in (light, then dark), with the theme in use
+// screen's check against a golden beside the test (testdata/<name>.png, or another folder) once
+// the page has settled, and the two themes the goldens are made in (light, then dark), with the theme in use
 // put back at the end of the test whatever happened. Included by tests only.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -42,10 +43,13 @@ class TradeGoldenTest : public Fixture {
   // Once nothing is in flight and a second more has passed, the screen against
   // <folder of sourceFile>/testdata/<name>.png.
   void checkGolden(std::string_view sourceFile, const std::string& name) {
+    checkGoldenIn(quillon::test::sourceFolderOf(sourceFile) / "testdata", name);
+  }
+  // The same against <folder>/<name>.png.
+  void checkGoldenIn(const std::filesystem::path& folder, const std::string& name) {
     this->until([&] { return !this->busy(); });
     this->pass(1);
-    const auto golden = quillon::test::sourceFolderOf(sourceFile) / "testdata" / (name + ".png");
-    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), golden, 8, 0.01)) << name;
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), folder / (name + ".png"), 8, 0.01)) << name;
   }
 };
 

@@ -148,7 +148,7 @@ void WTCollectionPlanEntrustController::requestProductInfo() {
           return;
         }
         DLDataManagement::sharedDLDataManagement().yrkTradeDataManagement().setFundCompanyInfo(product->record);
-        page->productNameField()->setText(product->name);
+        page->showProductName(product->name);
         page->productValueField()->setText(product->netValue);
         page->fundcode_ = product->companyCode;
         page->hasFundcode_ = true;

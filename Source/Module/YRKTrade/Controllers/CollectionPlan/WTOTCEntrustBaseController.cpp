@@ -18,6 +18,7 @@ namespace yrk {
 namespace wt_otc_entrust_base {
 
 constexpr gfx::Color kEstimateColor = gfx::Color::fromRGB(84, 79, 86);
+constexpr double kBoxFontSize = 15;  // WTUIUtil's text boxes
 
 std::shared_ptr<ui::TextField> readOnlyField(const gfx::Rect& frame) {
   auto field = WTUIUtil::createTextFieldKeyboardType(frame, ui::KeyboardType::Default);
@@ -160,6 +161,15 @@ void WTOTCEntrustBaseController::addCloseButtonToKeyboard(ui::View& container) {
 
 void WTOTCEntrustBaseController::closeAction() {
   if (isViewLoaded()) UIViewController_KeyboardButton::endEditing(*view());
+}
+
+void WTOTCEntrustBaseController::showProductName(const std::string& name) {
+  if (!productNameField_) return;
+  const double room = productNameField_->textRect().width();
+  double size = wob::kBoxFontSize;
+  while (size > 8 && gfx::measureText(name, gfx::Font::systemFont(size)).width > room) size -= 0.5;
+  productNameField_->setFont(gfx::Font::systemFont(size));
+  setTextQuietly(*productNameField_, name);
 }
 
 void WTOTCEntrustBaseController::selectAction(ui::Button& button) { button.setSelected(!button.isSelected()); }

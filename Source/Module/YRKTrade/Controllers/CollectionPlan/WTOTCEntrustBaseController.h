@@ -68,6 +68,8 @@ class WTOTCEntrustBaseController : public WTOrderFormBase<WTViewBaseController>,
   virtual void requestProductInfo() {}
   virtual void requestAvailableAmount() {}
   void selectAction(ui::Button& button);
+  // The product's name in its box, the font shrunk (to 8 points at least) until it fits.
+  void showProductName(const std::string& name);
   // The keyboard bar on every text box and text view directly inside `container`.
   void addCloseButtonToKeyboard(ui::View& container);
   void closeAction();

@@ -1,6 +1,7 @@
 // The OTC order form and the collection-plan form on it, at 375 points wide: the rows, boxes,
 // keyboards, tick box and buttons by family and order type, the first failing check of an empty
-// form, the redemption estimate under the amount box and the keyboard bar. Then the OTC order
+// form, the redemption estimate under the amount box, the keyboard bar, the name fitted to its box
+// and the callback mark of a picked holding. Then the OTC order
 // page's own roads through the gateway's desk: the fund-account check as an OTC request, a failed
 // protocol list, and a look-up while the trade login is missing.
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 
+#include "Graphics/TextLayout.h"
 #include "TradeGateway.h"
 #include "UIKit/Window.h"
 #include "WTCollectionPlanEntrustController.h"
@@ -163,6 +165,59 @@ TEST_F(OTCEntrustFormTest, TheRedemptionEstimateFollowsTheAmount) {
   close->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
   driver.runUntilIdle();
   EXPECT_FALSE(page->entrustAmountField()->isFirstResponder());
+}
+
+// A long product name shrinks in its box until it fits; a short one keeps the box's font.
+TEST_F(OTCEntrustFormTest, TheProductNameShrinksToFitItsBox) {
+  auto page = openForm("WTOTCEntrustBaseController", WTOTCEntrustBaseController::kOTCSubscribe);
+  ASSERT_TRUE(page);
+  auto& box = *page->productNameField();
+  const double room = box.textRect().width();
+  page->showProductName("回环理财季季盈");
+  EXPECT_EQ(box.font().pointSize(), 15);
+  const std::string longName = "回环资产管理稳健增利集合资产管理计划第二期优先级份额";
+  ASSERT_GT(gfx::measureText(longName, gfx::Font::systemFont(15)).width, room);
+  page->showProductName(longName);
+  EXPECT_EQ(box.text(), longName);
+  EXPECT_LT(box.font().pointSize(), 15);
+  EXPECT_LE(gfx::measureText(longName, box.font()).width, room);
+}
+
+// The callback mark of a picked holding lasts until the code is edited by hand; the order page
+// (which empties the form and the mark on such an edit) sets it again with the next pick.
+TEST_F(OTCEntrustFormTest, EditingTheCodeDropsTheCallbackMark) {
+  auto form = std::dynamic_pointer_cast<WTCollectionPlanEntrustBaseController>(
+      openForm("WTCollectionPlanEntrustBaseController", WTCollectionPlanEntrustBaseController::kRedeem, "880101"));
+  ASSERT_TRUE(form);
+  form->setCallback("CB880101");
+  ASSERT_TRUE(driver.typeText(*form->productCodeField(), "2"));
+  settle();
+  EXPECT_EQ(form->productCodeField()->text(), "880101");
+  EXPECT_EQ(form->callback(), "");
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+
+  auto page = std::dynamic_pointer_cast<WTCollectionPlanEntrustController>(
+      openForm("WTCollectionPlanEntrustController", WTCollectionPlanEntrustBaseController::kRedeem));
+  ASSERT_TRUE(page);
+  auto& grid = *page->stockGridView();
+  ASSERT_TRUE(until([&] { return grid.responseData().count() == 2; }));
+  auto pick = [&](int64_t row) {
+    driver.runUntilIdle();
+    auto cells = grid.listView()->rowCellAt(row);
+    ASSERT_TRUE(cells);
+    ASSERT_TRUE(driver.tap(*cells->matrixCells()[1]));
+    settle();
+  };
+  pick(1);
+  ASSERT_EQ(page->callback(), "CB880101");
+  ASSERT_TRUE(driver.typeText(*page->productCodeField(), ""));
+  ASSERT_TRUE(page->productCodeField()->deleteBackward());
+  settle();
+  EXPECT_EQ(page->productCodeField()->text(), "88010");
+  EXPECT_EQ(page->callback(), "");
+  pick(1);
+  EXPECT_EQ(page->callback(), "CB880101");
 }
 
 TEST_F(OTCEntrustFormTest, TheOTCPageAsksTheFundAccountAsAnOTCRequestAndAFailedProtocolListEmptiesTheForm) {

@@ -9,12 +9,13 @@
 // "产品代码" productCodeField (typed, default keyboard), "产品名称" productNameField, "产品净值"
 // productValueField, "可用资金" availableFundsField (caption availableFundsLabel), "可用额度"
 // laveAmountField (no border) and "认购金额" entrustAmountField (typed, number pad; caption
-// entrustAmountLabel). The read-only boxes take no touch. RMBLabel, right-aligned
-// under the amount box (its right edge at rmbRect's x, W − 15, top 215, 20 high, 13 pt), shows on a
-// redemption form the estimate "%0.2f元" of net value × amount while the amount is typed (empty
+// entrustAmountLabel). The read-only boxes take no touch; a long product name shrinks its font to
+// fit (showProductName). RMBLabel, right-aligned under the amount box (its right edge at rmbRect's
+// x, W − 15, top 215, 20 high, 13 pt), shows on a redemption form the estimate "%0.2f元" of net value × amount while the amount is typed (empty
 // when the estimate reads 0.00). Except on the redemption form the tick box selectBtn at (15, 260,
 // 20, 20) ("trade_unselected.png" / "trade_selected.png", selectAction toggles it) stands beside
-// "本人已仔细阅读相关条款，充分了解本产品的风险。愿意承担相关风险。" (45, 250, W − 55, 40; 14 pt);
+// "本人已仔细阅读相关条款，充分了解本产品的风险。愿意承担相关风险。" (45, 250, W − 55, 40; 14 pt;
+// the box grows, above the buttons, where the font's two lines need more than 40 points);
 // the submit button (tag 0, titled by the page) and "重置" (tag 1) are at y 290 (235 on the
 // redemption form), and listFrame is the room under them (top y + 37, down to H − 44). Each text
 // box of the form gets the keyboard bar (320 × 30, "trade_close.png" 30 × 30 at its left,

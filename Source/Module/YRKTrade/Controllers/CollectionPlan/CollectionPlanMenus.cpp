@@ -101,7 +101,8 @@ void OTCMenu::didClickMenuAtRow(int32_t row) {
 void registerCollectionPlanPages(fnd::ClassRegistry& registry) {
   registerPageClass<CollectionPlanMenu, WTSubMenuController>(registry);
   registerPageClass<OTCMenu, WTSubMenuController>(registry);
-  registerPageClass<WTCollectionPlanEntrustBaseController, WTViewBaseController>(registry);
+  registerPageClass<WTOTCEntrustBaseController, WTViewBaseController>(registry);
+  registerPageClass<WTCollectionPlanEntrustBaseController, WTOTCEntrustBaseController>(registry);
   registerPageClass<WTCollectionPlanEntrustController, WTCollectionPlanEntrustBaseController>(registry);
   registerOTCPages(registry);
   registerProductListPages(registry);

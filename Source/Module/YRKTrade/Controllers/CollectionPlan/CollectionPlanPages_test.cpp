@@ -777,7 +777,7 @@ TEST_F(CollectionPlanTest, AnOTCSubscriptionSignsAndIsConfirmedTwiceWithRisingLe
   EXPECT_EQ(page->productNameField()->text(), "回环理财季季盈");
   EXPECT_EQ(page->productValueField()->text(), "1.0000");
   EXPECT_EQ(page->availableFundsField()->text(), "100000.00");
-  EXPECT_EQ(page->limitField()->text(), "5000000.00");
+  EXPECT_EQ(page->laveAmountField()->text(), "5000000.00");
   EXPECT_EQ(sent(12124, "1026").back(), "65");
   EXPECT_EQ(sent(12124, "6002").back(), "860001");
   ASSERT_EQ(page->protocolLinks().size(), 3u);

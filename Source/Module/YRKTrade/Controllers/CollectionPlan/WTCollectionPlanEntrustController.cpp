@@ -25,17 +25,8 @@ namespace wt_collection_plan_entrust {
 
 constexpr char kNoAccountInfo[] = "未获取到开户信息！";
 constexpr gfx::Color kLinkColor = gfx::Color::fromRGB(64, 74, 125);
-constexpr gfx::Color kTickBorder = gfx::Color::fromRGB(65, 75, 123);
 
 std::string failureText(const fnd::Value& failure) { return failure.isString() ? failure.stringValue() : std::string(); }
-
-std::shared_ptr<ui::Label> valueLabel(const gfx::Rect& frame) {
-  auto label = WTUIUtil::createLabelWithFrameText(frame, "");
-  label->setTextAlignment(gfx::TextAlignment::Left);
-  label->setTextColor(WTUIUtil::kFieldTextColor);
-  label->setAdjustsFontSizeToFitWidth(true);
-  return label;
-}
 
 }  // namespace wt_collection_plan_entrust
 
@@ -43,155 +34,9 @@ namespace wcpe = wt_collection_plan_entrust;
 
 // ---- WTCollectionPlanEntrustBaseController ----
 
-void WTCollectionPlanEntrustBaseController::init() {
-  if (isInitialised()) return;
-  WTViewBaseController::init();
-  planModel_ = std::make_shared<TradeCollectionPlanModel>();
-  observeTextChanges();
-}
-
-void WTCollectionPlanEntrustBaseController::applyJumpArguments(const fnd::Value& arguments) {
-  if (arguments.hasKey(fnd::Value("entrustType"))) setEntrustType(arguments.intFor("entrustType"));
-  if (arguments.hasKey(fnd::Value("stockCode"))) setStockCode(arguments.stringFor("stockCode"));
-}
-
-void WTCollectionPlanEntrustBaseController::loadUIData() {
-  WTViewBaseController::loadUIData();
-  if (!planModel_) planModel_ = std::make_shared<TradeCollectionPlanModel>();
-  const double W = ui::Screen::main().bounds().width();
-  const double H = ui::Screen::main().bounds().height();
-  const bool redeem = isRedemption();
-  auto self = sharedAs<WTCollectionPlanEntrustBaseController>();
-
-  mianView_ = std::make_shared<ui::ScrollView>(gfx::Rect{0, 0, W, H - 174});
-  mianView_->setIdentifier(prefix_ == "Plan" ? "MianView" : prefix_ + "Form");
-  view()->addSubview(mianView_);
-  auto row = [&](double y, const std::string& title) {
-    auto label = WTUIUtil::createLabelWithFrameText({15, y, 80, 30}, title);
-    mianView_->addSubview(label);
-    return label;
-  };
-  row(10, "产品代码");
-  codeField_ = WTUIUtil::createTextFieldKeyboardType({100, 10, W - 120, 30}, ui::KeyboardType::NumberPad);
-  codeField_->setIdentifier(prefix_ + "Code");
-  codeField_->setDelegate(self);
-  mianView_->addSubview(codeField_);
-  row(45, "产品名称");
-  nameField_ = wcpe::valueLabel({100, 45, W - 120, 30});
-  nameField_->setIdentifier(prefix_ + "Name");
-  mianView_->addSubview(nameField_);
-  row(80, "产品净值");
-  productValueField_ = wcpe::valueLabel({100, 80, W - 120, 30});
-  productValueField_->setIdentifier(prefix_ + "NetValue");
-  mianView_->addSubview(productValueField_);
-  availableFundsLabel_ = row(115, "可用资金");
-  availableFundsField_ = wcpe::valueLabel({100, 115, W - 120, 30});
-  availableFundsField_->setIdentifier(prefix_ + "Available");
-  mianView_->addSubview(availableFundsField_);
-  row(150, "可用额度");
-  limitField_ = wcpe::valueLabel({100, 150, W - 120, 30});
-  limitField_->setIdentifier(prefix_ + "Limit");
-  mianView_->addSubview(limitField_);
-  entrustAmountLabel_ = row(185, "认购金额");
-  entrustAmountField_ = WTUIUtil::createTextFieldKeyboardType({100, 185, redeem ? 120 : W - 120, 30},
-                                                              ui::KeyboardType::DecimalPad);
-  entrustAmountField_->setIdentifier(prefix_ + "Amount");
-  entrustAmountField_->setDelegate(self);
-  mianView_->addSubview(entrustAmountField_);
-  if (redeem) {
-    moneyLabel_ = wcpe::valueLabel({230, 185, W - 245, 30});
-    moneyLabel_->setIdentifier(prefix_ + "Money");
-    mianView_->addSubview(moneyLabel_);
-  }
-
-  if (!redeem) {
-    selectBtn_ = std::make_shared<ui::Button>(gfx::Rect{15, 260, 20, 20});
-    selectBtn_->setIdentifier(prefix_ + "Agree");
-    selectBtn_->layer()->setBorderWidth(1);
-    selectBtn_->layer()->setBorderColor(wcpe::kTickBorder);
-    selectBtn_->setTitle("", ui::ControlState::Normal);
-    selectBtn_->setTitle("✓", ui::ControlState::Selected);
-    selectBtn_->setTitleColor(wcpe::kTickBorder, ui::ControlState::Selected);
-    selectBtn_->addTarget(
-        [](ui::Control& c, const ui::Event*) { c.setSelected(!c.isSelected()); }, ui::ControlEvents::TouchUpInside);
-    mianView_->addSubview(selectBtn_);
-    auto agree = WTUIUtil::createLabelWithFrameText({42, 252, W - 57, 36}, kAgreementText);
-    agree->setTextAlignment(gfx::TextAlignment::Left);
-    agree->setFont(gfx::Font::systemFont(12));
-    agree->setNumberOfLines(2);
-    mianView_->addSubview(agree);
-  }
-
-  const double buttonY = redeem ? 235 : 290;
-  std::weak_ptr<WTCollectionPlanEntrustBaseController> weak = self;
-  auto action = [weak](ui::Control& control, const ui::Event*) {
-    if (auto page = weak.lock()) page->iconAction(static_cast<const ui::Button&>(control));
-  };
-  submitBtn_ = WTUIUtil::createButtonText({15, buttonY, 135, 30}, "");
-  submitBtn_->setTag(0);
-  submitBtn_->setIdentifier(prefix_ + "Submit");
-  submitBtn_->addTarget(action, ui::ControlEvents::TouchUpInside);
-  mianView_->addSubview(submitBtn_);
-  resetBtn_ = WTUIUtil::createBoardButton({W - 150, buttonY, 135, 30}, "重置");
-  resetBtn_->setTag(1);
-  resetBtn_->setIdentifier(prefix_ + "Reset");
-  resetBtn_->addTarget(action, ui::ControlEvents::TouchUpInside);
-  mianView_->addSubview(resetBtn_);
-  listFrame_ = {0, buttonY + 37, W, H - 44 - (buttonY + 37)};
-  UIViewController_KeyboardButton::addCloseButtonToKeyboardView(*this, *mianView_);
-}
-
-void WTCollectionPlanEntrustBaseController::viewWillAppear(bool animated) {
-  WTViewBaseController::viewWillAppear(animated);
-  if (textLength(stockCode_) == 6 && codeField_) {
-    setTextQuietly(*codeField_, stockCode_);
-    requestProductInfo();
-  }
-}
-
 void WTCollectionPlanEntrustBaseController::stopEditing(const fnd::Notification& notification) {
-  if (settingText() || !codeField_) return;
-  if (notification.object.get() == codeField_.get()) {
-    callback_.clear();
-    if (followCode() == CodeEdit::Complete) requestProductInfo();
-    return;
-  }
-  if (notification.object.get() == entrustAmountField_.get() && isRedemption() && moneyLabel_) {
-    const float money = std::strtof(productValueField_->text().c_str(), nullptr) *
-                        std::strtof(entrustAmountField_->text().c_str(), nullptr);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%0.2f元", double(money));
-    moneyLabel_->setText(money == 0 ? std::string() : std::string(buffer));
-  }
-}
-
-void WTCollectionPlanEntrustBaseController::clearView(bool clearCode) {
-  if (!codeField_) return;
-  if (clearCode) setTextQuietly(*codeField_, "");
-  nameField_->setText("");
-  productValueField_->setText("");
-  availableFundsField_->setText("");
-  limitField_->setText("");
-  entrustAmountField_->setText("");
-  if (moneyLabel_) moneyLabel_->setText("");
-  for (const auto& sub : std::vector<ui::ViewPtr>(mianView_->subviews()))
-    if (std::dynamic_pointer_cast<ui::Button>(sub) && sub->tag() > 999) sub->removeFromSuperview();
-  if (selectBtn_) selectBtn_->setSelected(false);
-}
-
-std::string WTCollectionPlanEntrustBaseController::formProblem() const {
-  const std::string code = codeField_ ? codeField_->text() : std::string();
-  const std::string amount = entrustAmountField_ ? entrustAmountField_->text() : std::string();
-  std::string message;
-  if (!isRedemption() && !(selectBtn_ && selectBtn_->isSelected())) message = "请仔细阅读并接受相关条款";
-  else if (code.empty()) message = "请输入产品代码";
-  else if (amount.empty()) message = "请输入金额";
-  else if (textLength(code) != 6) message = "产品代码必须为完整6位";
-  return message;
-}
-
-bool WTCollectionPlanEntrustBaseController::isFormOfFamily(const ui::ViewController& page) const {
-  return dynamic_cast<const WTCollectionPlanEntrustBaseController*>(&page) != nullptr;
+  if (!settingText() && productCodeField() && notification.object.get() == productCodeField().get()) callback_.clear();
+  WTOTCEntrustBaseController::stopEditing(notification);
 }
 
 // ---- WTCollectionPlanEntrustController ----
@@ -303,7 +148,7 @@ void WTCollectionPlanEntrustController::requestProductInfo() {
           return;
         }
         DLDataManagement::sharedDLDataManagement().yrkTradeDataManagement().setFundCompanyInfo(product->record);
-        page->productNameField()->setText(product->name);
+        page->showProductName(product->name);
         page->productValueField()->setText(product->netValue);
         page->fundcode_ = product->companyCode;
         page->hasFundcode_ = true;
@@ -350,7 +195,7 @@ void WTCollectionPlanEntrustController::requestAvailableAmount() {
         if (!page) return;
         if (record) page->availableFundsField()->setText(TradeCollectionPlanModel::availableAmount(*record, availableKey));
         if (record && !quotaKey.empty())
-          page->limitField()->setText(TradeCollectionPlanModel::availableAmount(*record, quotaKey));
+          page->laveAmountField()->setText(TradeCollectionPlanModel::availableAmount(*record, quotaKey));
         if (!redeem) page->renquestProtocol();
       },
       [weak, redeem](const std::string&) {
@@ -375,6 +220,8 @@ void WTCollectionPlanEntrustController::renquestProtocol() {
     if (const auto links = TradeCollectionPlanModel::protocolLinks(page->protocolData_))
       page->complexInfoArray_ = complexInfo1867(*links);
     page->layOutProtocolLinks();
+  }, [weak](const std::string& text) {
+    if (auto page = weak.lock()) page->protocolListFailed(text);
   });
 }
 

@@ -1,18 +1,9 @@
 #pragma once
 // The collection-plan order page and its form base.
 //
-// WTCollectionPlanEntrustBaseController: the order form on the order-form base (WTOrderFormBase.h:
-// the code rule, the check, the buttons), on the scroll view MianView (screen width
-// × screen height − 174): rows "产品代码" (code field, y 10), "产品名称" (45), "产品净值" (80), the
-// available row (115), "可用额度" (150) and the amount row (185; for redemption a money label
-// beside the shares, net value × shares "%0.2f元"); except for redemption (1503) the tick box
-// selectBtn at (15, 260, 20, 20) beside "本人已仔细阅读相关条款，充分了解本产品的风险。愿意承担相关风险。";
-// the submit button (tag 0) and "重置" (tag 1) at y 290 (235 for redemption); listFrame is the
-// rectangle under them (top 327, or 272). Typing in the code field empties the callback mark;
-// a code shorter than six characters (or a change while the field is not edited) clears the
-// form but the code; at six the keyboard goes and requestProductInfo runs; a longer text is cut
-// to six without a look-up. checkIsValid: the unticked box first ("请仔细阅读并接受相关条款"),
-// then "请输入产品代码", "请输入金额", "产品代码必须为完整6位".
+// WTCollectionPlanEntrustBaseController: the form of the OTC products (WTOTCEntrustBaseController.h)
+// with 1503 as its redemption type (1501 subscription, 1502 purchase), identifiers "Plan..." and
+// the callback mark of a picked holding (callback), which a change of the code box empties.
 //
 // WTCollectionPlanEntrustController: subscription (1501 "产品认购" / "认购"), purchase (1502
 // "产品申购" / "申购") and redemption (1503 "产品赎回" / "赎回") of a collection plan, opened by the
@@ -45,87 +36,37 @@
 #include <vector>
 
 #include "Foundation/Value.h"
-#include "UIKit/ScrollView.h"
 #include "TradeCollectionPlanModel.h"
 #include "WTGridView.h"
-#include "WTOrderFormBase.h"
-#include "YRKPageJumpServices.h"
+#include "WTOTCEntrustBaseController.h"
 
 namespace yrk {
 
 
-class WTCollectionPlanEntrustBaseController : public WTOrderFormBase<WTViewBaseController>,
-                                              public YRKJumpArgumentsReceiver {
+class WTCollectionPlanEntrustBaseController : public WTOTCEntrustBaseController {
   FND_CLASS(WTCollectionPlanEntrustBaseController)
 
  public:
   static constexpr int64_t kSubscribe = 1501;
   static constexpr int64_t kPurchase = 1502;
   static constexpr int64_t kRedeem = 1503;
-  static constexpr char kAgreementText[] = "本人已仔细阅读相关条款，充分了解本产品的风险。愿意承担相关风险。";
 
-  WTCollectionPlanEntrustBaseController() = default;
-  void init() override;
-  void loadUIData() override;
-  void viewWillAppear(bool animated) override;
-  // "entrustType", "stockCode".
-  void applyJumpArguments(const fnd::Value& arguments) override;
-
+  WTCollectionPlanEntrustBaseController() : WTOTCEntrustBaseController(kRedeem, kSubscribe, "Plan") {}
+  // A change of the code box empties the callback mark first.
   void stopEditing(const fnd::Notification& notification) override;
-  void clearView(bool clearCode) override;
-  virtual void requestProductInfo() {}
-  virtual void requestAvailableAmount() {}
 
-  int64_t entrustType() const { return entrustType_; }
-  // Whether the form is the redemption form of its family (1503 here, 1304 for OTC products).
-  bool isRedemption() const { return entrustType_ == redemptionType_; }
-  const std::string& identifierPrefix() const { return prefix_; }
-  void setEntrustType(int64_t t) { entrustType_ = t; }
-  const std::string& stockCode() const { return stockCode_; }
-  void setStockCode(std::string c) { stockCode_ = std::move(c); }
   const std::string& callback() const { return callback_; }
   void setCallback(std::string c) { callback_ = std::move(c); }
-  const gfx::Rect& listFrame() const { return listFrame_; }
-
-  const std::shared_ptr<ui::ScrollView>& MianView() const { return mianView_; }
-  const std::shared_ptr<ui::TextField>& productCodeField() const { return codeField_; }
-  const std::shared_ptr<ui::Label>& productNameField() const { return nameField_; }
-  const std::shared_ptr<ui::Label>& productValueField() const { return productValueField_; }
-  const std::shared_ptr<ui::Label>& availableFundsLabel() const { return availableFundsLabel_; }
-  const std::shared_ptr<ui::Label>& availableFundsField() const { return availableFundsField_; }
-  const std::shared_ptr<ui::Label>& limitField() const { return limitField_; }
-  const std::shared_ptr<ui::Label>& entrustAmountLabel() const { return entrustAmountLabel_; }
-  const std::shared_ptr<ui::TextField>& entrustAmountField() const { return entrustAmountField_; }
-  const std::shared_ptr<ui::Label>& moneyLabel() const { return moneyLabel_; }
-  const std::shared_ptr<ui::Button>& selectBtn() const { return selectBtn_; }
-  const std::shared_ptr<ui::Button>& submitBtn() const { return submitBtn_; }
-  const std::shared_ptr<ui::Button>& resetBtn() const { return resetBtn_; }
-  const TradeCollectionPlanModel& planModel() const { return *planModel_; }
 
  protected:
-  // A form of another product family: its redemption type, its default type and the prefix of its
-  // views' identifiers ("Plan" here).
   WTCollectionPlanEntrustBaseController(int64_t redemptionType, int64_t defaultType, std::string identifierPrefix)
-      : redemptionType_(redemptionType), entrustType_(defaultType), prefix_(std::move(identifierPrefix)) {}
-
-  // The unticked box first, then "请输入产品代码", "请输入金额", "产品代码必须为完整6位".
-  std::string formProblem() const override;
-  bool isFormOfFamily(const ui::ViewController& page) const override;
-
-  std::shared_ptr<TradeCollectionPlanModel> planModel_;
+      : WTOTCEntrustBaseController(redemptionType, defaultType, std::move(identifierPrefix)) {}
+  std::shared_ptr<TradeCollectionPlanModel> makeModel() const override {
+    return std::make_shared<TradeCollectionPlanModel>();
+  }
 
  private:
-  int64_t redemptionType_ = kRedeem;
-  int64_t entrustType_ = kSubscribe;
-  std::string prefix_ = "Plan";
-  std::string stockCode_;
   std::string callback_;
-  gfx::Rect listFrame_;
-  std::shared_ptr<ui::ScrollView> mianView_;
-  std::shared_ptr<ui::Label> productValueField_, availableFundsLabel_, availableFundsField_,
-      limitField_, entrustAmountLabel_, moneyLabel_;
-  std::shared_ptr<ui::TextField> entrustAmountField_;
-  std::shared_ptr<ui::Button> selectBtn_, submitBtn_, resetBtn_;
 };
 
 class WTCollectionPlanEntrustController : public WTCollectionPlanEntrustBaseController,
@@ -198,12 +139,15 @@ class WTCollectionPlanEntrustController : public WTCollectionPlanEntrustBaseCont
   virtual const char* openerFlag() const { return "isFromJHJH"; }
   // Whether a product without protocols is signed before its order all the same.
   virtual bool signsWithoutProtocol() const { return false; }
+  // A failed protocol list: a plan goes on without links.
+  virtual void protocolListFailed(const std::string&) {}
+  // Shows a failure's text, after emptying the form when `clear`.
+  void failed(const fnd::Value& failure, bool clear);
 
  private:
   void showTagged(int64_t tag, const std::string& title, const std::string& message, const std::string& cancel,
                   std::vector<std::string> others);
   void layOutProtocolLinks();
-  void failed(const fnd::Value& failure, bool clear);
   void dropSaved();
 
   std::string fundcode_;

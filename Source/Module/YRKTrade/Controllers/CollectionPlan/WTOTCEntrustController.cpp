@@ -1,8 +1,10 @@
 #include "WTOTCEntrustController.h"
 
+#include "DLDataManagement.h"
 #include "Foundation/ClassRegistry.h"
 #include "UIViewController+HUD.h"
 #include "YRKPageRegistration.h"
+#include "YRKTradeDataManagement.h"
 
 namespace yrk {
 
@@ -17,22 +19,32 @@ const WTCollectionPlanEntrustController::Kind& WTOTCEntrustController::otcKindOf
   return kinds[0];
 }
 
-void WTOTCEntrustController::init() {
-  if (isInitialised()) return;
-  WTCollectionPlanEntrustController::init();
-  planModel_ = std::make_shared<TradeOtcModel>();
+WTOTCEntrustController::~WTOTCEntrustController() { setHudTimer(nullptr); }
+
+void WTOTCEntrustController::setHudTimer(std::shared_ptr<fnd::Timer> timer) {
+  if (hudTimer_ && hudTimer_ != timer) hudTimer_->invalidate();
+  hudTimer_ = std::move(timer);
 }
 
 void WTOTCEntrustController::requestProductInfo() {
-  // Without the trade login nothing is asked: the progress shows until the re-login asks again.
-  if (holdWhileTradeLoggedOut()) return;
+  if (DLDataManagement::sharedDLDataManagement().yrkTradeDataManagement().loginStatus() != 2) {
+    // Nothing goes out without the trade login: the progress shows until the re-login asks again,
+    // for 20 seconds at most.
+    UIViewController_HUD::showHudWithAnimation(*this, true);
+    std::weak_ptr<WTOTCEntrustController> weak = sharedAs<WTOTCEntrustController>();
+    setHudTimer(fnd::Timer::scheduledTimer(kLoggedOutHudSeconds, false, [weak](fnd::Timer&) {
+      if (auto page = weak.lock()) UIViewController_HUD::hideHudDefault(*page);
+    }));
+    return;
+  }
   WTCollectionPlanEntrustController::requestProductInfo();
 }
 
 void WTOTCEntrustController::reloadDataAfterAutoLogin() {
   if (!isviewupdate()) return;
+  setHudTimer(nullptr);
   UIViewController_HUD::hideHudDefault(*this);
-  if (productCodeField() && productCodeField()->text().size() == 6) requestProductInfo();
+  if (productCodeField() && textLength(productCodeField()->text()) == 6) requestProductInfo();
 }
 
 void registerOTCPages(fnd::ClassRegistry& registry) {

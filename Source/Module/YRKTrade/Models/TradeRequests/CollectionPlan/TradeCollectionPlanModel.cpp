@@ -38,7 +38,7 @@ void TradeCollectionPlanModel::requestProduct(ui::ViewController& page, const st
 void TradeCollectionPlanModel::requestAccountOpen(ui::ViewController& page, const std::string& companyCode,
                                                   std::function<void(bool)> onOpen, FailureHandler onFailure) const {
   requests_.sendFor<TRDPackageListData>(
-      page, R::fundAccountList(0, 1, companyCode, ""), TradeProgress::Shown,
+      page, R::fundAccountList(0, 1, companyCode, accountCheckRequestType()), TradeProgress::Shown,
       [onOpen = std::move(onOpen)](const std::shared_ptr<TRDPackageListData>& list) {
         const fnd::Value& records = list->listData();
         onOpen(records.count() > 0 && tcpm::text(records[records.count() - 1], "1944") != "0");
@@ -58,13 +58,13 @@ void TradeCollectionPlanModel::requestAvailable(ui::ViewController& page, const 
 
 void TradeCollectionPlanModel::requestProtocol(
     ui::ViewController& page, const std::string& code,
-    std::function<void(const std::optional<fnd::Value>&)> onProtocol) const {
+    std::function<void(const std::optional<fnd::Value>&)> onProtocol, FailureHandler onFailure) const {
   requests_.sendFor<TRDPackageListData12382>(
       page, R::protocolInfoList(0, 10, code, code, "2"), TradeProgress::Shown,
       [onProtocol = std::move(onProtocol)](const std::shared_ptr<TRDPackageListData12382>& list) {
         onProtocol(list->listData.count() == 0 ? std::nullopt : std::optional<fnd::Value>(list->listData[size_t(0)]));
       },
-      nullptr);
+      std::move(onFailure));
 }
 
 void TradeCollectionPlanModel::requestProtocolText(ui::ViewController& page, const std::string& code,

@@ -8,7 +8,7 @@
 //   without a record; handed on for every reply;
 // - the protocols of a product (12382): its first protocol record (none for an empty list), with
 //   the links entry (1867), the callback mark (1800) and the company (1115) read from it;
-//   failures ignored;
+//   a failure to the page's handler where it gives one;
 // - a protocol's text (12384, 1208 of the first record) and the signing (12386);
 // - the order (12850): its result; the conversion (12866): its first record as a
 //   ConversionResult (1396 "1" a risk to accept, 1208 message, 1042 contract number); a
@@ -62,6 +62,8 @@ class TradeCollectionPlanModel {
   virtual ~TradeCollectionPlanModel() = default;
 
   const TradeRequestHelper& requests() const { return requests_; }
+  // The request type (2315) of the fund-account check: empty for plans, "2" for OTC products.
+  virtual std::string accountCheckRequestType() const { return {}; }
 
   // The product-specific requests are virtual: the OTC model (TradeOtcModel) asks its own functions.
   virtual void requestProduct(ui::ViewController& page, const std::string& code,
@@ -73,8 +75,10 @@ class TradeCollectionPlanModel {
   virtual void requestAvailable(ui::ViewController& page, const std::string& kind, const std::string& code,
                                 std::function<void(const std::optional<fnd::Value>& record)> onRecord,
                                 FailureHandler onFailure) const;
+  // A failure goes to `onFailure` (ignored without one).
   void requestProtocol(ui::ViewController& page, const std::string& code,
-                       std::function<void(const std::optional<fnd::Value>& protocol)> onProtocol) const;
+                       std::function<void(const std::optional<fnd::Value>& protocol)> onProtocol,
+                       FailureHandler onFailure = nullptr) const;
   void requestProtocolText(ui::ViewController& page, const std::string& code, const std::string& companyCode,
                            const std::string& protocolId, const std::string& callbackMark,
                            std::function<void(const std::string& text)> onText, FailureHandler onFailure) const;
@@ -115,13 +119,15 @@ class TradeCollectionPlanModel {
 };
 
 // TradeOtcModel: the same requests for OTC products: the product (12692: 2363 name, 2421 net
-// value, 6003 company), the availability (12124 with the product code, currency "0"), the order
+// value, 6003 company), the fund-account check with request type "2", the availability (12124 with the product code, currency "0"), the order
 // (12694: the kind, the product, the amount as price and quantity, the risk level), the products
 // by operate type (12692), the holdings (12696) and the product funds (12710, currency "0", in
 // place of the capital); every one with request type "2".
 class TradeOtcModel : public TradeCollectionPlanModel {
  public:
   using TradeCollectionPlanModel::TradeCollectionPlanModel;
+
+  std::string accountCheckRequestType() const override { return "2"; }
 
   void requestProduct(ui::ViewController& page, const std::string& code,
                       std::function<void(const std::optional<Product>& product)> onProduct,

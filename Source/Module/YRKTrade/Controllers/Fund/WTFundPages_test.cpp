@@ -167,6 +167,9 @@ TEST_F(FundPagesTest, TheFundMenusOpenTheirPagesByText) {
     auto menu = std::dynamic_pointer_cast<WTSubMenuController>(WTMenuBases::page(c.menu));
     ASSERT_TRUE(menu) << c.menu;
     push(menu);
+    const std::map<std::string, std::string> titles = {
+        {"FundationMenu", "基金交易"}, {"OpenFundationMenu", "开放式基金"}, {"IFundationMenu", "场内基金"}};
+    EXPECT_EQ(menu->title(), titles.at(c.menu));
     const int64_t uses = c.operation ? operationUses(c.operation) : 0;
     ASSERT_TRUE(tapMenuRow(*menu, c.row)) << c.menu << " " << c.row;
     pass(1);
@@ -965,7 +968,13 @@ TEST_F(FundPagesTest, TheDividendSettingSendsTheChosenMode) {
   ASSERT_TRUE(until([&] { return !page->nameField()->text().empty(); }));
   EXPECT_EQ(page->currentField()->text(), "");
   EXPECT_EQ(page->modeField()->textField()->text(), "现金分红");
-  choose(*page->modeField(), 1);
+  page->modeField()->dropdown();
+  driver.runUntilIdle();
+  ASSERT_TRUE(page->modeField()->listView());
+  auto reinvest = ui::test::find(*page->modeField()->listView(), ui::test::Query::withText("红利再投"));
+  ASSERT_TRUE(reinvest && driver.tap(*reinvest));
+  driver.runUntilIdle();
+  EXPECT_EQ(page->selectrow(), 1);
   confirm(*page);
   ASSERT_TRUE(until([&] { return panel("开放基金分红方式确认信息") != nullptr; }));
   EXPECT_EQ(panel("开放基金分红方式确认信息")->message(),
@@ -1003,10 +1012,7 @@ TEST_F(FundPagesTest, TheCompanyListOpensTheFormForTheChosenCompany) {
   EXPECT_EQ(list->title(), "基金公司");
   ASSERT_TRUE(until([&] { return list->menuData().size() == 100u && !busy(); }));
   EXPECT_NE(bodies(11924).back().find("1206=0\x01" "1277=100\x01" "1011=\x01" "1115=\x01"), std::string::npos);
-  const auto& names = list->menuData();
-  const auto at = std::find(names.begin(), names.end(), "恒信基金");
-  ASSERT_NE(at, names.end());
-  list->didClickMenuAtRow(static_cast<int32_t>(at - names.begin()));
+  ASSERT_TRUE(tapMenuRow(*list, "恒信基金"));
   pass(1);
   auto form = std::dynamic_pointer_cast<FundOpenForm>(top());
   ASSERT_TRUE(form);

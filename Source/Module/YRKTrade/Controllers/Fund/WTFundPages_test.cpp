@@ -163,12 +163,12 @@ TEST_F(FundPagesTest, TheFundMenusOpenTheirPagesByText) {
       {"IFundationMenu", "场内申购", "IFundEntrustSG", 0, 0},
       {"IFundationMenu", "场内赎回", "IFundAtone", 0, 0},
   };
+  const std::map<std::string, std::string> titles = {
+      {"FundationMenu", "基金交易"}, {"OpenFundationMenu", "开放式基金"}, {"IFundationMenu", "场内基金"}};
   for (const Case& c : cases) {
     auto menu = std::dynamic_pointer_cast<WTSubMenuController>(WTMenuBases::page(c.menu));
     ASSERT_TRUE(menu) << c.menu;
     push(menu);
-    const std::map<std::string, std::string> titles = {
-        {"FundationMenu", "基金交易"}, {"OpenFundationMenu", "开放式基金"}, {"IFundationMenu", "场内基金"}};
     EXPECT_EQ(menu->title(), titles.at(c.menu));
     const int64_t uses = c.operation ? operationUses(c.operation) : 0;
     ASSERT_TRUE(tapMenuRow(*menu, c.row)) << c.menu << " " << c.row;

@@ -269,15 +269,26 @@ Fields TradeGatewayFunds::page(const Call& c, const std::vector<Fields>& records
 }
 
 Fields TradeGatewayFunds::answerFund(Call& c) {
-  auto f = fundLocked(c.param("1090"));
+  auto recordOf = [&](const GatewayFund& f) {
+    Fields record = {{"1090", f.code}, {"1091", f.name},  {"1094", f.netValue},
+                     {"1123", f.state}, {"1255", f.chargeModes}};
+    if (auto d = c.holder.dividends.find(f.code); d != c.holder.dividends.end())
+      record.push_back({"1271", d->second == "4" ? "红利再投" : "现金分红"});
+    // A fund the catalogue knows no company of comes without 1115.
+    if (!f.companyCode.empty()) record.insert(record.end(), {{"1115", f.companyCode}, {"1089", f.companyName}});
+    return record;
+  };
+  const std::string code = c.param("1090");
+  if (code.empty()) {
+    // The fund code list: every fund on sale, paged.
+    std::vector<Fields> records;
+    for (const GatewayFund& listed : funds_)
+      if (auto f = fundLocked(listed.code)) records.push_back(recordOf(*f));
+    return page(c, records);
+  }
+  auto f = fundLocked(code);
   if (!f) return refusalFields(c.function, "-50", "基金代码不存在");
-  Fields record = {{"1090", f->code}, {"1091", f->name},  {"1094", f->netValue},
-                   {"1123", f->state}, {"1255", f->chargeModes}};
-  if (auto d = c.holder.dividends.find(f->code); d != c.holder.dividends.end())
-    record.push_back({"1271", d->second == "4" ? "红利再投" : "现金分红"});
-  // A fund the catalogue knows no company of comes without 1115.
-  if (!f->companyCode.empty()) record.insert(record.end(), {{"1115", f->companyCode}, {"1089", f->companyName}});
-  return recordAnswer(c.function, std::move(record));
+  return recordAnswer(c.function, recordOf(*f));
 }
 
 Fields TradeGatewayFunds::answerHoldings(Call& c) {

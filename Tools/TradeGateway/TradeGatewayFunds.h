@@ -7,7 +7,8 @@
 // 恒信基金) and fund shares (in hundredths of a share). It answers, for a logged-in account:
 //
 // - 11916 fund look-up by 1090: one record 1090, 1091 name, 1094 net value, 1123 state, 1255,
-//   1115 company code, 1089 company name; an unknown code is refused.
+//   1115 company code, 1089 company name; an unknown code is refused. An empty 1090 lists every
+//   fund of the catalogue in those records, paged by 1206 / 1277 with 1289.
 // - 11916 also for funds in their initial offer (1123 "认购期"); a fund the catalogue names no
 //   company for comes without 1115 and 1089.
 // - 11906 fund shares (1090, or every fund held when empty), paged by 1206 / 1277 with 1289:

@@ -51,6 +51,15 @@ TEST_F(TradeGatewayFundsTest, TheLookUpCarriesTheFundAndItsCompanyAndTakesTheVal
   EXPECT_EQ(value(ask(11916, {{"1090", "000100"}}), "1094"), "1.6001");
   EXPECT_EQ(value(ask(11916, {{"1090", "000300"}}), "1094"), "2.1050");
   EXPECT_TRUE(refused(ask(11916, {{"1090", "999999"}})));
+  // No code: the catalogue's funds, a page at a time.
+  const size_t all = funds.funds().size();
+  ASSERT_GT(all, 2u);
+  auto listed = ask(11916, {{"1206", "1"}, {"1277", "2"}, {"1090", ""}, {"1321", "0"}, {"1395", "0"}});
+  EXPECT_EQ(value(listed, "1289"), std::to_string(all));
+  const AnswerRecords page = readAnswer(listed);
+  ASSERT_EQ(page.records.size(), 2u);
+  EXPECT_EQ(page.records[0].at("1090"), funds.funds()[1].code);
+  EXPECT_EQ(page.records[0].at("1091"), funds.funds()[1].name);
 }
 
 TEST_F(TradeGatewayFundsTest, FundAccountsAreHeldAtEveryCompanyButOne) {

@@ -11,6 +11,9 @@
 //
 // Mend, as on the subscription pages: the form is emptied when the counter has answered, so a
 // refused or lost change keeps what was typed (a lost answer says the outcome is unknown).
+// Every appearance starts afresh: the chosen mode goes back to the first row with the text (the
+// mode sent is always the mode shown), and the current setting of an earlier fund is emptied
+// with the code and the name.
 // Main thread.
 
 #include <string>

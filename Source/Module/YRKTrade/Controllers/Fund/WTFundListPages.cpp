@@ -84,6 +84,16 @@ void WTFundListController::loadUIData() {
   askFirstPageSoon();
 }
 
+void WTFundListController::viewWillAppear(bool animated) {
+  WTListBaseController::viewWillAppear(animated);
+  if (stockGridView()) stockGridView()->setDelegate(sharedAs<WTListBaseController>());
+}
+
+void WTFundListController::viewWillDisappear(bool animated) {
+  WTListBaseController::viewWillDisappear(animated);
+  if (stockGridView()) stockGridView()->setDelegate(nullptr);
+}
+
 fnd::Value WTFundListController::getRequestParam(int32_t position, int32_t count) const {
   auto kind = family().kindOf(listType());
   if (!kind || kind->dated) return fnd::Value();

@@ -11,6 +11,8 @@
 //
 // Openers set the list type before the page shows (a page jump's "listType"); another type gives
 // no title, no columns and no request. Today is the trade server's date when it gave one.
+// WTFundListController is its grid's delegate only while it shows (from viewWillAppear to
+// viewWillDisappear): a page covered by another asks for no page and takes no row tap.
 // Requests show the progress display; a list answer fills the grid, a failure shows its text.
 // A tapped record shows its fields ("title:value" lines); on 1201 in "详细信息" with "取消" and
 // "撤单": "撤单" sends 11902 once (the record's 1090, "", 1042, 1038, 1800), its message shows in
@@ -73,6 +75,8 @@ class WTFundListController : public WTListBaseController {
  public:
   void init() override;
   void loadUIData() override;
+  void viewWillAppear(bool animated) override;
+  void viewWillDisappear(bool animated) override;
   fnd::Value getRequestParam(int32_t position, int32_t count) const;
   void requestPageDataNum(int32_t position, int32_t count) override;
   void gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) override;

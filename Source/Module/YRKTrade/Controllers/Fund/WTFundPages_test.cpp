@@ -31,6 +31,8 @@
 #include "WTFundPages.h"
 #include "YRKPageJumpServices.h"
 #include "WTFundListPages.h"
+#include "YRKCommonRequestModule.h"
+#include "subType103Item.h"
 #include "YRKTradeDataInterface.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
@@ -105,6 +107,25 @@ class FundPagesTest : public TradeGoldenTest<TradeTabTest> {
     frac.insert(0, 4 - frac.size(), '0');
     return std::to_string(v / 10000) + "." + frac;
   }
+  // Taps the grid's row `row` (a cell of its second column) as a finger does.
+  bool tapRow(WTGridView& grid, int64_t row) {
+    driver.runUntilIdle();
+    auto cells = grid.listView() ? grid.listView()->rowCellAt(row) : nullptr;
+    return cells && cells->matrixCells().size() > 1 && driver.tap(*cells->matrixCells()[1]) && driver.runUntilIdle();
+  }
+  // Taps the row of `menu`'s table that reads `text`.
+  bool tapMenuRow(WTSubMenuController& menu, const std::string& text) {
+    driver.runUntilIdle();
+    auto row = menu.menuTableView() ? ui::test::find(*menu.menuTableView(), ui::test::Query::withText(text)) : nullptr;
+    return row && driver.tap(*row) && driver.runUntilIdle();
+  }
+  // How often the usage statistics recorded `funcId` so far.
+  static int64_t operationUses(int64_t funcId) {
+    int64_t uses = 0;
+    for (const auto& value : YRKCommonRequestModule::sharedInstance().accountCommList().items())
+      if (auto item = value.objectAs<subType103Item>(); item && item->funcId() == int16_t(funcId)) uses += item->usetimes();
+    return uses;
+  }
   void choose(EntrustDropDownList& list, int64_t row) {
     list.dropdown();
     driver.runUntilIdle();
@@ -116,7 +137,7 @@ class FundPagesTest : public TradeGoldenTest<TradeTabTest> {
   std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>();
 };
 
-// Each menu's rows by text: the page and its list type, and the operation recorded first.
+// Each menu's rows, tapped: the page and its list type, and the operation recorded.
 TEST_F(FundPagesTest, TheFundMenusOpenTheirPagesByText) {
   ASSERT_TRUE(logIn());
   show(CMViewController::create<CMViewController>());
@@ -125,28 +146,38 @@ TEST_F(FundPagesTest, TheFundMenusOpenTheirPagesByText) {
     const char* row;
     const char* page;
     int32_t listType;
+    int64_t operation;
   };
   const Case cases[] = {
-      {"FundationMenu", "开放式基金", "OpenFundationMenu", 0},   {"FundationMenu", "场内基金", "IFundationMenu", 0},
-      {"FundationMenu", "基金申购", "FundEntrustSG", 0},         {"FundationMenu", "分级基金", "StructuredFundViewController", 0},
-      {"OpenFundationMenu", "基金认购", "FundEntrustRG", 0},     {"OpenFundationMenu", "基金转换", "FundTransfer", 0},
-      {"OpenFundationMenu", "基金撤单", "WTFundListController", 1201},
-      {"OpenFundationMenu", "委托查询", "WTFundListDateController", 1202},
-      {"OpenFundationMenu", "历史成交", "WTFundListDateController", 1203},
-      {"OpenFundationMenu", "基金账号", "WTFundListController", 1205},
-      {"OpenFundationMenu", "分红方式", "FundDividend", 0},      {"IFundationMenu", "场内认购", "IFundEntrustRG", 0},
-      {"IFundationMenu", "场内申购", "IFundEntrustSG", 0},       {"IFundationMenu", "场内赎回", "IFundAtone", 0},
+      {"FundationMenu", "开放式基金", "OpenFundationMenu", 0, 1358},
+      {"FundationMenu", "场内基金", "IFundationMenu", 0, 0},
+      {"FundationMenu", "基金申购", "FundEntrustSG", 0, 0},
+      {"FundationMenu", "分级基金", "StructuredFundViewController", 0, 0},
+      {"OpenFundationMenu", "基金认购", "FundEntrustRG", 0, 20055},
+      {"OpenFundationMenu", "分红方式", "FundDividend", 0, 20056},
+      {"OpenFundationMenu", "基金转换", "FundTransfer", 0, 20057},
+      {"OpenFundationMenu", "基金撤单", "WTFundListController", 1201, 20058},
+      {"OpenFundationMenu", "委托查询", "WTFundListDateController", 1202, 20053},
+      {"OpenFundationMenu", "历史成交", "WTFundListDateController", 1203, 20054},
+      {"OpenFundationMenu", "基金账号", "WTFundListController", 1205, 20060},
+      {"IFundationMenu", "场内认购", "IFundEntrustRG", 0, 0},
+      {"IFundationMenu", "场内申购", "IFundEntrustSG", 0, 0},
+      {"IFundationMenu", "场内赎回", "IFundAtone", 0, 0},
   };
+  const std::map<std::string, std::string> titles = {
+      {"FundationMenu", "基金交易"}, {"OpenFundationMenu", "开放式基金"}, {"IFundationMenu", "场内基金"}};
   for (const Case& c : cases) {
     auto menu = std::dynamic_pointer_cast<WTSubMenuController>(WTMenuBases::page(c.menu));
     ASSERT_TRUE(menu) << c.menu;
     push(menu);
-    const auto& rows = menu->menuData();
-    const auto at = std::find(rows.begin(), rows.end(), c.row);
-    ASSERT_NE(at, rows.end()) << c.menu << " " << c.row;
-    menu->didClickMenuAtRow(static_cast<int32_t>(at - rows.begin()));
+    EXPECT_EQ(menu->title(), titles.at(c.menu));
+    const int64_t uses = c.operation ? operationUses(c.operation) : 0;
+    ASSERT_TRUE(tapMenuRow(*menu, c.row)) << c.menu << " " << c.row;
     pass(1);
     EXPECT_EQ(topName(), c.page) << c.row;
+    if (c.operation) {
+      EXPECT_EQ(operationUses(c.operation), uses + 1) << c.row;
+    }
     if (c.listType) {
       auto lister = std::dynamic_pointer_cast<WTFundListController>(top());
       auto dated = std::dynamic_pointer_cast<WTFundListDateController>(top());
@@ -158,14 +189,41 @@ TEST_F(FundPagesTest, TheFundMenusOpenTheirPagesByText) {
     shell->nav->popViewController(false);
     pass(1);
   }
+  // The handler goes by the row's text: a text of the family it does not open does nothing,
+  // one it knows opens its page wherever the row stands.
+  auto family = std::dynamic_pointer_cast<OpenFundationMenu>(WTMenuBases::page("OpenFundationMenu"));
+  push(family);
+  family->setMenuData({"基金定投", "基金公司", "基金份额"});
+  family->menuTableView()->reloadData();
+  for (const char* text : {"基金定投", "基金公司"}) {
+    ASSERT_TRUE(tapMenuRow(*family, text));
+    pass(1);
+    EXPECT_EQ(top(), family) << text;
+    EXPECT_FALSE(family->newalert()) << text;
+  }
+  ASSERT_TRUE(tapMenuRow(*family, "基金份额"));
+  pass(1);
+  auto shares = std::dynamic_pointer_cast<WTFundListController>(top());
+  ASSERT_TRUE(shares);
+  EXPECT_EQ(shares->listType(), 1204);
+  shell->nav->popToViewController(family, false);
+  shell->nav->popViewController(false);
+  pass(1);
   EXPECT_EQ(OpenFundationMenu::rows(), (std::vector<std::string>{"基金认购", "分红方式", "基金转换", "基金撤单", "委托查询",
                                                                  "历史成交", "基金开户", "基金账号"}));
   // "基金开户": the agreement first; its "同意" leads to the company list, not to the form.
   auto open = std::dynamic_pointer_cast<OpenFundationMenu>(WTMenuBases::page("OpenFundationMenu"));
   push(open);
-  open->didClickMenuAtRow(6);
+  const int64_t openings = operationUses(20059);
+  ASSERT_TRUE(tapMenuRow(*open, "基金开户"));
   ASSERT_TRUE(until([&] { return panel(WTFundOpenAgreement::kTitle) != nullptr; }));
+  EXPECT_EQ(operationUses(20059), openings + 1);
   EXPECT_EQ(top(), open);
+  ASSERT_TRUE(tapIn(WTFundOpenAgreement::kTitle, "取消"));
+  pass(1);
+  EXPECT_EQ(top(), open);
+  ASSERT_TRUE(tapMenuRow(*open, "基金开户"));
+  ASSERT_TRUE(until([&] { return panel(WTFundOpenAgreement::kTitle) != nullptr; }));
   ASSERT_TRUE(tapIn(WTFundOpenAgreement::kTitle, "同意"));
   pass(1);
   EXPECT_EQ(topName(), "FundCompanyTable");
@@ -786,9 +844,13 @@ TEST_F(FundPagesTest, TheConversionsCodeWatchesAndWhatEmptiesTheForm) {
   EXPECT_EQ(page->scrollView()->contentOffset(), (gfx::Point{0, 0}));
 }
 
-// Each list type: its page, title, header key and the request the gateway received.
+// Each list type: its page, title, header key, the request the gateway received, and what a
+// tapped row shows: its fields ("title:value" lines) with "撤单" on today's cancellable orders
+// only, in the plain "确定" alert everywhere else.
 TEST_F(FundPagesTest, TheFundListsByType) {
   ASSERT_TRUE(logIn());
+  ASSERT_EQ(send(YRKTradeDataInterface::makeRequestFundTrade("0", "000600", "1000", "", "", "1", "0", "", "0")).kind,
+            "success");
   show(CMViewController::create<CMViewController>());
   const std::string today = WTDataHelper::getDateSinceToday(0);
   std::string day;
@@ -829,6 +891,16 @@ TEST_F(FundPagesTest, TheFundListsByType) {
     if (c.listType == 1204) {
       EXPECT_EQ(grid->responseData().count(), 2u);
     }
+    ASSERT_GT(grid->responseData().count(), 0u) << c.listType;
+    ASSERT_TRUE(tapRow(*grid, 0)) << c.listType;
+    const bool cancellable = c.listType == 1201;
+    auto shown = panel(cancellable ? "详细信息" : "提示信息");
+    ASSERT_TRUE(shown) << c.listType;
+    EXPECT_EQ(ui::test::find(*shown, ui::test::Query::withText("撤单")) != nullptr, cancellable) << c.listType;
+    const std::string& message = shown->message();
+    EXPECT_EQ(message.rfind(columns->front()->columnFieldTitle + ":", 0), 0u) << message;
+    EXPECT_EQ(size_t(std::count(message.begin(), message.end(), '\n')), grid->columnHeaderItems().size()) << message;
+    ASSERT_TRUE(tapIn(shown->title(), cancellable ? "取消" : "确定"));
     shell->nav->popViewController(false);
     pass(1);
   }
@@ -852,12 +924,16 @@ TEST_F(FundPagesTest, CancellingAFundOrderFromTheList) {
   auto page = open<WTFundListController>("WTFundListController", fnd::Value::dictionary({{"listType", int64_t(1201)}}));
   ASSERT_TRUE(until([&] { return page->stockGridView()->responseData().count() == 2 && !busy(); }));
   const fnd::Value first = page->stockGridView()->responseData()[0];
-  page->stockGridView()->setSelectedRow(0);
-  page->gridViewDidSelectRowAtIndex(*page->stockGridView(), 0);
+  ASSERT_TRUE(tapRow(*page->stockGridView(), 0));
   ASSERT_TRUE(panel("详细信息"));
   ASSERT_TRUE(tapIn("详细信息", "取消"));
   EXPECT_EQ(peers.gateway().receivedCount(11902), 0u);
-  page->gridViewDidSelectRowAtIndex(*page->stockGridView(), 0);
+  // Covered by another page, the list takes no part in its grid; shown again, it does.
+  push(CMViewController::create<CMViewController>());
+  EXPECT_FALSE(page->stockGridView()->delegate());
+  shell->nav->popViewController(false);
+  pass(1);
+  ASSERT_TRUE(tapRow(*page->stockGridView(), 0));
   ASSERT_TRUE(answer("详细信息", "撤单", 11902));
   ASSERT_TRUE(until([&] { return alertSays("撤单请求已提交"); }));
   ASSERT_EQ(bodies(11902).size(), 1u);
@@ -869,8 +945,7 @@ TEST_F(FundPagesTest, CancellingAFundOrderFromTheList) {
   ASSERT_TRUE(answer("提示信息", "确定", 11908));
   ASSERT_TRUE(until([&] { return page->stockGridView()->responseData().count() == 1; }));
   peers.gateway().refuseNext(11902, "-68", "该委托不能撤单");
-  page->stockGridView()->setSelectedRow(0);
-  page->gridViewDidSelectRowAtIndex(*page->stockGridView(), 0);
+  ASSERT_TRUE(tapRow(*page->stockGridView(), 0));
   ASSERT_TRUE(answer("详细信息", "撤单", 11902));
   ASSERT_TRUE(until([&] { return alertSays("该委托不能撤单"); }));
   EXPECT_EQ(peers.gateway().receivedCount(11902), 2u);
@@ -885,7 +960,7 @@ TEST_F(FundPagesTest, TheDividendSettingSendsTheChosenMode) {
   confirm(*page);
   EXPECT_TRUE(alertSays("  基金代码没有填写！"));
   ASSERT_TRUE(tapIn("提示信息", "返回"));
-  page->codeField()->setText("00010");
+  type(*page->codeField(), "00010");
   confirm(*page);
   EXPECT_TRUE(alertSays("  基金名称没有填写！"));
   ASSERT_TRUE(tapIn("提示信息", "返回"));
@@ -894,7 +969,13 @@ TEST_F(FundPagesTest, TheDividendSettingSendsTheChosenMode) {
   ASSERT_TRUE(until([&] { return !page->nameField()->text().empty(); }));
   EXPECT_EQ(page->currentField()->text(), "");
   EXPECT_EQ(page->modeField()->textField()->text(), "现金分红");
-  choose(*page->modeField(), 1);
+  page->modeField()->dropdown();
+  driver.runUntilIdle();
+  ASSERT_TRUE(page->modeField()->listView());
+  auto reinvest = ui::test::find(*page->modeField()->listView(), ui::test::Query::withText("红利再投"));
+  ASSERT_TRUE(reinvest && driver.tap(*reinvest));
+  driver.runUntilIdle();
+  EXPECT_EQ(page->selectrow(), 1);
   confirm(*page);
   ASSERT_TRUE(until([&] { return panel("开放基金分红方式确认信息") != nullptr; }));
   EXPECT_EQ(panel("开放基金分红方式确认信息")->message(),
@@ -910,7 +991,18 @@ TEST_F(FundPagesTest, TheDividendSettingSendsTheChosenMode) {
   EXPECT_EQ(page->modeField()->textField()->text(), "现金分红");
   type(*page->codeField(), "000100");
   ASSERT_TRUE(until([&] { return page->currentField()->text() == "红利再投"; }));
-  EXPECT_EQ(FundDividend::dividendType(0), "1");
+  // The mode shown is the mode sent: back to "现金分红" after the visit, "1" goes out.
+  confirm(*page);
+  ASSERT_TRUE(until([&] { return panel("开放基金分红方式确认信息") != nullptr; }));
+  EXPECT_NE(panel("开放基金分红方式确认信息")->message().find("分红方式：现金分红\n"), std::string::npos);
+  // A refused change shows the counter's text and keeps the form for another try.
+  peers.gateway().refuseNext(11914, "-61", "该基金暂停修改分红方式");
+  ASSERT_TRUE(answer("开放基金分红方式确认信息", "确定", 11914));
+  ASSERT_TRUE(until([&] { return alertSays("该基金暂停修改分红方式"); }));
+  EXPECT_NE(bodies(11914).back().find("1090=000100\x01" "1096=1\x01"), std::string::npos);
+  EXPECT_EQ(page->codeField()->text(), "000100");
+  EXPECT_EQ(page->nameField()->text(), "长青混合基金");
+  EXPECT_EQ(top(), page);
   expectChecksPass();
 }
 
@@ -921,10 +1013,7 @@ TEST_F(FundPagesTest, TheCompanyListOpensTheFormForTheChosenCompany) {
   EXPECT_EQ(list->title(), "基金公司");
   ASSERT_TRUE(until([&] { return list->menuData().size() == 100u && !busy(); }));
   EXPECT_NE(bodies(11924).back().find("1206=0\x01" "1277=100\x01" "1011=\x01" "1115=\x01"), std::string::npos);
-  const auto& names = list->menuData();
-  const auto at = std::find(names.begin(), names.end(), "恒信基金");
-  ASSERT_NE(at, names.end());
-  list->didClickMenuAtRow(static_cast<int32_t>(at - names.begin()));
+  ASSERT_TRUE(tapMenuRow(*list, "恒信基金"));
   pass(1);
   auto form = std::dynamic_pointer_cast<FundOpenForm>(top());
   ASSERT_TRUE(form);
@@ -1225,6 +1314,18 @@ TEST_F(FundPagesTest, GoldensOfTheOpenFundPages) {
     ASSERT_TRUE(until([&] { return !transfer->availableField()->text().empty() && !transfer->inNameField()->text().empty(); }));
     transfer->sharesField()->setText("1000");
     checkGoldenIn(goldens, "FundConversion_" + themeName);
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+  }
+  // The order query with one order, placed once the pages that show the money have been drawn.
+  ASSERT_EQ(send(YRKTradeDataInterface::makeRequestFundTrade("0", "000600", "1500", "", "", "1", "0", "", "0")).kind,
+            "success");
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    auto orders = open<WTFundListDateController>("WTFundListDateController",
+                                                 fnd::Value::dictionary({{"listType", int64_t(1202)}}));
+    ASSERT_TRUE(until([&] { return orders->stockGridView()->responseData().count() == 1; }));
+    checkGoldenIn(goldens, "FundOrderQuery_" + themeName);
     shell->nav->popViewController(false);
     driver.runUntilIdle();
   }

@@ -5,8 +5,9 @@
 // form with the client record; "基金赎回" with the shares of 000100; "开放式基金" → "基金转换" from
 // 000100 into 000300, answered twice with a risk warning; "开放式基金" → "基金认购" of 000600 in its
 // initial offer, back-end charged, confirmed, with its contract number; "分红方式" of 000100 with
-// "红利再投" confirmed; "基金撤单" with the details of a subscription just placed; "基金开户" with the
-// risk agreement agreed to: the fund company list.
+// "红利再投" confirmed; "基金撤单" with the details of a subscription just placed (its row tapped);
+// "委托查询" and "历史成交" of the last 30 days with that subscription listed; "基金账号" with the
+// user's fund accounts; "基金开户" with the risk agreement agreed to: the fund company list.
 //
 // The grid of the trade menu shows no "基金交易" button for the loopback broker (the entry is
 // offered to the affiliated broker only), so the step runs the menu's own dispatch of that entry.
@@ -19,6 +20,7 @@
 #include "FundOpenForm.h"
 #include "FundTransfer.h"
 #include "UIKit/AlertView.h"
+#include "WTDataHelper.h"
 #include "WTFundOpenAgreement.h"
 #include "WTFundListPages.h"
 #include "WTFundPages.h"
@@ -106,6 +108,42 @@ bool placeInitialOffer(YRKTourWalker& walker, const std::string& code, const std
       !walker.waitUntil([&] { return page->noticeAlert() && page->noticeAlert()->isVisible(); }, 20))
     return false;
   return answer(walker, "提示信息", "返回") && walker.waitUntil([&] { return walker.page() != page; }, 5);
+}
+
+// Taps the first row of a list page's grid as a finger does.
+bool tapFirstRow(YRKTourWalker& walker, WTGridView& grid) {
+  walker.settle();
+  auto cells = grid.listView() ? grid.listView()->rowCellAt(0) : nullptr;
+  return cells && cells->matrixCells().size() > 1 && walker.driver().tap(*cells->matrixCells()[1]);
+}
+
+// The open-fund menu's list row `title` (tapped on the menu in view, or reached from the trade
+// menu): its page once its first page of records came.
+template <class Page>
+std::shared_ptr<Page> listWithRecords(YRKTourWalker& walker, const char* title) {
+  if (std::dynamic_pointer_cast<OpenFundationMenu>(walker.page())) {
+    if (!walker.tapText(title)) return nullptr;
+    walker.waitUntil([&] { return std::dynamic_pointer_cast<Page>(walker.page()) != nullptr; }, 5);
+  } else {
+    openFromFundMenu<Page>(walker, title);
+  }
+  auto page = std::dynamic_pointer_cast<Page>(walker.page());
+  if (!page || !walker.waitUntil([&] { return page->stockGridView()->responseData().count() > 0; }, 20)) return nullptr;
+  walker.settle();
+  return page;
+}
+
+// What a list page lacks: its title, or a record of the fund named `name` (any record for "").
+template <class Page>
+std::string listLacks(YRKTourWalker& walker, const char* title, const std::string& name, const char* className) {
+  auto page = std::dynamic_pointer_cast<Page>(walker.page());
+  if (!page || page->title() != title) return std::string("no \"") + title + "\" list shows";
+  const fnd::Value& rows = page->stockGridView()->responseData();
+  bool named = name.empty() && rows.count() > 0;
+  for (size_t i = 0; i < rows.count() && !named; ++i)
+    if (!name.empty() && WTDataHelper::recordText(rows[i]["1091"]) == name) named = true;
+  if (!named) return "the list shows no record of " + (name.empty() ? std::string("the user") : name);
+  return ttd::showsThenForgets(walker, className);
 }
 
 std::string alertShows(YRKTourWalker& walker, const std::string& title, const char* className) {
@@ -209,15 +247,34 @@ void registerFundTourSteps(YRKTour& tour) {
                 return false;
               auto page = std::dynamic_pointer_cast<WTFundListController>(walker.page());
               if (!page || !walker.waitUntil([&] { return page->stockGridView()->responseData().count() > 0; }, 20)) return false;
-              walker.settle();
-              page->stockGridView()->setSelectedRow(0);
-              page->gridViewDidSelectRowAtIndex(*page->stockGridView(), 0);
-              return walker.waitUntil([&] { return d::alertTitled(walker, "详细信息") != nullptr; }, 5);
+              return d::tapFirstRow(walker, *page->stockGridView()) &&
+                     walker.waitUntil([&] { return d::alertTitled(walker, "详细信息") != nullptr; }, 5);
             },
             [](YRKTourWalker& walker) -> std::string {
               auto panel = d::alertTitled(walker, "详细信息");
               if (!panel || panel->message().find("长青新锐混合基金") == std::string::npos) return "no order to cancel shows";
               return d::ttd::showsThenForgets(walker, "WTFundListController");
+            }});
+  tour.add({"trade-fund-orders", 779,
+            [](YRKTourWalker& walker) {
+              return d::placeInitialOffer(walker, "000600", "1200") &&
+                     d::listWithRecords<WTFundListDateController>(walker, "委托查询") != nullptr;
+            },
+            [](YRKTourWalker& walker) {
+              return d::listLacks<WTFundListDateController>(walker, "委托查询", "长青新锐混合基金", "WTFundListDateController");
+            }});
+  tour.add({"trade-fund-deals", 779,
+            [](YRKTourWalker& walker) {
+              return d::placeInitialOffer(walker, "000600", "1200") &&
+                     d::listWithRecords<WTFundListDateController>(walker, "历史成交") != nullptr;
+            },
+            [](YRKTourWalker& walker) {
+              return d::listLacks<WTFundListDateController>(walker, "成交查询", "长青新锐混合基金", "WTFundListDateController");
+            }});
+  tour.add({"trade-fund-accounts", 779,
+            [](YRKTourWalker& walker) { return d::listWithRecords<WTFundListController>(walker, "基金账号") != nullptr; },
+            [](YRKTourWalker& walker) {
+              return d::listLacks<WTFundListController>(walker, "基金账号", "", "WTFundListController");
             }});
   tour.add({"trade-fund-initial-offer", 776,
             [](YRKTourWalker& walker) {

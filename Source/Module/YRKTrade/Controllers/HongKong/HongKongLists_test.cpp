@@ -4,6 +4,8 @@
 // with the picker, and the assets per currency.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "Graphics/testing/ImageCompare.h"
 #include "SimExchange.h"
 #include "SimExchangeServer.h"
@@ -132,6 +134,39 @@ TEST_F(HongKongListsTest, ACancellationWithoutAnswerIsUnknownAndNotSentAgain) {
   peers.gateway().setStopAnswering(false);
   pass(30);
   EXPECT_EQ(peers.gateway().receivedCount(15008), 1u);
+}
+
+// Two first pages asked at once (the refresh button pressed twice) and a page asked before a new
+// first page: what the list holds afterwards is each record once, in order, and the next pull asks
+// right after it.
+TEST_F(HongKongListsTest, OverlappingPageRequestsLeaveNoGapsNorRepeats) {
+  for (int i = 0; i < 45; ++i) rest("HKEX", "00100", "E", "100");
+  auto page = open<WTHKTradeCancellationsController>("委托撤单");
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->originalArray().count(), 20u);
+  const std::vector<std::string> held = column(page->originalArray(), "1042");
+  auto asked = [&] { return peers.gateway().receivedCount(15012); };
+
+  const size_t before = asked();
+  page->refreshButton()->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  page->refreshButton()->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  until([&] { return asked() == before + 2 && !busy(); }, 20);
+  pass(1);
+  EXPECT_EQ(page->page(), 1);
+  pullUp(*page);
+  const auto all = column(page->originalArray(), "1042");
+  ASSERT_EQ(all.size(), 40u);
+  EXPECT_EQ(std::vector<std::string>(all.begin(), all.begin() + 20), held);
+  EXPECT_EQ(std::set<std::string>(all.begin(), all.end()).size(), 40u);
+
+  // A later page still out when a new first page is asked belongs to the old list: dropped.
+  const size_t sent = asked();
+  page->refreshDataViewLoadTypeIndexPath(*page->stockGridView()->tableView(), true, {0, 0});
+  page->RefreshAction();
+  until([&] { return asked() == sent + 2 && !busy(); }, 20);
+  pass(1);
+  EXPECT_EQ(page->page(), 1);
+  EXPECT_EQ(column(page->originalArray(), "1042"), held);
 }
 
 TEST_F(HongKongListsTest, TodaysOrdersComeInPagesOfTwentyAndTheFilterCoversEveryHeldRecord) {

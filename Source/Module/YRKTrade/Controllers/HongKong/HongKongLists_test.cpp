@@ -56,10 +56,16 @@ class HongKongListsTest : public hong_kong_test::HongKongTest {
     page.orderTypeView()->listView()->tapRowAtIndexPath({0, row});
     driver.runUntilIdle();
   }
+  // Scrolls the list to its last row and pushes its foot up with a finger, as a person asks for
+  // more; waits for the page to come.
   void pullUp(WTHKTradeListBaseController& page) {
     const int64_t before = page.page();
-    page.refreshDataViewLoadTypeIndexPath(*page.stockGridView()->tableView(), true, {0, 0});
-    until([&] { return page.page() > before && !busy(); }, 10);
+    auto& table = *page.stockGridView()->tableView();
+    table.layoutIfNeeded();
+    table.setContentOffset({0, std::max(0.0, table.contentSize().height - table.bounds().height())}, false);
+    table.layoutIfNeeded();
+    ASSERT_TRUE(driver.dragFrom(table, {180, table.bounds().maxY() - 40}, 0, -200, 120));
+    ASSERT_TRUE(until([&] { return page.page() > before && !busy(); }, 10));
   }
 };
 
@@ -186,6 +192,8 @@ TEST_F(HongKongListsTest, TodaysOrdersComeInPagesOfTwentyAndTheFilterCoversEvery
   EXPECT_EQ(page->stockGridView()->datas().count(), 30u);
   EXPECT_TRUE(page->endReached());
   EXPECT_EQ(page->page(), 3);
+  page->stockGridView()->tableView()->setContentOffset({0, 0}, false);
+  page->stockGridView()->tableView()->layoutIfNeeded();
   auto row = page->stockGridView()->tableView()->cellForRowAtIndexPath({0, 0});
   EXPECT_TRUE(std::dynamic_pointer_cast<WTHKTradeEntrustCell>(row));
   // Leaving and coming back asks nothing.

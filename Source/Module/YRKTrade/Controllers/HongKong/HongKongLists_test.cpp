@@ -60,12 +60,15 @@ class HongKongListsTest : public hong_kong_test::HongKongTest {
   // more; waits for the page to come.
   void pullUp(WTHKTradeListBaseController& page) {
     const int64_t before = page.page();
+    pushFootUp(page);
+    ASSERT_TRUE(until([&] { return page.page() > before && !busy(); }, 10));
+  }
+  void pushFootUp(WTHKTradeListBaseController& page) {
     auto& table = *page.stockGridView()->tableView();
     table.layoutIfNeeded();
     table.setContentOffset({0, std::max(0.0, table.contentSize().height - table.bounds().height())}, false);
     table.layoutIfNeeded();
     ASSERT_TRUE(driver.dragFrom(table, {180, table.bounds().maxY() - 40}, 0, -200, 120));
-    ASSERT_TRUE(until([&] { return page.page() > before && !busy(); }, 10));
   }
 };
 
@@ -204,6 +207,27 @@ TEST_F(HongKongListsTest, TodaysOrdersComeInPagesOfTwentyAndTheFilterCoversEvery
   pass(1);
   EXPECT_EQ(peers.gateway().receivedCount(15016), asked);
   EXPECT_EQ(asked, 3u);
+}
+
+// A refused page shows the gateway's text and changes nothing held; the next push asks the same
+// page again.
+TEST_F(HongKongListsTest, ARefusedPageKeepsWhatWasHeldAndCanBeAskedAgain) {
+  for (int i = 0; i < 25; ++i) rest("HKEX", "00100", "E", "100");
+  auto page = open<WTHKTradeTodaySearchController>("当日委托");
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->originalArray().count(), 20u);
+  const size_t asked = peers.gateway().receivedCount(15016);
+  peers.gateway().refuseNext(15016, "-1", "查询繁忙,请稍后再试");
+  pushFootUp(*page);
+  ASSERT_TRUE(until([&] { return alertSays("查询繁忙,请稍后再试") && !busy(); }, 10));
+  EXPECT_EQ(peers.gateway().receivedCount(15016), asked + 1);
+  EXPECT_EQ(page->page(), 1);
+  EXPECT_EQ(page->stockGridView()->datas().count(), 20u);
+  EXPECT_FALSE(page->endReached());
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  pullUp(*page);
+  EXPECT_EQ(page->originalArray().count(), 25u);
+  EXPECT_TRUE(page->endReached());
 }
 
 TEST_F(HongKongListsTest, TodaysDealsShowDealRowsUnderTheirTitles) {

@@ -30,8 +30,8 @@ gfx::Image stretched(const char* name) {
 }
 
 // `quantity` x the decimal text `price`, to the cent (half away from zero), "%0.2f" style; worked
-// on the digits, so a deal of millions keeps its cents. A price that is not a plain decimal
-// (an exponent, stray characters) is read as a floating-point number instead.
+// on the digits, so a deal of millions keeps its cents. A price that is not a plain decimal of
+// at most 17 digits (an exponent, stray characters) is read as a floating-point number instead.
 std::string amountOf(long long quantity, const std::string& price) {
   size_t i = 0;
   bool negative = false;
@@ -43,13 +43,9 @@ std::string amountOf(long long quantity, const std::string& price) {
     const char c = price[i];
     if (c == '.' && !dot) {
       dot = true;
-    } else if (c >= '0' && c <= '9') {
-      if (seen >= 30) continue;  // beyond what a price carries
+    } else if (c >= '0' && c <= '9' && seen < 17) {  // 17 digits x any quantity x 100 fits
       ++seen;
-      if (dot) {
-        if (decimals >= 18) continue;
-        ++decimals;
-      }
+      if (dot) ++decimals;
       digits = digits * 10 + static_cast<unsigned>(c - '0');
     } else {
       plain = false;

@@ -89,7 +89,8 @@ TEST_F(WTHKTradeListCellsTest, DealAmountsAndQuantities) {
                         {"33333", "123.45", "", "33333", "4114958.85"},
                         {"-1200000", "4.0050", "", "1200000", "4806000.00"},
                         {"3", "0.335", "", "3", "1.01"},
-                        {"100", "abc", "", "100", "0.00"}};
+                        {"100", "abc", "", "100", "0.00"},
+                        {"2", "1e3", "", "2", "2000.00"}};
   for (const Case& c : cases) {
     const fnd::Value r = fnd::Value::dictionary({{"1047", c.quantity}, {"1048", c.price}, {"1049", c.amount}});
     EXPECT_EQ(WTHKTradeListCell::dealQuantity(r), c.shownQuantity) << c.quantity;

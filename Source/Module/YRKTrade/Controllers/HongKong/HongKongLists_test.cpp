@@ -4,6 +4,8 @@
 // with the picker, and the assets per currency.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "Graphics/testing/ImageCompare.h"
 #include "SimExchange.h"
 #include "SimExchangeServer.h"
@@ -55,10 +57,19 @@ class HongKongListsTest : public hong_kong_test::HongKongTest {
     page.orderTypeView()->listView()->tapRowAtIndexPath({0, row});
     driver.runUntilIdle();
   }
+  // Scrolls the list to its last row and pushes its foot up with a finger, as a person asks for
+  // more; waits for the page to come.
   void pullUp(WTHKTradeListBaseController& page) {
     const int64_t before = page.page();
-    page.refreshDataViewLoadTypeIndexPath(*page.stockGridView()->tableView(), true, {0, 0});
-    until([&] { return page.page() > before && !busy(); }, 10);
+    pushFootUp(page);
+    ASSERT_TRUE(until([&] { return page.page() > before && !busy(); }, 10));
+  }
+  void pushFootUp(WTHKTradeListBaseController& page) {
+    auto& table = *page.stockGridView()->tableView();
+    table.layoutIfNeeded();
+    table.setContentOffset({0, std::max(0.0, table.contentSize().height - table.bounds().height())}, false);
+    table.layoutIfNeeded();
+    ASSERT_TRUE(driver.dragFrom(table, {180, table.bounds().maxY() - 40}, 0, -200, 120));
   }
 };
 
@@ -135,6 +146,39 @@ TEST_F(HongKongListsTest, ACancellationWithoutAnswerIsUnknownAndNotSentAgain) {
   EXPECT_EQ(peers.gateway().receivedCount(15008), 1u);
 }
 
+// Two first pages asked at once (the refresh button pressed twice) and a page asked before a new
+// first page: what the list holds afterwards is each record once, in order, and the next pull asks
+// right after it.
+TEST_F(HongKongListsTest, OverlappingPageRequestsLeaveNoGapsNorRepeats) {
+  for (int i = 0; i < 45; ++i) rest("HKEX", "00100", "E", "100");
+  auto page = open<WTHKTradeCancellationsController>("委托撤单");
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->originalArray().count(), 20u);
+  const std::vector<std::string> held = column(page->originalArray(), "1042");
+  auto asked = [&] { return peers.gateway().receivedCount(15012); };
+
+  const size_t before = asked();
+  page->refreshButton()->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  page->refreshButton()->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  until([&] { return asked() == before + 2 && !busy(); }, 20);
+  pass(1);
+  EXPECT_EQ(page->page(), 1);
+  pullUp(*page);
+  const auto all = column(page->originalArray(), "1042");
+  ASSERT_EQ(all.size(), 40u);
+  EXPECT_EQ(std::vector<std::string>(all.begin(), all.begin() + 20), held);
+  EXPECT_EQ(std::set<std::string>(all.begin(), all.end()).size(), 40u);
+
+  // A later page still out when a new first page is asked belongs to the old list: dropped.
+  const size_t sent = asked();
+  page->refreshDataViewLoadTypeIndexPath(*page->stockGridView()->tableView(), true, {0, 0});
+  page->RefreshAction();
+  until([&] { return asked() == sent + 2 && !busy(); }, 20);
+  pass(1);
+  EXPECT_EQ(page->page(), 1);
+  EXPECT_EQ(column(page->originalArray(), "1042"), held);
+}
+
 TEST_F(HongKongListsTest, TodaysOrdersComeInPagesOfTwentyAndTheFilterCoversEveryHeldRecord) {
   for (int i = 0; i < 45; ++i) rest(i % 3 == 0 ? "US" : "HKEX", i % 3 == 0 ? "QNTR" : "00100", i % 3 == 0 ? "L" : "E",
                                     i % 3 == 0 ? "1" : "100");
@@ -152,6 +196,8 @@ TEST_F(HongKongListsTest, TodaysOrdersComeInPagesOfTwentyAndTheFilterCoversEvery
   EXPECT_EQ(page->stockGridView()->datas().count(), 30u);
   EXPECT_TRUE(page->endReached());
   EXPECT_EQ(page->page(), 3);
+  page->stockGridView()->tableView()->setContentOffset({0, 0}, false);
+  page->stockGridView()->tableView()->layoutIfNeeded();
   auto row = page->stockGridView()->tableView()->cellForRowAtIndexPath({0, 0});
   EXPECT_TRUE(std::dynamic_pointer_cast<WTHKTradeEntrustCell>(row));
   // Leaving and coming back asks nothing.
@@ -162,6 +208,27 @@ TEST_F(HongKongListsTest, TodaysOrdersComeInPagesOfTwentyAndTheFilterCoversEvery
   pass(1);
   EXPECT_EQ(peers.gateway().receivedCount(15016), asked);
   EXPECT_EQ(asked, 3u);
+}
+
+// A refused page shows the gateway's text and changes nothing held; the next push asks the same
+// page again.
+TEST_F(HongKongListsTest, ARefusedPageKeepsWhatWasHeldAndCanBeAskedAgain) {
+  for (int i = 0; i < 25; ++i) rest("HKEX", "00100", "E", "100");
+  auto page = open<WTHKTradeTodaySearchController>("当日委托");
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->originalArray().count(), 20u);
+  const size_t asked = peers.gateway().receivedCount(15016);
+  peers.gateway().refuseNext(15016, "-1", "查询繁忙,请稍后再试");
+  pushFootUp(*page);
+  ASSERT_TRUE(until([&] { return alertSays("查询繁忙,请稍后再试") && !busy(); }, 10));
+  EXPECT_EQ(peers.gateway().receivedCount(15016), asked + 1);
+  EXPECT_EQ(page->page(), 1);
+  EXPECT_EQ(page->stockGridView()->datas().count(), 20u);
+  EXPECT_FALSE(page->endReached());
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  pullUp(*page);
+  EXPECT_EQ(page->originalArray().count(), 25u);
+  EXPECT_TRUE(page->endReached());
 }
 
 TEST_F(HongKongListsTest, TodaysDealsShowDealRowsUnderTheirTitles) {

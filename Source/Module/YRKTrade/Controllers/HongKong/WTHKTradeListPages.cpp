@@ -78,10 +78,11 @@ void WTHKTradeListBaseController::requestPageData(int32_t start, int32_t count) 
   const auto request = getRequestParam(start, count);
   if (!request) return;
   std::weak_ptr<WTHKTradeListBaseController> weak = sharedAs<WTHKTradeListBaseController>();
+  const HKTradeOrderList::Ask ask = list_.ask(start);
   tradeRequest_.requestRows(
       *this, *request, TradeProgress::Shown,
-      [weak, start, count](const TradeRows& rows) {
-        if (auto page = weak.lock()) page->takeReply(start, count, rows.records);
+      [weak, ask, count](const TradeRows& rows) {
+        if (auto page = weak.lock()) page->takeReply(ask, count, rows.records);
       },
       [weak](const std::string& text) {
         auto page = weak.lock();
@@ -98,7 +99,15 @@ void WTHKTradeListBaseController::requestPageData(int32_t start, int32_t count) 
 }
 
 void WTHKTradeListBaseController::takeReply(int32_t start, int32_t count, const fnd::Value& records) {
-  const bool end = list_.takeReply(start, count, records);
+  takeReply(list_.ask(start), count, records);
+}
+
+void WTHKTradeListBaseController::takeReply(const HKTradeOrderList::Ask& ask, int32_t count,
+                                            const fnd::Value& records) {
+  const std::optional<bool> taken = list_.takeReply(ask, count, records);
+  // A dropped reply changes nothing: the request that replaced it ends the pull.
+  if (!taken) return;
+  const bool end = *taken;
   if (!stockGridView_) return;
   auto& table = *stockGridView_->tableView();
   stockGridView_->setDatas(list_.shown());

@@ -19,7 +19,8 @@
 // All three ask 20 records a page, hold every record since the last first page and show those of
 // the currency class chosen in the chooser at their top ("所有订单", "港股订单", "美股订单", "A股订单";
 // HKTradeOrderList); a choice filters what is held and asks nothing. Pulling up past the last row
-// asks the next page; a reply with fewer than 20 records sets the list's end mark. A failure
+// asks the next page; a reply with fewer than 20 records sets the list's end mark. A reply to a
+// request made before a newer first page (or a page asked twice) is dropped. A failure
 // shows the sender's text and keeps what the list showed (the pull is ended so that it can be
 // tried again).
 //
@@ -86,6 +87,9 @@ class WTHKTradeListBaseController : public virtual WTListBaseController,
 
   // Takes a reply as if it had come from the sender (the benchmark and tests hold records so).
   void takeReply(int32_t start, int32_t count, const fnd::Value& records);
+  // Takes the reply to a request asked as `ask` (dropped when a new first page was asked since
+  // or the page is not the next one; HKTradeOrderList::takeReply).
+  void takeReply(const HKTradeOrderList::Ask& ask, int32_t count, const fnd::Value& records);
 
  protected:
   // The chooser across (x, y, width, height) and the list under it.

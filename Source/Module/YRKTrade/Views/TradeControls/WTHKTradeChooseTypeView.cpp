@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "TradeArtwork.h"
+#include "TradeTextFitting.h"
 #include "UIKit/Label.h"
 
 namespace yrk {
@@ -11,6 +12,8 @@ namespace yrk {
 namespace wt_hk_choose_type_view {
 
 constexpr char kCellId[] = "HKTradeChooseTypeCell";
+constexpr char kDeleteId[] = "HKTradeChooseTypeDelete";
+constexpr double kTextSize = 15;
 
 }  // namespace wt_hk_choose_type_view
 
@@ -41,7 +44,7 @@ WTHKTradeChooseTypeView::WTHKTradeChooseTypeView(const gfx::Rect& frame, bool is
     textFrame.size.width = w - 40;
   textField_ = std::make_shared<ui::TextField>(textFrame);
   textField_->setEnabled(false);
-  textField_->setFont(gfx::Font::systemFont(15));
+  textField_->setFont(gfx::Font::systemFont(whctv::kTextSize));
   textField_->setTextAlignment(gfx::TextAlignment::Center);
   addSubview(textField_);
 
@@ -79,10 +82,10 @@ void WTHKTradeChooseTypeView::reloadData() {
   listView_->setFrame({0, normalFrame_.height(), showFrame_.width(), listHeight});
   listView_->reloadData();
   if (listData_.empty()) {
-    textField_->setText("");
+    showEntry("");
     return;
   }
-  textField_->setText(listData_.front());
+  showEntry(listData_.front());
   listView_->selectRowAtIndexPath(ui::IndexPath(0, 0), false, ui::TableViewScrollPosition::Top);
   listView_->setContentOffset({0, 0});
   if (isUnfolded()) setFrame(showFrame_);
@@ -91,9 +94,18 @@ void WTHKTradeChooseTypeView::reloadData() {
 void WTHKTradeChooseTypeView::setSelectedRow(int32_t row) {
   if (row < 0 || static_cast<size_t>(row) >= listData_.size()) return;
   selectedRow_ = row;
-  textField_->setText(listData_[static_cast<size_t>(row)]);
+  showEntry(listData_[static_cast<size_t>(row)]);
   listView_->selectRowAtIndexPath(ui::IndexPath(0, row), false, ui::TableViewScrollPosition::None);
   listView_->reloadData();
+}
+
+void WTHKTradeChooseTypeView::showEntry(const std::string& text) {
+  // A text field does not shrink its text itself: a longer entry ("人民币账户") gets the size that
+  // fits the field.
+  const gfx::Font base = gfx::Font::systemFont(whctv::kTextSize);
+  textField_->setFont(base.withSize(
+      TradeTextFitting::fittingFontSize(text, base, {textField_->bounds().width(), 0}, 1)));
+  textField_->setText(text);
 }
 
 void WTHKTradeChooseTypeView::hidden() {
@@ -117,7 +129,7 @@ void WTHKTradeChooseTypeView::changeShowStatus() {
 void WTHKTradeChooseTypeView::pickRow(int32_t row) {
   if (row < 0 || static_cast<size_t>(row) >= listData_.size()) return;
   selectedRow_ = row;
-  textField_->setText(listData_[static_cast<size_t>(row)]);
+  showEntry(listData_[static_cast<size_t>(row)]);
   listView_->reloadData();
   hidden();
   if (auto d = delegate()) d->comboxViewDidSelectRowAtIndex(*this, row);
@@ -126,6 +138,12 @@ void WTHKTradeChooseTypeView::pickRow(int32_t row) {
 void WTHKTradeChooseTypeView::deleteRow(int32_t row) {
   if (row < 0 || static_cast<size_t>(row) >= listData_.size()) return;
   if (auto d = delegate()) d->comboxViewDeleteRowAtIndexText(*this, row, listData_[static_cast<size_t>(row)]);
+}
+
+std::shared_ptr<ui::Button> WTHKTradeChooseTypeView::deleteButtonOf(ui::TableViewCell& cell) {
+  for (const auto& v : cell.contentView()->subviews())
+    if (v->identifier() == whctv::kDeleteId) return std::dynamic_pointer_cast<ui::Button>(v);
+  return nullptr;
 }
 
 int64_t WTHKTradeChooseTypeView::numberOfRowsInSection(ui::TableView&, int64_t) {
@@ -141,12 +159,13 @@ ui::TableViewCellPtr WTHKTradeChooseTypeView::cellForRowAtIndexPath(ui::TableVie
   cell->textLabel()->setAdjustsFontSizeToFitWidth(true);
   cell->setBackgroundColor(static_cast<int32_t>(row) == selectedRow_ ? kSelectedRowColor : gfx::Color::white());
   cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-  if (auto old = cell->contentView()->viewWithTag(kDeleteButtonTag)) old->removeFromSuperview();
+  if (auto old = deleteButtonOf(*cell)) old->removeFromSuperview();
   if (isShowDelete_) {
     auto remove = std::make_shared<ui::Button>(gfx::Rect{normalFrame_.width() - 30, (cellHeight_ - 18) / 2, 18, 18});
     remove->setImage(TradeArtwork::image("trade_account_delete.png"));
-    remove->setTag(kDeleteButtonTag);
     const auto r = static_cast<int32_t>(row);
+    remove->setTag(r);
+    remove->setIdentifier(whctv::kDeleteId);
     std::weak_ptr<WTHKTradeChooseTypeView> weak = sharedAs<WTHKTradeChooseTypeView>();
     remove->addTarget(
         [weak, r](ui::Control&, const ui::Event*) {

@@ -4,7 +4,7 @@
 // currency class of HKTradeUtils.
 //
 // Folded, the view keeps the frame it was made with (normalFrame): a centred read-only text 70
-// wide (15 pt, shrinking to fit) at x (w - 110) / 2 when 70 < w - 40, else w - 40 wide at x 0, and
+// wide (15 pt, made smaller for an entry that would not fit) at x (w - 110) / 2 when 70 < w - 40, else w - 40 wide at x 0, and
 // right after it the arrow button (40 x 30, "trade_dropdown.png", selected "trade_dropup.png").
 // Unfolded (showFrame): normalFrame made taller by the list, min(count, 5) rows of cellHeight
 // (30 unless the owner sets another), cut to whole points; the view comes to the front and the
@@ -14,7 +14,7 @@
 // setSelectedRow changes the choice and the text without folding and tells nobody (a row
 // outside the list is ignored); a picked row folds the list and then tells the delegate, also
 // when it is the row already chosen. Rows may carry a delete button ("trade_account_delete.png",
-// 18 x 18 at x normalFrame width - 30) that tells the delegate; the chooser removes nothing.
+// 18 x 18 at x normalFrame width - 30, tagged with the row number) that tells the delegate; the chooser removes nothing.
 // setEnabled switches the arrow button alone. The delegate is not retained. Main thread.
 
 #include <cstdint>
@@ -47,7 +47,6 @@ class WTHKTradeChooseTypeView : public ui::View, public ui::TableViewDataSource,
   static constexpr double kTextWidth = 70;
   static constexpr gfx::Color kRowTextColor = gfx::Color::fromRGB(84, 79, 86);
   static constexpr gfx::Color kSelectedRowColor = gfx::Color::fromRGB(238, 238, 238);
-  static constexpr int64_t kDeleteButtonTag = 7000;
 
   static std::shared_ptr<WTHKTradeChooseTypeView> initWithFrame(const gfx::Rect& frame, bool isShowDelete = false);
   WTHKTradeChooseTypeView(const gfx::Rect& frame, bool isShowDelete);
@@ -78,6 +77,8 @@ class WTHKTradeChooseTypeView : public ui::View, public ui::TableViewDataSource,
   void changeShowStatus();
   // What a tap on a row does.
   void pickRow(int32_t row);
+  // The delete button of a row (tagged with its row number), or none.
+  static std::shared_ptr<ui::Button> deleteButtonOf(ui::TableViewCell& cell);
 
   int64_t numberOfRowsInSection(ui::TableView&, int64_t section) override;
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
@@ -87,6 +88,8 @@ class WTHKTradeChooseTypeView : public ui::View, public ui::TableViewDataSource,
 
  private:
   void deleteRow(int32_t row);
+  // Shows an entry in the text, at the size that fits it.
+  void showEntry(const std::string& text);
 
   std::shared_ptr<ui::Button> imageBtn_;
   std::shared_ptr<ui::TableView> listView_;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Graphics/TextLayout.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 
@@ -57,6 +58,27 @@ TEST(WTHKTradeChooseTypeView, TheTextIsCentredWhenThereIsRoomElseItTakesTheWidth
   EXPECT_EQ(narrow->imageBtn()->frame().x(), 60);
 }
 
+// The asset page's entries in its narrow chooser and the list pages' in a wide one: each shows
+// whole in the text, at 15 pt where it fits.
+TEST(WTHKTradeChooseTypeView, EveryEntryShowsWholeInTheText) {
+  const std::vector<std::string> titles = {"账户总览", "港币账户", "美元账户", "人民币账户"};
+  for (double width : {375.0, 85.0}) {
+    auto view = WTHKTradeChooseTypeView::initWithFrame({0, 0, width, 30});
+    view->setListData(titles);
+    for (int32_t row = 0; row < 4; ++row) {
+      view->setSelectedRow(row);
+      const auto& field = *view->textField();
+      const gfx::TextLayout shown(field.text(), field.font(), {field.bounds().width(), 0},
+                                  gfx::LineBreakMode::TruncateTail, 1);
+      EXPECT_FALSE(shown.isTruncated()) << width << " " << field.text();
+      EXPECT_LE(shown.size().width, field.bounds().width()) << width << " " << field.text();
+      if (row < 3 && width > 300) {
+        EXPECT_EQ(field.font().pointSize(), 15) << field.text();
+      }
+    }
+  }
+}
+
 TEST(WTHKTradeChooseTypeView, RowsChosenByCodeTellNobodyAndAPickedRowIsToldFolded) {
   auto view = WTHKTradeChooseTypeView::initWithFrame({0, 0, 375, 35}, true);
   auto recorder = std::make_shared<Recorder>();
@@ -85,9 +107,10 @@ TEST(WTHKTradeChooseTypeView, RowsChosenByCodeTellNobodyAndAPickedRowIsToldFolde
 
   auto cell = view->listView()->cellForRowAtIndexPath({0, 1});
   ASSERT_TRUE(cell);
-  auto remove = std::dynamic_pointer_cast<ui::Button>(cell->contentView()->viewWithTag(WTHKTradeChooseTypeView::kDeleteButtonTag));
+  auto remove = WTHKTradeChooseTypeView::deleteButtonOf(*cell);
   ASSERT_TRUE(remove);
   EXPECT_EQ(remove->frame(), (gfx::Rect{345, 6, 18, 18}));
+  EXPECT_EQ(remove->tag(), 1);
   remove->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
   EXPECT_EQ(recorder->log, "select 3;select 3;delete 1 项1;");
   EXPECT_EQ(view->listData().size(), 4u);

@@ -7,6 +7,7 @@
 #include "CMMatrixCellView.h"
 #include "HKTradeUtils.h"
 #include "TradeArtwork.h"
+#include "TradeTextFitting.h"
 #include "UIKit/Screen.h"
 #include "WTDataHelper.h"
 
@@ -15,6 +16,7 @@ namespace yrk {
 namespace wt_hk_trade_list_cells {
 
 constexpr gfx::Color kHeaderText = gfx::Color::fromRGB(163, 163, 163);
+constexpr double kValueSize = 13;
 
 std::string text(const fnd::Value& record, const char* tag) { return WTDataHelper::recordText(record[tag]); }
 
@@ -25,6 +27,52 @@ gfx::Image stretched(const char* name) {
   if (!image) return image;
   const gfx::Size s = image.size();
   return image.stretchableWithLeftCap(std::ceil(s.width / 2), std::ceil(s.height / 2));
+}
+
+// `quantity` x the decimal text `price`, to the cent (half away from zero), "%0.2f" style; worked
+// on the digits, so a deal of millions keeps its cents. A price that is not a plain decimal of
+// at most 17 digits (an exponent, stray characters) is read as a floating-point number instead.
+std::string amountOf(long long quantity, const std::string& price) {
+  size_t i = 0;
+  bool negative = false;
+  if (i < price.size() && (price[i] == '-' || price[i] == '+')) negative = price[i++] == '-';
+  unsigned __int128 digits = 0;
+  int decimals = 0, seen = 0;
+  bool dot = false, plain = i < price.size();
+  for (; i < price.size() && plain; ++i) {
+    const char c = price[i];
+    if (c == '.' && !dot) {
+      dot = true;
+    } else if (c >= '0' && c <= '9' && seen < 17) {  // 17 digits x any quantity x 100 fits
+      ++seen;
+      if (dot) ++decimals;
+      digits = digits * 10 + static_cast<unsigned>(c - '0');
+    } else {
+      plain = false;
+    }
+  }
+  char buf[64];
+  if (!plain || seen == 0) {
+    std::snprintf(buf, sizeof buf, "%0.2f", static_cast<double>(quantity) * std::strtod(price.c_str(), nullptr));
+    return buf;
+  }
+  unsigned __int128 cents = digits * static_cast<unsigned long long>(quantity);
+  if (decimals <= 2) {
+    for (int k = decimals; k < 2; ++k) cents *= 10;
+  } else {
+    unsigned __int128 scale = 1;
+    for (int k = 2; k < decimals; ++k) scale *= 10;
+    cents = (cents + scale / 2) / scale;
+  }
+  std::string whole;
+  unsigned __int128 units = cents / 100;
+  do {
+    whole.insert(whole.begin(), static_cast<char>('0' + static_cast<int>(units % 10)));
+    units /= 10;
+  } while (units);
+  const int rest = static_cast<int>(cents % 100);
+  std::snprintf(buf, sizeof buf, ".%02d", rest);
+  return (negative && cents ? "-" : "") + whole + buf;
 }
 
 std::string status(const fnd::Value& record) {
@@ -56,7 +104,7 @@ std::shared_ptr<ui::Label> WTHKTradeListCell::valueLabel(int column, Slot slot) 
   gfx::Rect frame{30 + column * b, 4, b, h / 2};
   if (slot == Slot::Lower) frame.origin.y = h / 2;
   if (slot == Slot::Single) frame.size.height = h;
-  auto l = ui::makeLabel(frame, gfx::Font::systemFont(13), gfx::Color::black(), {},
+  auto l = ui::makeLabel(frame, gfx::Font::systemFont(whtlc::kValueSize), gfx::Color::black(), {},
                          column == 0 ? gfx::TextAlignment::Left : gfx::TextAlignment::Right);
   l->setAdjustsFontSizeToFitWidth(true);
   contentView()->addSubview(l);
@@ -73,9 +121,17 @@ void WTHKTradeListCell::setData(const fnd::Value& record) {
   _buySellImg->setImage(TradeArtwork::image(buy_ ? "QVbuy@2x.png" : "QVsell@2x.png"));
   const gfx::Color colour = buy_ ? matrixThemeColor(402) : kSellColor;
   const std::vector<std::string> shown = texts(record);
+  const gfx::Font base = gfx::Font::systemFont(whtlc::kValueSize);
   for (size_t i = 0; i < values_.size(); ++i) {
-    values_[i]->setText(i < shown.size() ? shown[i] : std::string());
-    values_[i]->setTextColor(colour);
+    auto& label = *values_[i];
+    label.setText(i < shown.size() ? shown[i] : std::string());
+    label.setTextColor(colour);
+    // The label shrinks a one-line text itself; a name that may take two lines wraps first and
+    // then gets the size at which both lines fit the column.
+    if (label.numberOfLines() != 1)
+      label.setFont(base.withSize(TradeTextFitting::fittingFontSize(label.text(), base, label.bounds().size,
+                                                                    static_cast<int>(label.numberOfLines()),
+                                                                    label.lineBreakMode())));
   }
 }
 
@@ -86,11 +142,7 @@ std::string WTHKTradeListCell::dealQuantity(const fnd::Value& record) {
 std::string WTHKTradeListCell::dealAmount(const fnd::Value& record) {
   const std::string given = whtlc::text(record, "1049");
   if (!given.empty()) return given;
-  const float quantity = static_cast<float>(std::llabs(std::atoll(whtlc::text(record, "1047").c_str())));
-  const float price = std::strtof(whtlc::text(record, "1048").c_str(), nullptr);
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%0.2f", static_cast<double>(quantity * price));
-  return buf;
+  return whtlc::amountOf(std::llabs(std::atoll(whtlc::text(record, "1047").c_str())), whtlc::text(record, "1048"));
 }
 
 // ---- the five rows ----

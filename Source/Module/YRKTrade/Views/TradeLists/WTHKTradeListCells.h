@@ -12,14 +12,15 @@
 //   WTHKTradeHistoryDealCell     1037 / 1038  1048               |1047|          amount
 //
 // Status: the short text of 1043 (HKTradeUtils). Amount: 1049 when it is not empty, else |1047|
-// (whole) times 1048 in single precision, "%0.2f". Values are shown as received otherwise.
+// (whole) times 1048, "%0.2f", worked on the decimal digits and rounded half up to the cent
+// (single precision would lose the cents, even whole dollars, of a deal of millions). Values are shown as received otherwise.
 // Badge (0, 0, 15 x 15, white 10 pt): the logo name and colour of the market of 1003 (a record
 // without 1003 gets the unlisted market's empty, clear badge). Buy ("1026" = "0"): "QVbuy@2x.png"
 // and theme colour 402 on every value; anything else a sell: "QVsell@2x.png" and blue.
 // Geometry, W the screen width, h the row's creation height (44; the lists show rows 50 high),
 // b = (W - 40) / 4: column k from x 30 + k b, values 13 pt shrinking to fit, column 1 left
 // aligned, the others right; upper values at y 4, h / 2 high, lower at y h / 2, a single value
-// at y 4, h high; the name may wrap to two lines. The cancel button: (30 + 3b + 20, 10, b - 15,
+// at y 4, h high; the name may wrap to two lines and then shrinks until both fit. The cancel button: (30 + 3b + 20, 10, b - 15,
 // h - 15), "撤单" white 15 pt on the stretched "QVPurchase_normal@2x.png" (highlighted
 // "QVPurchase_highlight@2x.png"), 1-point blue border, corner radius 8; it hands the row's
 // record to its cancel delegate.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "CMMatrixCellView.h"
+#include "Graphics/TextLayout.h"
 #include "HKTradeUtils.h"
 #include "UIKit/Screen.h"
 
@@ -83,12 +84,31 @@ TEST_F(WTHKTradeListCellsTest, DealAmountsAndQuantities) {
   const Case cases[] = {{"-300", "2.5", "", "300", "750.00"},
                         {"100", "1.5", "12345.60", "100", "12345.60"},
                         {"", "3", "", "0", "0.00"},
-                        {"7", "0.1", "", "7", "0.70"}};
+                        {"7", "0.1", "", "7", "0.70"},
+                        // large deals keep their cents; a half cent rounds up
+                        {"33333", "123.45", "", "33333", "4114958.85"},
+                        {"-1200000", "4.0050", "", "1200000", "4806000.00"},
+                        {"3", "0.335", "", "3", "1.01"},
+                        {"100", "abc", "", "100", "0.00"},
+                        {"2", "1e3", "", "2", "2000.00"}};
   for (const Case& c : cases) {
     const fnd::Value r = fnd::Value::dictionary({{"1047", c.quantity}, {"1048", c.price}, {"1049", c.amount}});
     EXPECT_EQ(WTHKTradeListCell::dealQuantity(r), c.shownQuantity) << c.quantity;
     EXPECT_EQ(WTHKTradeListCell::dealAmount(r), c.shownAmount) << c.quantity;
   }
+}
+
+TEST_F(WTHKTradeListCellsTest, ALongNameWrapsToTwoLinesAndShrinksUntilBothShowWhole) {
+  fnd::Value r = order();
+  r.set("1037", "Quanter Systems Holdings International");
+  auto row = filled<WTHKTradeCancelCell>(r);
+  const auto& name = *row->_WithdranalsNameLabel;
+  const gfx::TextLayout shown(name.text(), name.font(), name.bounds().size, name.lineBreakMode(), 2);
+  EXPECT_FALSE(shown.isTruncated()) << shown.displayedText();
+  EXPECT_EQ(shown.lines().size(), 2u);
+  EXPECT_LT(name.font().pointSize(), 13);
+  row->setData(order());  // a reused row gives a short name its full size again
+  EXPECT_EQ(row->_WithdranalsNameLabel->font().pointSize(), 13);
 }
 
 TEST_F(WTHKTradeListCellsTest, BuysInTheThemeColourAndEverythingElseABlueSellWithItsMarketBadge) {

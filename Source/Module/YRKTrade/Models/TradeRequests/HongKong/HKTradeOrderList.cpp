@@ -31,7 +31,9 @@ std::optional<fnd::Value> HKTradeOrderList::request(int32_t listType, int32_t st
   }
 }
 
-bool HKTradeOrderList::takeReply(int32_t start, int32_t count, const fnd::Value& records) {
+std::optional<bool> HKTradeOrderList::takeReply(const Ask& ask, int32_t count, const fnd::Value& records) {
+  if (ask.round != round_ || ask.start != nextStart()) return std::nullopt;
+  const int32_t start = ask.start;
   const size_t received = records.isArray() ? records.count() : 0;
   if (start == 0) {
     // A copy: the list view and the reply keep their own arrays.

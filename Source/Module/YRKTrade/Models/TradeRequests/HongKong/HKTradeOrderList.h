@@ -6,6 +6,8 @@
 //   - a reply to start 0 replaces the held records, a reply to a later start appends them (an
 //     empty later reply changes nothing); either way `page` grows by one and the next page starts
 //     at page x 20;
+//   - a reply asked before the last new first page, or not starting where the held records end,
+//     is dropped (see takeReply);
 //   - the end is reached when a reply holds fewer records than were asked;
 //   - the shown records are the held ones of the chosen currency class (0 all; HKTradeUtils), so
 //     choosing a class filters every held record, not only the last page, and asks nothing.
@@ -48,11 +50,29 @@ class HKTradeOrderList {
   static std::optional<fnd::Value> request(int32_t listType, int32_t start, int32_t count,
                                            const std::string& beginDate = "", const std::string& endDate = "");
 
-  // Takes the records of a reply to a request from `start` for `count` records; answers whether
-  // the end is reached.
-  bool takeReply(int32_t start, int32_t count, const fnd::Value& records);
-  // Forgets how many pages came (a new first page is about to be asked).
-  void resetPage() { page_ = 0; }
+  // Where a page request stands: the round of first pages it was asked in and its start.
+  struct Ask {
+    uint64_t round = 0;
+    int32_t start = 0;
+  };
+  Ask ask(int32_t start) const { return {round_, start}; }
+  // Takes the records of a reply to `ask` for `count` records; answers whether the end is
+  // reached, or nothing when the reply is dropped: it was asked before the last resetPage (a
+  // new first page has been asked since, so it belongs to the list that is being replaced) or it
+  // does not start where the held records end (the same page asked twice). Requests are not
+  // serialised, so without this a repeated first page would count twice and skip a page, and a
+  // late page of an old list (another date range) would be appended to the new one.
+  std::optional<bool> takeReply(const Ask& ask, int32_t count, const fnd::Value& records);
+  // The same for a reply of the current round.
+  bool takeReply(int32_t start, int32_t count, const fnd::Value& records) {
+    return takeReply(ask(start), count, records).value_or(false);
+  }
+  // Forgets how many pages came (a new first page is about to be asked); replies to what was
+  // asked before are dropped from now on.
+  void resetPage() {
+    page_ = 0;
+    ++round_;
+  }
   int64_t page() const { return page_; }
   int32_t nextStart() const { return static_cast<int32_t>(page_ * kPageSize); }
 
@@ -71,6 +91,7 @@ class HKTradeOrderList {
  private:
   fnd::Value originalArray_ = fnd::Value::array();
   int64_t page_ = 0;
+  uint64_t round_ = 0;
   HKTradeCurrencyClass currencyClass_ = 0;
 };
 

@@ -48,6 +48,24 @@ TEST(HKTradeOrderList, PagesReplaceFromTheStartAppendLaterAndMarkTheEnd) {
   }
 }
 
+TEST(HKTradeOrderList, RepliesOfAnOldRoundOrAPageAskedTwiceAreDropped) {
+  HKTradeOrderList list;
+  list.resetPage();
+  const auto first = list.ask(0);
+  const auto again = list.ask(0);  // the same first page asked twice in one round
+  EXPECT_EQ(list.takeReply(first, 20, page(20)), false);
+  EXPECT_EQ(list.takeReply(again, 20, page(20)), std::nullopt);
+  EXPECT_EQ(list.page(), 1);
+  const auto second = list.ask(20);
+  list.resetPage();  // a new first page (another date range) before the second page came
+  const auto fresh = list.ask(0);
+  EXPECT_EQ(list.takeReply(second, 20, page(20)), std::nullopt);
+  EXPECT_EQ(list.page(), 0);
+  EXPECT_EQ(list.takeReply(fresh, 20, page(3)), true);
+  EXPECT_EQ(list.originalArray().count(), 3u);
+  EXPECT_EQ(list.nextStart(), 20);
+}
+
 TEST(HKTradeOrderList, AClassFiltersEveryHeldRecordInReplyOrderAndAllKeepsThemAll) {
   HKTradeOrderList list;
   list.takeReply(0, 20, records({"HKEX", "US", "SHA", "SZB"}));

@@ -185,6 +185,14 @@ TEST_F(BankTransferMenuTest, OutOfSecuritiesTheCurrencyRowIsSentAndTheGatewayChe
   driver.runUntilIdle();
   EXPECT_TRUE(alertSays("请输入银行密码"));
   ASSERT_TRUE(tapIn("提示信息", "确定"));
+  // A refused balance leaves the form as it was, for the person to mend and ask again.
+  balance->bankPasswordField()->setText("999999");
+  driver.tap(*balance->submitButton());
+  ASSERT_TRUE(until([&] { return alertSays("银行密码错误") && !busy(); }, 40));
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  EXPECT_EQ(top(), balance);
+  EXPECT_EQ(balance->bankPasswordField()->text(), "999999");
+  EXPECT_EQ(balance->fundPasswordField()->text(), "无需填写");
   balance->bankPasswordField()->setText(TradeGatewayTransfers::kDemoBankPassword);
   driver.tap(*balance->submitButton());
   ASSERT_TRUE(until([&] { return alertSays("您的银行余额为：") && !busy(); }, 40));

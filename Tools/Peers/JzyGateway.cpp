@@ -307,6 +307,11 @@ int64_t JzyGateway::bankCents(const std::string& account, const std::string& cur
   return found == bank.end() ? 0 : found->second;
 }
 
+void JzyGateway::setBankCents(const std::string& account, std::map<std::string, int64_t> cents) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  bankCents_[account] = std::move(cents);
+}
+
 std::map<std::string, int64_t>& JzyGateway::bankOf(const std::string& account) {
   auto it = bankCents_.find(account);
   if (it != bankCents_.end()) return it->second;

@@ -134,6 +134,9 @@ class JzyGateway {
   // Money of the book's cash account and of the bank account in `currency`, in cents.
   int64_t cashCents(const std::string& account, const std::string& currency) const;
   int64_t bankCents(const std::string& account, const std::string& currency) const;
+  // The bank account of `account`: its money in cents by currency (a currency not named is not
+  // held; 600360 lists one record a currency held, in code order).
+  void setBankCents(const std::string& account, std::map<std::string, int64_t> cents);
 
  private:
   HttpResponse handle(const HttpRequest& request);

@@ -319,8 +319,7 @@ void WTBankBalanceController::requestBankBalance() {
         if (!page || rows.records.count() == 0) return;
         page->showAlertMessage("您的银行余额为：" + wbt::text(rows.records[size_t(0)], "1194"));
       });
-  for (auto* field : {bankPasswordField_.get(), fundPasswordField_.get()})
-    if (field->isEnabled()) field->setText("");
+  // The form keeps its passwords: a refused or lost answer is asked again without typing them anew.
 }
 
 void WTBankBalanceController::clickedButtonAtIndex(ui::AlertView&, int64_t) {

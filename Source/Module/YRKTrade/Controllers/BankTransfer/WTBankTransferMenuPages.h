@@ -29,7 +29,8 @@
 //
 // WTBankBalanceController "银行余额" (mode 1340): the two passwords and "确 定"; the same checks
 // without the amount ("未获取到银行名称，不能转账" first); 11126 without a confirmation; the trade
-// alert says "您的银行余额为：<1194 of the first record>" (nothing for a reply without records).
+// alert says "您的银行余额为：<1194 of the first record>" (nothing for a reply without records); the
+// form keeps its values.
 //
 // WTTransferQueryController "转账查询": the two rows and "确 定" (15, 100, W - 30, 35): without a bank
 // name "未获取到银行信息"; otherwise WTBankTransferDateListController is pushed with the chosen bank's

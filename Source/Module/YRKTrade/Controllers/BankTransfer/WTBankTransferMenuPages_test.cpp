@@ -11,6 +11,7 @@
 #include "UIKit/Render.h"
 #include "WTBankTransferMenuPages.h"
 #include "WTCommonMenuController.h"
+#include "WTGridView.h"
 #include "WTSubMenus.h"
 #include "YRKTradePages.h"
 #include "YRKUIThemeManger.h"
@@ -46,6 +47,14 @@ class BankTransferMenuTest : public TradeMenuTest {
     for (const LinkedBank& b : peers.gateway().transfers().banks(kAccount))
       if (b.code == code) return b.balanceCents;
     return -1;
+  }
+  // A row of a grid tapped as a person taps it (on its second column).
+  bool tapGridRow(WTGridView& grid, int64_t row) {
+    driver.runUntilIdle();
+    auto r = grid.listView()->rowCellAt(row);
+    if (!r || r->matrixCells().size() < 2 || !driver.tap(*r->matrixCells()[1])) return false;
+    driver.runUntilIdle();
+    return true;
   }
   bool confirm() {
     auto p = panel("提示信息");
@@ -186,6 +195,14 @@ TEST_F(BankTransferMenuTest, OutOfSecuritiesTheCurrencyRowIsSentAndTheGatewayChe
   driver.runUntilIdle();
   EXPECT_TRUE(alertSays("请输入银行密码"));
   ASSERT_TRUE(tapIn("提示信息", "确定"));
+  // A refused balance leaves the form as it was, for the person to mend and ask again.
+  balance->bankPasswordField()->setText("999999");
+  driver.tap(*balance->submitButton());
+  ASSERT_TRUE(until([&] { return alertSays("银行密码错误") && !busy(); }, 40));
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  EXPECT_EQ(top(), balance);
+  EXPECT_EQ(balance->bankPasswordField()->text(), "999999");
+  EXPECT_EQ(balance->fundPasswordField()->text(), "无需填写");
   balance->bankPasswordField()->setText(TradeGatewayTransfers::kDemoBankPassword);
   driver.tap(*balance->submitButton());
   ASSERT_TRUE(until([&] { return alertSays("您的银行余额为：") && !busy(); }, 40));
@@ -251,6 +268,12 @@ TEST_F(BankTransferMenuTest, TheRecordQueryListsTheChosenBanksTransfersByDates) 
                                                            "1022=" + list->getBeginDate(), "1023=" + list->getEndDate()})
     EXPECT_NE(body.find(field), std::string::npos) << field << " in " << body;
   EXPECT_EQ(list->stockGridView()->responseData()[size_t(0)]["1192"].stringValue(), "88.00");
+  // A row tapped shows its columns, one "title:value" line each.
+  ASSERT_TRUE(tapGridRow(*list->stockGridView(), 0));
+  auto shown = panel("提示信息");
+  ASSERT_TRUE(shown);
+  EXPECT_NE(shown->message().find(":88.00\n"), std::string::npos) << shown->message();
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
   // A reversed range is refused by the date base; nothing goes out.
   const size_t asked = peers.gateway().receivedCount(11124);
   list->beginDateField()->setText("2099-01-02");

@@ -369,6 +369,32 @@ std::string WTTransferFormPage::unknownOutcomeText(const std::string& reason, co
   return "转账结果未知（" + reason + "），转账可能已提交。请在“" + listName + "”中查看转账记录，勿重复转账。";
 }
 
+void WTTransferFormPage::addCloseButtonToKeyboard() {
+  if (mianView_) addCloseButtonToKeyboard(*mianView_);
+}
+
+void WTTransferFormPage::addCloseButtonToKeyboard(ui::View& container) {
+  std::weak_ptr<WTTransferFormPage> weak = sharedAs<WTTransferFormPage>();
+  for (const auto& sub : container.subviews()) {
+    auto* field = dynamic_cast<ui::TextField*>(sub.get());
+    if (!field) continue;
+    auto bar = std::make_shared<ui::View>(gfx::Rect{0, 0, 320, 30});
+    bar->setBackgroundColor(gfx::Color::clear());
+    auto close = std::make_shared<ui::Button>(gfx::Rect{0, 0, 30, 30});
+    close->setImage(TradeArtwork::image("trade_close.png"));
+    close->setIdentifier("TransferKeyboardClose");
+    close->addTarget([weak](ui::Control&, const ui::Event*) {
+      if (auto page = weak.lock()) page->closeAction();
+    }, ui::ControlEvents::TouchUpInside);
+    bar->addSubview(close);
+    field->setInputAccessoryView(bar);
+  }
+}
+
+void WTTransferFormPage::closeAction() {
+  if (isViewLoaded()) UIViewController_KeyboardButton::endEditing(*view());
+}
+
 void WTTransferFormPage::requestBankTransfer() {
   if (transferInFlight_) return;  // one transfer at a time: a second tap sends nothing
   const int32_t channel = wtp::channel();
@@ -527,6 +553,7 @@ void WTBankToSecuritiesController::loadUIData() {
     if (auto p = weak.lock()) p->submitSearch();
   });
   mianView_->setContentSize({w, ui::Screen::main().bounds().height() + 200});
+  addCloseButtonToKeyboard();
   // The combo box unfolds over the rows below it.
   mianView_->addSubview(bankNameField_);
 }
@@ -546,7 +573,8 @@ void WTBankToSecuritiesController::onClear() {
     if (field->isEnabled()) field->setText("");
   bankBalanceLab_->setText("");
   searchResultLab_->setText("");
-  jzcionType_ = 0;
+  // The gateway's bank and its currency stay: they come with the bank information only, and a
+  // cleared currency would send the next balance or transfer in renminbi.
 }
 
 void WTBankToSecuritiesController::submitSearch() {

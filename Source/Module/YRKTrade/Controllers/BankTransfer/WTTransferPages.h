@@ -26,7 +26,9 @@
 // "转账成功，委托编号为<number>" (HTTP channels) or the broker's message (trade protocol) and "返回";
 // a failure goes to the red line under the form; a lost answer says the outcome is unknown and
 // points to "查询" (nothing is sent again). The balance (confirmed the same way) shows
-// "银行资金： <balance>". The broker gateway answers a refused transfer or balance with a
+// "银行资金： <balance>"; clearing the forms keeps the gateway's bank currency (mend: it fell back
+// to renminbi, so a dollar account's next balance or transfer named the wrong currency). The
+// fields lying in the scroll view get a keyboard bar with a close mark. The broker gateway answers a refused transfer or balance with a
 // successful answer whose record carries its own code and text: that text is shown as the
 // failure (mend: it showed nothing).
 // WTSecuritiesToBankController: the twin the other way ("转入银行"), with the transferable money
@@ -177,6 +179,12 @@ class WTTransferFormPage : public WTTransferBaseViewController {
   static std::string AESCryptPassword(const std::string& text);
   // The text of a transfer whose answer was lost.
   static std::string unknownOutcomeText(const std::string& reason, const std::string& listName = "查询");
+  // The keyboard bar of the text fields lying directly in the scroll view (or in `container`): a
+  // clear 320 x 30 bar with the 30 x 30 close mark ("trade_close.png") at its left, which ends
+  // editing (closeAction).
+  void addCloseButtonToKeyboard();
+  void addCloseButtonToKeyboard(ui::View& container);
+  void closeAction();
 
   const std::shared_ptr<ComboxView>& bankNameField() const { return bankNameField_; }
   const std::shared_ptr<ui::TextField>& moneyField() const { return moneyField_; }

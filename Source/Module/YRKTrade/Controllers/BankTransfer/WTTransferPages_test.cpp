@@ -133,6 +133,36 @@ TEST_F(TransferTest, BankToSecuritiesFollowsTheBanksModesAndSendsAConfirmedTrans
   EXPECT_EQ(page->bankBalanceLab()->text(), "银行资金： 49000.00");
 }
 
+// Every field of the bank-to-securities forms closes its keyboard from the bar above it: a clear
+// 320 x 30 bar with the close mark at its left end.
+TEST_F(TransferTest, BankToSecuritiesFieldsCloseTheirKeyboardFromTheBar) {
+  ASSERT_TRUE(logInAffiliated());
+  auto menu = openMenu();
+  ASSERT_TRUE(menu);
+  auto page = shown<WTBankToSecuritiesController>(*menu);
+  ASSERT_TRUE(page && banksListed(*page));
+  for (const auto* field : {&page->moneyField(), &page->bankPasswordField(), &page->searchBankPasswordField()}) {
+    ui::TextField& input = **field;
+    auto bar = input.inputAccessoryView();
+    ASSERT_TRUE(bar) << input.identifier();
+    EXPECT_EQ(bar->frame(), (gfx::Rect{0, 0, 320, 30}));
+    ASSERT_EQ(bar->subviews().size(), 1u);
+    EXPECT_EQ(bar->subviews().front()->frame(), (gfx::Rect{0, 0, 30, 30}));
+    ASSERT_TRUE(driver.tap(input)) << input.identifier();
+    ASSERT_TRUE(input.isEditing()) << input.identifier();
+    // The platform puts a text field's bar on screen only for text views, so its button is
+    // pressed where it is.
+    auto close = std::dynamic_pointer_cast<ui::Button>(bar->subviews().front());
+    ASSERT_TRUE(close);
+    close->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+    driver.runUntilIdle();
+    EXPECT_FALSE(input.isEditing()) << input.identifier();
+  }
+  // The disabled fields carry the bar too, for when a bank asks them.
+  EXPECT_TRUE(page->fundPasswordField()->inputAccessoryView());
+  EXPECT_TRUE(page->searchFundPasswordField()->inputAccessoryView());
+}
+
 TEST_F(TransferTest, SecuritiesToBankShowsTheTransferableMoneyAndTheRecordsListTheTransfers) {
   ASSERT_TRUE(logInAffiliated());
   auto menu = openMenu();

@@ -470,6 +470,48 @@ TEST_F(QVGatewayPagesTest, BankTransfersSendTheEncodedPasswordsAndAreToldTheirOu
   }));
 }
 
+// A bank account in US dollars keeps its currency after a transfer cleared the forms: the balance
+// and the next transfer still name dollars.
+TEST_F(QVGatewayPagesTest, ABankInAnotherCurrencyKeepsItAfterTheFormsAreCleared) {
+  jzy.setBankCents(JzyGateway::kAccount, {{"2", 800000}});
+  auto menu = logInToMenu();
+  ASSERT_TRUE(menu);
+  menu->buttonAction(4);
+  pass(1);
+  auto transfers = topAs<WTTransferMenuController>();
+  ASSERT_TRUE(transfers);
+  auto in = std::dynamic_pointer_cast<WTBankToSecuritiesController>(transfers->shownPage());
+  ASSERT_TRUE(in);
+  ASSERT_TRUE(until([&] { return !in->bankNameField()->textField()->text().empty() && !busy(); }));
+  EXPECT_EQ(in->bankNameField()->textField()->text(), "工商银行(美元)");
+  const int64_t cash = jzy.cashCents(JzyGateway::kAccount, "2");
+  in->moneyField()->setText("100");
+  in->bankPasswordField()->setText(JzyGateway::kBankPassword);
+  in->fundPasswordField()->setText(JzyGateway::kPassword);
+  driver.tap(*in->transferButton());
+  driver.runUntilIdle();
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  ASSERT_TRUE(until([&] { return alertSays("转账成功，委托编号为") && !busy(); }));
+  EXPECT_EQ(received("600210").back().stringFor("CURRENCY"), "2");
+  EXPECT_EQ(jzy.cashCents(JzyGateway::kAccount, "2"), cash + 10000);
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  EXPECT_EQ(in->jzcionType(), 2);
+
+  // The balance of the same dollar account.
+  in->searchBankPasswordField()->setText(JzyGateway::kBankPassword);
+  in->searchFundPasswordField()->setText(JzyGateway::kPassword);
+  driver.tap(*in->searchButton());
+  driver.runUntilIdle();
+  auto ask = panel("提示信息");
+  ASSERT_TRUE(ask);
+  EXPECT_EQ(ask->message(), "银行名称：工商银行\n币种类型：美元\n是否确认银行余额查询？");
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  ASSERT_TRUE(until([&] { return !received("600310").empty() && !busy(); }));
+  EXPECT_EQ(received("600310").back().stringFor("CURRENCY"), "2");
+  EXPECT_EQ(in->searchResultLab()->text(), "");
+  EXPECT_EQ(in->bankBalanceLab()->text(), "银行资金： 7900.00");
+}
+
 TEST_F(QVGatewayPagesTest, Goldens) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
   const ScopedThemeRestore keptTheme;

@@ -10,6 +10,7 @@
 #include "Graphics/TextLayout.h"
 #include "UIKit/Base.h"
 #include "UIKit/NavigationBar.h"
+#include "UIKit/ShownAlerts.h"
 #include "UIKit/Window.h"
 
 namespace ui {
@@ -34,7 +35,30 @@ double textBand(const std::string& title, const std::string& message, double wid
   if (!message.empty()) h += std::ceil(gfx::measureText(message, messageFont(), {width, 0}).height) + 4;
   return h + 12;
 }
+
+// The alerts on screen with the delegate each was shown with, oldest first.
+struct Shown {
+  std::weak_ptr<AlertView> alert;
+  AlertViewDelegate* delegate;
+};
+std::vector<Shown>& shown() {
+  static std::vector<Shown> list;
+  return list;
+}
+void forget(const AlertView* alert) {
+  std::erase_if(shown(), [&](const Shown& s) {
+    auto a = s.alert.lock();
+    return !a || a.get() == alert;
+  });
+}
 }  // namespace
+
+std::vector<ShownAlert> shownAlerts() {
+  std::vector<ShownAlert> out;
+  for (const auto& s : shown())
+    if (auto a = s.alert.lock(); a && a->isVisible()) out.push_back({a, s.delegate});
+  return out;
+}
 
 // --- AlertPanelView
 
@@ -161,6 +185,8 @@ void AlertView::show() {
                                             });
   window_->addSubview(panel_);
   window_->makeKeyAndVisible();
+  forget(this);
+  shown().push_back({self, delegate_});
 }
 
 void AlertView::clickButton(int64_t index) {
@@ -177,6 +203,7 @@ void AlertView::dismissWithClickedButtonIndex(int64_t index, bool) {
   window_->setHidden(true);
   window_.reset();
   panel_.reset();
+  forget(this);
   chosen_ = index;
   keepAlive_.reset();
   if (delegate_) delegate_->didDismissWithButtonIndex(*this, index);

@@ -15,6 +15,7 @@
 #include "Graphics/testing/ImageCompare.h"
 #include "UIKit/NavigationBar.h"
 #include "UIKit/Render.h"
+#include "UIKit/ShownAlerts.h"
 #include "UIKit/Window.h"
 
 namespace ui {
@@ -68,6 +69,28 @@ TEST_F(AlertTest, ButtonsAreNumberedFromTheCancelButton) {
   EXPECT_TRUE(other->isVisible());
   other->dismissWithClickedButtonIndex(0, false);
   EXPECT_EQ(d.log, (Log{"will 0", "did 0"}));
+}
+
+// The alerts on screen are listed oldest first with the delegate they were shown with, and leave
+// the list as they are dismissed or answered.
+TEST_F(AlertTest, TheShownAlertsAreListedWithTheirDelegates) {
+  AlertLog d;
+  auto asking = std::make_shared<AlertView>("T", "Question", &d, "Cancel", std::vector<std::string>{"OK"});
+  auto telling = std::make_shared<AlertView>("T", "Notice", nullptr, "OK");
+  EXPECT_TRUE(shownAlerts().empty());
+  asking->show();
+  telling->show();
+  auto shown = shownAlerts();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].alert, asking);
+  EXPECT_EQ(shown[0].delegate, &d);
+  EXPECT_EQ(shown[1].alert, telling);
+  EXPECT_EQ(shown[1].delegate, nullptr);
+  asking->dismissWithClickedButtonIndex(asking->cancelButtonIndex(), false);
+  ASSERT_EQ(shownAlerts().size(), 1u);
+  EXPECT_EQ(shownAlerts()[0].alert, telling);
+  telling->panel()->button(0)->press();
+  EXPECT_TRUE(shownAlerts().empty());
 }
 
 TEST_F(AlertTest, AlertGolden) {

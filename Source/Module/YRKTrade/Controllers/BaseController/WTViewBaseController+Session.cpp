@@ -2,6 +2,7 @@
 // automatic re-login on the trade protocol and on the open trading platform, the log-outs and the
 // login statistics (see WTViewBaseController.h).
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include "WTTradeLoginController.h"
@@ -23,6 +24,7 @@
 #include "TRDLoginReplies.h"
 #include "TradeLoginModel.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/ShownAlerts.h"
 #include "UIViewController+HUD.h"
 #include "WTAccountAnalysisDataManagement.h"
 #include "WTDataHelper.h"
@@ -62,6 +64,22 @@ std::shared_ptr<ui::NavigationController> tradeNavigation() {
   if (auto root = context.tradeRootViewController())
     if (auto nav = root->navigationController()) return nav;
   return context.currentNavigationViewControler();
+}
+
+// The questions the trade pages of these navigations still show close unanswered: a page the
+// log-out leaves under the login page must not place an order or open a form from an old alert.
+// Alerts that only inform (no delegate) stay.
+void closeTradePagesQuestions(const std::vector<std::shared_ptr<ui::NavigationController>>& navigations) {
+  std::vector<const ui::AlertViewDelegate*> pages;
+  for (const auto& nav : navigations) {
+    if (!nav) continue;
+    for (const auto& vc : nav->viewControllers())
+      if (auto page = std::dynamic_pointer_cast<WTViewBaseController>(vc))
+        if (auto asDelegate = dynamic_cast<const ui::AlertViewDelegate*>(page.get())) pages.push_back(asDelegate);
+  }
+  for (const auto& shown : ui::shownAlerts())
+    if (shown.delegate && std::find(pages.begin(), pages.end(), shown.delegate) != pages.end())
+      shown.alert->dismissWithClickedButtonIndex(shown.alert->cancelButtonIndex(), false);
 }
 
 void reloadVisibleTradePage() {
@@ -407,6 +425,7 @@ void WTViewBaseController::wtLoginOut() {
   auto& context = YRKProjectContext::sharedInstance();
   auto current = context.currentNavigationViewControler();
   auto tradeNav = ses::tradeNavigation();
+  ses::closeTradePagesQuestions({tradeNav, current});
   if (auto login = current ? YRKTradePages::findLoginPage(current->viewControllers()) : nullptr) {
     if (tradeNav) tradeNav->popToViewController(login, false);
   } else if (tradeNav) {

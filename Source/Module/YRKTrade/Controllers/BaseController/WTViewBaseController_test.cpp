@@ -26,6 +26,16 @@ namespace yrk::wt_view_base_controller_test {
 
 using trade_test::kBroker;
 
+// A trade page that asks its own questions and notes the answers it hears.
+class QuestioningPage : public WTViewBaseController, public ui::AlertViewDelegate {
+  FND_CLASS(QuestioningPage)
+
+ public:
+  using WTViewBaseController::showDialog;
+  void clickedButtonAtIndex(ui::AlertView&, int64_t index) override { answers.push_back(index); }
+  std::vector<int64_t> answers;
+};
+
 class TradeSessionTest : public trade_test::TradeTabTest {
  protected:
   void SetUp() override {
@@ -133,6 +143,30 @@ TEST_F(TradeSessionTest, TwoPagesAndOneProtectionNotificationGiveOneAlertAndOneL
   // The alert closes itself.
   pass(2.5);
   EXPECT_EQ(alertsShown(), 0u);
+}
+
+// The time-out log-out puts the login page over the trade pages: their questions close
+// unanswered (an old order confirmation is not left to be confirmed under the login page); an
+// alert that only informs stays.
+TEST_F(TradeSessionTest, TheProtectionLogOutClosesTheQuestionsOfThePagesItLeaves) {
+  auto asking = CMViewController::create<QuestioningPage>();
+  push(asking);
+  ASSERT_TRUE(logIn());
+  auto confirmation = asking->showDialog(asking.get(), "委托确认", "买入 600100 100股", 7, "取消", {"确定"});
+  auto agreement = std::make_shared<ui::AlertView>("提示信息", "是否同意签署协议", asking.get(), "取消",
+                                                   std::vector<std::string>{"同意"});
+  agreement->show();
+  auto notice = std::make_shared<ui::AlertView>("提示信息", "行情已刷新", nullptr, "确定");
+  notice->show();
+  fnd::NotificationCenter::defaultCenter().post(kTradeProtectNotification);
+  driver.runUntilIdle();
+  EXPECT_TRUE(loggedOutToTheLoginPage());
+  EXPECT_FALSE(confirmation->isVisible());
+  EXPECT_FALSE(agreement->isVisible());
+  EXPECT_TRUE(asking->answers.empty()) << "closed unanswered";
+  EXPECT_TRUE(notice->isVisible());
+  EXPECT_TRUE(alertSays(WTViewBaseController::kProtectText));
+  notice->dismissWithClickedButtonIndex(0, false);
 }
 
 TEST_F(TradeSessionTest, ANetworkChangeAndARenewalStateEachStartOneAutomaticLogin) {

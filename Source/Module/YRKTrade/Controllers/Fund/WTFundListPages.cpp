@@ -112,7 +112,7 @@ void WTFundListController::gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t
 }
 
 void WTFundListController::processStockWithdrawals() {
-  auto record = selectedRecord();
+  auto record = detailRecord();
   if (!record) return;
   std::weak_ptr<WTFundListController> weak = sharedAs<WTFundListController>();
   fundModel_->sendCancellation(

@@ -95,7 +95,7 @@ void WTHKStockListController::gridViewDidSelectRowAtIndex(WTGridView& grid, int3
 }
 
 void WTHKStockListController::processStockWithdrawals() {
-  auto record = selectedRecord();
+  auto record = detailRecord();
   if (!record) return;
   std::weak_ptr<WTHKStockListController> weak = sharedAs<WTHKStockListController>();
   model_.cancel(

@@ -139,6 +139,7 @@ void WTMarginListCore::rowAction(ui::AlertViewDelegate* alertDelegate) {
   if (!k || !grid_) return;
   const std::string message = grid_->getShowMessage();
   if (k->action == WTMarginLists::RowAction::CancelTransfer || k->action == WTMarginLists::RowAction::CancelOrder) {
+    detailRecord_ = WTListPages::selectedRecord(*grid_);
     alerts_.showDetail(alertDelegate, message,
                        k->action == WTMarginLists::RowAction::CancelTransfer ? WTMarginLists::kTransferDetailTag
                                                                              : WTMarginLists::kOrderDetailTag);
@@ -148,8 +149,7 @@ void WTMarginListCore::rowAction(ui::AlertViewDelegate* alertDelegate) {
 }
 
 void WTMarginListCore::cancelSelected(ui::AlertViewDelegate* alertDelegate) {
-  if (!grid_) return;
-  if (const auto record = WTListPages::selectedRecord(*grid_)) cancelRecord(*record, alertDelegate);
+  if (detailRecord_) cancelRecord(*detailRecord_, alertDelegate);
 }
 
 void WTMarginListCore::cancelRecord(const fnd::Value& record, ui::AlertViewDelegate* alertDelegate) {

@@ -109,7 +109,8 @@ class WTMarginListCore {
             std::function<void(WTGridView&)> beforeRows = nullptr);
   // The tapped row's action (`alertDelegate` answers the cancellation alerts).
   void rowAction(ui::AlertViewDelegate* alertDelegate);
-  // "撤单" of the detail alert: the cancellation of the selected row.
+  // "撤单" of the detail alert: the cancellation of the record the alert shows (a list answer
+  // that came meanwhile may have put another record on the selected row).
   void cancelSelected(ui::AlertViewDelegate* alertDelegate);
   // The cancellation of `record` (a row of this list).
   void cancelRecord(const fnd::Value& record, ui::AlertViewDelegate* alertDelegate);
@@ -121,6 +122,7 @@ class WTMarginListCore {
   WTListAlerts& alerts_;
   TradeMarginModel model_;
   std::shared_ptr<WTGridView> grid_;
+  std::optional<fnd::Value> detailRecord_;
   int32_t listType_ = 0;
   std::string headerKey_;
 };

@@ -105,7 +105,10 @@ TradeRequestHelper::RowsHandler WTListBaseController::showRows() {
   };
 }
 
-void WTListBaseController::showRowDetail(const std::string& text, int64_t tag) { alerts_.showDetail(this, text, tag); }
+void WTListBaseController::showRowDetail(const std::string& text, int64_t tag) {
+  detailRecord_ = selectedRecord();
+  alerts_.showDetail(this, text, tag);
+}
 
 void WTListBaseController::showWithdrawalResult(const std::string& message) {
   alerts_.showResult(this, message, kResultTag);

@@ -8,7 +8,7 @@
 //   the grid asks requestPageDataNum for its pages; showRows is the reply handler that fills it;
 //   reloadFirstPage starts the paging again from the first page (a new query, a new range);
 // - withdrawal from the selected row: showRowDetail shows the row in "详细信息" with "取消" and
-//   "撤单"; "撤单" calls processStockWithdrawals, which takes selectedRecord and sends its
+//   "撤单"; "撤单" calls processStockWithdrawals, which takes detailRecord and sends its
 //   cancellation through the page's model; the broker's answer goes to showWithdrawalResult
 //   ("提示信息" / answer / "确定"), a lost answer to withdrawalFailure (the outcome is unknown, the
 //   cancellation is never sent again by itself);
@@ -101,15 +101,20 @@ class WTListBaseController : public WTViewBaseController,
   // The reply handler that shows a list answer in the grid (while the page lives).
   TradeRequestHelper::RowsHandler showRows();
 
+  // Shows the selected record in the detail alert and keeps it for "撤单".
   void showRowDetail(const std::string& text, int64_t tag = kDetailTag);
   void showWithdrawalResult(const std::string& message);
   std::optional<fnd::Value> selectedRecord() const;
+  // The record the detail alert shows: a list answer that came meanwhile may have put another
+  // record on the selected row, and "撤单" withdraws the one the user read.
+  const std::optional<fnd::Value>& detailRecord() const { return detailRecord_; }
   TradeRequestHelper::FailureHandler withdrawalFailure(std::function<std::string(const std::string&)> lostText);
   WTListAlerts& alerts() { return alerts_; }
 
  private:
   std::shared_ptr<WTGridView> stockGridView_;
   WTListAlerts alerts_;
+  std::optional<fnd::Value> detailRecord_;
   int32_t listType_ = 0;
 };
 

@@ -104,7 +104,7 @@ void WTStockListController::gridViewDidSelectRowAtIndex(WTGridView& grid, int32_
 }
 
 void WTStockListController::processStockWithdrawals() {
-  auto record = selectedRecord();
+  auto record = detailRecord();
   if (!record) return;
   std::weak_ptr<WTStockListController> weak = sharedAs<WTStockListController>();
   queryModel_->cancelOrder(

@@ -155,6 +155,28 @@ TEST_F(QueryPagesTest, TheCancellableListCancelsTheTappedOrderOnceAndListsAgain)
   expectChecksPass();
 }
 
+// A list answer that comes while the detail alert shows may put another order on the selected
+// row: "撤单" withdraws the order the alert showed.
+TEST_F(QueryPagesTest, TheCancellationWithdrawsTheOrderTheDetailShowedAfterTheListChanged) {
+  ASSERT_TRUE(logIn());
+  const std::string first = placeRestingOrder(), second = placeRestingOrder();
+  ASSERT_FALSE(first.empty() || second.empty());
+  auto page = open<WTStockListController>("WTStockListController", 2);
+  ASSERT_TRUE(page && listed(*page, 2));
+  auto grid = page->stockGridView();
+  selectRow(grid, 0);
+  auto detail = panel("详细信息");
+  ASSERT_TRUE(detail);
+  const std::string shown = detail->message().find("合同号:" + first + "\n") != std::string::npos ? first : second;
+  ASSERT_NE(detail->message().find("合同号:" + shown + "\n"), std::string::npos) << detail->message();
+  // The same orders again, the other one first.
+  fnd::Value swapped = fnd::Value::array({grid->responseData()[1], grid->responseData()[0]});
+  grid->showRows(swapped, 2);
+  ASSERT_TRUE(tapIn("详细信息", "撤单"));
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11114) == 1 && !busy(); }, 40));
+  EXPECT_NE(lastBody(11114).find("1042=" + shown + "\x01"), std::string::npos) << lastBody(11114);
+}
+
 TEST_F(QueryPagesTest, ACancellationWhoseAnswerIsLostIsShownAsUnknownAndNeverSentAgain) {
   ASSERT_TRUE(logIn());
   ASSERT_FALSE(placeRestingOrder().empty());

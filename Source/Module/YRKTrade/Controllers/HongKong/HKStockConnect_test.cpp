@@ -438,7 +438,13 @@ TEST_F(ConnectTest, ATappedRowShowsItsFieldsAndOnlyTheCancelListOffersTheCancel)
   for (const Case& c : {Case{"WTHKStockListController", 1400, true}, Case{"WTHKStockListController", 1402, false},
                         Case{"WTHKStockListDateController", 1404, false}}) {
     SCOPED_TRACE(c.listType);
+    // A quick trade's code is used once: today's lists forget it as they appear.
+    data->setWtfastCode("00100");
+    data->setWtfastType("110148");
     auto list = open<WTListBaseController>(c.className, fnd::Value::dictionary({{"listType", c.listType}}));
+    driver.runUntilIdle();
+    EXPECT_EQ(data->wtfastCode(), c.className == std::string("WTHKStockListController") ? "" : "00100");
+    EXPECT_EQ(data->wtfastType(), c.className == std::string("WTHKStockListController") ? "" : "110148");
     ASSERT_TRUE(list && until([&] { return list->stockGridView()->responseData().count() > 0 && !busy(); }));
     driver.runUntilIdle();
     auto cell = rowCell(*list->stockGridView(), 0);
@@ -645,6 +651,9 @@ TEST_F(ConnectTest, TheSummaryNamesTheCurrencyAndMarksTheFieldsOfAVanishedRecord
   };
   EXPECT_EQ(shown("1028"), "人民币");
   EXPECT_NE(shown("1087"), "");
+  for (const char* field : {"1028=0\x01", "2315=3"}) EXPECT_NE(lastBody(12666).find(field), std::string::npos) << field;
+  for (const char* field : {"1206=0\x01", "1277=15\x01", "1026=1\x01", "2315=3"})
+    EXPECT_NE(lastBody(12654).find(field), std::string::npos) << lastBody(12654);
   for (const auto& [code, name] : std::vector<std::pair<const char*, const char*>>{{"0", "人民币"}, {"1", "美元"}, {"2", "港币"}, {"9", ""}, {"", ""}}) {
     assets->assetsViewShowData(fnd::Value::dictionary({{"1028", code}, {"1087", "100.00"}}));
     EXPECT_EQ(shown("1028"), name) << code;

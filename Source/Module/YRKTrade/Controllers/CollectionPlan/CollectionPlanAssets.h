@@ -37,6 +37,7 @@
 #include "UIKit/View.h"
 #include "TradeCollectionPlanModel.h"
 #include "TradeQueryModel.h"
+#include "WTAssetsTableDataSource.h"
 #include "WTGridView.h"
 #include "WTViewBaseController.h"
 #include "YRKPageJumpServices.h"
@@ -64,16 +65,6 @@ class CollectionPlanAssetsItem : public ui::View {
 };
 
 class CollectionPlanAssetsTable;
-
-class WTAssetsTableDataSource {
- public:
-  virtual ~WTAssetsTableDataSource() = default;
-  // Whether assetsTable:valueOfIdentifier: is answered.
-  virtual bool answersValueOfIdentifier() const { return true; }
-  virtual std::optional<std::string> assetsTableValueOfIdentifier(ui::View& table, const std::string& identifier) {
-    return std::nullopt;
-  }
-};
 
 class CollectionPlanAssetsTable : public ui::View {
   FND_CLASS(CollectionPlanAssetsTable)

@@ -13,6 +13,9 @@ namespace yrk {
 
 namespace hk_stock_connect_pages {
 
+constexpr auto kStretch = ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleLeftMargin |
+                          ui::AutoresizingMask::FlexibleRightMargin;
+
 double gridBottom() { return ui::Screen::main().bounds().height() - 44 - WTMenuBases::statusBarHeight(); }
 
 std::string unknownCancellationText(const std::string& reason) {
@@ -146,6 +149,7 @@ HKStockAssetsItem::HKStockAssetsItem(const gfx::Rect& frame) : ui::View(frame) {
     l->setBackgroundColor(gfx::Color::clear());
     l->setAdjustsFontSizeToFitWidth(true);
     l->setTextAlignment(a);
+    l->setAutoresizingMask(hscp::kStretch);
     addSubview(l);
     return l;
   };
@@ -157,16 +161,31 @@ HKStockAssetsTable::HKStockAssetsTable(const gfx::Rect& frame) : ui::View(frame)
   setBackgroundColor(gfx::Color::fromWhite(0.95));
   currencySegmentCtrl_ = std::make_shared<ui::SegmentedControl>(std::vector<std::string>{"¥", "$", "HKD"});
   currencySegmentCtrl_->setFrame({frame.width() - 212, frame.height() - 28, 210, 26});
+  currencySegmentCtrl_->setAutoresizingMask(ui::AutoresizingMask::FlexibleLeftMargin |
+                                            ui::AutoresizingMask::FlexibleTopMargin);
+  currencySegmentCtrl_->setTintColor(gfx::Color::white());
+  currencySegmentCtrl_->setMomentary(false);
   currencySegmentCtrl_->setHidden(true);
   addSubview(currencySegmentCtrl_);
+}
+
+void HKStockAssetsTable::place(const std::shared_ptr<HKStockAssetsItem>& item, const gfx::Rect& frame) {
+  if (!item) return;
+  item->setFrame(frame);
+  item->setAutoresizingMask(hscp::kStretch);
+  items_.push_back(item);
+  addSubview(item);
 }
 
 void HKStockAssetsTable::addItem(const std::shared_ptr<HKStockAssetsItem>& item) {
   const size_t n = items_.size();
   const double w = std::floor(bounds().width() / 2);
-  item->setFrame({w * double(n % 2), kItemHeight * double(n / 2), w, kItemHeight});
-  items_.push_back(item);
-  addSubview(item);
+  place(item, {w * double(n % 2), kItemHeight * double(n / 2), w, kItemHeight});
+}
+
+void HKStockAssetsTable::addItemOnOneCell(const std::shared_ptr<HKStockAssetsItem>& item) {
+  const size_t n = items_.size();
+  place(item, {0, kItemHeight * double(n), std::floor(bounds().width()), kItemHeight});
 }
 
 void HKStockAssetsTable::removeAllAssetsItems() {
@@ -174,9 +193,10 @@ void HKStockAssetsTable::removeAllAssetsItems() {
   items_.clear();
 }
 
-void HKStockAssetsTable::reloadData(const std::function<std::string(const std::string&)>& valueOf) {
-  if (!valueOf) return;
-  for (const auto& item : items_) item->setValue(valueOf(item->identifier()));
+void HKStockAssetsTable::reloadData() {
+  if (!dataSource_ || !dataSource_->answersValueOfIdentifier()) return;
+  for (const auto& item : items_)
+    if (auto value = dataSource_->assetsTableValueOfIdentifier(*this, item->identifier())) item->setValue(*value);
 }
 
 gfx::Rect HKStockAssetsTable::autoFixSize() {
@@ -191,6 +211,10 @@ gfx::Rect HKStockAssetsTable::autoFixSize() {
 
 // ---- HKStockAssetQueryController ----
 
+HKStockAssetQueryController::~HKStockAssetQueryController() {
+  if (assetsTable_) assetsTable_->setDataSource(nullptr);
+}
+
 void HKStockAssetQueryController::loadUIData() {
   WTListBaseController::loadUIData();
   setTitle("资金份额");
@@ -198,10 +222,12 @@ void HKStockAssetQueryController::loadUIData() {
   view()->setBackgroundColor(gfx::Color::white());
   assetsTable_ = std::make_shared<HKStockAssetsTable>(gfx::Rect{0, 0, W, kGridTop});
   assetsTable_->setIdentifier("HKStockAssetsTable");
+  assetsTable_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth);
+  assetsTable_->setDataSource(this);
   assetsTable_->removeAllAssetsItems();
   if (auto header = WTDataHelper::getTradeTableHeader("12667"))
     for (const auto& column : *header) {
-      auto item = std::make_shared<HKStockAssetsItem>(gfx::Rect{0, 0, W / 2, HKStockAssetsTable::kItemHeight});
+      auto item = std::make_shared<HKStockAssetsItem>(gfx::Rect{0, 0, std::floor(W / 2), HKStockAssetsTable::kItemHeight});
       item->setIdentifier(column->columnFieldKey);
       item->setTitle(column->columnFieldTitle + ":");
       assetsTable_->addItem(item);
@@ -222,8 +248,11 @@ void HKStockAssetQueryController::requestAssets() {
       [weak](const TradeRows& rows) {
         auto p = weak.lock();
         if (!p) return;
+        // One record a currency would be kept under its code; the summary only ever shows the
+        // renminbi one, and every record counts as it: the last one stays.
         std::optional<fnd::Value> last;
         for (const fnd::Value& r : rows.records.items()) last = r;
+        p->assetsTable_->currencySegmentCtrl()->setSelectedSegmentIndex(0);
         p->assetsViewShowData(last);
         p->reloadFirstPage();
       },
@@ -236,15 +265,22 @@ void HKStockAssetQueryController::requestAssets() {
 }
 
 void HKStockAssetQueryController::assetsViewShowData(const std::optional<fnd::Value>& record) {
-  cleared_ = !record;
-  if (record) assetsData_ = *record;
-  assetsTable_->reloadData([this](const std::string& id) { return valueOfIdentifier(id); });
+  if (record) {
+    assetsData_ = *record;
+  } else {
+    fnd::Value blank = fnd::Value::dictionary();
+    for (const auto& [key, value] : assetsData_.entries()) blank.set(key, fnd::Value("--"));
+    assetsData_ = blank;
+  }
+  assetsTable_->reloadData();
 }
 
-std::string HKStockAssetQueryController::valueOfIdentifier(const std::string& identifier) const {
-  if (cleared_ && assetsData_.count() > 0) return "--";
+std::optional<std::string> HKStockAssetQueryController::assetsTableValueOfIdentifier(ui::View&,
+                                                                                      const std::string& identifier) {
   const std::string value = WTDataHelper::recordText(assetsData_[identifier]);
-  if (identifier == "1028") return WTDataHelper::getCurrencyName(value).value_or("");
+  // Only the three codes of the field have a name; any other shows nothing.
+  if (identifier == "1028")
+    return value == "0" || value == "1" || value == "2" ? WTDataHelper::getCurrencyName(value).value_or("") : "";
   return value;
 }
 

@@ -16,18 +16,22 @@
 // - HKStockAssetQueryController "资金份额" (list type 1401): the summary of the renminbi capital
 //   (12666; fields of the header "12667", two to a row, 28 high, "1028" shown as the currency's
 //   name) over the holdings grid (12654, header "12655"), which starts under the summary (at 120,
-//   or lower when the summary is taller). The holdings follow every capital answer, also a failed
-//   one. A tapped holding offers "卖出", which opens the sell form with its code.
+//   or lower when the summary is taller). Of several capital records the last shows; an answer
+//   without one leaves the fields of the record before reading "--". The holdings follow every
+//   capital answer, also a failed one. A tapped holding offers "卖出", which opens the sell form
+//   with its code; "取消" does nothing.
 // Main thread.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "TradeHKConnectModel.h"
 #include "UIKit/Label.h"
 #include "UIKit/SegmentedControl.h"
+#include "WTAssetsTableDataSource.h"
 #include "WTDateBaseController.h"
 #include "WTListBaseController.h"
 #include "WTMenuBases.h"
@@ -98,43 +102,60 @@ class HKStockAssetsItem : public ui::View {
   std::shared_ptr<ui::Label> titleLab_, valueLab_;
 };
 
+// The summary: a light grey table of items, two to a row of 28 (or one to a row), over a
+// currency control ("¥", "$", "HKD") at its lower right that is made hidden and never acts, so
+// the summary shows the renminbi record. The items and the control follow the table's width.
 class HKStockAssetsTable : public ui::View {
   FND_CLASS(HKStockAssetsTable)
 
  public:
   static constexpr double kItemHeight = 28;
   explicit HKStockAssetsTable(const gfx::Rect& frame);
-  // The n-th item goes to column n mod 2 and row n div 2.
+  // The n-th item goes to column n mod 2 and row n div 2, half the width (whole points).
   void addItem(const std::shared_ptr<HKStockAssetsItem>& item);
+  // The n-th item takes the whole width of row n.
+  void addItemOnOneCell(const std::shared_ptr<HKStockAssetsItem>& item);
   void removeAllAssetsItems();
-  // Each item's value from the source (identifier -> text).
-  void reloadData(const std::function<std::string(const std::string&)>& valueOf);
+  // Each item's value from the data source, when it answers (an absent value keeps the text).
+  void reloadData();
   // The height of the items (two to a row), 28 more when the currency control shows.
   gfx::Rect autoFixSize();
   const std::vector<std::shared_ptr<HKStockAssetsItem>>& items() const { return items_; }
+  const std::shared_ptr<ui::SegmentedControl>& currencySegmentCtrl() const { return currencySegmentCtrl_; }
+  // Not retained.
+  WTAssetsTableDataSource* dataSource() const { return dataSource_; }
+  void setDataSource(WTAssetsTableDataSource* source) { dataSource_ = source; }
 
  private:
+  void place(const std::shared_ptr<HKStockAssetsItem>& item, const gfx::Rect& frame);
+
   std::vector<std::shared_ptr<HKStockAssetsItem>> items_;
   std::shared_ptr<ui::SegmentedControl> currencySegmentCtrl_;
+  WTAssetsTableDataSource* dataSource_ = nullptr;
 };
 
-class HKStockAssetQueryController : public WTListBaseController {
+class HKStockAssetQueryController : public WTListBaseController, public WTAssetsTableDataSource {
   FND_CLASS(HKStockAssetQueryController)
 
  public:
   static constexpr double kGridTop = 120;
   static constexpr int64_t kSellTag = 1;
 
+  ~HKStockAssetQueryController() override;
   void loadUIData() override;
   void requestPageDataNum(int32_t position, int32_t count) override;
+  // The holdings again from their first page.
+  void queryData() { reloadFirstPage(); }
   void gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) override;
   void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
-  // The summary's text of a field ("1028": the currency's name; "--" once a record went away).
-  std::string valueOfIdentifier(const std::string& identifier) const;
+  // The summary's text of a field: the shown record's value, for "1028" the currency's name.
+  std::optional<std::string> assetsTableValueOfIdentifier(ui::View& table, const std::string& identifier) override;
+  // Shows `record`; without one every field of the record shown before reads "--".
   void assetsViewShowData(const std::optional<fnd::Value>& record);
 
   const std::shared_ptr<HKStockAssetsTable>& assetsTable() const { return assetsTable_; }
   const std::string& stockCode() const { return stockCode_; }
+  int32_t selectedNum() const { return selectedNum_; }
   const std::shared_ptr<ui::AlertView>& sellAlert() const { return sellAlert_; }
 
  private:
@@ -143,7 +164,6 @@ class HKStockAssetQueryController : public WTListBaseController {
   TradeHKConnectModel model_;
   std::shared_ptr<HKStockAssetsTable> assetsTable_;
   fnd::Value assetsData_ = fnd::Value::dictionary();
-  bool cleared_ = false;
   int32_t selectedNum_ = -1;
   std::string stockCode_;
   std::shared_ptr<ui::AlertView> sellAlert_;

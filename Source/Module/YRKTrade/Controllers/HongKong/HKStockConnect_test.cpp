@@ -14,6 +14,7 @@
 #include "UIKit/Render.h"
 #include "UIKit/Screen.h"
 #include "WTHKStockEntrustController.h"
+#include "DLCoreDataCommon.h"
 #include "WTMenuBases.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
@@ -326,7 +327,7 @@ TEST_F(ConnectTest, TheCancellableOrderIsCancelledOnceAndTheHoldingSells) {
   EXPECT_EQ(assets->assetsTable()->items().size(), 6u);
   EXPECT_DOUBLE_EQ(assets->assetsTable()->frame().height(), 84);
   EXPECT_DOUBLE_EQ(assets->stockGridView()->frame().y(), HKStockAssetQueryController::kGridTop);
-  EXPECT_EQ(assets->valueOfIdentifier("1028"), "人民币");
+  EXPECT_EQ(assets->assetsTableValueOfIdentifier(*assets->assetsTable(), "1028"), "人民币");
   assets->gridViewDidSelectRowAtIndex(*assets->stockGridView(), 0);
   driver.runUntilIdle();
   ASSERT_TRUE(tapIn("提示信息", "卖出"));
@@ -337,6 +338,356 @@ TEST_F(ConnectTest, TheCancellableOrderIsCancelledOnceAndTheHoldingSells) {
   ASSERT_TRUE(until([&] { return sell->stockInfoData().has_value() && !busy(); }));
   for (const auto& c : peers.gateway().checks())
     if (c.function >= 12650 && c.function <= 12680) { EXPECT_TRUE(c.ok()) << c.function << ": " << c.problem; }
+}
+
+// Orders resting on the desk for the logged-in account: `count` buys of a hand of 00100 at the bid.
+void placeRestingOrders(quillon::tradegateway::TradeGateway& gateway, int count) {
+  auto& desk = gateway.connect();
+  const tg::TradeGatewayModel model = gateway.model();
+  const auto* account = model.account("880001");
+  ASSERT_TRUE(account);
+  const tg::Fields info = desk.answer(12670, {{"1036", "00100"}, {"1021", "17"}, {"2315", "3"}}, *account);
+  for (int i = 0; i < count; ++i) {
+    const tg::Fields placed =
+        desk.answer(12650, {{"1026", "0"}, {"1021", "17"}, {"1019", "H880001017"}, {"1036", "00100"},
+                            {"1041", tg::valueOf(info, "1156").value_or("")}, {"1040", "100"}, {"6014", "2"},
+                            {"6015", "1"}, {"1396", "3"}, {"2315", "3"}},
+                    *account);
+    ASSERT_TRUE(tg::valueOf(placed, "1042")) << tg::valueOf(placed, "21009").value_or("");
+  }
+}
+
+// The shown cell of a grid row (the rows drawn on the window), for a tap.
+std::shared_ptr<CMMatrixCellView> rowCell(WTGridView& grid, int64_t row) {
+  auto r = grid.listView()->rowCellAt(row);
+  return r && r->matrixCells().size() > 1 ? r->matrixCells()[1] : nullptr;
+}
+
+// Every row of the menu, tapped as a person taps it, pushes a new page of its kind with its
+// value; going back shows the menu as it was. The title the opener gave stays, else "港股通".
+TEST_F(ConnectTest, EveryMenuRowTappedPushesANewPageAndBackReturnsToTheMenu) {
+  ASSERT_TRUE(logIn());
+  for (const std::string given : {"", "港股通交易"}) {
+    SCOPED_TRACE(given);
+    auto menu = std::dynamic_pointer_cast<HKStockMenu>(WTMenuBases::page("HKStockMenu"));
+    ASSERT_TRUE(menu);
+    menu->setTitle(given);
+    if (!shell->nav) show(CMViewController::create<CMViewController>());
+    push(menu);
+    driver.runUntilIdle();
+    EXPECT_EQ(menu->title(), given.empty() ? "港股通" : given);
+    if (!given.empty()) {
+      shell->nav->popToRootViewController(false);
+      driver.runUntilIdle();
+      continue;
+    }
+    struct Case {
+      const char *row, *className;
+      int32_t value;  // the direction of an order page, the list type of a list
+    };
+    for (const Case& c : {Case{"委托买入", "WTHKStockEntrustController", 0}, Case{"委托卖出", "WTHKStockEntrustController", 1},
+                          Case{"委托撤单", "WTHKStockListController", 1400},
+                          Case{"资金股份", "HKStockAssetQueryController", 1401},
+                          Case{"当日委托", "WTHKStockListController", 1402},
+                          Case{"当日成交", "WTHKStockListController", 1403},
+                          Case{"历史委托", "WTHKStockListDateController", 1404},
+                          Case{"历史成交", "WTHKStockListDateController", 1405},
+                          Case{"交割单", "WTHKStockListDateController", 1406}}) {
+      SCOPED_TRACE(c.row);
+      ui::ViewControllerPtr first;
+      for (int round = 0; round < 2; ++round) {
+        auto row = driver.find(ui::test::Query::withText(c.row));
+        ASSERT_TRUE(row);
+        ASSERT_TRUE(driver.tap(*row));
+        ASSERT_TRUE(until([&] { return shell->nav->topViewController() != menu; }, 10));
+        auto page = shell->nav->topViewController();
+        EXPECT_EQ(std::string(page->className()), c.className);
+        if (auto order = std::dynamic_pointer_cast<WTHKStockEntrustController>(page)) {
+          EXPECT_EQ(order->entrustDirection(), c.value);
+          EXPECT_EQ(order->title(), c.value == 1 ? "委托卖出" : "委托买入");
+          EXPECT_EQ(order->entrustTypeField()->list().size(), c.value == 1 ? 3u : 2u);
+        } else if (auto list = std::dynamic_pointer_cast<WTListBaseController>(page)) {
+          EXPECT_EQ(list->listType(), c.value);
+          EXPECT_EQ(list->title(), c.value == 1401 ? std::string("资金份额") : std::string(c.row));
+        }
+        EXPECT_NE(page, first);
+        first = page;
+        until([&] { return !busy(); });
+        shell->nav->popViewController(false);
+        ASSERT_TRUE(until([&] { return shell->nav->topViewController() == menu; }, 10));
+        for (const auto& alert : ui::test::findAll(ui::test::Query::ofClass("AlertPanelView")))
+          if (auto p = std::dynamic_pointer_cast<ui::AlertPanelView>(alert)) p->removeFromSuperview();
+      }
+    }
+    EXPECT_EQ(menu->title(), "港股通");
+    EXPECT_EQ(menu->menuData(), HKStockMenu::rows());
+    shell->nav->popToRootViewController(false);
+    driver.runUntilIdle();
+  }
+}
+
+// A tapped row of today's orders, today's deals or the order history shows its fields only;
+// the cancel list's shows them with "撤单".
+TEST_F(ConnectTest, ATappedRowShowsItsFieldsAndOnlyTheCancelListOffersTheCancel) {
+  ASSERT_TRUE(logIn());
+  placeRestingOrders(peers.gateway(), 1);
+  struct Case {
+    const char* className;
+    int32_t listType;
+    bool cancels;
+  };
+  for (const Case& c : {Case{"WTHKStockListController", 1400, true}, Case{"WTHKStockListController", 1402, false},
+                        Case{"WTHKStockListDateController", 1404, false}}) {
+    SCOPED_TRACE(c.listType);
+    // A quick trade's code is used once: today's lists forget it as they appear.
+    data->setWtfastCode("00100");
+    data->setWtfastType("110148");
+    auto list = open<WTListBaseController>(c.className, fnd::Value::dictionary({{"listType", c.listType}}));
+    driver.runUntilIdle();
+    EXPECT_EQ(data->wtfastCode(), c.className == std::string("WTHKStockListController") ? "" : "00100");
+    EXPECT_EQ(data->wtfastType(), c.className == std::string("WTHKStockListController") ? "" : "110148");
+    ASSERT_TRUE(list && until([&] { return list->stockGridView()->responseData().count() > 0 && !busy(); }));
+    driver.runUntilIdle();
+    auto cell = rowCell(*list->stockGridView(), 0);
+    ASSERT_TRUE(cell && driver.tap(*cell));
+    driver.runUntilIdle();
+    const std::string fields = list->stockGridView()->getShowMessage();
+    EXPECT_NE(fields.find("证券代码:" + WTDataHelper::recordText(list->stockGridView()->responseData()[size_t(0)]["1036"]) + "\n"),
+              std::string::npos)
+        << fields;
+    auto shown = panel(c.cancels ? "详细信息" : "提示信息");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->message(), fields);
+    EXPECT_EQ(ui::test::find(*shown, ui::test::Query::withText("撤单")) != nullptr, c.cancels);
+    ASSERT_TRUE(tapIn(shown->title(), c.cancels ? "取消" : "确定"));
+    EXPECT_EQ(received(12652), 0u);
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+  }
+}
+
+// A cancel from the second page of the cancel list: once its answer is closed the list asks
+// for its first page again.
+TEST_F(ConnectTest, ACancelFromTheSecondPageAsksTheFirstPageAgain) {
+  ASSERT_TRUE(logIn());
+  placeRestingOrders(peers.gateway(), 16);
+  auto list = open<WTHKStockListController>("WTHKStockListController", fnd::Value::dictionary({{"listType", 1400}}));
+  ASSERT_TRUE(list && until([&] { return list->stockGridView()->responseData().count() == 15 && !busy(); }));
+  EXPECT_EQ(list->stockGridView()->totalCount(), 16);
+  list->stockGridView()->pullToNextPage();
+  ASSERT_TRUE(until([&] { return list->stockGridView()->responseData().count() == 1 && !busy(); }));
+  EXPECT_NE(lastBody(12656).find("1206=15\x01"), std::string::npos) << lastBody(12656);
+  driver.runUntilIdle();
+  auto cell = rowCell(*list->stockGridView(), 0);
+  ASSERT_TRUE(cell && driver.tap(*cell));
+  driver.runUntilIdle();
+  ASSERT_TRUE(tapIn("详细信息", "撤单"));
+  ASSERT_TRUE(until([&] { return panel("提示信息") != nullptr && !busy(); }));
+  EXPECT_EQ(received(12652), 1u);
+  const size_t asked = received(12656);
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  ASSERT_TRUE(until([&] { return received(12656) == asked + 1 && !busy(); }));
+  EXPECT_NE(lastBody(12656).find("1206=0\x01" "1277=15\x01"), std::string::npos) << lastBody(12656);
+  EXPECT_EQ(list->stockGridView()->responseData().count(), 15u);
+  EXPECT_EQ(list->stockGridView()->totalCount(), 15);
+}
+
+// A list type a page does not show: no title, no columns, nothing asked.
+TEST_F(ConnectTest, AListTypeThePageDoesNotShowGivesAnUntitledEmptyPageAndSendsNothing) {
+  ASSERT_TRUE(logIn());
+  struct Case {
+    const char* className;
+    int32_t listType;
+  };
+  for (const Case& c : {Case{"WTHKStockListController", 0}, Case{"WTHKStockListController", 1404},
+                        Case{"WTHKStockListDateController", 1400}, Case{"WTHKStockListDateController", 1407}}) {
+    SCOPED_TRACE(std::string(c.className) + " " + std::to_string(c.listType));
+    auto list = open<WTListBaseController>(c.className, fnd::Value::dictionary({{"listType", c.listType}}));
+    ASSERT_TRUE(list);
+    pass(1);
+    EXPECT_EQ(list->title(), "");
+    EXPECT_TRUE(list->stockGridView()->columnHeaderItems().empty());
+    EXPECT_FALSE(busy());
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+  }
+  for (int f : {12656, 12658, 12660, 12662, 12664, 12676}) EXPECT_EQ(received(f), 0u) << f;
+}
+
+// A history range of one day is asked; a begin after the end is refused before any request.
+TEST_F(ConnectTest, AHistoryRangeOfOneDayIsAskedAndABackwardRangeIsNot) {
+  ASSERT_TRUE(logIn());
+  auto list = open<WTHKStockListDateController>("WTHKStockListDateController",
+                                                fnd::Value::dictionary({{"listType", 1405}}));
+  ASSERT_TRUE(list && until([&] { return received(12664) == 1 && !busy(); }));
+  auto query = [&](const char* begin, const char* end) {
+    list->beginDateField()->setText(begin);
+    list->endDateField()->setText(end);
+    ASSERT_TRUE(driver.tap(*driver.find(ui::test::Query::withIdentifier("QueryButton"))));
+    driver.runUntilIdle();
+  };
+  query("2025-03-04", "2025-03-04");
+  ASSERT_TRUE(until([&] { return received(12664) == 2 && !busy(); }));
+  const std::string body = lastBody(12664);
+  EXPECT_NE(body.find("1206=0\x01"), std::string::npos) << body;
+  EXPECT_NE(body.find("1022=20250304\x01"), std::string::npos) << body;
+  EXPECT_NE(body.find("1023=20250304"), std::string::npos) << body;
+  query("2025-03-05", "2025-03-04");
+  EXPECT_TRUE(alertSays("开始日期不能大于结束日期"));
+  pass(1);
+  EXPECT_EQ(received(12664), 2u);
+}
+
+// At 375 points wide: today's grids fill the page above the tab bar, the dated ones start under
+// the date bar and lie beneath it; the summary is two items a row of 28 over the holdings, which
+// start at 120 or under a taller summary.
+TEST_F(ConnectTest, TheGridsAndTheSummaryLieWhereTheScreenLeavesRoomAt375) {
+  ASSERT_TRUE(logIn());
+  const double bottom = 667 - 44 - WTMenuBases::statusBarHeight();
+  auto today = open<WTHKStockListController>("WTHKStockListController", fnd::Value::dictionary({{"listType", 1402}}));
+  ASSERT_TRUE(today);
+  EXPECT_EQ(today->stockGridView()->frame(), (gfx::Rect{0, 0, 375, bottom}));
+  auto history = open<WTHKStockListDateController>("WTHKStockListDateController",
+                                                   fnd::Value::dictionary({{"listType", 1406}}));
+  ASSERT_TRUE(history);
+  EXPECT_EQ(history->stockGridView()->frame(), (gfx::Rect{0, 90, 375, bottom - 90}));
+  const auto& views = history->view()->subviews();
+  const auto grid = std::find(views.begin(), views.end(), history->stockGridView());
+  const auto button = std::find(views.begin(), views.end(), history->queryButton());
+  EXPECT_LT(grid, button);
+  until([&] { return !busy(); });
+  shell->nav->popToRootViewController(false);
+  driver.runUntilIdle();
+
+  auto& store = DLCoreDataCommon::sharedDLCoreDataCommon();
+  auto summaryOf = [&](size_t fields) {
+    fnd::Value columns = fnd::Value::array();
+    for (size_t i = 0; i < fields; ++i)
+      columns.append(fnd::Value(std::make_shared<TableHeaderInfo>(std::to_string(1087 + i), "项" + std::to_string(i))));
+    store.insertTradeTableHeader(fnd::Value::array({fnd::Value::dictionary(
+        {{"requestType", "12667"}, {"headerData", fnd::Value::data(fnd::archivedData(columns))}})}));
+  };
+  struct Case {
+    size_t fields;
+    double height, gridTop;
+  };
+  for (const Case& c : {Case{5, 84, 120}, Case{6, 84, 120}, Case{10, 140, 140}}) {
+    SCOPED_TRACE(c.fields);
+    summaryOf(c.fields);
+    auto assets = open<HKStockAssetQueryController>("HKStockAssetQueryController",
+                                                    fnd::Value::dictionary({{"listType", 1401}}));
+    ASSERT_TRUE(assets);
+    const auto& items = assets->assetsTable()->items();
+    ASSERT_EQ(items.size(), c.fields);
+    EXPECT_EQ(assets->assetsTable()->frame(), (gfx::Rect{0, 0, 375, c.height}));
+    for (size_t n = 0; n < items.size(); ++n)
+      EXPECT_EQ(items[n]->frame(), (gfx::Rect{187 * double(n % 2), 28 * double(n / 2), 187, 28})) << n;
+    EXPECT_EQ(items[0]->titleLabel()->text(), "项0:");
+    EXPECT_EQ(assets->stockGridView()->frame(), (gfx::Rect{0, c.gridTop, 375, bottom - c.gridTop}));
+    until([&] { return !busy(); });
+    shell->nav->popToRootViewController(false);
+    driver.runUntilIdle();
+  }
+}
+
+// The summary table on its own: one item a row, the control's row, a source that does not
+// answer, and the items following the table's width.
+TEST(HKStockAssetsTableTest, ItemsOneOrTwoToARowFollowTheTableAndASilentSourceChangesNothing) {
+  auto table = std::make_shared<HKStockAssetsTable>(gfx::Rect{0, 0, 375, 120});
+  EXPECT_EQ(table->currencySegmentCtrl()->frame(), (gfx::Rect{163, 92, 210, 26}));
+  EXPECT_TRUE(table->currencySegmentCtrl()->isHidden());
+  auto item = [](const char* id) {
+    auto i = std::make_shared<HKStockAssetsItem>(gfx::Rect{0, 0, 187, 28});
+    i->setIdentifier(id);
+    i->setValue("old");
+    return i;
+  };
+  table->addItem(item("1087"));
+  table->addItemOnOneCell(item("1078"));
+  table->addItem(item("1053"));
+  const auto& items = table->items();
+  EXPECT_EQ(items[1]->frame(), (gfx::Rect{0, 28, 375, 28}));
+  EXPECT_EQ(items[2]->frame(), (gfx::Rect{0, 28, 187, 28}));  // addItem counts every item before
+  EXPECT_DOUBLE_EQ(table->autoFixSize().height(), 56);
+  table->currencySegmentCtrl()->setHidden(false);
+  EXPECT_DOUBLE_EQ(table->autoFixSize().height(), 84);
+
+  struct Source : WTAssetsTableDataSource {
+    bool answers = false;
+    bool answersValueOfIdentifier() const override { return answers; }
+    std::optional<std::string> assetsTableValueOfIdentifier(ui::View&, const std::string& id) override {
+      if (id == "1053") return std::nullopt;
+      return "v" + id;
+    }
+  } source;
+  table->setDataSource(&source);
+  table->reloadData();
+  EXPECT_EQ(items[0]->valueLabel()->text(), "old");
+  source.answers = true;
+  table->reloadData();
+  EXPECT_EQ(items[0]->valueLabel()->text(), "v1087");
+  EXPECT_EQ(items[2]->valueLabel()->text(), "old");  // no value: the text stays
+  table->setDataSource(nullptr);
+
+  table->setFrame({0, 0, 750, 84});
+  EXPECT_DOUBLE_EQ(items[0]->frame().width(), 374);
+  EXPECT_DOUBLE_EQ(items[1]->frame().width(), 750);
+  EXPECT_DOUBLE_EQ(table->currencySegmentCtrl()->frame().x(), 750 - 212);
+  EXPECT_DOUBLE_EQ(table->currencySegmentCtrl()->frame().y(), 84 - 28);
+  table->removeAllAssetsItems();
+  EXPECT_TRUE(table->items().empty());
+  EXPECT_EQ(table->subviews().size(), 1u);
+}
+
+// The currency field by its code, and a record gone: the fields of the record before read "--".
+TEST_F(ConnectTest, TheSummaryNamesTheCurrencyAndMarksTheFieldsOfAVanishedRecord) {
+  ASSERT_TRUE(logIn());
+  auto assets = open<HKStockAssetQueryController>("HKStockAssetQueryController",
+                                                  fnd::Value::dictionary({{"listType", 1401}}));
+  ASSERT_TRUE(assets && until([&] { return assets->stockGridView()->responseData().count() == 2 && !busy(); }));
+  auto shown = [&](const std::string& id) -> std::string {
+    for (const auto& item : assets->assetsTable()->items())
+      if (item->identifier() == id) return item->valueLabel()->text();
+    return "?";
+  };
+  EXPECT_EQ(shown("1028"), "人民币");
+  EXPECT_NE(shown("1087"), "");
+  for (const char* field : {"1028=0\x01", "2315=3"}) EXPECT_NE(lastBody(12666).find(field), std::string::npos) << field;
+  for (const char* field : {"1206=0\x01", "1277=15\x01", "1026=1\x01", "2315=3"})
+    EXPECT_NE(lastBody(12654).find(field), std::string::npos) << lastBody(12654);
+  for (const auto& [code, name] : std::vector<std::pair<const char*, const char*>>{{"0", "人民币"}, {"1", "美元"}, {"2", "港币"}, {"9", ""}, {"", ""}}) {
+    assets->assetsViewShowData(fnd::Value::dictionary({{"1028", code}, {"1087", "100.00"}}));
+    EXPECT_EQ(shown("1028"), name) << code;
+  }
+  EXPECT_EQ(shown("1078"), "");
+  assets->assetsViewShowData(std::nullopt);
+  EXPECT_EQ(shown("1087"), "--");
+  EXPECT_EQ(shown("1078"), "");   // not a field of the record before
+  EXPECT_EQ(shown("1028"), "");   // "--" names no currency
+}
+
+// The capital answer is lost: its text shows and the holdings still load; "取消" on a holding
+// opens nothing.
+TEST_F(ConnectTest, AFailedCapitalAnswerStillLoadsTheHoldingsAndCancelOnAHoldingOpensNothing) {
+  ASSERT_TRUE(logIn());
+  peers.gateway().injectOnce(tg::Fault::BadCrc);
+  auto assets = open<HKStockAssetQueryController>("HKStockAssetQueryController",
+                                                  fnd::Value::dictionary({{"listType", 1401}}));
+  ASSERT_TRUE(assets && until([&] { return assets->stockGridView()->responseData().count() == 2 && !busy(); }, 60))
+      << ::testing::PrintToString(alertTexts());
+  EXPECT_TRUE(panel("提示信息")) << ::testing::PrintToString(alertTexts());
+  for (const auto& item : assets->assetsTable()->items()) EXPECT_EQ(item->valueLabel()->text(), "") << item->identifier();
+  while (panel("提示信息")) ASSERT_TRUE(tapIn("提示信息", "确定"));
+  driver.runUntilIdle();
+  auto cell = rowCell(*assets->stockGridView(), 1);
+  ASSERT_TRUE(cell && driver.tap(*cell));
+  driver.runUntilIdle();
+  EXPECT_EQ(assets->selectedNum(), 1);
+  EXPECT_EQ(assets->stockCode(),
+            WTDataHelper::recordText(assets->stockGridView()->responseData()[size_t(1)]["1036"]));
+  ASSERT_TRUE(tapIn("提示信息", "取消"));
+  pass(1);
+  EXPECT_EQ(shell->nav->topViewController(), assets);
 }
 
 // The screens in both themes against the goldens beside this file.

@@ -9,7 +9,8 @@
 //                           the first risk alert;
 //   trade-connect-cancel    the two risk alerts confirmed (the contract number), then "委托撤单"
 //                           with the order resting;
-//   trade-connect-assets    "资金股份": the capital over the holdings.
+//   trade-connect-assets    "资金股份": the capital over the holdings;
+//   trade-connect-history   "历史委托": the orders of the last 30 days under the date bar.
 // The new shares and the voting, logged in with 880001 of the loopback broker:
 //   trade-new-stock         the container pushed over the menu as the quick jump 141 pushes it
 //                           (titled "新股"): the quota, the issues and one picked;
@@ -162,6 +163,15 @@ void registerConnectVotingTourSteps(YRKTour& tour) {
                                  20);
             },
             [](YRKTourWalker& walker) { return d::isOnTop(walker, "HKStockAssetQueryController", "资金份额"); }});
+  tour.add({"trade-connect-history", 803,
+            [](YRKTourWalker& walker) {
+              if (!d::openConnect(walker, "历史委托", "WTHKStockListDateController")) return false;
+              auto page = std::dynamic_pointer_cast<WTHKStockListDateController>(walker.page());
+              return page && walker.waitUntil(
+                                 [&] { return page->stockGridView()->responseData().count() > 0 && d::ttd::noProgressShows(); },
+                                 20);
+            },
+            [](YRKTourWalker& walker) { return d::isOnTop(walker, "WTHKStockListDateController", "历史委托"); }});
   auto openNewStock = [](YRKTourWalker& walker) -> std::shared_ptr<WTNewStockOfNewRulesViewController> {
     if (!d::ttd::openFromMenu(walker, "新股配号", "WTStockListDateController")) return nullptr;
     auto nav = walker.page() ? walker.page()->navigationController() : nullptr;

@@ -145,6 +145,7 @@ void WTHKTradeEntrustController::viewWillAppear(bool animated) {
   riseAndFallColorStyle_ = settings.riseAndFallColorStyle;
   whetherOrderConfirmation_ = settings.whetherOrderConfirmation;
   if (stockCode_.empty()) return;
+  ++quoteGeneration_;
   stockCodeMarketType_ = HKTradeUtils::getCodeTypesAccordingToStockCode(stockCode_);
   codeField_->setText(stockCode_);
   choosePriceField(stockCode_);
@@ -190,8 +191,7 @@ void WTHKTradeEntrustController::scheduleQuote(double delay, bool us) {
 
 void WTHKTradeEntrustController::stopEditing(const fnd::Notification& notification) {
   if (notification.object.get() != codeField_.get()) return;
-  ++quoteGeneration_;  // a delayed quote still pending is dropped
-  clearView(false);
+  clearView(false);  // also drops a delayed quote still pending
   const std::string code = hte::upper(codeField_->text());
   if (code.empty()) return;
   isSuccessfulDeal_ = true;
@@ -325,6 +325,9 @@ void WTHKTradeEntrustController::placeOrder(const HKTradeOrder& order) {
 }
 
 void WTHKTradeEntrustController::clearView(bool clearCode) {
+  // What was asked for the code the form held is of no use any more: a delayed quote does not
+  // go, and a quote still on its way is not shown.
+  ++quoteGeneration_;
   if (clearCode) codeField_->setText("");
   stopRefreshTimer();
   orderTypeList_->setList({});
@@ -368,13 +371,14 @@ void WTHKTradeEntrustController::requestMarketData() {
   std::weak_ptr<WTHKTradeEntrustController> weak = sharedAs<WTHKTradeEntrustController>();
   const std::string code = splicingStockCode();
   if (code.empty()) return;
+  const uint64_t generation = quoteGeneration_;
   marketRequest_->sendRequestCompletionSuccessFailure(
       YRKMarketDataInterfaceQuote::makeRequestSecurityStaticData(code, 0, true), {},
-      [weak, code](const fnd::Value& reply) {
+      [weak, code, generation](const fnd::Value& reply) {
         auto p = weak.lock();
         auto data = reply.objectAs<MRDPackageData2939>();
         if (!p) return;
-        if (!data) {
+        if (!data || p->quoteGeneration_ != generation) {
           HUD::hideHudDefault(*p);
           return;
         }
@@ -392,15 +396,16 @@ void WTHKTradeEntrustController::requestUSAMarketData() {
   codeField_->resignFirstResponder();
   std::weak_ptr<WTHKTradeEntrustController> weak = sharedAs<WTHKTradeEntrustController>();
   const std::string code = codeField_->text();
+  const uint64_t generation = quoteGeneration_;
   for (int32_t exchange : {0, 1}) {
     const std::string full = (exchange == 0 ? "NY" : "NS") + code;
     marketRequest_->addVirudItemCompletionSuccessFailure(
         YRKMarketDataInterfaceQuote::makeRequestSecurityStaticData(full, 0, true), {},
-        [weak, full, exchange](const fnd::Value& reply) {
+        [weak, full, exchange, generation](const fnd::Value& reply) {
           auto p = weak.lock();
           if (!p) return;
           auto data = reply.objectAs<MRDPackageData2939>();
-          if (!data || data->name().empty()) {
+          if (!data || data->name().empty() || p->quoteGeneration_ != generation) {
             HUD::hideHudDefault(*p);
             return;
           }
@@ -420,14 +425,15 @@ void WTHKTradeEntrustController::requestUSAMarketData() {
 void WTHKTradeEntrustController::requestLevels(const std::string& marketCode,
                                                std::function<void(WTHKTradeEntrustController&)> then) {
   std::weak_ptr<WTHKTradeEntrustController> weak = sharedAs<WTHKTradeEntrustController>();
+  const uint64_t generation = quoteGeneration_;
   marketRequest_->sendRequestCompletionSuccessFailure(
       YRKMarketDataInterfaceQuote::makeRequestSecurityDynamicData(marketCode, 0, true), {},
-      [weak, then = std::move(then)](const fnd::Value& reply) {
+      [weak, generation, then = std::move(then)](const fnd::Value& reply) {
         auto p = weak.lock();
         if (!p) return;
         HUD::hideHudDefault(*p);
         auto data = reply.objectAs<MRDPackageData2940>();
-        if (!data) return;
+        if (!data || p->quoteGeneration_ != generation) return;
         p->data2940_ = data;
         then(*p);
       },
@@ -479,7 +485,9 @@ void WTHKTradeEntrustController::setPriceData() {
     priceField_->setDigit(3);
     quantityField_->setIncrement(100);
     currencyLabel_->setText("美元");
-    if (priceField_->text().find('.') == std::string::npos) priceField_->setIncrement(0.01f);
+    // A cent, also over a price typed with its decimals before the quote came (the new code's
+    // form had left the step at 0, so the buttons would not move it).
+    priceField_->setIncrement(0.01f);
     priceView_->setHandRowsHidden(true);
   } else {
     currencyLabel_->setText("港币");

@@ -3,7 +3,9 @@
 // hands and maximum; a US code in US dollars; the confirmation and the entrust number; the
 // broker's message confirmed, which sends the kept order once; an order without answer, which
 // is unknown and not sent again; orders that may not go; how the Hong Kong forms read an order's
-// answer.
+// answer; a sell at the bid within the holding; a quick sell handed over before the login; an
+// order without price; a mainland code's steps and refresh; the currencies of six-digit codes;
+// a quote that comes after its code was changed; a US price typed before its quote.
 #include <gtest/gtest.h>
 
 #include "TradeGateway.h"
@@ -227,6 +229,27 @@ TEST_F(HongKongEntrustTest, ASellIsPricedAtTheBestBidAndLimitedToTheHoldingOfThe
   EXPECT_EQ(page->quantityField()->text(), "0");
 }
 
+TEST_F(HongKongEntrustTest, AQuickSellAskedBeforeTheLoginOpensQuotedWithItsCodeAndLeavingForgetsIt) {
+  data->setTradeType("unloginmc");
+  data->setTradeCode("00100");
+  logInToMenu();  // the menu pushes the order page at once
+  ASSERT_TRUE(until([&] { return topAs<WTHKTradeEntrustController>() != nullptr; }, 5)) << topName();
+  auto page = topAs<WTHKTradeEntrustController>();
+  EXPECT_EQ(page->title(), "委托卖出");
+  EXPECT_TRUE(page->isFromQuickTrade());
+  EXPECT_EQ(page->codeField()->text(), "00100");
+  ASSERT_TRUE(until([&] { return page->maximumLabel()->text() == "2000"; }, 20));
+  EXPECT_EQ(page->nameLabel()->text(), "港湾控股");
+  EXPECT_EQ(page->orderTypeList()->textField()->text(), "增强限价盘");
+  data->setWtfastCode("00100");
+  data->setWtfastType("139");
+  shell->nav->popViewController(false);
+  pass(0.5);
+  EXPECT_FALSE(page->isFromQuickTrade());
+  for (const std::string& handed : {data->tradeType(), data->tradeCode(), data->wtfastCode(), data->wtfastType()})
+    EXPECT_EQ(handed, "");
+}
+
 TEST_F(HongKongEntrustTest, AnOrderWithoutPriceHidesThePriceAndGoesWithAnEmptyPrice) {
   auto page = openBuy();
   ASSERT_TRUE(page);
@@ -283,6 +306,24 @@ TEST_F(HongKongEntrustTest, AMainlandCodeShowsCentsAndHundredsAndIsRefreshedEver
   EXPECT_FALSE(page->quoteTimer());
   pass(10);
   EXPECT_EQ(market.receivedCount(2940), levels + 2);
+}
+
+TEST_F(HongKongEntrustTest, SixDigitCodesShowTheCurrencyTheyTradeIn) {
+  auto page = openBuy();
+  ASSERT_TRUE(page);
+  struct Case {
+    const char *code, *currency;
+  };
+  for (const Case& c : {Case{"600100", "人民币"}, Case{"900901", "美元"}, Case{"200002", "港币"}}) {
+    page->codeField()->setText("");
+    const size_t asked = market.receivedCount(2939);
+    ASSERT_TRUE(driver.typeText(*page->codeField(), c.code));
+    EXPECT_EQ(page->currencyLabel()->text(), c.currency) << c.code;
+    // The market server lists no B shares; the A share's quote sets the currency once more.
+    ASSERT_TRUE(until([&] { return market.receivedCount(2939) > asked && !busy(); }, 20));
+    pass(1);
+    EXPECT_EQ(page->currencyLabel()->text(), c.currency) << c.code << " after its quote";
+  }
 }
 
 TEST_F(HongKongEntrustTest, AQuoteAnsweringAfterTheCodeChangedIsDropped) {

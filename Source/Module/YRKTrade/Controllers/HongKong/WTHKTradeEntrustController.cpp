@@ -168,7 +168,8 @@ void WTHKTradeEntrustController::choosePriceField(const std::string& code) {
   const std::string c = hte::upper(code);
   if (!c.empty() && hte::asciiLetter(c[0])) currencyLabel_->setText("美元");
   else if (c.size() == 5 && hte::allDigits(c)) currencyLabel_->setText("港币");
-  else if (c.size() >= 6 && hte::allDigits(c)) currencyLabel_->setText("人民币");
+  else if (c.size() >= 6 && hte::allDigits(c))
+    currencyLabel_->setText(TradeHKModel::mainlandCurrencyText(stockCodeMarketType_));
 }
 
 bool WTHKTradeEntrustController::textFieldShouldChangeCharactersInRangeReplacementString(ui::TextField& field,
@@ -205,7 +206,7 @@ void WTHKTradeEntrustController::stopEditing(const fnd::Notification& notificati
     currency = "港币";
     scheduleQuote(kQuoteDelay, false);
   } else if (code.size() >= 6 && hte::allDigits(code)) {
-    currency = "人民币";
+    currency = TradeHKModel::mainlandCurrencyText(stockCodeMarketType_);
     scheduleQuote(0, false);
   } else {
     return;
@@ -474,7 +475,7 @@ void WTHKTradeEntrustController::setPriceData() {
   const int64_t coarse = HKTradeUtils::getMarketTypesAccordingToStockCode(codeField_->text());
   const char* format = "%.3f";
   if (coarse == 3) {
-    currencyLabel_->setText("人民币");
+    currencyLabel_->setText(TradeHKModel::mainlandCurrencyText(stockCodeMarketType_));
     priceField_->setDigit(2);
     priceField_->setIncrement(0.01f);
     quantityField_->setIncrement(100);
@@ -575,7 +576,7 @@ void WTHKTradeEntrustController::toCalculateCanBuyNumber() {
   const double funds = *availableFunds_;
   const int32_t perHand = data2939_ ? data2939_->eachNumber() : 0;
   maximumLabel_->setText(TradeHKModel::buyableQuantity(
-      funds, HKTradeUtils::getMarketTypesAccordingToStockCode(codeField_->text()),
+      funds, stockCodeMarketType_,
       TradeHKModel::rate(exchangeRateArray_, "USD"), TradeHKModel::rate(exchangeRateArray_, "CNY"),
       std::strtod(priceField_->text().c_str(), nullptr), perHand));
 }

@@ -17,7 +17,8 @@
 //
 // A typed code: a letter first is a US code ("美元", quote 1.5 s after the last key from the "NY"
 // and the "NS" market), five digits Hong Kong ("港币", 1.5 s), six or more digits mainland
-// ("人民币", at once). The quote fills the name, the panel and, for an empty price field, the best
+// ("人民币", at once; a Shanghai B share "美元", a Shenzhen B share "港币", the currencies they
+// trade in, which the buyable quantity takes too). The quote fills the name, the panel and, for an empty price field, the best
 // ask (buy) or bid (sell), else the latest price; decimals and steps by market (mainland 2 and
 // 0.01 / 100; US 3 and 0.01 / 100; Hong Kong 3 and the tick table's step / shares a hand); a
 // six-digit code is refreshed every 5 s; a quote that answers after the code was changed or the

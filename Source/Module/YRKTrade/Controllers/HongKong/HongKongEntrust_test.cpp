@@ -3,10 +3,13 @@
 // hands and maximum; a US code in US dollars; the confirmation and the entrust number; the
 // broker's message confirmed, which sends the kept order once; an order without answer, which
 // is unknown and not sent again; orders that may not go; how the Hong Kong forms read an order's
-// answer.
+// answer; a sell at the bid within the holding; a quick sell handed over before the login; an
+// order without price; a mainland code's steps and refresh; the currencies of six-digit codes;
+// a quote that comes after its code was changed; a US price typed before its quote.
 #include <gtest/gtest.h>
 
 #include "TradeGateway.h"
+#include "UIKit/Keyboard.h"
 #include "WTEntrustPages.h"
 #include "WTHKTradeEntrustController.h"
 #include "testing/HongKongTestSupport.h"
@@ -196,6 +199,165 @@ TEST_F(HongKongEntrustTest, TheChecksRefuseAnIncompleteFormAndCodesTakeOnlyLette
     EXPECT_TRUE(alertSays(c.message)) << c.message;
     answer(0);
   }
+}
+
+TEST_F(HongKongEntrustTest, ASellIsPricedAtTheBestBidAndLimitedToTheHoldingOfTheCode) {
+  auto menu = logInToMenu();
+  ASSERT_TRUE(menu);
+  ASSERT_TRUE(driver.tap(*driver.findText("委托卖出")));
+  ASSERT_TRUE(until([&] { return topAs<WTHKTradeEntrustController>() != nullptr; }, 5));
+  auto page = topAs<WTHKTradeEntrustController>();
+  until([&] { return !busy(); }, 10);
+  EXPECT_EQ(page->title(), "委托卖出");
+  EXPECT_TRUE(driver.findText("卖出数量"));
+  EXPECT_TRUE(driver.findText("可卖数量"));
+  EXPECT_EQ(page->actionButton()->titleForState(ui::ControlState::Normal).value_or(""), "卖出");
+  typeCode(*page, "00100");
+  // hk8001 holds 2000 of 00100 (a lot of 100), all of them available.
+  EXPECT_EQ(page->maximumLabel()->text(), "2000");
+  EXPECT_EQ(page->priceField()->text(), page->priceView()->bidPriceField()->text());
+  YRKKeyPadView pad;
+  page->YRKKeyPadViewPosition(pad, 1.0 / 3);
+  EXPECT_EQ(page->quantityField()->text(), "600");
+  // 00200 is not held; the holdings are asked again for the new code.
+  const size_t asked = peers.gateway().receivedCount(15002);
+  page->codeField()->setText("");
+  typeCode(*page, "00200");
+  EXPECT_EQ(page->maximumLabel()->text(), "--");
+  EXPECT_EQ(peers.gateway().receivedCount(15002), asked + 1);
+  page->YRKKeyPadViewPosition(pad, 1);
+  EXPECT_EQ(page->quantityField()->text(), "0");
+}
+
+TEST_F(HongKongEntrustTest, AQuickSellAskedBeforeTheLoginOpensQuotedWithItsCodeAndLeavingForgetsIt) {
+  data->setTradeType("unloginmc");
+  data->setTradeCode("00100");
+  logInToMenu();  // the menu pushes the order page at once
+  ASSERT_TRUE(until([&] { return topAs<WTHKTradeEntrustController>() != nullptr; }, 5)) << topName();
+  auto page = topAs<WTHKTradeEntrustController>();
+  EXPECT_EQ(page->title(), "委托卖出");
+  EXPECT_TRUE(page->isFromQuickTrade());
+  EXPECT_EQ(page->codeField()->text(), "00100");
+  ASSERT_TRUE(until([&] { return page->maximumLabel()->text() == "2000"; }, 20));
+  EXPECT_EQ(page->nameLabel()->text(), "港湾控股");
+  EXPECT_EQ(page->orderTypeList()->textField()->text(), "增强限价盘");
+  data->setWtfastCode("00100");
+  data->setWtfastType("139");
+  shell->nav->popViewController(false);
+  pass(0.5);
+  EXPECT_FALSE(page->isFromQuickTrade());
+  for (const std::string& handed : {data->tradeType(), data->tradeCode(), data->wtfastCode(), data->wtfastType()})
+    EXPECT_EQ(handed, "");
+}
+
+TEST_F(HongKongEntrustTest, AnOrderWithoutPriceHidesThePriceAndGoesWithAnEmptyPrice) {
+  auto page = openBuy();
+  ASSERT_TRUE(page);
+  typeCode(*page, "00100");
+  ASSERT_FALSE(page->priceField()->isHidden());
+  ASSERT_TRUE(driver.tap(*page->orderTypeList()->dropDownBtn()));
+  auto row = driver.findText("竞价盘");
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(driver.tap(*row));
+  EXPECT_EQ(page->orderTypeList()->textField()->text(), "竞价盘");
+  EXPECT_TRUE(page->priceField()->isHidden());
+  EXPECT_FALSE(page->cantEditpriceField()->isHidden());
+  EXPECT_FALSE(page->cantEditpriceField()->isEnabled());
+  page->quantityField()->setText("100");
+  ASSERT_TRUE(driver.tap(*page->actionButton()));
+  ASSERT_TRUE(alertSays("委托方式：竞价盘\n交易币种：港币\n"));  // no price line
+  answer(1);
+  ASSERT_TRUE(until([&] { return alertSays("委托下单成功，委托编号H"); }, 20)) << ::testing::PrintToString(alertTexts());
+  const std::string body = lastBody(15006, true);
+  // Fields end in 0x01.
+  EXPECT_NE(body.find("\x01" "1041=\x01"), std::string::npos) << body;
+  EXPECT_NE(body.find("\x01" "1316=A\x01"), std::string::npos) << body;
+}
+
+TEST_F(HongKongEntrustTest, AMainlandCodeShowsCentsAndHundredsAndIsRefreshedEveryFiveSecondsUntilCleared) {
+  // The public messages and advertisements asked on the market channel are answered, so that
+  // their time-out does not cut the channel while the refreshes are counted.
+  market.setEmptyAnswer(2996);
+  market.setEmptyAnswer(2988);
+  auto page = openBuy();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(driver.typeText(*page->codeField(), "600100"));
+  // Six digits ask at once, without the wait of the shorter codes.
+  ASSERT_TRUE(until([&] { return page->nameLabel()->text() == "江岳银行"; }, 0.5));
+  until([&] { return !busy(); }, 10);
+  EXPECT_EQ(page->currencyLabel()->text(), "人民币");
+  EXPECT_EQ(page->priceField()->digit(), 2);
+  EXPECT_FLOAT_EQ(page->priceField()->increment(), 0.01f);
+  EXPECT_FLOAT_EQ(page->quantityField()->increment(), 100);
+  const std::string price = page->priceField()->text();
+  ASSERT_FALSE(price.empty());
+  EXPECT_EQ(price.size() - price.find('.'), 3u) << price;  // two decimals
+  EXPECT_EQ(page->priceView()->minPriceIncrementField()->text(), "0.01");
+  EXPECT_TRUE(page->priceView()->numberOfPerOneLabel()->isHidden());
+  ASSERT_TRUE(page->quoteTimer());
+  const size_t levels = market.receivedCount(2940);
+  // The market server counts a request once it has read it: waited for, a little after the tick.
+  for (size_t refreshes : {1u, 2u}) {
+    EXPECT_FALSE(passUntil([&] { return market.receivedCount(2940) > levels + refreshes - 1; }, 4.5));
+    EXPECT_TRUE(until([&] { return market.receivedCount(2940) == levels + refreshes; }, 1));
+  }
+  EXPECT_EQ(page->priceField()->text(), price);  // a refresh leaves the price alone
+  ASSERT_TRUE(driver.tap(*driver.findText("清空")));
+  EXPECT_FALSE(page->quoteTimer());
+  pass(10);
+  EXPECT_EQ(market.receivedCount(2940), levels + 2);
+}
+
+TEST_F(HongKongEntrustTest, SixDigitCodesShowTheCurrencyTheyTradeIn) {
+  auto page = openBuy();
+  ASSERT_TRUE(page);
+  struct Case {
+    const char *code, *currency;
+  };
+  for (const Case& c : {Case{"600100", "人民币"}, Case{"900901", "美元"}, Case{"200002", "港币"}}) {
+    page->codeField()->setText("");
+    const size_t asked = market.receivedCount(2939);
+    ASSERT_TRUE(driver.typeText(*page->codeField(), c.code));
+    EXPECT_EQ(page->currencyLabel()->text(), c.currency) << c.code;
+    // The market server lists no B shares; the A share's quote sets the currency once more.
+    ASSERT_TRUE(until([&] { return market.receivedCount(2939) > asked && !busy(); }, 20));
+    pass(1);
+    EXPECT_EQ(page->currencyLabel()->text(), c.currency) << c.code << " after its quote";
+  }
+}
+
+TEST_F(HongKongEntrustTest, AQuoteAnsweringAfterTheCodeChangedIsDropped) {
+  auto page = openBuy();
+  ASSERT_TRUE(page);
+  // Every market answer waits until a second one is due, so the quote of 00100 comes only once
+  // the code is 00200 and its own quote is asked.
+  market.setJoinWrites(2);
+  ASSERT_TRUE(driver.typeText(*page->codeField(), "00100"));
+  ASSERT_TRUE(passUntil([&] { return market.receivedCount(2939) > 0; }, 3));
+  pass(0.2);
+  ASSERT_TRUE(driver.typeText(*page->codeField(), ""));  // the field again in focus
+  ASSERT_TRUE(ui::Keyboard::shared().deleteBackward(3));
+  ASSERT_TRUE(driver.typeText(*page->codeField(), "200"));
+  ASSERT_EQ(page->codeField()->text(), "00200");
+  passUntil([&] { return market.receivedCount(2939) > 1; }, 3);
+  market.setJoinWrites(0);
+  market.flushJoined();
+  until([&] { return !page->maximumLabel()->text().empty(); }, 20);
+  until([&] { return !busy(); }, 10);
+  EXPECT_EQ(page->nameLabel()->text(), "维港地产");
+  EXPECT_EQ(page->priceField()->text(), page->priceView()->askPriceField()->text());
+  EXPECT_EQ(page->priceView()->numberOfPerOneField()->text(), "500");
+  EXPECT_FLOAT_EQ(page->quantityField()->increment(), 500);
+}
+
+TEST_F(HongKongEntrustTest, AUSPriceTypedBeforeItsQuoteStepsByCents) {
+  auto page = openBuy();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(driver.typeText(*page->codeField(), "qntr"));
+  page->priceField()->setText("187.5");
+  until([&] { return !page->maximumLabel()->text().empty(); }, 20);
+  EXPECT_EQ(page->priceField()->text(), "187.5");
+  EXPECT_FLOAT_EQ(page->priceField()->increment(), 0.01f);
 }
 
 }  // namespace yrk::hong_kong_entrust_test

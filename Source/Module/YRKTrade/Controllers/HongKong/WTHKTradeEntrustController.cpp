@@ -145,6 +145,7 @@ void WTHKTradeEntrustController::viewWillAppear(bool animated) {
   riseAndFallColorStyle_ = settings.riseAndFallColorStyle;
   whetherOrderConfirmation_ = settings.whetherOrderConfirmation;
   if (stockCode_.empty()) return;
+  ++quoteGeneration_;
   stockCodeMarketType_ = HKTradeUtils::getCodeTypesAccordingToStockCode(stockCode_);
   codeField_->setText(stockCode_);
   choosePriceField(stockCode_);
@@ -167,7 +168,8 @@ void WTHKTradeEntrustController::choosePriceField(const std::string& code) {
   const std::string c = hte::upper(code);
   if (!c.empty() && hte::asciiLetter(c[0])) currencyLabel_->setText("美元");
   else if (c.size() == 5 && hte::allDigits(c)) currencyLabel_->setText("港币");
-  else if (c.size() >= 6 && hte::allDigits(c)) currencyLabel_->setText("人民币");
+  else if (c.size() >= 6 && hte::allDigits(c))
+    currencyLabel_->setText(TradeHKModel::mainlandCurrencyText(stockCodeMarketType_));
 }
 
 bool WTHKTradeEntrustController::textFieldShouldChangeCharactersInRangeReplacementString(ui::TextField& field,
@@ -190,8 +192,7 @@ void WTHKTradeEntrustController::scheduleQuote(double delay, bool us) {
 
 void WTHKTradeEntrustController::stopEditing(const fnd::Notification& notification) {
   if (notification.object.get() != codeField_.get()) return;
-  ++quoteGeneration_;  // a delayed quote still pending is dropped
-  clearView(false);
+  clearView(false);  // also drops a delayed quote still pending
   const std::string code = hte::upper(codeField_->text());
   if (code.empty()) return;
   isSuccessfulDeal_ = true;
@@ -205,7 +206,7 @@ void WTHKTradeEntrustController::stopEditing(const fnd::Notification& notificati
     currency = "港币";
     scheduleQuote(kQuoteDelay, false);
   } else if (code.size() >= 6 && hte::allDigits(code)) {
-    currency = "人民币";
+    currency = TradeHKModel::mainlandCurrencyText(stockCodeMarketType_);
     scheduleQuote(0, false);
   } else {
     return;
@@ -325,6 +326,9 @@ void WTHKTradeEntrustController::placeOrder(const HKTradeOrder& order) {
 }
 
 void WTHKTradeEntrustController::clearView(bool clearCode) {
+  // What was asked for the code the form held is of no use any more: a delayed quote does not
+  // go, and a quote still on its way is not shown.
+  ++quoteGeneration_;
   if (clearCode) codeField_->setText("");
   stopRefreshTimer();
   orderTypeList_->setList({});
@@ -368,13 +372,14 @@ void WTHKTradeEntrustController::requestMarketData() {
   std::weak_ptr<WTHKTradeEntrustController> weak = sharedAs<WTHKTradeEntrustController>();
   const std::string code = splicingStockCode();
   if (code.empty()) return;
+  const uint64_t generation = quoteGeneration_;
   marketRequest_->sendRequestCompletionSuccessFailure(
       YRKMarketDataInterfaceQuote::makeRequestSecurityStaticData(code, 0, true), {},
-      [weak, code](const fnd::Value& reply) {
+      [weak, code, generation](const fnd::Value& reply) {
         auto p = weak.lock();
         auto data = reply.objectAs<MRDPackageData2939>();
         if (!p) return;
-        if (!data) {
+        if (!data || p->quoteGeneration_ != generation) {
           HUD::hideHudDefault(*p);
           return;
         }
@@ -392,15 +397,16 @@ void WTHKTradeEntrustController::requestUSAMarketData() {
   codeField_->resignFirstResponder();
   std::weak_ptr<WTHKTradeEntrustController> weak = sharedAs<WTHKTradeEntrustController>();
   const std::string code = codeField_->text();
+  const uint64_t generation = quoteGeneration_;
   for (int32_t exchange : {0, 1}) {
     const std::string full = (exchange == 0 ? "NY" : "NS") + code;
     marketRequest_->addVirudItemCompletionSuccessFailure(
         YRKMarketDataInterfaceQuote::makeRequestSecurityStaticData(full, 0, true), {},
-        [weak, full, exchange](const fnd::Value& reply) {
+        [weak, full, exchange, generation](const fnd::Value& reply) {
           auto p = weak.lock();
           if (!p) return;
           auto data = reply.objectAs<MRDPackageData2939>();
-          if (!data || data->name().empty()) {
+          if (!data || data->name().empty() || p->quoteGeneration_ != generation) {
             HUD::hideHudDefault(*p);
             return;
           }
@@ -420,14 +426,15 @@ void WTHKTradeEntrustController::requestUSAMarketData() {
 void WTHKTradeEntrustController::requestLevels(const std::string& marketCode,
                                                std::function<void(WTHKTradeEntrustController&)> then) {
   std::weak_ptr<WTHKTradeEntrustController> weak = sharedAs<WTHKTradeEntrustController>();
+  const uint64_t generation = quoteGeneration_;
   marketRequest_->sendRequestCompletionSuccessFailure(
       YRKMarketDataInterfaceQuote::makeRequestSecurityDynamicData(marketCode, 0, true), {},
-      [weak, then = std::move(then)](const fnd::Value& reply) {
+      [weak, generation, then = std::move(then)](const fnd::Value& reply) {
         auto p = weak.lock();
         if (!p) return;
         HUD::hideHudDefault(*p);
         auto data = reply.objectAs<MRDPackageData2940>();
-        if (!data) return;
+        if (!data || p->quoteGeneration_ != generation) return;
         p->data2940_ = data;
         then(*p);
       },
@@ -468,7 +475,7 @@ void WTHKTradeEntrustController::setPriceData() {
   const int64_t coarse = HKTradeUtils::getMarketTypesAccordingToStockCode(codeField_->text());
   const char* format = "%.3f";
   if (coarse == 3) {
-    currencyLabel_->setText("人民币");
+    currencyLabel_->setText(TradeHKModel::mainlandCurrencyText(stockCodeMarketType_));
     priceField_->setDigit(2);
     priceField_->setIncrement(0.01f);
     quantityField_->setIncrement(100);
@@ -479,7 +486,9 @@ void WTHKTradeEntrustController::setPriceData() {
     priceField_->setDigit(3);
     quantityField_->setIncrement(100);
     currencyLabel_->setText("美元");
-    if (priceField_->text().find('.') == std::string::npos) priceField_->setIncrement(0.01f);
+    // A cent, also over a price typed with its decimals before the quote came (the new code's
+    // form had left the step at 0, so the buttons would not move it).
+    priceField_->setIncrement(0.01f);
     priceView_->setHandRowsHidden(true);
   } else {
     currencyLabel_->setText("港币");
@@ -567,7 +576,7 @@ void WTHKTradeEntrustController::toCalculateCanBuyNumber() {
   const double funds = *availableFunds_;
   const int32_t perHand = data2939_ ? data2939_->eachNumber() : 0;
   maximumLabel_->setText(TradeHKModel::buyableQuantity(
-      funds, HKTradeUtils::getMarketTypesAccordingToStockCode(codeField_->text()),
+      funds, stockCodeMarketType_,
       TradeHKModel::rate(exchangeRateArray_, "USD"), TradeHKModel::rate(exchangeRateArray_, "CNY"),
       std::strtod(priceField_->text().c_str(), nullptr), perHand));
 }

@@ -17,12 +17,14 @@
 //
 // A typed code: a letter first is a US code ("美元", quote 1.5 s after the last key from the "NY"
 // and the "NS" market), five digits Hong Kong ("港币", 1.5 s), six or more digits mainland
-// ("人民币", at once). The quote fills the name, the panel and, for an empty price field, the best
+// ("人民币", at once; a Shanghai B share "美元", a Shenzhen B share "港币", the currencies they
+// trade in, which the buyable quantity takes too). The quote fills the name, the panel and, for an empty price field, the best
 // ask (buy) or bid (sell), else the latest price; decimals and steps by market (mainland 2 and
 // 0.01 / 100; US 3 and 0.01 / 100; Hong Kong 3 and the tick table's step / shares a hand); a
-// six-digit code is refreshed every 5 s. The maximum: a buy from the available funds (15004) in
-// the code's currency by the rates (15050), a sell from the holdings (15002); both cached until
-// a new code or an order.
+// six-digit code is refreshed every 5 s; a quote that answers after the code was changed or the
+// form emptied is dropped (it would propose another security's price). The maximum: a buy from
+// the available funds (15004) in the code's currency by the rates (15050), a sell from the
+// holdings (15002); both cached until a new code or an order.
 //
 // Sending: the checks ("请输入证券代码", "请输入委托价格", "请输入买入数量", "买入数量必须大于0",
 // "买入价格必须大于0"; the sell texts for a sell), then the confirmation "提示信息" (unless switched
@@ -152,6 +154,8 @@ class WTHKTradeEntrustController : public WTHKEntrustForm<HKTradeOrder>,
   fnd::Value exchangeRateArray_ = fnd::Value::array();
   bool isNeedReturnCalculate_ = false;
   bool isSuccessfulDeal_ = false;
+  // Counts the forms cleared (every new code): a delayed quote or a quote answer asked under an
+  // older count belongs to a code the form no longer holds and is dropped.
   uint64_t quoteGeneration_ = 0;
   std::shared_ptr<TradeHKModel> model_;
   std::shared_ptr<YRKSocketDataRequest> marketRequest_;

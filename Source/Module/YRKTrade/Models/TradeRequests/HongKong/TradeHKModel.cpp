@@ -114,10 +114,16 @@ std::vector<PriceIncrement> TradeHKModel::bands(const fnd::Value& records) {
   return out;
 }
 
-std::string TradeHKModel::buyableQuantity(double funds, int64_t coarseMarket, double usdRate, double cnyRate,
+std::string TradeHKModel::mainlandCurrencyText(HKTradeMarketType market) {
+  if (market == 4) return "美元";
+  if (market == 6) return "港币";
+  return "人民币";
+}
+
+std::string TradeHKModel::buyableQuantity(double funds, HKTradeMarketType market, double usdRate, double cnyRate,
                                           double price, int32_t perHand) {
-  if (coarseMarket == 2) funds /= usdRate;
-  else if (coarseMarket == 3) funds /= cnyRate;
+  if (market == 2 || market == 4) funds /= usdRate;
+  else if (market == 3 || market == 5) funds /= cnyRate;
   const float hands = float(funds / price / double(perHand));
   if (!std::isfinite(hands)) return "0";
   const int64_t amount = int64_t(std::trunc(hands)) * perHand;

@@ -58,11 +58,15 @@ class TradeHKModel {
   static std::vector<PriceIncrement> bands(const fnd::Value& records);
   // The available funds (Hong Kong dollars) of the balance records: the last record's; 0 without.
   static double availableFunds(const fnd::Value& records);
-  // The buyable quantity: funds (Hong Kong dollars) turned into the code's currency, divided by
-  // the price and the shares a hand, whole hands times the shares a hand; "0" when nothing
-  // finite comes out or it is negative.
-  static std::string buyableQuantity(double funds, int64_t coarseMarket, double usdRate, double cnyRate, double price,
-                                     int32_t perHand);
+  // The currency a six-digit code trades in: Shanghai B shares in US dollars, Shenzhen B shares
+  // in Hong Kong dollars, the A shares (and codes of no known market) in renminbi.
+  static std::string mainlandCurrencyText(HKTradeMarketType market);
+  // The buyable quantity: funds (Hong Kong dollars) turned into the currency of the code's market
+  // (US dollars for US codes and Shanghai B shares, renminbi for A shares, none for Hong Kong
+  // codes and Shenzhen B shares), divided by the price and the shares a hand, whole hands times
+  // the shares a hand; "0" when nothing finite comes out or it is negative.
+  static std::string buyableQuantity(double funds, HKTradeMarketType market, double usdRate, double cnyRate,
+                                     double price, int32_t perHand);
   // The sellable quantity of a code among the holdings, or "--" when none holds it; nullopt
   // without holdings.
   static std::optional<std::string> sellableQuantity(const fnd::Value& holdings, const std::string& code);

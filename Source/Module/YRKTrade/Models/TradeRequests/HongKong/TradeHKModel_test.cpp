@@ -8,7 +8,7 @@ namespace {
 TEST(TradeHKModel, BuyableQuantityTurnsFundsIntoWholeHandsOfTheCodesCurrency) {
   struct Case {
     double funds;
-    int64_t coarse;
+    HKTradeMarketType market;
     double usd, cny, price;
     int32_t perHand;
     const char* expected;
@@ -18,13 +18,25 @@ TEST(TradeHKModel, BuyableQuantityTurnsFundsIntoWholeHandsOfTheCodesCurrency) {
       {8000, 2, 8, 1.08, 10, 1, "100"},
       {8000, 2, 0, 1.08, 10, 1, "0"},           // no USD rate
       {10800, 3, 7.8, 1.08, 10, 100, "1000"},
+      {10800, 5, 7.8, 1.08, 10, 100, "1000"},
+      // B shares: Shanghai's in US dollars, Shenzhen's in Hong Kong dollars.
+      {7800, 4, 7.8, 1.08, 0.4, 100, "2500"},
+      {10000, 6, 7.8, 1.08, 5, 100, "2000"},
       {10000, 1, 7.8, 1.08, 0, 500, "0"},       // no price
       {10000, 1, 7.8, 1.08, 3.1, 0, "0"},       // no shares a hand
       {-500, 1, 7.8, 1.08, 1, 100, "0"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(TradeHKModel::buyableQuantity(c.funds, c.coarse, c.usd, c.cny, c.price, c.perHand), c.expected)
-        << c.funds << " " << c.coarse << " " << c.usd << " " << c.price << " " << c.perHand;
+    EXPECT_EQ(TradeHKModel::buyableQuantity(c.funds, c.market, c.usd, c.cny, c.price, c.perHand), c.expected)
+        << c.funds << " " << c.market << " " << c.usd << " " << c.price << " " << c.perHand;
+}
+
+TEST(TradeHKModel, SixDigitCodesTradeInTheCurrencyOfTheirMarket) {
+  EXPECT_EQ(TradeHKModel::mainlandCurrencyText(3), "人民币");
+  EXPECT_EQ(TradeHKModel::mainlandCurrencyText(5), "人民币");
+  EXPECT_EQ(TradeHKModel::mainlandCurrencyText(4), "美元");
+  EXPECT_EQ(TradeHKModel::mainlandCurrencyText(6), "港币");
+  EXPECT_EQ(TradeHKModel::mainlandCurrencyText(0), "人民币");
 }
 
 TEST(TradeHKModel, QuickRatiosGiveWholeHandsOrHundreds) {

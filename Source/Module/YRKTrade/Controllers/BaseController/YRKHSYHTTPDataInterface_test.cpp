@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "Base64.h"
 #include "DLDataManagement.h"
 #include "Foundation/UserDefaults.h"
 #include "YRKAccountLinks.h"
@@ -118,6 +119,25 @@ TEST_F(HSYRecordsTest, EachGroupHasItsAddressCredentialAndFields) {
   EXPECT_EQ(order["params"].stringFor("entrust_price"), "10.50");
   // A new function id per record.
   EXPECT_NE(order.stringFor("functionid"), I::makeRequestHSYHoldList().stringFor("functionid"));
+}
+
+// A credential of the platform's shape (two UUIDs, 73 characters) is 100 Base64 characters: they
+// stay on one header line.
+TEST_F(HSYRecordsTest, AFullLengthCredentialIsOneHeaderLine) {
+  const std::string credential = "0F8D2C1A-5B7E-4C3D-9A1F-2E6B8C4D0A17:7A3E9B5C-1D2F-4E8A-B6C0-9F1E3D5A7B24";
+  ASSERT_EQ(credential.size(), 73u);
+  ScopedDefaults real{{{"HSYClientCredential", fnd::Value(credential)}}};
+  for (const fnd::Value& record : {I::makeRequestHSYPublicKey("client_credentials", "", "", "", "", "UUID"),
+                                   I::makeRequestHSTradeUserLogin("a", "s", "o", "p", "t", "1000", "i", "", "k", "",
+                                                                  "u", "d", "os", "app")}) {
+    const std::string authorization = record["headerfeild"].stringFor("Authorization");
+    ASSERT_EQ(authorization.rfind("Basic ", 0), 0u);
+    const std::string encoded = authorization.substr(6);
+    EXPECT_EQ(encoded.size(), 100u);
+    EXPECT_EQ(encoded.find_first_of("\r\n "), std::string::npos);
+    const fnd::Bytes decoded = Base64::dataFromBase64String(encoded);
+    EXPECT_EQ(std::string(decoded.begin(), decoded.end()), credential);
+  }
 }
 
 TEST_F(HSYRecordsTest, TheCommonFieldsComeLastAndReplaceTheirNamesakes) {

@@ -176,6 +176,32 @@ TEST_F(OfflineBookTest, SavedLoginsSeedTheBookOnceAndABookSurvivesARestart) {
   }
 }
 
+// Accounts of brokers that trade through an outside application are not kept: a stored one is
+// dropped at the next start and leaves the file at the next write, and their logins seed nothing.
+// In manual mode the logins seed nothing at all.
+TEST_F(OfflineBookTest, OutsideApplicationBrokersLeaveTheBookAndManualModeSeedsNothing) {
+  constexpr char kOutside[] = "外联证券";
+  WTUserManagement::saveSecurityCompanyList({broker(kOutside, 'W', {{5, 10}}), broker(kBroker, 'J', {{5, 1}})});
+  WTUserManagement::saveTradeLoginAccountOperationType(account(kOutside, "990001"), 0);
+  WTUserManagement::saveTradeLoginAccountOperationType(account(kBroker, "880001"), 0);
+  fnd::plist::writeFile(filePath(OfflineDataUtil::kAccountsFile),
+                        fnd::Value::array({fnd::Value::dictionary({{"accountName", "990002"}, {"securityName", kOutside}}),
+                                           fnd::Value::dictionary({{"accountName", "880005"}, {"securityName", kBroker},
+                                                                   {"date", "01-03 15:00"}})}));
+  auto again = restarted();
+  std::vector<std::string> kept;
+  for (const auto& item : again->listArray()) kept.push_back(item->securityName + "/" + item->accountName);
+  EXPECT_EQ(kept, (std::vector<std::string>{std::string(kBroker) + "/880005", std::string(kBroker) + "/880001"}));
+  again->flush();
+  const std::string text = fnd::fs::readText(filePath(OfflineDataUtil::kAccountsFile)).value_or("");
+  EXPECT_EQ(text.find(kOutside), std::string::npos);
+  EXPECT_NE(text.find("880001"), std::string::npos);
+
+  again->setEntranceType(true);
+  EXPECT_TRUE(again->listArray().empty());
+  EXPECT_TRUE(restarted()->listArray().empty());
+}
+
 TEST_F(OfflineBookTest, AWriteThatFailsMidwayKeepsTheLastBook) {
   book().addOfflineAccount(capital("880001", "5000.00", "0.00", "5000.00"));
   book().flush();

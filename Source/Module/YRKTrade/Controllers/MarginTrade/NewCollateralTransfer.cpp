@@ -214,9 +214,12 @@ void NewCollateralTransfer::stopEditing(const fnd::Notification& notification) {
 
 void NewCollateralTransfer::requestQuote() {
   std::weak_ptr<NewCollateralTransfer> weak = sharedAs<NewCollateralTransfer>();
-  marginModel_->entrust().requestQuote(*this, codeTextField_->text(), [weak](const std::shared_ptr<TRDPackageData11102>& q) {
+  const std::string code = codeTextField_->text();
+  marginModel_->entrust().requestQuote(*this, code, [weak, code](const std::shared_ptr<TRDPackageData11102>& q) {
     auto page = weak.lock();
-    if (!page || !q) return;
+    // A quote for a code the form no longer shows is dropped: it would name another security and
+    // choose its market's accounts.
+    if (!page || !q || page->codeTextField_->text() != code) return;
     page->nameLabel_->setText(q->stockName.value_or(""));
     // -1 when no credit account serves the security's market: the transfer then refuses to go.
     const int32_t row = WTDataHelper::getMatchedRowByAccountType(q->accountType.value_or(""));

@@ -16,6 +16,7 @@
 #include "WTMarginListPages.h"
 #include "WTMenuBases.h"
 #include "YRKUIThemeManger.h"
+#include "UIKit/Keyboard.h"
 #include "testing/TradeTabTestSupport.h"
 #include "testing/TradeGoldenTestSupport.h"
 
@@ -216,6 +217,32 @@ TEST_F(NewCollateralTest, BothDirectionsOnOneForm) {
   EXPECT_EQ(book(false).positions.at("600100").available, 2000 - 200);
   EXPECT_EQ(book(true).transfers.size(), 2u);
   for (const auto& c : peers.gateway().checks()) EXPECT_TRUE(c.ok()) << c.function << ": " << c.problem;
+}
+
+// A quote answered after the code was edited names a security the form no longer shows: it is
+// dropped, and the code typed whole again is quoted.
+TEST_F(NewCollateralTest, AQuoteAnsweredAfterTheCodeChangedIsDropped) {
+  auto form = openForm();
+  ASSERT_TRUE(form);
+  peers.gateway().setHoldAnswersOf(11102);
+  const size_t asked = peers.gateway().receivedCount(11102);
+  ASSERT_TRUE(driver.typeText(*form->codeTextField(), "600100"));
+  driver.runUntilIdle();
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11102) > asked; }, 5));
+  ASSERT_TRUE(form->codeTextField()->becomeFirstResponder());
+  ASSERT_TRUE(ui::Keyboard::shared().deleteBackward());
+  driver.runUntilIdle();
+  ASSERT_EQ(form->codeTextField()->text(), "60010");
+  const size_t amounts = peers.gateway().receivedCount(12150);
+  peers.gateway().setHoldAnswersOf(0);
+  peers.gateway().releaseHeldAnswers();
+  pass(2);
+  EXPECT_EQ(form->nameLabel()->text(), "");
+  EXPECT_EQ(peers.gateway().receivedCount(12150), amounts) << "no quantity asked for the old code";
+
+  ASSERT_TRUE(driver.typeText(*form->codeTextField(), "0"));
+  driver.runUntilIdle();
+  EXPECT_TRUE(until([&] { return !form->nameLabel()->text().empty() && !form->availabelField()->text().empty(); }));
 }
 
 TEST_F(NewCollateralTest, NothingGoesWithoutAnAccountToNameNorTwiceNorAgainAfterALostAnswer) {

@@ -91,6 +91,28 @@ TEST_F(CapitalAccountsTest, AnInternalTransferIsRefusedInOrderAndMovesMoneyOnce)
   EXPECT_EQ(desk.moves("T1").size(), 2u);
 }
 
+// Another customer's capital account is no account of this login: neither side of a move, nor a
+// collection's target, and its money stays where it is.
+TEST_F(CapitalAccountsTest, AnotherCustomersCapitalAccountIsUnknownToTheLogin) {
+  GatewayAccount b;
+  b.account = "T2";
+  const GatewayAccount other = model.addAccount(b, "222222");
+  BookAccount start;
+  start.moneyCents = 500000;
+  book.setAccount("T2", start);
+  GatewayRequest list{12092, {}, session, model};
+  ASSERT_FALSE(readAnswer(desk.answer(12092, list, other)).refused);
+  const int64_t before = desk.centsOf("T2", "T202");
+  ASSERT_GT(before, 0);
+  EXPECT_EQ(transfer("T202", "T101", "1", "0").code, "-80");
+  EXPECT_EQ(transfer("T101", "T201", "1", "0").code, "-80");
+  EXPECT_EQ(ask(12100, {{"1031", "111111"}, {"1406", "T201"}, {"1028", "0"}}).code, "-80");
+  EXPECT_EQ(desk.centsOf("T2", "T202"), before);
+  EXPECT_EQ(book.account("T2").moneyCents, 500000);
+  EXPECT_EQ(book.account("T1").moneyCents, 1000000);
+  EXPECT_TRUE(desk.moves("T2").empty());
+}
+
 TEST_F(CapitalAccountsTest, ACollectionGathersTheOtherAccountsOfTheCurrencyOnly) {
   EXPECT_EQ(ask(12100, {{"1031", "111111"}, {"1406", "T101"}, {"1028", "1"}}).code, "-82");
   EXPECT_EQ(ask(12100, {{"1031", "1"}, {"1406", "T101"}, {"1028", "0"}}).code, "-74");

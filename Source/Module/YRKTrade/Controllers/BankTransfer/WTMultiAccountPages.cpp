@@ -148,6 +148,17 @@ bool WTCapitalAccountsFormPage::textFieldShouldReturn(ui::TextField& field) {
   return true;
 }
 
+void WTCapitalAccountsFormPage::textFieldDidBeginEditing(ui::TextField& field) {
+  if (!mianView_ || field.superview().get() != mianView_.get()) return;
+  const double top = field.convertPointToView({0, 0}, view().get()).y;
+  if (view()->bounds().height() - top < kLiftDistance) mianView_->setContentOffset({0, field.frame().y()}, true);
+}
+
+void WTCapitalAccountsFormPage::textFieldDidEndEditing(ui::TextField& field) {
+  if (!mianView_ || field.superview().get() != mianView_.get()) return;
+  mianView_->setContentOffset({0, 0}, true);
+}
+
 void WTCapitalAccountsFormPage::clearFields() { passwordField_->setText(""); }
 
 void WTCapitalAccountsFormPage::btnAction(int64_t tag) {
@@ -281,8 +292,9 @@ void WTYZZZMoneyInternalTransferController::resetSomething() {
 TradeCapitalAccountsModel::TransferForm WTYZZZMoneyInternalTransferController::form() const {
   wmap::M::TransferForm f;
   f.currency = currencyBox_->textField()->text();
-  f.outAccount = outBox_->textField()->text();
-  f.inAccount = inBox_->textField()->text();
+  // A box whose choice was forgotten shows no account, whatever text it still holds.
+  f.outAccount = outIndex_ < 0 ? "" : outBox_->textField()->text();
+  f.inAccount = inIndex_ < 0 ? "" : inBox_->textField()->text();
   f.transferable = availableLabel_->text();
   f.amount = amountField_->text();
   f.password = passwordField_->text();

@@ -15,6 +15,8 @@
 // "  委托提交中，请稍后......" / "返回" shows until the answer, which closes it before it is handled.
 // Success: the fields emptied, the broker's message (1208) in "提示信息" / "确定", the accounts
 // asked again. Failure: the fields emptied, the text in the trade alert.
+// A field close to the bottom of the page (less than 280 points above it) scrolls to the top of
+// the form while it is edited.
 // Mends: a confirmation while a move is out sends nothing; an answer that reaches neither
 // success nor failure (the session refused and dropped by the request layer) still closes the
 // waiting alert and says so; an answer lost on the way (time-out, broken connection) says the
@@ -23,7 +25,9 @@
 //
 // WTYZZZMoneyInternalTransferController "资金内转": "币种类别" (currency box), "转出账户", "转入账户"
 // (account boxes, every account), "可转金额" (the transfer-out account's 1078 / 1079 by the
-// login's 1562), "转出金额", "资金密码", "确 定" at 282; sends 12094.
+// login's 1562), "转出金额", "资金密码", "确 定" at 282; sends 12094. An account box whose choice
+// was forgotten on appearing and not made again (the accounts did not come) counts as showing no
+// account in the checks, so the form says so instead of confirming a move it cannot send.
 // WTYZZZMoneyCollectionController "资金归集": "归集账号" (the default account only), "归集币种",
 // "可转金额" (the other accounts of its currency, "%.2f"), "资金密码", "确 定" at 196; sends 12100.
 //
@@ -80,6 +84,11 @@ class WTCapitalAccountsFormPage : public WTTransferBaseViewController, public ui
   void btnAction(int64_t tag);
   void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
   bool textFieldShouldReturn(ui::TextField& field) override;
+  // A field whose top lies less than kLiftDistance above the bottom of the page scrolls to the
+  // top of the form while it is edited (the keyboard would cover it); the form scrolls back after.
+  static constexpr double kLiftDistance = 280;
+  void textFieldDidBeginEditing(ui::TextField& field) override;
+  void textFieldDidEndEditing(ui::TextField& field) override;
   virtual void resetSomething();
 
   const TradeCapitalAccountsModel::Accounts& accounts() const { return accounts_; }

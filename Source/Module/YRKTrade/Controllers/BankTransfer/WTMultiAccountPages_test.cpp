@@ -1,8 +1,9 @@
 // The multi-account pages on an ordinary login of 880001 against the loopback gateway's capital
-// accounts: the paged menu's "more" button and the extension menu's rows, the internal transfer
-// and the collection with their defaults, checks, confirmation, single send and the answers a
-// move may get (success, refusal, a lost answer, a dropped one), the three lists; the model's
-// rules as tables; the goldens.
+// accounts: the paged menu's "more" button and the extension menu's rows, the five requests'
+// bodies, the internal transfer and the collection with their defaults, boxes picked by tapping,
+// checks (a choice forgotten on appearing too), confirmation, single send and the answers a move
+// may get (success, refusal, a lost answer, a dropped one), the low rows scrolling up on a small
+// phone, the three lists; the model's rules as tables; the goldens.
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,12 @@
 #include "TestSupport/SourcePath.h"
 #include "TradeCapitalAccountsModel.h"
 #include "TradeGateway.h"
+#include "UIKit/Keyboard.h"
 #include "UIKit/Render.h"
 #include "WTMultiAccountPages.h"
 #include "WTTransferPages.h"
+#include "YRKTradeDataInterface.h"
+#include "YRKTradeDataManagement.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeMenuTestSupport.h"
 #include "testing/TradeGoldenTestSupport.h"
@@ -144,6 +148,13 @@ class MultiAccountTest : public TradeMenuTest {
   bool accountsShown(Page& page) {
     return until([&] { return !page.accounts().labels.empty() && !busy(); }, 40);
   }
+  // Opens the box's list and taps its row, as a person picks an entry.
+  bool pick(ComboxView& box, int32_t row) {
+    if (!driver.tap(*box.imageBtn())) return false;
+    driver.runUntilIdle();
+    auto cell = box.listView()->cellForRowAtIndexPath({0, row});
+    return cell && driver.tap(*cell) && driver.runUntilIdle();
+  }
   bool confirmShown(WTCapitalAccountsFormPage& page) {
     driver.tap(*page.confirmButton());
     driver.runUntilIdle();
@@ -170,13 +181,14 @@ TEST_F(MultiAccountTest, TheMoreButtonOpensTheExtensionMenuAndAnInternalTransfer
 
   // Out of the second dollar account: the currency and the transferable money follow; the
   // transfer-in box changes nothing else.
-  page->outBox()->setSelectedRow(2);
-  page->comboxViewDidSelectRowAtIndex(*page->outBox(), 2);
+  ASSERT_TRUE(pick(*page->outBox(), 2));
+  EXPECT_EQ(page->outBox()->textField()->text(), label(2));
   EXPECT_EQ(page->currencyBox()->textField()->text(), "美元");
   EXPECT_EQ(page->availableLabel()->text(), "700.00");
-  page->inBox()->setSelectedRow(3);
-  page->inBox()->textField()->setText(label(3));
-  page->comboxViewDidSelectRowAtIndex(*page->inBox(), 3);
+  ASSERT_TRUE(pick(*page->inBox(), 3));
+  EXPECT_EQ(page->inBox()->textField()->text(), label(3));
+  EXPECT_EQ(page->outBox()->textField()->text(), label(2));
+  EXPECT_EQ(page->currencyBox()->textField()->text(), "美元");
   EXPECT_EQ(page->availableLabel()->text(), "700.00");
 
   ASSERT_FALSE(confirmShown(*page));
@@ -215,6 +227,105 @@ TEST_F(MultiAccountTest, TheMoreButtonOpensTheExtensionMenuAndAnInternalTransfer
   EXPECT_EQ(page->passwordField()->text(), "");
   ASSERT_TRUE(until([&] { return page->outBox()->textField()->text() == label(1) && !busy(); }, 40));
   EXPECT_EQ(page->outBox()->listData().size(), capital().size());
+}
+
+// The five requests: the header, the login's common block, then their fields as given (nothing
+// trimmed or left out, an empty password too), each read as a plain list; building one counts as
+// activity on the trade connection.
+TEST_F(MultiAccountTest, TheRequestsCarryTheirFieldsAsGiven) {
+  ASSERT_TRUE(logIn());
+  const auto block = YRKTradeDataInterface::getCommonParamInfo();
+  ASSERT_TRUE(block);
+  using I = WTBankAndSercurityDataInterface;
+  struct Case {
+    int function;
+    std::function<fnd::Value()> build;
+    std::string fields;
+  };
+  const Case cases[] = {
+      {12092, [] { return I::makeRequestYZZZCapitalAccountDetails(); }, ""},
+      {12094, [] { return I::makeRequestYZZZInternalTransfer("88000102", "88000101", " 1.50", "0", ""); },
+       "1405=88000102\x01" "1406=88000101\x01" "1192= 1.50\x01" "1028=0\x01" "1031=\x01"},
+      {12096, [] { return I::makeRequestYZZZHistoryInternalTransferNotes("9", "20250301", "20250305", "0", "15"); },
+       "1028=9\x01" "1022=20250301\x01" "1023=20250305\x01" "1206=0\x01" "1277=15\x01"},
+      {12098, [] { return I::makeRequestYZZZTodayInternalTransferNotes("9", "15", "15"); },
+       "1028=9\x01" "1206=15\x01" "1277=15\x01"},
+      {12100, [] { return I::makeRequestYZZZMoneyCollection("88000101", "2", "11 11"); },
+       "1031=11 11\x01" "1406=88000101\x01" "1028=2\x01"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.function);
+    trade().setIntervalSeconds(7);
+    const fnd::Value request = c.build();
+    EXPECT_EQ(trade().intervalSeconds(), 0);
+    EXPECT_EQ(request["PackageType"].intValue(), 12);
+    EXPECT_EQ(request["RspClass"].stringValue(), "TRDPackageListData");
+    const auto& bytes = request["ReqNSData"].bytes();
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
+              "8=YRK1.0\x01" "21004=" + std::to_string(c.function) + "\x01" + *block + "\x01" + c.fields);
+  }
+}
+
+// Shown again, the form forgets its account choices until the accounts come; when they do not,
+// the boxes still read as before but the form asks for the accounts instead of confirming a move
+// it has no account for.
+TEST_F(MultiAccountTest, AnAccountChoiceForgottenOnAppearingIsAskedFor) {
+  ASSERT_TRUE(logIn());
+  auto page = openFromMore<WTYZZZMoneyInternalTransferController>("资金内转");
+  ASSERT_TRUE(page && accountsShown(*page));
+  peers.gateway().refuseNext(12092, "-1", "系统繁忙，请稍后再试");
+  push(CMViewController::create<CMViewController>());
+  shell->nav->popViewController(false);
+  ASSERT_TRUE(until([&] { return alertSays("系统繁忙，请稍后再试") && !busy(); }, 40));
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  EXPECT_EQ(page->outBox()->textField()->text(), label(1));
+  EXPECT_EQ(page->outIndex(), -1);
+  page->amountField()->setText("1.00");
+  page->passwordField()->setText("111111");
+  ASSERT_FALSE(confirmShown(*page));
+  EXPECT_TRUE(alertSays("没有转出账户不能交易。"));
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  // A transfer-out account picked again: now the transfer-in one is asked for.
+  ASSERT_TRUE(pick(*page->outBox(), 2));
+  ASSERT_FALSE(confirmShown(*page));
+  EXPECT_TRUE(alertSays("没有转入账户不能交易。"));
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  ASSERT_TRUE(pick(*page->inBox(), 3));
+  EXPECT_TRUE(confirmShown(*page));
+  ASSERT_TRUE(tapIn("资金内转", "取消"));
+  EXPECT_EQ(peers.gateway().receivedCount(12094), 0u);
+}
+
+// On a 320 x 480 phone the amount and password rows lie less than 280 points above the bottom of
+// the page: editing one scrolls it to the top of the form, and the form comes back when the
+// keyboard closes. On the 375 x 667 phone nothing moves.
+TEST_F(MultiAccountTest, TheLowRowsScrollUpWhileTheyAreEditedOnASmallPhone) {
+  ASSERT_TRUE(logIn());
+  struct Phone {
+    gfx::Size size;
+    double amountLift, passwordLift;
+  };
+  for (const Phone& phone : {Phone{{375, 667}, 0, 0}, Phone{{320, 480}, 176, 217}}) {
+    SCOPED_TRACE(phone.size.width);
+    ui::Screen::setMetrics(phone.size, 1);  // TearDown puts the screen back
+    window->setFrame({0, 0, phone.size.width, phone.size.height});
+    auto page = openFromMore<WTYZZZMoneyInternalTransferController>("资金内转");
+    ASSERT_TRUE(page && accountsShown(*page));
+    auto& form = *page->mianView();
+    for (const auto& [field, lift] : {std::pair{page->amountField(), phone.amountLift},
+                                      std::pair{page->passwordField(), phone.passwordLift}}) {
+      ASSERT_TRUE(driver.tap(*field));
+      pass(1);
+      ASSERT_TRUE(field->isEditing());
+      EXPECT_EQ(form.contentOffset().y, lift);
+      ui::Keyboard::shared().tapReturn();
+      pass(1);
+      EXPECT_FALSE(field->isEditing());
+      EXPECT_EQ(form.contentOffset().y, 0);
+    }
+    shell->nav->popToRootViewController(false);
+    pass(1);
+  }
 }
 
 TEST_F(MultiAccountTest, TheAnswersAMoveMayGetCloseTheWaitingAlertAndSayWhatHappened) {

@@ -148,6 +148,17 @@ bool WTCapitalAccountsFormPage::textFieldShouldReturn(ui::TextField& field) {
   return true;
 }
 
+void WTCapitalAccountsFormPage::textFieldDidBeginEditing(ui::TextField& field) {
+  if (!mianView_ || field.superview().get() != mianView_.get()) return;
+  const double top = field.convertRectToView(field.bounds(), view().get()).y();
+  if (view()->bounds().height() - top < kKeyboardRoom) mianView_->setContentOffset({0, field.frame().y()}, true);
+}
+
+void WTCapitalAccountsFormPage::textFieldDidEndEditing(ui::TextField& field) {
+  if (!mianView_ || field.superview().get() != mianView_.get()) return;
+  mianView_->setContentOffset({0, 0}, true);
+}
+
 void WTCapitalAccountsFormPage::clearFields() { passwordField_->setText(""); }
 
 void WTCapitalAccountsFormPage::btnAction(int64_t tag) {

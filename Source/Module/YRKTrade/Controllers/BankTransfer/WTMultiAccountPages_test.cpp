@@ -1,8 +1,9 @@
 // The multi-account pages on an ordinary login of 880001 against the loopback gateway's capital
 // accounts: the paged menu's "more" button and the extension menu's rows, the internal transfer
 // and the collection with their defaults, checks, confirmation, single send and the answers a
-// move may get (success, refusal, a lost answer, a dropped one), the three lists; the model's
-// rules as tables; the goldens.
+// move may get (success, refusal, a lost answer, a dropped one), a low field scrolled up while
+// edited, the three lists (tapped rows, paging, the date check); the model's rules as tables; the
+// goldens.
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,8 @@
 // forgets the choices, reads the login's capital-password flag (1563: "1" the password field is
 // masked, enabled and empty; otherwise in the clear, disabled, "无需填写") and asks the capital
 // accounts (12092, TradeCapitalAccountsModel for the default account, labels and currencies).
+// The keyboard: a field whose top lies less than 280 points above the page's bottom scrolls up to
+// the top of the form while it is edited, and the form scrolls back when editing ends.
 // Confirming checks the form, asks "取消" / "确定", then sends once: the waiting alert "提示信息" /
 // "  委托提交中，请稍后......" / "返回" shows until the answer, which closes it before it is handled.
 // Success: the fields emptied, the broker's message (1208) in "提示信息" / "确定", the accounts
@@ -90,6 +92,8 @@ class WTCapitalAccountsFormPage : public WTTransferBaseViewController, public ui
   void textFieldDidBeginEditing(ui::TextField& field) override;
   void textFieldDidEndEditing(ui::TextField& field) override;
   virtual void resetSomething();
+  // A field edited closer than this to the page's bottom is scrolled to the form's top.
+  static constexpr double kKeyboardRoom = 280;
 
   const TradeCapitalAccountsModel::Accounts& accounts() const { return accounts_; }
   const std::shared_ptr<ComboxView>& currencyBox() const { return currencyBox_; }

@@ -2,8 +2,8 @@
 // accounts: the paged menu's "more" button and the extension menu's rows, the five requests'
 // bodies, the internal transfer and the collection with their defaults, boxes picked by tapping,
 // checks (a choice forgotten on appearing too), confirmation, single send and the answers a move
-// may get (success, refusal, a lost answer, a dropped one), the low rows scrolling up on a small
-// phone, the three lists; the model's rules as tables; the goldens.
+// may get (success, refusal, a lost answer, a dropped one), the low rows scrolling up while edited,
+// the three lists (tapped rows, paging, the date check); the model's rules as tables; the goldens.
 
 #include <gtest/gtest.h>
 
@@ -372,10 +372,13 @@ TEST_F(MultiAccountTest, ACollectionGathersTheOtherRenminbiAccountsIntoTheDefaul
   EXPECT_EQ(page->accountBox()->listData(), (std::vector<std::string>{label(1)}));
   EXPECT_EQ(page->currencyBox()->textField()->text(), "人民币");
   EXPECT_EQ(page->availableLabel()->text(), "20500.00");
+  EXPECT_EQ(page->accountBox()->textField()->text(), label(1));
+  EXPECT_EQ(page->collectionIndex(), 1);
+  EXPECT_EQ(page->currencyIndex(), 0);
   // Another currency leaves the sum as it is and goes out as its code: the gateway refuses it.
-  page->currencyBox()->setSelectedRow(1);
-  page->currencyBox()->textField()->setText("美元");
-  page->comboxViewDidSelectRowAtIndex(*page->currencyBox(), 1);
+  ASSERT_TRUE(pick(*page->currencyBox(), 1));
+  EXPECT_EQ(page->currencyBox()->textField()->text(), "美元");
+  EXPECT_EQ(page->currencyIndex(), 1);
   EXPECT_EQ(page->availableLabel()->text(), "20500.00");
   page->passwordField()->setText("111111");
   ASSERT_TRUE(confirmShown(*page));
@@ -386,14 +389,42 @@ TEST_F(MultiAccountTest, ACollectionGathersTheOtherRenminbiAccountsIntoTheDefaul
   EXPECT_NE(lastBody(12100).find("1028=1"), std::string::npos);
   ASSERT_TRUE(tapIn("提示信息", "确定"));
 
-  page->comboxViewDidSelectRowAtIndex(*page->accountBox(), 0);  // back on the account's currency
+  ASSERT_TRUE(pick(*page->accountBox(), 0));  // back on the account's currency
   EXPECT_EQ(page->currencyBox()->textField()->text(), "人民币");
+  EXPECT_EQ(page->currencyIndex(), 0);
+  EXPECT_EQ(page->availableLabel()->text(), "20500.00");
   page->passwordField()->setText("111111");
   ASSERT_TRUE(confirmShown(*page));
   ASSERT_TRUE(tapIn("资金归集", "确定"));
   ASSERT_TRUE(until([&] { return alertSays("归集成功，归集金额20500.00") && !busy(); }, 40));
   EXPECT_EQ(peers.gateway().capitalAccounts().centsOf("880001", capital()[0].number), 0);
   ASSERT_TRUE(until([&] { return page->availableLabel()->text() == "0.00" && !busy(); }, 40));
+}
+
+TEST_F(MultiAccountTest, AFieldLowOnThePageScrollsToTheFormsTopWhileEdited) {
+  ASSERT_TRUE(logIn());
+  auto page = openFromMore<WTYZZZMoneyCollectionController>("资金归集");
+  ASSERT_TRUE(page && accountsShown(*page));
+  auto& field = *page->passwordField();
+  const double top = field.convertRectToView(field.bounds(), page->view().get()).y();
+  // The page's height leaving `room` points under the field's top, and where the form is scrolled to.
+  struct Case {
+    double room, offset;
+  };
+  for (const Case& c : {Case{WTCapitalAccountsFormPage::kKeyboardRoom, 0}, Case{WTCapitalAccountsFormPage::kKeyboardRoom - 1, 131}}) {
+    SCOPED_TRACE(c.room);
+    gfx::Rect frame = page->view()->frame();
+    frame.size.height = top + c.room;
+    page->view()->setFrame(frame);
+    ASSERT_TRUE(driver.tap(field));
+    pass(1);
+    ASSERT_TRUE(field.isFirstResponder());
+    EXPECT_EQ(page->mianView()->contentOffset().y, c.offset);
+    ASSERT_TRUE(driver.tapReturn());
+    pass(1);
+    EXPECT_FALSE(field.isFirstResponder());
+    EXPECT_EQ(page->mianView()->contentOffset().y, 0);
+  }
 }
 
 TEST_F(MultiAccountTest, TheListsAskTheirFunctionsAndShowTheirRecords) {
@@ -403,36 +434,79 @@ TEST_F(MultiAccountTest, TheListsAskTheirFunctionsAndShowTheirRecords) {
   EXPECT_EQ(details->title(), "资金账号明细");
   ASSERT_TRUE(until([&] { return details->stockGridView()->responseData().count() == 6 && !busy(); }, 40));
   EXPECT_EQ(lastBody(12092).find("1206="), std::string::npos);
-  details->stockGridView()->setSelectedRow(1);
-  details->gridViewDidSelectRowAtIndex(*details->stockGridView(), 1);
+  // A tapped row shows each of its columns on a line; below the last row there is nothing to show.
+  driver.runUntilIdle();
+  auto second = details->stockGridView()->listView()->rowCellAt(1);
+  ASSERT_TRUE(second);
+  ASSERT_TRUE(driver.tap(*second->matrixCells()[1]));
+  driver.runUntilIdle();
   EXPECT_TRUE(alertSays("资金账号:" + capital()[1].number + "\n"));
+  EXPECT_TRUE(alertSays("币种:人民币\n"));
   ASSERT_TRUE(tapIn("提示信息", "确定"));
+  auto rows = details->stockGridView()->listView()->contentTable();
+  ASSERT_TRUE(rows && driver.tapAt(*rows, {150, WTGridView::kRowHeight * 8.5}));
+  driver.runUntilIdle();
+  EXPECT_FALSE(panel("提示信息"));
 
-  // A move of today, then today's list and the history of the date row's seven days.
+  // Sixteen moves of today, then today's list by pages of fifteen and the history of the date
+  // row's seven days.
   ASSERT_EQ(peers.gateway().capitalAccounts().moves("880001").size(), 0u);
-  auto moved = send(WTBankAndSercurityDataInterface::makeRequestYZZZInternalTransfer(
-      capital()[1].number, capital()[0].number, "10.00", "0", "111111"));
-  ASSERT_EQ(moved.kind, "success");
+  for (int i = 0; i < 16; ++i) {
+    auto moved = send(WTBankAndSercurityDataInterface::makeRequestYZZZInternalTransfer(
+        capital()[1].number, capital()[0].number, "10.00", "0", "111111"));
+    ASSERT_EQ(moved.kind, "success");
+  }
   shell->nav->popToRootViewController(false);
   pass(1);
   auto today = openFromMore<WTBankAndSercurityListController>("当日内转流水");
   ASSERT_TRUE(today);
-  ASSERT_TRUE(until([&] { return today->stockGridView()->responseData().count() == 1 && !busy(); }, 40));
+  ASSERT_TRUE(until([&] { return today->stockGridView()->responseData().count() == 15 && !busy(); }, 40));
   const std::string todayBody = lastBody(12098);
   for (const char* field : {"1028=9", "1206=0", "1277=15"}) EXPECT_NE(todayBody.find(field), std::string::npos) << field;
+  today->stockGridView()->pullToNextPage();
+  ASSERT_TRUE(until([&] { return today->stockGridView()->responseData().count() == 1 && !busy(); }, 40));
+  for (const char* field : {"1028=9", "1206=15", "1277=15"}) EXPECT_NE(lastBody(12098).find(field), std::string::npos) << field;
   shell->nav->popToRootViewController(false);
   pass(1);
   auto history = openFromMore<WTBankAndSercurityDateListController>("历史内转流水");
   ASSERT_TRUE(history);
   EXPECT_EQ(history->title(), "历史内转流水");
-  ASSERT_TRUE(until([&] { return history->stockGridView()->responseData().count() == 1 && !busy(); }, 40));
+  ASSERT_TRUE(until([&] { return history->stockGridView()->responseData().count() == 15 && !busy(); }, 40));
   const std::string historyBody = lastBody(12096);
-  for (const std::string& field : {"1022=" + history->getBeginDate(), "1023=" + history->getEndDate()})
+  for (const std::string& field : {"1022=" + history->getBeginDate(), "1023=" + history->getEndDate(),
+                                   std::string("1028=9"), std::string("1206=0"), std::string("1277=15")})
     EXPECT_NE(historyBody.find(field), std::string::npos) << field;
   EXPECT_EQ(history->getBeginDate(), "20250227");
   EXPECT_EQ(history->getEndDate(), "20250305");
-  EXPECT_FALSE(WTBankAndSercurityLists::kindOf(true, 1));
-  EXPECT_FALSE(WTBankAndSercurityLists::kindOf(false, 2));
+  // A begin after the end is refused on the page; the list stays as it was.
+  history->beginDateField()->setText("2025-03-06");
+  ASSERT_TRUE(driver.tap(*history->queryButton()));
+  driver.runUntilIdle();
+  EXPECT_TRUE(alertSays(WTDateBaseController::kRangeText));
+  EXPECT_EQ(peers.gateway().receivedCount(12096), 1u);
+  EXPECT_EQ(history->stockGridView()->responseData().count(), 15u);
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  shell->nav->popToRootViewController(false);
+  pass(1);
+
+  // A list type of neither page: no title, nothing asked.
+  for (const char* className : {"WTBankAndSercurityListController", "WTBankAndSercurityDateListController"}) {
+    SCOPED_TRACE(className);
+    auto odd = std::dynamic_pointer_cast<WTListBaseController>(WTMenuBases::page(className));
+    ASSERT_TRUE(odd);
+    odd->setListType(className == std::string("WTBankAndSercurityListController") ? 2 : 1);
+    const size_t asked = peers.gateway().receivedCount(12092) + peers.gateway().receivedCount(12096) +
+                         peers.gateway().receivedCount(12098);
+    ASSERT_TRUE(show(odd));
+    pass(1);
+    EXPECT_EQ(odd->title(), "");
+    EXPECT_EQ(peers.gateway().receivedCount(12092) + peers.gateway().receivedCount(12096) +
+                  peers.gateway().receivedCount(12098),
+              asked);
+    EXPECT_EQ(odd->stockGridView()->responseData().count(), 0u);
+    shell->nav->popToRootViewController(false);
+    pass(1);
+  }
 }
 
 TEST_F(MultiAccountTest, Goldens) {

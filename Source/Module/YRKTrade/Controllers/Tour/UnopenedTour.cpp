@@ -5,8 +5,9 @@
 //   menu of the program does: the steps open it by class name and tap "more": the extension menu
 //   ("trade-unopened-transfer-extension"), its "资金内转" with 100.00 from the second renminbi
 //   account to the main one, confirmed, and the answer ("-internal-transfer"), its "资金归集"
-//   gathering the renminbi accounts into the main one ("-collection"), and its "资金账号明细"
-//   listing the six capital accounts ("-capital-accounts").
+//   gathering the renminbi accounts into the main one ("-collection"), its "资金账号明细"
+//   listing the six capital accounts ("-capital-accounts"), and the two moves in its "当日内转流水"
+//   ("-today-internal-transfers") and "历史内转流水" ("-internal-transfer-history").
 // - Logged in with the affiliated broker's account 990001: its more menu ("-more-menu") and its
 //   products menu ("-products-menu"), pushed by class name.
 // - The lighter dated header QVDateBaseController with its thirty days ("-date-base").
@@ -263,6 +264,33 @@ void registerUnopenedTourSteps(YRKTour& tour) {
               if (!page || page->title() != "资金账号明细") return "the capital accounts are not on top";
               if (page->stockGridView()->responseData().count() != 6) return "the six capital accounts are not listed";
               return d::ttd::showsThenForgets(walker, "WTBankAndSercurityListController");
+            }});
+  // The moves of the two steps before: today's and the date row's week, each a page of 15.
+  tour.add({"trade-unopened-today-internal-transfers", 879,
+            [](YRKTourWalker& walker) {
+              auto page = d::openRow<WTBankAndSercurityListController>(walker, "当日内转流水");
+              return page && walker.waitUntil(
+                                 [&] { return page->stockGridView()->responseData().count() > 0 && d::ttd::noProgressShows(); },
+                                 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = d::top<WTBankAndSercurityListController>(walker);
+              if (!page || page->title() != "当日内转流水") return "today's internal transfers are not on top";
+              if (page->stockGridView()->responseData().count() == 0) return "no move of today is listed";
+              return d::ttd::showsThenForgets(walker, "WTBankAndSercurityListController");
+            }});
+  tour.add({"trade-unopened-internal-transfer-history", 879,
+            [](YRKTourWalker& walker) {
+              auto page = d::openRow<WTBankAndSercurityDateListController>(walker, "历史内转流水");
+              return page && walker.waitUntil(
+                                 [&] { return page->stockGridView()->responseData().count() > 0 && d::ttd::noProgressShows(); },
+                                 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = d::top<WTBankAndSercurityDateListController>(walker);
+              if (!page || page->title() != "历史内转流水") return "the internal transfer history is not on top";
+              if (page->stockGridView()->responseData().count() == 0) return "no move of the week is listed";
+              return d::ttd::showsThenForgets(walker, "WTBankAndSercurityDateListController");
             }});
   tour.add({"trade-unopened-collateral-menu", 879,
             [](YRKTourWalker& walker) { return d::openCollateralMenu(walker) != nullptr; },

@@ -92,8 +92,6 @@ class WTCapitalAccountsFormPage : public WTTransferBaseViewController, public ui
   void textFieldDidBeginEditing(ui::TextField& field) override;
   void textFieldDidEndEditing(ui::TextField& field) override;
   virtual void resetSomething();
-  // A field edited closer than this to the page's bottom is scrolled to the form's top.
-  static constexpr double kKeyboardRoom = 280;
 
   const TradeCapitalAccountsModel::Accounts& accounts() const { return accounts_; }
   const std::shared_ptr<ComboxView>& currencyBox() const { return currencyBox_; }

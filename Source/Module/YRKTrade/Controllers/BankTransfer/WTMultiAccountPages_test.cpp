@@ -411,7 +411,7 @@ TEST_F(MultiAccountTest, AFieldLowOnThePageScrollsToTheFormsTopWhileEdited) {
   struct Case {
     double room, offset;
   };
-  for (const Case& c : {Case{WTCapitalAccountsFormPage::kKeyboardRoom, 0}, Case{WTCapitalAccountsFormPage::kKeyboardRoom - 1, 131}}) {
+  for (const Case& c : {Case{WTCapitalAccountsFormPage::kLiftDistance, 0}, Case{WTCapitalAccountsFormPage::kLiftDistance - 1, 131}}) {
     SCOPED_TRACE(c.room);
     gfx::Rect frame = page->view()->frame();
     frame.size.height = top + c.room;

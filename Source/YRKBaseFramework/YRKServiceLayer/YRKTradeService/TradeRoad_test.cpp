@@ -74,6 +74,25 @@ TEST_F(TradeRoadTest, TheServerIsKnownAsSoonAsItsConnectionStands) {
   EXPECT_EQ(trade.serverPort(), road->gateway.port());
 }
 
+// The news of a connection that another has replaced since is dropped: it would name the old
+// server and begin sending before the new connection's own news.
+TEST_F(TradeRoadTest, TheNewsOfAReplacedConnectionIsDropped) {
+  quillon::tradegateway::TradeGateway other;
+  ASSERT_TRUE(other.start());
+  auto& trade = road->trade();
+  trade.setTradeServerInfo(fnd::Value::array({road->gateway.serverEntry()}));
+  ASSERT_TRUE(test::waitUntil([&] { return trade.serverPort() == road->gateway.port(); }, 10));
+  road->clock->clock().advance(0.05);
+  trade.setTradeServerInfo(fnd::Value::array({other.serverEntry()}));
+  ASSERT_TRUE(test::waitUntil([&] { return trade.serverPort() == other.port(); }, 10));
+  // The first connection's news falls due before the second's: the channel turns connected on
+  // the second's, to its server.
+  EXPECT_TRUE(road->advanceUntil([&] { return trade.isConnectedTradeServer(); }, 0.01));
+  EXPECT_EQ(trade.serverPort(), other.port());
+  trade.disConnect();
+  other.stop();
+}
+
 TEST_F(TradeRoadTest, VerificationResultsAndCommonRequestsWithoutASessionKey) {
   ASSERT_TRUE(road->connectMain());
   struct Case {

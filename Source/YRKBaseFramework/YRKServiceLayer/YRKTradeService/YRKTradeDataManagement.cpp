@@ -313,15 +313,23 @@ int32_t YRKTradeDataManagement::packageTag(NLRawNetWorkManagement&, const Bytes&
   return packageTag(packData);
 }
 
-void YRKTradeDataManagement::rawNetWorkDidConnectToHost(NLRawNetWorkManagement&, const Value& msgDic) {
+void YRKTradeDataManagement::rawNetWorkDidConnectToHost(NLRawNetWorkManagement& network, const Value& msgDic) {
   std::weak_ptr<YRKTradeDataManagement> weak = sharedAs<YRKTradeDataManagement>();
   const Value host = msgDic.copy();
   // The server is known from the moment its connection stands: a session renewed before the
   // news below has run resumes on this server, not on the one connected before it.
   rememberServer(host);
-  fnd::DispatchQueue::mainQueue().after(0.1, [weak, host] {
+  // The news is this connection's: once another has replaced it (a log-out, a new server), it
+  // would name the old server and begin sending on a connection that is not this one.
+  std::weak_ptr<NetThreadBasicData> connection =
+      network.rawNetwork() ? network.rawNetwork()->requestData() : nullptr;
+  fnd::DispatchQueue::mainQueue().after(0.1, [weak, host, connection] {
     auto self = weak.lock();
-    if (self && self->isConnect()) self->doActionWhenConnectingHost(host);
+    if (!self || !self->isConnect()) return;
+    const auto& socket = self->rawNetworkManagement_->rawNetwork();
+    const auto current = socket ? socket->requestData() : nullptr;
+    if (!current || current != connection.lock()) return;
+    self->doActionWhenConnectingHost(host);
   });
 }
 

@@ -347,9 +347,14 @@ TEST_F(CashBoxPagesTest, AFailedSyncEndsAndCanBeRetried) {
   EXPECT_EQ(home->lastSyncTime()->text(), "未同步");
 
   peers.gateway().refuseNext(11104, "-1", "资金查询暂不可用");
+  // The refusal is held while the sync shows that it runs.
+  peers.gateway().setHoldAnswersOf(11104);
   ASSERT_TRUE(driver.tap(*ui::test::find(ui::test::Query::withIdentifier("CashBoxSync"))));
   EXPECT_EQ(home->lastSyncTime()->text(), "同步中…");
   EXPECT_TRUE(home->refreshImageView()->layer()->animationForKey("keyFrameAnimation"));
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11104) == 2; }));
+  peers.gateway().setHoldAnswersOf(0);
+  peers.gateway().releaseHeldAnswers();
   ASSERT_TRUE(until([&] { return !home->isAnimating(); }));
   EXPECT_EQ(peers.gateway().receivedCount(11104), 2u);
   EXPECT_EQ(home->lastSyncTime()->text(), "未同步");

@@ -301,8 +301,8 @@ TEST_F(BrokerListTest, GoingToTheBackgroundTakesTheProgressDown) {
   saveLoopbackBrokers();
   auto page = showNew<WTSecurityCompanyListController>();
   UIViewController_HUD::showHudWithAnimation(*page, true);
-  driver.runUntilIdle();
-  ASSERT_TRUE(busy());
+  // Its fade-in runs on the clock.
+  ASSERT_TRUE(passUntil([&] { return busy(); }, 1));
   auto& center = fnd::NotificationCenter::defaultCenter();
   center.post(fnd::UIApplicationWillResignActiveNotification);
   pass(1);

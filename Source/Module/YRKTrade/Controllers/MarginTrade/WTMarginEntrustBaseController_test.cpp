@@ -209,13 +209,19 @@ TEST_F(MarginEntrustBaseTest, AClosedFormIsLetGoWithItsAnswersOnTheirWay) {
     typeCode(*page, "600100");
     ASSERT_TRUE(levelsShown(*page));
     page->stockCodeField()->setText("");
+    // The new code's quote is taken and its answer held until the form has gone.
+    peers.gateway().setHoldAnswersOf(11102);
+    const size_t asked = peers.gateway().receivedCount(11102);
     typeCode(*page, "000100");
+    ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11102) > asked; }));
     gone = page;
   }
   shell->nav->popViewController(false);
   driver.runUntilIdle();
   const size_t quotes = peers.gateway().receivedCount(11102);
   EXPECT_TRUE(until([&] { return gone.expired(); }));
+  peers.gateway().setHoldAnswersOf(0);
+  peers.gateway().releaseHeldAnswers();
   const size_t levels = market.receivedCount(2940);
   pass(11);
   EXPECT_EQ(market.receivedCount(2940), levels);

@@ -209,6 +209,23 @@ TEST_F(QuotaPurchaseTest, ARefusedOrderShowsTheDesksTextAndEmptiesTheForm) {
   EXPECT_TRUE(peers.gateway().newShares().subscriptions("880001").empty());
 }
 
+// A code without an issue: its market is looked up (11102), and the desk's refusal of the lookup
+// shows instead of the confirmation.
+TEST_F(QuotaPurchaseTest, AFailedAccountLookupShowsItsTextAndNoConfirmation) {
+  ASSERT_TRUE(logIn());
+  auto form = openForm();
+  ASSERT_TRUE(form);
+  ASSERT_TRUE(driver.tap(*form->codeField()));
+  ASSERT_TRUE(driver.typeText(*form->codeField(), "999999"));
+  ASSERT_TRUE(until([&] { return received(12924) == 2 && !busy(); }));
+  form->quantityField()->setText("1000");
+  ASSERT_TRUE(tapButton("申 购"));
+  ASSERT_TRUE(until([&] { return received(11102) == 1 && panel("提示信息") != nullptr && !busy(); }));
+  EXPECT_EQ(panel("提示信息")->message(), "证券代码不存在");
+  EXPECT_FALSE(panel("委托确认"));
+  EXPECT_EQ(received(12508), 0u);
+}
+
 TEST_F(QuotaPurchaseTest, TheLinksShowTheRulesAndOpenTheAnalysisPage) {
   ASSERT_TRUE(logIn());
   auto form = openForm();

@@ -204,8 +204,11 @@ void WTPurchaseOfNewRulesViewController::stopEditing(const fnd::Notification& no
     return;
   }
   UIViewController_KeyboardButton::endEditing(*view());
-  if (length == 6) requestIPOStockInfo();
-  else codeField_->setText(fnd::text::utf16Substring(code, 0, 6));
+  // A longer text (a paste) is cut to the code. Cutting posts no change, so the issue is asked
+  // here too: otherwise the price, name and market of the issue shown before stayed beside the
+  // new code and went into its order.
+  if (length > 6) codeField_->setText(fnd::text::utf16Substring(code, 0, 6));
+  requestIPOStockInfo();
 }
 
 void WTPurchaseOfNewRulesViewController::clearView(bool clearCode) {

@@ -126,7 +126,7 @@ TEST_F(QuotaPurchaseTest, TheQuotaAndIssuesAreAskedOnceADayInUtc8) {
 }
 
 // Six characters end the editing and ask that issue once; a paste of eight keeps the first six
-// and asks nothing.
+// and asks their issue too, so nothing of the issue shown before stays beside the new code.
 TEST_F(QuotaPurchaseTest, ATypedCodeAsksItsIssueAndAPastedLongCodeIsCut) {
   ASSERT_TRUE(logIn());
   auto form = openForm();
@@ -143,14 +143,17 @@ TEST_F(QuotaPurchaseTest, ATypedCodeAsksItsIssueAndAPastedLongCodeIsCut) {
   EXPECT_EQ(form->maxQuantityLabel()->text(), "最大可申购8000股");
   EXPECT_EQ(form->accountType().value_or("-"), "2");
 
-  form->codeField()->setText("");
   ASSERT_TRUE(driver.tap(*form->codeField()));
+  ASSERT_TRUE(ui::Keyboard::shared().selectAll());
   ui::Pasteboard::generalPasteboard().setString("73210199");
   ASSERT_TRUE(ui::Keyboard::shared().paste());
+  ASSERT_TRUE(until([&] { return received(12924) == 3 && !busy(); }));
   pass(0.5);
   EXPECT_EQ(form->codeField()->text(), "732101");
   EXPECT_FALSE(form->codeField()->isEditing());
-  EXPECT_EQ(received(12924), 2u);
+  EXPECT_EQ(form->nameField()->text(), "华晨科技");
+  EXPECT_EQ(form->priceField()->text(), "12.58");
+  EXPECT_EQ(form->accountType().value_or("-"), "3");
 }
 
 TEST_F(QuotaPurchaseTest, AnIssueTappedInTheGridIsSubscribedWithTheButton) {

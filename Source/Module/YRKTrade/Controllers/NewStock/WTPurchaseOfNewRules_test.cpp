@@ -46,6 +46,10 @@ class QuotaPurchaseTest : public NewStockFormTest {
   }
   void TearDown() override {
     ui::Pasteboard::generalPasteboard().clear();
+    for (auto set : {&DLDataManagement::setWtnewStockCode, &DLDataManagement::setWtnewStockName,
+                     &DLDataManagement::setWtnewStockPrice, &DLDataManagement::setWtfastCode,
+                     &DLDataManagement::setWtfastType})
+      (data->*set)("");
     TradeTabTest::TearDown();
   }
   // The container pushed over a root page, its subscription tab shown with the three issues.
@@ -227,6 +231,35 @@ TEST_F(QuotaPurchaseTest, AFailedAccountLookupShowsItsTextAndNoConfirmation) {
   EXPECT_EQ(panel("提示信息")->message(), "证券代码不存在");
   EXPECT_FALSE(panel("委托确认"));
   EXPECT_EQ(received(12508), 0u);
+}
+
+// An issue handed over by a page jump fills the form and asks its issue; leaving the page forgets
+// the jump's fields, so it is used once.
+TEST_F(QuotaPurchaseTest, AnIssueHandedOverByAJumpIsPresetAndUsedOnce) {
+  ASSERT_TRUE(logIn());
+  data->setWtnewStockCode("301201");
+  data->setWtnewStockName("瑞丰新材");
+  data->setWtnewStockPrice("28.60");
+  data->setWtfastCode("301201");
+  data->setWtfastType("141");
+  container = std::dynamic_pointer_cast<WTNewStockOfNewRulesViewController>(
+      WTMenuBases::page("WTNewStockOfNewRulesViewController", fnd::Value::dictionary({{"stockCode", "301201"}})));
+  ASSERT_TRUE(container);
+  show(CMViewController::create<CMViewController>());
+  push(container);
+  auto form = container->purchasePage();
+  ASSERT_TRUE(until([&] { return received(12924) == 2 && !busy(); }));
+  pass(0.5);
+  EXPECT_EQ(form->codeField()->text(), "301201");
+  EXPECT_EQ(form->nameField()->text(), "瑞丰新材");
+  EXPECT_EQ(form->priceField()->text(), "28.60");
+  EXPECT_EQ(form->quantityField()->text(), "");
+  EXPECT_EQ(form->accountType().value_or("-"), "2");
+  EXPECT_EQ(form->maxQuantityLabel()->text(), "最大可申购8000股");
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+  for (const std::string& left : {data->wtnewStockCode(), data->wtnewStockName(), data->wtfastCode(), data->wtfastType()})
+    EXPECT_EQ(left, "");
 }
 
 TEST_F(QuotaPurchaseTest, TheLinksShowTheRulesAndOpenTheAnalysisPage) {

@@ -7,6 +7,9 @@
 #include "HKTradeSettingController.h"
 #include "HKTradeSettings.h"
 #include "UIKit/AlertController.h"
+#include "UIKit/UITest.h"
+#include "WTCommonMenuController.h"
+#include "YRKSegmentControl.h"
 #include "WTHKTradeMenuController.h"
 #include "WTTradeLoginController.h"
 #include "YRKTradeRootHongKongLogin.h"
@@ -86,11 +89,18 @@ TEST_F(HongKongMenuTest, AQuickCancellationAskedBeforeTheLoginOpensOnceAndLeavin
 TEST_F(HongKongMenuTest, LogoutKeepsTheBrokerForTheLoginPageAndCancellingChangesNothing) {
   auto menu = logInToMenu();
   ASSERT_TRUE(menu);
-  menu->loginOutClick();
-  menu->clickedButtonAtIndex(*menu->loginOutAlert(), 0);
+  ASSERT_TRUE(menu->loginOutButton());
+  EXPECT_EQ(menu->loginOutButton()->frame().size, gfx::Size(25, 25));
+  ASSERT_TRUE(driver.tap(*menu->loginOutButton()));
+  driver.runUntilIdle();
+  ASSERT_TRUE(panel("系统提示"));
+  EXPECT_EQ(panel("系统提示")->message(), "您确定要退出委托吗？");
+  ASSERT_TRUE(tapIn("系统提示", "取消"));
   EXPECT_EQ(trade().loginStatus(), 2);
-  menu->loginOutClick();
-  menu->clickedButtonAtIndex(*menu->loginOutAlert(), 1);
+  EXPECT_EQ(top(), menu);
+  ASSERT_TRUE(driver.tap(*menu->loginOutButton()));
+  driver.runUntilIdle();
+  ASSERT_TRUE(tapIn("系统提示", "确定"));
   until([&] { return top() != menu; }, 5);
   EXPECT_NE(trade().loginStatus(), 2);
   EXPECT_FALSE(data->tradeAccountInfo());
@@ -99,40 +109,130 @@ TEST_F(HongKongMenuTest, LogoutKeepsTheBrokerForTheLoginPageAndCancellingChanges
   EXPECT_EQ(top()->title(), kHongKong);
 }
 
-TEST_F(HongKongMenuTest, ChoosingTheCurrentAccountSendsNothing) {
-  auto menu = logInToMenu();
+// The menu's account header lists the saved Hong Kong accounts; these tests pick in it as a
+// person does, so a header that does not report to the menu fails them.
+class HongKongMenuAccountsTest : public HongKongMenuTest {
+ protected:
+  // hk8001 logged in to the menu, then a second account of the broker saved (as a login made
+  // earlier on this phone leaves it), so that the header offers the list.
+  std::shared_ptr<WTHKTradeMenuController> logInWithTwoAccounts() {
+    auto menu = logInToMenu();
+    if (!menu) return nullptr;
+    WTUserManagement::saveTradeLoginAccountOperationType(trade_test::account(kHongKong, "hk8002", "0", 3), 0);
+    menu->currentAccountView()->setSubViewsData();
+    return menu;
+  }
+  // Opens the header's list and taps the row showing `number`.
+  void pick(WTHKTradeMenuController& menu, const std::string& number) {
+    ASSERT_TRUE(menu.currentAccountView());
+    ASSERT_TRUE(driver.tap(*menu.currentAccountView()));
+    pass(1);
+    auto list = menu.currentAccountView()->changeAccountAlertView();
+    ASSERT_TRUE(list && list->isShow());
+    auto row = ui::test::find(*list, ui::test::Query::withText(number));
+    ASSERT_TRUE(row) << number;
+    ASSERT_TRUE(driver.tap(*row));
+    pass(1);
+  }
+  std::vector<std::string> savedNumbers() {
+    std::vector<std::string> out;
+    const fnd::Value saved = WTUserManagement::getTradeLoginAccount();
+    for (const fnd::Value& item : saved[kHongKong].items())
+      if (auto a = item.objectAs<TradeAccountInfo>()) out.push_back(a->tradeAccount());
+    return out;
+  }
+};
+
+TEST_F(HongKongMenuAccountsTest, PickingTheCurrentAccountSendsNothing) {
+  auto menu = logInWithTwoAccounts();
   ASSERT_TRUE(menu);
   const size_t logins = peers.gateway().receivedCount(15000);
-  menu->accountListViewAccountInfo(data->tradeAccountInfo());
-  pass(1);
+  ASSERT_NO_FATAL_FAILURE(pick(*menu, "hk8001"));
   EXPECT_EQ(peers.gateway().receivedCount(15000), logins);
+  EXPECT_EQ(trade().loginStatus(), 2);
   EXPECT_EQ(top(), menu);
 }
 
-TEST_F(HongKongMenuTest, ASwitchToAnAccountWithAKeptPasswordLogsInAndLogoutForgetsEveryKeptPassword) {
-  auto menu = logInToMenu();
+TEST_F(HongKongMenuAccountsTest, AnAccountWithAKeptPasswordSwitchesInPlaceAndLogoutForgetsEveryKeptPassword) {
+  auto menu = logInWithTwoAccounts();
   ASSERT_TRUE(menu);
   const std::string broker = kHongKong;
   // hk8002 logged in earlier in this session: its password is kept in memory.
   trade().setWtLoginPassword(broker + "hk8002", "555666");
-  auto other = trade_test::account(kHongKong, "hk8002", "0", 3);
   const size_t logins = peers.gateway().receivedCount(15000);
-  menu->accountListViewAccountInfo(other);
+  ASSERT_NO_FATAL_FAILURE(pick(*menu, "hk8002"));
   ASSERT_TRUE(until([&] {
     auto now = data->tradeAccountInfo();
     return now && now->tradeAccount() == "hk8002" && trade().loginStatus() == 2 && !busy();
   }, 20));
   EXPECT_EQ(peers.gateway().receivedCount(15000), logins + 1);
-  EXPECT_TRUE(topAs<WTHKTradeMenuController>());
+  EXPECT_EQ(topAs<WTHKTradeMenuController>(), menu);
   EXPECT_EQ(top()->title(), kHongKong);
+  EXPECT_EQ(menu->currentAccountView()->capitalAccountLabel()->text(), "hk8002");
   EXPECT_TRUE(trade().wtLoginPassword(broker + "hk8001"));
 
-  auto current = topAs<WTHKTradeMenuController>();
-  current->loginOutClick();
-  current->clickedButtonAtIndex(*current->loginOutAlert(), 1);
-  until([&] { return top() != current; }, 5);
+  ASSERT_TRUE(driver.tap(*menu->loginOutButton()));
+  driver.runUntilIdle();
+  ASSERT_TRUE(tapIn("系统提示", "确定"));
+  until([&] { return top() != menu; }, 5);
   EXPECT_FALSE(trade().wtLoginPassword(broker + "hk8001"));
   EXPECT_FALSE(trade().wtLoginPassword(broker + "hk8002"));
+}
+
+TEST_F(HongKongMenuAccountsTest, AnAccountWithoutAKeptPasswordGoesToTheLoginPageWhichTakesIt) {
+  auto menu = logInWithTwoAccounts();
+  ASSERT_TRUE(menu);
+  const size_t logins = peers.gateway().receivedCount(15000);
+  ASSERT_NO_FATAL_FAILURE(pick(*menu, "hk8002"));
+  ASSERT_TRUE(until([&] { return top() != menu; }, 5));
+  auto login = topAs<WTTradeLoginController>();
+  ASSERT_TRUE(login) << topName();
+  // The new login page heard of the account before it was pushed.
+  EXPECT_EQ(login->currentSecurityName(), kHongKong);
+  EXPECT_EQ(login->navigationtype(), WTMenuBases::kHKTrade);  // on its Hong Kong segment
+  EXPECT_EQ(savedNumbers().front(), "hk8002");
+  EXPECT_NE(trade().loginStatus(), 2);
+  EXPECT_EQ(peers.gateway().receivedCount(15000), logins);
+}
+
+// The title segment's A-share entry with a remembered ordinary account whose password is kept:
+// the login is made from the menu and the ordinary menu replaces it.
+TEST_F(HongKongMenuTest, AnOrdinaryLoginFromTheMenuHandsOverToTheOrdinaryMenu) {
+  WTUserManagement::saveMobileAccountInfo(trade_test::phone(trade_test::kBroker, trade_test::kPhone, trade_test::kPassword));
+  WTUserManagement::saveTradeLoginWTAddressSecurityCompayNameOperationType({gatewayAddress()}, trade_test::kBroker, 0);
+  auto menu = logInToMenu();
+  ASSERT_TRUE(menu);
+  auto ordinary = trade_test::account(trade_test::kBroker, "880001");
+  WTUserManagement::saveTradeLoginAccountOperationType(ordinary, 0);
+  data->setATempTradeAccountInfo(ordinary);
+  trade().setWtLoginPassword(std::string(trade_test::kBroker) + "880001", "111111");
+  auto bar = menu->yrkSegmentView();
+  ASSERT_TRUE(bar);
+  std::shared_ptr<ui::View> segment;
+  for (const auto& item : bar->segmentViews())
+    if (item->config() && item->config()->text() == "A股交易") segment = item;
+  ASSERT_TRUE(segment);
+  ASSERT_TRUE(driver.tap(*segment));
+  ASSERT_TRUE(until([&] { return topAs<WTCommonMenuController>() != nullptr && !busy(); }, 20)) << topName();
+  EXPECT_EQ(top()->title(), trade_test::kBroker);
+  EXPECT_EQ(data->tradeAccountInfo()->tradeAccount(), "880001");
+  for (const auto& page : shell->nav->viewControllers()) EXPECT_NE(page, menu) << "the Hong Kong menu left the stack";
+}
+
+// The trade root page under it shows the menu of the logged-in account again, so a new menu
+// stands where the old one and the page above it were.
+TEST_F(HongKongMenuTest, TheTabsRefreshPopsToTheRoot) {
+  auto menu = logInToMenu();
+  ASSERT_TRUE(menu);
+  push(WTHKTradeMenuController::pageForTitle("委托设置"));
+  auto settings = top();
+  Customizer::refreshData(*menu, fnd::Value());
+  pass(1);
+  for (const auto& page : shell->nav->viewControllers()) {
+    EXPECT_NE(page, menu);
+    EXPECT_NE(page, settings);
+  }
+  EXPECT_EQ(shell->nav->viewControllers().front(), root);
 }
 
 TEST_F(HongKongMenuTest, SettingsStartWithTheDefaultsAndStoreEachChoiceAtOnce) {

@@ -5,6 +5,7 @@
 #include "Foundation/Dispatch.h"
 #include "Foundation/Text.h"
 #include "QVQueryPages.h"
+#include "SystemInfoFunc.h"
 #include "TRDOrderReplies.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
@@ -46,6 +47,12 @@ std::shared_ptr<ui::Label> rowLabel(ui::View& parent, double y, const char* titl
   return l;
 }
 
+// The form is 80 points shorter on the small screens (also the models known for them).
+double reducedHeight(double screenHeight) {
+  const std::string device = SystemInfoFunc::deviceName();
+  return screenHeight <= 480 || device == "iPhone3,1" || device == "iPhone4,1" ? 80 : 0;
+}
+
 std::string unknownSubscriptionText(const std::string& reason) {
   return "申购结果未知（" + reason + "），申购可能已提交。请在“配号查询”中查看，勿重复申购。";
 }
@@ -64,7 +71,7 @@ void WTPurchaseOfNewRulesViewController::loadUIData() {
   WTNewStockFormBase::loadUIData();
   const double W = ui::Screen::main().bounds().width();
   const double screenHeight = ui::Screen::main().bounds().height();
-  const double a = screenHeight <= 480 ? 80 : 0;
+  const double a = wns::reducedHeight(screenHeight);
   view()->setBackgroundColor(gfx::Color::white());
   scroll_ = std::make_shared<ui::ScrollView>(gfx::Rect{0, 0, W, 320 - a});
   scroll_->setContentSize({W, 320});
@@ -197,8 +204,11 @@ void WTPurchaseOfNewRulesViewController::stopEditing(const fnd::Notification& no
     return;
   }
   UIViewController_KeyboardButton::endEditing(*view());
-  if (length == 6) requestIPOStockInfo();
-  else codeField_->setText(fnd::text::utf16Substring(code, 0, 6));
+  // A longer text (a paste) is cut to the code. Cutting posts no change, so the issue is asked
+  // here too: otherwise the price, name and market of the issue shown before stayed beside the
+  // new code and went into its order.
+  if (length > 6) codeField_->setText(fnd::text::utf16Substring(code, 0, 6));
+  requestIPOStockInfo();
 }
 
 void WTPurchaseOfNewRulesViewController::clearView(bool clearCode) {

@@ -16,7 +16,8 @@
 // "申购价格", "申购数量"; the maximum line ("最大可申购%@股", the number in blue); "申 购"; the links
 // "温馨提示" and "新股分析"; under them the grid of the open issues. The quota and the issue list
 // are asked when the page appears, once a UTC+8 day. A code of six characters asks its issue (a
-// seventh is cut and asks nothing; fewer empty the price, name, quantity and maximum). A tapped
+// longer paste is cut to six and asks it too; fewer empty the price, name, quantity and
+// maximum). A tapped
 // issue fills the form. "申 购": the checks, the shareholder account of the issue's market (its
 // type from the issue, else from the 11102 lookup), the confirmation "委托确认", then 12508 /
 // 12512; the contract number shows in "提示信息" ("返回"), a refusal its text; the form is reset
@@ -25,7 +26,8 @@
 //
 // Unlike an issue reply without a record that left the account type of the issue before (so that
 // a later subscription could go to the wrong market), such a reply empties the account type; for
-// the same reason a lookup answered after the code was changed is dropped.
+// the same reason a lookup answered after the code was changed is dropped, and a pasted code cut
+// to six characters asks its issue (the cut itself posts no change, which left the issue before).
 // Both pages stand on the new-share bases (WTNewStockBases.h), with the list-based pair.
 // Main thread.
 

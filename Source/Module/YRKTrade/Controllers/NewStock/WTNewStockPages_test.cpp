@@ -7,6 +7,7 @@
 
 #include "SimExchange.h"
 #include "TradeGateway.h"
+#include "UIKit/Keyboard.h"
 #include "WTMenuBases.h"
 #include "WTNewStockPages.h"
 #include "testing/NewStockTestSupport.h"
@@ -94,8 +95,10 @@ TEST_F(NewStockTest, AnIssueReplyWithoutRecordForgetsTheAccountType) {
   pass(0.5);
   EXPECT_FALSE(purchase->accountType());
   // The sixth character sent the one query; a shorter code empties the form and asks nothing.
-  ASSERT_TRUE(driver.typeText(*purchase->codeField(), "\b"));
+  ASSERT_TRUE(purchase->codeField()->becomeFirstResponder());
+  ASSERT_TRUE(ui::Keyboard::shared().deleteBackward());
   pass(0.5);
+  EXPECT_EQ(purchase->codeField()->text(), "73299");
   EXPECT_EQ(received(12924), 2u);
   EXPECT_EQ(purchase->maxQuantityLabel()->text(), "最大可申购0股");
 }

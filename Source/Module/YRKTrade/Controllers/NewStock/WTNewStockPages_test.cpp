@@ -160,6 +160,51 @@ TEST_F(NewStockTest, TheTabsShowTheirChildrenAndAMarginLoginUsesTheMarginFunctio
   EXPECT_EQ(page->currentChild(), page->purchasePage());
 }
 
+// An issue handed in by a page jump (stockCode with the data manager's new-stock fields) comes
+// to the front on the subscription tab at the next appearance, once; the tabs are tapped, and
+// tapping the tab already shown changes nothing.
+TEST_F(NewStockTest, AHandedInIssueIsPresetOnTheSubscriptionTabOnce) {
+  ASSERT_TRUE(logIn());
+  auto page = openContainer();
+  ASSERT_TRUE(page);
+  auto form = page->purchasePage();
+  ASSERT_TRUE(driver.tapText("中签查询"));
+  driver.runUntilIdle();
+  ASSERT_EQ(page->currentChild(), page->winningPage());
+  EXPECT_FALSE(form->view()->superview());
+  ASSERT_TRUE(driver.tapText("中签查询"));
+  driver.runUntilIdle();
+  EXPECT_EQ(page->currentChild(), page->winningPage());
+  EXPECT_TRUE(page->winningPage()->view()->superview());
+
+  // Over another page, the browser's jump hands the issue in; coming back presets it.
+  push(CMViewController::create<CMViewController>());
+  data->setWtnewStockCode("732101");
+  data->setWtfastCode("SH603101");
+  data->setWtnewStockName("华晨科技");
+  data->setWtnewStockPrice("12.58");
+  page->setStockCode("732101");
+  const size_t asked = received(12924);
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+  ASSERT_TRUE(until([&] { return received(12924) > asked && !busy(); }));
+  EXPECT_EQ(page->segment()->selectedSegmentIndex(), 0);
+  EXPECT_EQ(page->currentChild(), form);
+  EXPECT_TRUE(form->view()->superview());
+  EXPECT_EQ(form->codeField()->text(), "732101");
+  EXPECT_EQ(form->nameField()->text(), "华晨科技");
+  EXPECT_EQ(form->priceField()->text(), "12.58");
+
+  // Used once: leaving clears it, and the next return presets nothing.
+  push(CMViewController::create<CMViewController>());
+  EXPECT_EQ(page->stockCode(), "");
+  EXPECT_EQ(data->wtnewStockCode(), "");
+  form->codeField()->setText("");
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+  EXPECT_EQ(form->codeField()->text(), "");
+}
+
 TEST_F(NewStockTest, GoldensOfTheThreeTabs) {
   ScopedThemeRestore restore;
   ASSERT_TRUE(logIn());

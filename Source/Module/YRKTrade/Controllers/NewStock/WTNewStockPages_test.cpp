@@ -205,23 +205,30 @@ TEST_F(NewStockTest, AHandedInIssueIsPresetOnTheSubscriptionTabOnce) {
   EXPECT_EQ(form->codeField()->text(), "");
 }
 
+// Each tab drawn in both themes, the theme changed over the shown page as a person changes it.
 TEST_F(NewStockTest, GoldensOfTheThreeTabs) {
   ScopedThemeRestore restore;
   ASSERT_TRUE(logIn());
-  for (const GoldenTheme& theme : kGoldenThemes) {
-    theme.use();
-    const std::string themeName = theme.name;
-    auto page = openContainer();
-    ASSERT_TRUE(page);
-    page->purchasePage()->gridViewDidSelectRowAtIndex(*page->purchasePage()->stockGridView(), 0);
-    checkGolden(__FILE__, "NewStockPurchase_" + themeName);
-    page->segment()->setSelectedSegmentIndex(1);
-    driver.runUntilIdle();
-    checkGolden(__FILE__, "NewStockWinnings_" + themeName);
-    page->segment()->setSelectedSegmentIndex(2);
-    driver.runUntilIdle();
-    checkGolden(__FILE__, "NewStockAllotments_" + themeName);
-  }
+  auto page = openContainer();
+  ASSERT_TRUE(page);
+  auto inBothThemes = [&](const std::string& name) {
+    for (const GoldenTheme& theme : kGoldenThemes) {
+      theme.use();
+      checkGolden(__FILE__, name + "_" + theme.name);
+    }
+  };
+  // The test shell's navigation bar takes the theme's colours when the theme changes: change it
+  // once, so that the bar is drawn as the program draws it.
+  kGoldenThemes[1].use();
+  kGoldenThemes[0].use();
+  page->purchasePage()->gridViewDidSelectRowAtIndex(*page->purchasePage()->stockGridView(), 0);
+  inBothThemes("NewStockPurchase");
+  ASSERT_TRUE(driver.tapText("中签查询"));
+  driver.runUntilIdle();
+  inBothThemes("NewStockWinnings");
+  ASSERT_TRUE(driver.tapText("配号查询"));
+  driver.runUntilIdle();
+  inBothThemes("NewStockAllotments");
 }
 
 }  // namespace WTNewStockPages_test

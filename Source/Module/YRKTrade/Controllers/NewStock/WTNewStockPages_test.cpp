@@ -168,11 +168,14 @@ TEST_F(NewStockTest, AHandedInIssueIsPresetOnTheSubscriptionTabOnce) {
   auto page = openContainer();
   ASSERT_TRUE(page);
   auto form = page->purchasePage();
-  ASSERT_TRUE(driver.tapText("中签查询"));
+  // Nothing in progress covers the tabs.
+  ASSERT_TRUE(until([&] { return form->stockGridView()->responseData().count() == 3 && !busy(); }));
+  pass(1);
+  ASSERT_TRUE(tapTab(*page, "中签查询"));
   driver.runUntilIdle();
   ASSERT_EQ(page->currentChild(), page->winningPage());
   EXPECT_FALSE(form->view()->superview());
-  ASSERT_TRUE(driver.tapText("中签查询"));
+  ASSERT_TRUE(tapTab(*page, "中签查询"));
   driver.runUntilIdle();
   EXPECT_EQ(page->currentChild(), page->winningPage());
   EXPECT_TRUE(page->winningPage()->view()->superview());
@@ -223,10 +226,10 @@ TEST_F(NewStockTest, GoldensOfTheThreeTabs) {
   kGoldenThemes[0].use();
   page->purchasePage()->gridViewDidSelectRowAtIndex(*page->purchasePage()->stockGridView(), 0);
   inBothThemes("NewStockPurchase");
-  ASSERT_TRUE(driver.tapText("中签查询"));
+  ASSERT_TRUE(tapTab(*page, "中签查询"));
   driver.runUntilIdle();
   inBothThemes("NewStockWinnings");
-  ASSERT_TRUE(driver.tapText("配号查询"));
+  ASSERT_TRUE(tapTab(*page, "配号查询"));
   driver.runUntilIdle();
   inBothThemes("NewStockAllotments");
 }

@@ -263,7 +263,7 @@ TEST_F(NewStockListTest, GoldensOfTheTwoTabs) {
   kGoldenThemes[0].use();
   ASSERT_TRUE(pick(*page->purchasePage(), 0));
   inBothThemes("NewStockListPurchase");
-  ASSERT_TRUE(driver.tapText("中签查询"));
+  ASSERT_TRUE(tapTab(*page, "中签查询"));
   driver.runUntilIdle();
   ASSERT_TRUE(until([&] {
     auto grid = page->winningPage()->stockGridView();

@@ -118,8 +118,10 @@ const Record kDealKeys = {{"1045", "MATCHED_DATE"}, {"1046", "MATCHED_TIME"}, {"
 const Record kPositionKeys = {{"1036", "SECU_CODE"}, {"1037", "SECU_NAME"}, {"1021", "MARKET"},
                               {"1040", "SHARE_QTY"}, {"1061", "SHARE_AVL"}, {"1062", "CURRENT_COST"},
                               {"1181", "MKT_PRICE"}, {"1065", "MKT_VAL"}, {"1064", "INCOME_AMT"}};
-const Record kAllotmentKeys = {{"1045", "MATCH_DATE"}, {"1036", "SECU_CODE"}, {"1037", "SECU_NAME"},
-                               {"1057", "START_NO"}, {"1058", "NO_COUNT"}};
+const Record kAllotmentKeys = {{"1045", "ASSIGN_DATE"}, {"1036", "SECU_CODE"}, {"1037", "SECU_NAME"},
+                               {"1057", "ASSIGN_SN"},   {"1058", "ASSIGN_COUNT"}};
+const Record kWinningKeys = {{"1279", "ASSIGN_DATE"}, {"1036", "SECU_CODE"}, {"1037", "SECU_NAME"},
+                             {"1047", "MATCHED_QTY"}};
 
 // The gateway's side codes: "0B" buy, "0S" sell (the book's 0 and 1).
 std::optional<std::string> bookSide(const std::string& side) {
@@ -207,7 +209,10 @@ void JzyGateway::setPriceSource(tradegateway::BookPriceSource source) {
   book_.setPriceSource(std::move(source));
 }
 
-void JzyGateway::setClock(std::function<int64_t()> now) { book_.setClock(std::move(now)); }
+void JzyGateway::setClock(std::function<int64_t()> now) {
+  newShares_.setClock(now);
+  book_.setClock(std::move(now));
+}
 
 void JzyGateway::setFault(Fault fault) {
   std::lock_guard<std::mutex> lock(mutex_);
@@ -463,7 +468,14 @@ fnd::Value JzyGateway::serve(const std::string& service, const fnd::Value& data)
 fnd::Value JzyGateway::book(const std::string& service, const fnd::Value& data,
                             const tradegateway::GatewayAccount& account) {
   const fnd::Value none = fnd::Value::array();
-  if (service == "600340") return reply(header("0", ""), none);
+  if (service == "600340") {
+    // The winnings are the new-share desk's, dated like the other dated lists.
+    const jg::Fields params = {{"1022", jg::text(data, "BEGIN_DATE")}, {"1023", jg::text(data, "END_DATE")},
+                               {"1206", "0"}, {"1277", "1000"}};
+    const jg::BookReply answer = jg::readAnswer(newShares_.answer(12024, params, account));
+    if (answer.refused) return reply(header(answer.code.empty() ? "-1" : answer.code, answer.message), none);
+    return reply(header("0", ""), jg::recordsOf(answer, jg::kWinningKeys));
+  }
   const std::string code = jg::text(data, "SECU_CODE");
   std::string side;
   if (service == "600130" || service == "600140") {

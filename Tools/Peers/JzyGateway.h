@@ -32,8 +32,10 @@
 //          MATCHED_QTY, MATCHED_PRICE, DCL_FLAG "1" sent / "3" filled / "5" cancelled, MARKET),
 //          600180/600190 deals (MATCHED_DATE, MATCHED_TIME, MATCHED_PRICE, MATCHED_QTY,
 //          MATCHED_AMT, TRD_ID, ...), 600200 positions (SECU_CODE, SECU_NAME, MARKET, SHARE_QTY,
-//          SHARE_AVL, CURRENT_COST, MKT_PRICE, MKT_VAL, INCOME_AMT), 600330 allotment numbers,
-//          600340 winning lots (none): the book's answers in the gateway's keys (TRD_ID "0B" /
+//          SHARE_AVL, CURRENT_COST, MKT_PRICE, MKT_VAL, INCOME_AMT), 600330 allotment numbers
+//          (ASSIGN_DATE, SECU_CODE, SECU_NAME, ASSIGN_SN the first number, ASSIGN_COUNT),
+//          600340 winning lots of the new-share desk (ASSIGN_DATE, SECU_CODE, SECU_NAME,
+//          MATCHED_QTY): the book's answers in the gateway's keys (TRD_ID "0B" /
 //          "0S"; MARKET "1" Shanghai, "0" Shenzhen). A refusal of the book is the header's code
 //          and text.
 //   600360 bank information: one record a currency (EXT_INST kBankId, CURRENCY, BANK_NAME).
@@ -74,6 +76,7 @@
 #include "KeptRecords.h"
 #include "TradeGatewayBook.h"
 #include "TradeGatewayModel.h"
+#include "TradeGatewayNewShares.h"
 
 namespace quillon::peers {
 
@@ -152,6 +155,7 @@ class JzyGateway {
 
   tradegateway::TradeGatewayModel model_;
   tradegateway::TradeGatewayBook book_;
+  tradegateway::TradeGatewayNewShares newShares_;
   tradegateway::BookPriceSource prices_;
   HttpServer http_;
   mutable std::mutex mutex_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ctime>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,6 +88,40 @@ TEST_F(JzyGatewayPasswords, ABanksPasswordTakesFiveWrongTriesAndThenNoTransferAt
   EXPECT_EQ(transfer(JzyGateway::kBankPassword), "密码错误次数过多，请稍后再试");
   EXPECT_EQ(gateway.cashCents(JzyGateway::kAccount, "0"), cash) << "nothing moved";
   EXPECT_EQ(logIn(JzyGateway::kPassword), "") << "the trade password keeps its own count";
+}
+
+}  // namespace quillon::peers
+
+namespace quillon::peers {
+
+// The allotment numbers (600330) and the winnings (600340) of a date range, in the gateway's own
+// names for them.
+TEST_F(JzyGatewayPasswords, AllotmentsAndWinningsOfARangeCarryTheGatewaysNames) {
+  ASSERT_EQ(logIn(JzyGateway::kPassword), "");
+  const std::string session = gateway.sessionOf(JzyGateway::kAccount);
+  const int64_t now = static_cast<int64_t>(std::time(nullptr));
+  auto records = [&](const char* service) {
+    const fnd::Value data = fnd::Value::dictionary(
+        {{"SESSION", session}, {"COMPANY_ID", JzyGateway::kCompanyId}, {"USER_ID", JzyGateway::kAccount},
+         {"BEGIN_DATE", tradegateway::TradeGatewayBook::dateOf(now - 60 * 86400)},
+         {"END_DATE", tradegateway::TradeGatewayBook::dateOf(now)}});
+    const HttpClientResult r = httpPost(gateway.port(), JGT::call(service, data), 10, JzyGateway::kPath);
+    const fnd::Value answer = fnd::json::parse(r.body)["ANSWERS"][int64_t{0}];
+    EXPECT_EQ(answer["ANS_MSG_HDR"]["MSG_CODE"].str(), "0");
+    return answer["ANS_COMM_DATA"];
+  };
+  struct Case {
+    const char* service;
+    std::vector<const char*> keys;
+  };
+  for (const Case& c : {Case{"600330", {"ASSIGN_DATE", "SECU_NAME", "SECU_CODE", "ASSIGN_SN", "ASSIGN_COUNT"}},
+                        Case{"600340", {"ASSIGN_DATE", "SECU_NAME", "SECU_CODE", "MATCHED_QTY"}}}) {
+    SCOPED_TRACE(c.service);
+    const fnd::Value list = records(c.service);
+    ASSERT_GE(list.count(), 1u);
+    for (const fnd::Value& r : list.items())
+      for (const char* key : c.keys) EXPECT_FALSE(r[key].str().empty()) << key << " " << fnd::json::write(r);
+  }
 }
 
 }  // namespace quillon::peers

@@ -204,10 +204,9 @@ class TradePeers {
   //   entrusthis_qry, businesshis_qry  earlier orders and deals of start_date..end_date
   //                     (yyyyMMdd), as entrust_qry and business_qry (the deals' quantity also
   //                     as occur_amount)
-  //   matchinfo_qry     allotment numbers of the range (init_date, stock_code, stock_name,
-  //                     ballot_no the first number, ballot_amount), luckyinfo_qry the winning
-  //                     subscriptions (init_date, stock_code, stock_name, occur_amount,
-  //                     business_price)
+  //   matchinfo_qry     allotment numbers of the range (stock_code, start_no the first
+  //                     number, occur_amount the count), luckyinfo_qry the winning
+  //                     subscriptions (init_date, stock_code, occur_amount the shares)
   //   bankaccout_qry    the linked banks of the trade gateway's transfers (bank_no, bank_name,
   //                     money_type "0" 人民币 / "1" 美元 / "2" 港币, client_account)
   //   bankbalance_qry   a linked bank's balance (occur_balance); banktransfer a transfer

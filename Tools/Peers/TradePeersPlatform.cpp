@@ -138,11 +138,12 @@ const std::set<std::string> kTrading = {"balancefast_qry", "stockposition_qry", 
                                         "banktransfer_qry"};
 const std::set<std::string> kBank = {"bankaccout_qry", "bankbalance_qry", "banktransfer", "banktransfer_qry"};
 
-// The allotment numbers (11148) and the winning subscriptions (12024) by the platform's names.
-const Keys kMatchKeys = {{"1045", "init_date"}, {"1036", "stock_code"}, {"1037", "stock_name"},
-                         {"1057", "ballot_no"}, {"1058", "ballot_amount"}};
-const Keys kLuckyKeys = {{"1045", "init_date"},     {"1036", "stock_code"}, {"1037", "stock_name"},
-                         {"1059", "occur_amount"}, {"1041", "business_price"}};
+// The allotment numbers (11148) and the winning subscriptions (12024) by the platform's names: it
+// names neither the security nor an allotment's date.
+const Keys kMatchKeys = {{"1036", "stock_code"}, {"1057", "start_no"}, {"1058", "occur_amount"}};
+// (A winning's date and shares stand under 1279 / 1047 or 1045 / 1059, by the desk that answers.)
+const Keys kLuckyKeys = {{"1279", "init_date"},    {"1045", "init_date"},   {"1036", "stock_code"},
+                         {"1047", "occur_amount"}, {"1059", "occur_amount"}};
 
 std::string centsText(int64_t cents) {
   const int64_t v = cents < 0 ? -cents : cents;

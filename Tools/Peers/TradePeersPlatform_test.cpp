@@ -218,8 +218,8 @@ TEST_F(PlatformTest, DatedListsGiveTheBooksEarlierDaysByRangeAndPage) {
   };
   for (const Case& c : {Case{"entrusthis_qry", -50, 4, "entrust_date"}, Case{"entrusthis_qry", -6, 1, "entrust_bs"},
                         Case{"businesshis_qry", -50, 3, "business_balance"}, Case{"businesshis_qry", -6, 1, "occur_amount"},
-                        Case{"matchinfo_qry", -50, 2, "ballot_no"}, Case{"matchinfo_qry", -6, 1, "ballot_amount"},
-                        Case{"luckyinfo_qry", -50, 2, "occur_amount"}}) {
+                        Case{"matchinfo_qry", -50, 2, "start_no"}, Case{"matchinfo_qry", -6, 1, "occur_amount"},
+                        Case{"luckyinfo_qry", -50, 2, "occur_amount"}, Case{"luckyinfo_qry", -50, 2, "init_date"}}) {
     SCOPED_TRACE(std::string(c.function) + " " + std::to_string(c.from));
     const fnd::Value records = data(c.function, range(c.from));
     ASSERT_EQ(records.count(), c.records);

@@ -208,6 +208,12 @@ BookAccount& TradeGatewayBook::bookOf(const std::string& account) {
   } else if (account == "hsy8001") {
     // The open platform's demonstration account (its positions are the platform's own).
     seedHistory(book, "A136001360", "0136001360");
+  } else if (account == "jzy8001") {
+    // The broker HTTP gateway's demonstration account: the allotments of its new-share
+    // subscriptions only.
+    constexpr int64_t kDay = 86400;
+    book.allotments.push_back({dateOf(now() - 40 * kDay), "732001", "回环申购", "100012001", 2});
+    book.allotments.push_back({dateOf(now() - 6 * kDay), "732001", "回环申购", "100023451", 4});
   } else if (account == "880001") {
     add("600100", "A123456789", 2000);
     add("000100", "0123456789", 500);

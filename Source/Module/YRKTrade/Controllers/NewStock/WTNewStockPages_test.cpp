@@ -163,23 +163,78 @@ TEST_F(NewStockTest, TheTabsShowTheirChildrenAndAMarginLoginUsesTheMarginFunctio
   EXPECT_EQ(page->currentChild(), page->purchasePage());
 }
 
+// An issue handed in by a page jump (stockCode with the data manager's new-stock fields) comes
+// to the front on the subscription tab at the next appearance, once; the tabs are tapped, and
+// tapping the tab already shown changes nothing.
+TEST_F(NewStockTest, AHandedInIssueIsPresetOnTheSubscriptionTabOnce) {
+  ASSERT_TRUE(logIn());
+  auto page = openContainer();
+  ASSERT_TRUE(page);
+  auto form = page->purchasePage();
+  // Nothing in progress covers the tabs.
+  ASSERT_TRUE(until([&] { return form->stockGridView()->responseData().count() == 3 && !busy(); }));
+  pass(1);
+  ASSERT_TRUE(tapTab(*page, "中签查询"));
+  driver.runUntilIdle();
+  ASSERT_EQ(page->currentChild(), page->winningPage());
+  EXPECT_FALSE(form->view()->superview());
+  ASSERT_TRUE(tapTab(*page, "中签查询"));
+  driver.runUntilIdle();
+  EXPECT_EQ(page->currentChild(), page->winningPage());
+  EXPECT_TRUE(page->winningPage()->view()->superview());
+
+  // Over another page, the browser's jump hands the issue in; coming back presets it.
+  push(CMViewController::create<CMViewController>());
+  data->setWtnewStockCode("732101");
+  data->setWtfastCode("SH603101");
+  data->setWtnewStockName("华晨科技");
+  data->setWtnewStockPrice("12.58");
+  page->setStockCode("732101");
+  const size_t asked = received(12924);
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+  ASSERT_TRUE(until([&] { return received(12924) > asked && !busy(); }));
+  EXPECT_EQ(page->segment()->selectedSegmentIndex(), 0);
+  EXPECT_EQ(page->currentChild(), form);
+  EXPECT_TRUE(form->view()->superview());
+  EXPECT_EQ(form->codeField()->text(), "732101");
+  EXPECT_EQ(form->nameField()->text(), "华晨科技");
+  EXPECT_EQ(form->priceField()->text(), "12.58");
+
+  // Used once: leaving clears it, and the next return presets nothing.
+  push(CMViewController::create<CMViewController>());
+  EXPECT_EQ(page->stockCode(), "");
+  EXPECT_EQ(data->wtnewStockCode(), "");
+  form->codeField()->setText("");
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+  EXPECT_EQ(form->codeField()->text(), "");
+}
+
+// Each tab drawn in both themes, the theme changed over the shown page as a person changes it.
 TEST_F(NewStockTest, GoldensOfTheThreeTabs) {
   ScopedThemeRestore restore;
   ASSERT_TRUE(logIn());
-  for (const GoldenTheme& theme : kGoldenThemes) {
-    theme.use();
-    const std::string themeName = theme.name;
-    auto page = openContainer();
-    ASSERT_TRUE(page);
-    page->purchasePage()->gridViewDidSelectRowAtIndex(*page->purchasePage()->stockGridView(), 0);
-    checkGolden(__FILE__, "NewStockPurchase_" + themeName);
-    page->segment()->setSelectedSegmentIndex(1);
-    driver.runUntilIdle();
-    checkGolden(__FILE__, "NewStockWinnings_" + themeName);
-    page->segment()->setSelectedSegmentIndex(2);
-    driver.runUntilIdle();
-    checkGolden(__FILE__, "NewStockAllotments_" + themeName);
-  }
+  auto page = openContainer();
+  ASSERT_TRUE(page);
+  auto inBothThemes = [&](const std::string& name) {
+    for (const GoldenTheme& theme : kGoldenThemes) {
+      theme.use();
+      checkGolden(__FILE__, name + "_" + theme.name);
+    }
+  };
+  // The test shell's navigation bar takes the theme's colours when the theme changes: change it
+  // once, so that the bar is drawn as the program draws it.
+  kGoldenThemes[1].use();
+  kGoldenThemes[0].use();
+  page->purchasePage()->gridViewDidSelectRowAtIndex(*page->purchasePage()->stockGridView(), 0);
+  inBothThemes("NewStockPurchase");
+  ASSERT_TRUE(tapTab(*page, "中签查询"));
+  driver.runUntilIdle();
+  inBothThemes("NewStockWinnings");
+  ASSERT_TRUE(tapTab(*page, "配号查询"));
+  driver.runUntilIdle();
+  inBothThemes("NewStockAllotments");
 }
 
 }  // namespace WTNewStockPages_test

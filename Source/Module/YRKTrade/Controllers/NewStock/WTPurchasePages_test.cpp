@@ -246,23 +246,30 @@ TEST_F(NewStockListTest, TheTwoTabsCountTheirUseAndAJumpBringsTheSubscriptionBac
   EXPECT_FALSE(busy());
 }
 
+// Each tab drawn in both themes, the theme changed over the shown page as a person changes it.
 TEST_F(NewStockListTest, GoldensOfTheTwoTabs) {
   ScopedThemeRestore restore;
-  for (const GoldenTheme& theme : kGoldenThemes) {
-    theme.use();
-    const std::string themeName = theme.name;
-    auto page = openContainer();
-    ASSERT_TRUE(page);
-    ASSERT_TRUE(pick(*page->purchasePage(), 0));
-    checkGolden(__FILE__, "NewStockListPurchase_" + themeName);
-    page->segment()->setSelectedSegmentIndex(1);
-    driver.runUntilIdle();
-    ASSERT_TRUE(until([&] {
-      auto grid = page->winningPage()->stockGridView();
-      return grid && grid->responseData().count() > 0 && !busy();
-    }));
-    checkGolden(__FILE__, "NewStockListWinnings_" + themeName);
-  }
+  auto page = openContainer();
+  ASSERT_TRUE(page);
+  auto inBothThemes = [&](const std::string& name) {
+    for (const GoldenTheme& theme : kGoldenThemes) {
+      theme.use();
+      checkGolden(__FILE__, name + "_" + theme.name);
+    }
+  };
+  // The test shell's navigation bar takes the theme's colours when the theme changes: change it
+  // once, so that the bar is drawn as the program draws it.
+  kGoldenThemes[1].use();
+  kGoldenThemes[0].use();
+  ASSERT_TRUE(pick(*page->purchasePage(), 0));
+  inBothThemes("NewStockListPurchase");
+  ASSERT_TRUE(tapTab(*page, "中签查询"));
+  driver.runUntilIdle();
+  ASSERT_TRUE(until([&] {
+    auto grid = page->winningPage()->stockGridView();
+    return grid && grid->responseData().count() > 0 && !busy();
+  }));
+  inBothThemes("NewStockListWinnings");
 }
 
 }  // namespace WTPurchasePages_test

@@ -586,7 +586,9 @@ TEST_F(QVPlatformTest, QueriesListTodaysAndEarlierDaysOverThePlatform) {
   const fnd::Value allotment = numbers->stockGridView()->responseData().at(0);
   EXPECT_EQ(allotment.stringFor("1057"), "100023451");
   EXPECT_EQ(allotment.stringFor("1058"), "4");
-  EXPECT_EQ(allotment.stringFor("1045"), quillon::tradegateway::TradeGatewayBook::dateOf(kAt - 6 * 86400));
+  // The platform names no allotment date and no security name.
+  EXPECT_EQ(allotment.stringFor("1045"), "");
+  EXPECT_EQ(allotment.stringFor("1036").size(), 6u);
   back();
 
   open("交割单");

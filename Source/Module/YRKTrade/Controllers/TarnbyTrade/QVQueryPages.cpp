@@ -133,20 +133,36 @@ std::string nextPositionStr(int32_t channel, const fnd::Value& records) {
   return key.empty() ? "0" : key;
 }
 
-fnd::Value gridRecords(int32_t, int32_t channel, const fnd::Value& records) {
+fnd::Value gridRecords(int32_t listType, int32_t channel, const fnd::Value& records) {
   if (!records.isArray()) return fnd::Value::array();
-  // The fields of each channel's records under the trade-protocol tags the grid's columns name:
-  // the code and the name, and the allotment numbers' and winnings' dates, numbers and lots.
-  static const std::vector<std::pair<const char*, const char*>> platform = {
-      {"stock_code", "1036"}, {"stock_name", "1037"},    {"init_date", "1045"},     {"ballot_no", "1057"},
-      {"ballot_amount", "1058"}, {"occur_amount", "1059"}, {"business_price", "1041"}};
-  static const std::vector<std::pair<const char*, const char*>> gateway = {
-      {"SECU_CODE", "1036"}, {"SECU_NAME", "1037"}, {"MATCH_DATE", "1045"}, {"START_NO", "1057"}, {"NO_COUNT", "1058"}};
+  // Each channel's fields of an allotment (7) or a winning (8) record under the trade-protocol
+  // tags of the same field, so that the grid's columns find them. The platform names neither the
+  // security nor the allotment's date. A winning's date and shares stand under both tags the
+  // trade protocol gives them (1279 / 1045, 1047 / 1059).
+  using Keys = std::vector<std::pair<const char*, std::vector<const char*>>>;
+  static const Keys platformAllotments = {
+      {"stock_code", {"1036"}}, {"start_no", {"1057"}}, {"occur_amount", {"1058"}}};
+  static const Keys platformWinnings = {
+      {"init_date", {"1279", "1045"}}, {"stock_code", {"1036"}}, {"occur_amount", {"1047", "1059"}}};
+  static const Keys gatewayAllotments = {{"ASSIGN_DATE", {"1045"}}, {"SECU_NAME", {"1037"}}, {"SECU_CODE", {"1036"}},
+                                         {"ASSIGN_SN", {"1057"}},   {"ASSIGN_COUNT", {"1058"}}};
+  static const Keys gatewayWinnings = {{"ASSIGN_DATE", {"1279", "1045"}},
+                                       {"SECU_NAME", {"1037"}},
+                                       {"SECU_CODE", {"1036"}},
+                                       {"MATCHED_QTY", {"1047", "1059"}}};
+  static const Keys none;
+  const Keys& keys = listType == 7   ? (channel == 1 ? platformAllotments : gatewayAllotments)
+                     : listType == 8 ? (channel == 1 ? platformWinnings : gatewayWinnings)
+                                     : none;
   fnd::Value out = fnd::Value::array();
   for (size_t i = 0; i < records.count(); ++i) {
     fnd::Value record = records[i].isDictionary() ? records[i].copy() : fnd::Value::dictionary();
-    for (const auto& [from, to] : channel == 1 ? platform : gateway)
-      if (record[from].isString() && record[to].isNil()) record.set(fnd::Value(to), record[from]);
+    for (const auto& [from, tags] : keys) {
+      if (!record[from].isString() && !record[from].isNumber()) continue;
+      const fnd::Value value(qqp::text(record, from));
+      for (const char* to : tags)
+        if (record[to].isNil()) record.set(fnd::Value(to), value);
+    }
     out.append(record);
   }
   return out;

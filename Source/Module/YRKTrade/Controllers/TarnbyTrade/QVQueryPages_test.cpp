@@ -241,6 +241,39 @@ TEST(QVQueryRequestsTest, EachListTypeAsksOnItsChannel) {
   EXPECT_EQ(QVQueryRequests::nextPositionStr(2, fnd::Value::array()), "0");
 }
 
+// An allotment or winning record of an HTTP channel, by that channel's own names, reaches the
+// grid's trade-protocol columns; what the channel does not name stays empty.
+TEST(QVQueryRequestsTest, AllotmentsAndWinningsOfTheHttpChannelsFillTheGridColumns) {
+  using D = fnd::Value;
+  struct Case {
+    int listType, channel;
+    D record;
+    std::vector<std::pair<const char*, const char*>> expected;  // tag -> text ("" for none)
+  };
+  const Case cases[] = {
+      {7, 1, D::dictionary({{"stock_code", "732101"}, {"start_no", "100023451"}, {"occur_amount", "4"}}),
+       {{"1036", "732101"}, {"1057", "100023451"}, {"1058", "4"}, {"1045", ""}, {"1037", ""}}},
+      {8, 1, D::dictionary({{"init_date", "20250301"}, {"stock_code", "732101"}, {"occur_amount", "1000"}}),
+       {{"1279", "20250301"}, {"1045", "20250301"}, {"1036", "732101"}, {"1047", "1000"}, {"1059", "1000"}, {"1037", ""}}},
+      {7, 2,
+       D::dictionary({{"ASSIGN_DATE", "20250301"}, {"SECU_NAME", "华晨科技"}, {"SECU_CODE", "732101"},
+                      {"ASSIGN_SN", "100023451"}, {"ASSIGN_COUNT", "4"}}),
+       {{"1045", "20250301"}, {"1037", "华晨科技"}, {"1036", "732101"}, {"1057", "100023451"}, {"1058", "4"}}},
+      {8, 2,
+       D::dictionary({{"ASSIGN_DATE", "20250301"}, {"SECU_NAME", "华晨科技"}, {"SECU_CODE", "732101"},
+                      {"MATCHED_QTY", int64_t(500)}}),
+       {{"1045", "20250301"}, {"1279", "20250301"}, {"1037", "华晨科技"}, {"1036", "732101"}, {"1059", "500"},
+        {"1047", "500"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.listType) + "/" + std::to_string(c.channel));
+    const fnd::Value rows = QVQueryRequests::gridRecords(c.listType, c.channel, D::array({c.record}));
+    ASSERT_EQ(rows.count(), 1u);
+    for (const auto& [tag, text] : c.expected) EXPECT_EQ(rows[size_t(0)].stringFor(tag), text) << tag;
+  }
+  EXPECT_EQ(QVQueryRequests::gridRecords(7, 1, D()).count(), 0u);
+}
+
 TEST_F(AffiliatedQueryTest, Goldens) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
   const ScopedThemeRestore keptTheme;

@@ -11,10 +11,11 @@
 //                           with the order resting;
 //   trade-connect-assets    "资金股份": the capital over the holdings;
 //   trade-connect-history   "历史委托": the orders of the last 30 days under the date bar.
-// The new shares and the voting, logged in with 880001 of the loopback broker:
-//   trade-new-stock         the container pushed over the menu as the quick jump 141 pushes it
-//                           (titled "新股"): the quota, the issues and one picked;
-//   trade-new-stock-winnings  its "中签查询" tab;
+// The new shares, from the affiliated broker's menu row "新股申购" (990001):
+//   trade-new-stock         the container titled with the row: the quota, the issues and one
+//                           picked;
+//   trade-new-stock-winnings  its "中签查询" tab tapped;
+// The voting, logged in with 880001 of the loopback broker:
 //   trade-vote-meetings     "网络投票" (the menu's own dispatch of the entry: a named login's grid
 //                           leaves the button out): the meetings;
 //   trade-vote-motions      "进入投票": the ordinary motions with a row open;
@@ -172,17 +173,14 @@ void registerConnectVotingTourSteps(YRKTour& tour) {
                                  20);
             },
             [](YRKTourWalker& walker) { return d::isOnTop(walker, "WTHKStockListDateController", "历史委托"); }});
+  // The new-stock container from the affiliated broker's menu row "新股申购" (function 31100).
   auto openNewStock = [](YRKTourWalker& walker) -> std::shared_ptr<WTNewStockOfNewRulesViewController> {
-    if (!d::ttd::openFromMenu(walker, "新股配号", "WTStockListDateController")) return nullptr;
-    auto nav = walker.page() ? walker.page()->navigationController() : nullptr;
-    auto page = std::dynamic_pointer_cast<WTNewStockOfNewRulesViewController>(
-        WTMenuBases::page("WTNewStockOfNewRulesViewController"));
-    if (!nav || !page) return nullptr;
-    page->setTitle("新股");
-    nav->pushViewController(page, false);
+    if (!cash_box_tour_detail::openAffiliatedRow(walker, 31100, "新股申购")) return nullptr;
+    std::shared_ptr<WTNewStockOfNewRulesViewController> page;
     // The tabs are made as the page's view loads, which the push may leave for a later turn.
     const bool listed = walker.waitUntil([&] {
-      auto purchase = page->purchasePage();
+      page = std::dynamic_pointer_cast<WTNewStockOfNewRulesViewController>(walker.page());
+      auto purchase = page ? page->purchasePage() : nullptr;
       return purchase && purchase->stockGridView() && purchase->stockGridView()->responseData().count() > 0 &&
              d::ttd::noProgressShows();
     }, 20);
@@ -195,14 +193,14 @@ void registerConnectVotingTourSteps(YRKTour& tour) {
               page->purchasePage()->gridViewDidSelectRowAtIndex(*page->purchasePage()->stockGridView(), 0);
               return true;
             },
-            [](YRKTourWalker& walker) { return d::isOnTop(walker, "WTNewStockOfNewRulesViewController", "新股"); }});
+            [](YRKTourWalker& walker) { return d::isOnTop(walker, "WTNewStockOfNewRulesViewController", "新股申购"); }});
   tour.add({"trade-new-stock-winnings", 805,
             [openNewStock](YRKTourWalker& walker) {
               auto page = openNewStock(walker);
               if (!page || !walker.tapText("中签查询")) return false;
               return walker.waitUntil([&] { return page->currentChild() == page->winningPage() && d::ttd::noProgressShows(); }, 10);
             },
-            [](YRKTourWalker& walker) { return d::isOnTop(walker, "WTNewStockOfNewRulesViewController", "新股"); }});
+            [](YRKTourWalker& walker) { return d::isOnTop(walker, "WTNewStockOfNewRulesViewController", "新股申购"); }});
   tour.add({"trade-vote-meetings", 806, [](YRKTourWalker& walker) { return d::meetings(walker) != nullptr; },
             [](YRKTourWalker& walker) { return d::isOnTop(walker, "VoteByPhoneController", "股东大会"); }});
   tour.add({"trade-vote-motions", 807,

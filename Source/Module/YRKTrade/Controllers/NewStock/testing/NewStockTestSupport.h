@@ -15,6 +15,12 @@ namespace yrk::trade_test {
 
 class NewStockFormTest : public TradeGoldenTest<TradeTabTest> {
  protected:
+  // A tap on the container's tab titled `title` (looked for in its segment bar only: a page of an
+  // earlier test may show the same text).
+  bool tapTab(WTNewStockContainerBase& container, const std::string& title) {
+    auto tab = container.segment() ? ui::test::find(*container.segment(), ui::test::Query::withText(title)) : nullptr;
+    return tab && driver.tap(*tab);
+  }
   // "申购" without a quantity says so and sends nothing; with `quantity` it asks "委托确认" with
   // `confirmation`, and "确定" is tapped. Call through ASSERT_NO_FATAL_FAILURE.
   void subscribe(WTNewStockFormBase& form, const std::string& quantity, const std::string& confirmation) {

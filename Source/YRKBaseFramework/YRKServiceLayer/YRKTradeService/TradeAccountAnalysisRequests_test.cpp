@@ -366,6 +366,28 @@ TEST_F(TradeAccountAnalysisTest, RequestsRefusedHeldOrDisplacedGetAFailureAnswer
   EXPECT_EQ(packagesOfType(14), 1u);
 }
 
+// The station ending its own session is no end of the ordinary trade session: the trade root
+// page drops the trade login on the latter.
+TEST_F(TradeAccountAnalysisTest, AStationSessionErrorIsSwallowedAndNamedAsTheStations) {
+  logIn();
+  station().startSession(fnd::Value::array({road->gateway.analysisServerEntry()}));
+  ASSERT_TRUE(road->advanceUntil([&] { return station().loginStatus() == 2; }));
+  auto heard = std::make_shared<std::vector<std::string>>();
+  auto observer = std::make_shared<fnd::Object>();
+  for (const char* name : {"processEOr0protocolErrorMessage", kProcessDprotocolErrorMessage})
+    fnd::NotificationCenter::defaultCenter().addObserver(observer, name, nullptr, [heard, name](const fnd::Notification&) {
+      heard->push_back(name);
+    });
+  road->gateway.station().setSessionError("20001");
+  auto sender = YRKTradeDataRequest::create<WTAccountAnalysisDataRequest>();
+  TradeOutcome outcome = road->send(WTAccountAnalysisDataInterface::makeRequestAlignmentState(), sender);
+  road->gateway.station().setSessionError("");
+  fnd::NotificationCenter::defaultCenter().removeObserver(observer.get());
+  EXPECT_TRUE(outcome.completed);
+  EXPECT_EQ(outcome.kind, "") << "neither success nor failure";
+  EXPECT_EQ(*heard, std::vector<std::string>{"processEOr0protocolErrorMessage"});
+}
+
 TEST_F(TradeAccountAnalysisTest, ReloginKeepsTheServerOnlyWhenAskedAndUp) {
   logIn();
   station().startSession(fnd::Value::array({road->gateway.analysisServerEntry()}));

@@ -281,6 +281,13 @@ void YRKTradeDataRequest::vcMsgCenterProcess(const fnd::Notification& notificati
         } else if (auto d = meta.objectAs<TRDPackageDataDProtocol>()) {
           if (!(d->errorMessage && isRspDataWWith10000ErrorMessage(*d->errorMessage, sessionErrorNotification())))
             succeeded = meta;
+        } else if (auto e = meta.objectAs<TRDPackageDataEProtocol>()) {
+          // The certificate and handshake replies likewise (the account-analysis station's start).
+          if (!(e->errorMessage && isRspDataWWith10000ErrorMessage(*e->errorMessage, sessionErrorNotification())))
+            succeeded = meta;
+        } else if (auto zero = meta.objectAs<TRDPackageData0Protocol>()) {
+          if (!(zero->errorMessage && isRspDataWWith10000ErrorMessage(*zero->errorMessage, sessionErrorNotification())))
+            succeeded = meta;
         }
         break;
       }
@@ -484,6 +491,15 @@ void WTAccountAnalysisDataRequest::sendTradeRequest(const fnd::Value& request, Y
   }
   YRKTradeDataRequest::sendTradeRequest(request, std::move(completion), std::move(success), std::move(failure));
 }
+
+WTAccountAnalysisHttpRequest::WTAccountAnalysisHttpRequest() : httpRequest_(std::make_shared<YRKTradeHttpRequest>()) {}
+
+void WTAccountAnalysisHttpRequest::sendTradeRequest(const fnd::Value& request, YRKRequestCompletion completion,
+                                                    YRKRequestSuccess success, YRKRequestFailure failure) {
+  httpRequest_->sendTradeRequest(request, std::move(completion), std::move(success), std::move(failure));
+}
+
+size_t WTAccountAnalysisHttpRequest::httpCallBackCount() const { return httpRequest_->httpCallBackCount(); }
 
 namespace yrk_trade_data_request {
 

@@ -177,4 +177,20 @@ class WTAccountAnalysisDataRequest : public YRKTradeDataRequest {
   bool isLoggedIn() const override;
 };
 
+// WTAccountAnalysisHttpRequest: the account-analysis sender's callback contract over plain HTTP,
+// with the request dictionary, answers and time-out of YRKTradeHttpRequest (its own HTTP client
+// and callbacks).
+class WTAccountAnalysisHttpRequest : public WTAccountAnalysisDataRequest {
+  FND_CLASS(WTAccountAnalysisHttpRequest)
+
+ public:
+  WTAccountAnalysisHttpRequest();
+  void sendTradeRequest(const fnd::Value& request, YRKRequestCompletion completion, YRKRequestSuccess success,
+                        YRKRequestFailure failure) override;
+  size_t httpCallBackCount() const;
+
+ private:
+  std::shared_ptr<YRKTradeHttpRequest> httpRequest_;
+};
+
 }  // namespace yrk

@@ -378,14 +378,16 @@ TEST_F(TradeAccountAnalysisTest, AStationSessionErrorIsSwallowedAndNamedAsTheSta
     fnd::NotificationCenter::defaultCenter().addObserver(observer, name, nullptr, [heard, name](const fnd::Notification&) {
       heard->push_back(name);
     });
-  road->gateway.station().setSessionError("20001");
   auto sender = YRKTradeDataRequest::create<WTAccountAnalysisDataRequest>();
+  road->gateway.station().setSessionError("20001");
   TradeOutcome outcome = road->send(WTAccountAnalysisDataInterface::makeRequestAlignmentState(), sender);
   road->gateway.station().setSessionError("");
   fnd::NotificationCenter::defaultCenter().removeObserver(observer.get());
   EXPECT_TRUE(outcome.completed);
   EXPECT_EQ(outcome.kind, "") << "neither success nor failure";
   EXPECT_EQ(*heard, std::vector<std::string>{"processEOr0protocolErrorMessage"});
+  // A certificate reply reaches its sender's success like any reply that went well.
+  EXPECT_EQ(road->send(YRKTradeBaseInterface::makeRequestEProtocol("云澄测试"), sender).kind, "success");
 }
 
 TEST_F(TradeAccountAnalysisTest, ReloginKeepsTheServerOnlyWhenAskedAndUp) {

@@ -233,12 +233,12 @@ size_t YRKTradeDataRequest::callBackCount() const {
   return callBacks_.size();
 }
 
-bool YRKTradeDataRequest::isRspDataWWith10000ErrorMessage(const std::string& text) {
+bool YRKTradeDataRequest::isRspDataWWith10000ErrorMessage(const std::string& text, const char* notification) {
   if (text.empty()) return false;
   if (text.find("10000") == std::string::npos && text.find("20000") == std::string::npos &&
       text.find("20001") == std::string::npos)
     return false;
-  fnd::NotificationCenter::defaultCenter().post(kProcessDprotocolErrorMessage);
+  fnd::NotificationCenter::defaultCenter().post(notification);
   return true;
 }
 
@@ -271,14 +271,23 @@ void YRKTradeDataRequest::vcMsgCenterProcess(const fnd::Notification& notificati
       case DLResponseFlagSuccess: {
         const fnd::Value meta = rsp[kRspMetaData];
         if (auto reply = meta.objectAs<YRKTradeResponseDataBase>()) {
-          if (reply->error21008() && isRspDataWWith10000ErrorMessage(*reply->error21008())) break;
+          if (reply->error21008() && isRspDataWWith10000ErrorMessage(*reply->error21008(), sessionErrorNotification()))
+            break;
           if (reply->isSuccess()) {
             succeeded = meta;
           } else if (reply->errorMessage()) {
             error = *reply->errorMessage();
           }
         } else if (auto d = meta.objectAs<TRDPackageDataDProtocol>()) {
-          if (!(d->errorMessage && isRspDataWWith10000ErrorMessage(*d->errorMessage))) succeeded = meta;
+          if (!(d->errorMessage && isRspDataWWith10000ErrorMessage(*d->errorMessage, sessionErrorNotification())))
+            succeeded = meta;
+        } else if (auto e = meta.objectAs<TRDPackageDataEProtocol>()) {
+          // The certificate and handshake replies likewise (the account-analysis station's start).
+          if (!(e->errorMessage && isRspDataWWith10000ErrorMessage(*e->errorMessage, sessionErrorNotification())))
+            succeeded = meta;
+        } else if (auto zero = meta.objectAs<TRDPackageData0Protocol>()) {
+          if (!(zero->errorMessage && isRspDataWWith10000ErrorMessage(*zero->errorMessage, sessionErrorNotification())))
+            succeeded = meta;
         }
         break;
       }
@@ -482,6 +491,15 @@ void WTAccountAnalysisDataRequest::sendTradeRequest(const fnd::Value& request, Y
   }
   YRKTradeDataRequest::sendTradeRequest(request, std::move(completion), std::move(success), std::move(failure));
 }
+
+WTAccountAnalysisHttpRequest::WTAccountAnalysisHttpRequest() : httpRequest_(std::make_shared<YRKTradeHttpRequest>()) {}
+
+void WTAccountAnalysisHttpRequest::sendTradeRequest(const fnd::Value& request, YRKRequestCompletion completion,
+                                                    YRKRequestSuccess success, YRKRequestFailure failure) {
+  httpRequest_->sendTradeRequest(request, std::move(completion), std::move(success), std::move(failure));
+}
+
+size_t WTAccountAnalysisHttpRequest::httpCallBackCount() const { return httpRequest_->httpCallBackCount(); }
 
 namespace yrk_trade_data_request {
 

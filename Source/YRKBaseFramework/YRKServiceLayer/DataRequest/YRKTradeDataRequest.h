@@ -8,7 +8,8 @@
 // 1 the reply: a trade reply of odd type succeeds, of even type fails with its 21009 text (no
 // failure call without one), a D reply succeeds (its result says verified or not); 2 "请求超时";
 // 3 "网络中断"; 4 "CRC校验失败". A reply whose error text carries the session codes 10000, 20000 or
-// 20001 posts "processDprotocolErrorMessage" instead of success or failure.
+// 20001 posts "processDprotocolErrorMessage" instead of success or failure (the account-analysis
+// sender posts "processEOr0protocolErrorMessage": the station's session is not the trade login's).
 //
 // Holding back: a request with "bDelayRequest" waits while the trade connection is not up, and
 // goes out on "DLDataManagementDidConnectToTradeServer". One request waits at most.
@@ -42,6 +43,8 @@ class DLHttpRequestQueue;
 using YRKTradeDataRequestItem = YRKDataRequestItem;
 
 inline constexpr char kProcessDprotocolErrorMessage[] = "processDprotocolErrorMessage";
+// The account-analysis station ended its session (its requests' answers, not the trade login's).
+inline constexpr char kProcessEOr0protocolErrorMessage[] = "processEOr0protocolErrorMessage";
 
 class YRKTradeDataRequest : public fnd::Object {
   FND_CLASS(YRKTradeDataRequest)
@@ -70,8 +73,9 @@ class YRKTradeDataRequest : public fnd::Object {
   void postMsgDicToMsgCenter(const fnd::Value& msg);
   void saveCompletion(YRKRequestCompletion completion, YRKRequestSuccess success, YRKRequestFailure failure,
                       const std::string& funcId);
-  // True (and "processDprotocolErrorMessage" posted) for a text holding 10000, 20000 or 20001.
-  static bool isRspDataWWith10000ErrorMessage(const std::string& text);
+  // True (and `notification` posted) for a text holding 10000, 20000 or 20001.
+  static bool isRspDataWWith10000ErrorMessage(const std::string& text,
+                                              const char* notification = kProcessDprotocolErrorMessage);
   // The answer path.
   void vcMsgCenterProcess(const fnd::Notification& notification);
   // Sends the held-back request.
@@ -88,6 +92,8 @@ class YRKTradeDataRequest : public fnd::Object {
  protected:
   virtual std::string dataSource() const;
   virtual std::string connectionNotification() const;
+  // Posted for an answer that reports a session error of this sender's connection.
+  virtual const char* sessionErrorNotification() const { return kProcessDprotocolErrorMessage; }
   // The connection this sender's requests go to.
   virtual YRKTradeDataManagement& tradeDataManagement() const;
   // Whether a C request may go out (a trade account is logged in).
@@ -166,8 +172,25 @@ class WTAccountAnalysisDataRequest : public YRKTradeDataRequest {
  protected:
   std::string dataSource() const override;
   std::string connectionNotification() const override;
+  const char* sessionErrorNotification() const override { return kProcessEOr0protocolErrorMessage; }
   YRKTradeDataManagement& tradeDataManagement() const override;
   bool isLoggedIn() const override;
+};
+
+// WTAccountAnalysisHttpRequest: the account-analysis sender's callback contract over plain HTTP,
+// with the request dictionary, answers and time-out of YRKTradeHttpRequest (its own HTTP client
+// and callbacks).
+class WTAccountAnalysisHttpRequest : public WTAccountAnalysisDataRequest {
+  FND_CLASS(WTAccountAnalysisHttpRequest)
+
+ public:
+  WTAccountAnalysisHttpRequest();
+  void sendTradeRequest(const fnd::Value& request, YRKRequestCompletion completion, YRKRequestSuccess success,
+                        YRKRequestFailure failure) override;
+  size_t httpCallBackCount() const;
+
+ private:
+  std::shared_ptr<YRKTradeHttpRequest> httpRequest_;
 };
 
 }  // namespace yrk

@@ -267,6 +267,23 @@ TEST_F(TradeHttpRequestTest, AnswersByOutcome) {
   EXPECT_EQ(received.at(3).stringFor("method"), "GET");
 }
 
+// The account-analysis pages' HTTP sender keeps the same contract.
+TEST_F(TradeHttpRequestTest, TheAccountAnalysisHttpSenderAnswersAlike) {
+  auto analysis = YRKTradeDataRequest::create<WTAccountAnalysisHttpRequest>();
+  const std::pair<int, const char*> cases[] = {{1, "/ok"}, {0, "/busy"}};
+  const char* expected[] = {"completion; success TradeHttpReply", "completion; failure error HTTP 503"};
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(cases[i].second);
+    Calls calls;
+    analysis->sendTradeRequest(request(cases[i].first, cases[i].second), calls.completion(), calls.success(),
+                               calls.failure());
+    ASSERT_TRUE(calls.calls.waitForCount(2));
+    EXPECT_EQ(calls.joined(), expected[i]);
+  }
+  EXPECT_EQ(received.items().size(), 2u) << "over HTTP, not the station's socket";
+  EXPECT_EQ(analysis->httpCallBackCount(), 0u);
+}
+
 // A Content-Type among the caller's header fields is the request's only one (the trading
 // platform's requests name theirs).
 TEST_F(TradeHttpRequestTest, TheCallersContentTypeIsTheOnlyOne) {

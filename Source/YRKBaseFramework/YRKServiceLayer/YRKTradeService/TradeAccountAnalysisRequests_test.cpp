@@ -26,6 +26,8 @@ struct HookLog {
   std::vector<double> indicators;
   int roots = 0;
   bool menuVisible = true;
+  bool indicatorUp = false;
+  std::string indicatorText;
 };
 
 class TradeAccountAnalysisTest : public ::testing::Test {
@@ -41,7 +43,13 @@ class TradeAccountAnalysisTest : public ::testing::Test {
     h.openRoot = [this] { ++log->roots; };
     h.openAgreement = [this](const std::string& text) { log->agreements.push_back(text); };
     h.showAlert = [this](const std::string& text) { log->alerts.push_back(text); };
-    h.showIndicator = [this](double seconds) { log->indicators.push_back(seconds); };
+    h.showIndicator = [this](double seconds, bool, const std::string& text) {
+      log->indicators.push_back(seconds);
+      log->indicatorText = text;
+      log->indicatorUp = log->menuVisible;
+      return log->menuVisible;
+    };
+    h.hideIndicator = [this](bool) { log->indicatorUp = false; };
     WTAccountAnalysisDataManagement::setHooks(std::move(h));
   }
   void TearDown() override {
@@ -60,6 +68,12 @@ class TradeAccountAnalysisTest : public ::testing::Test {
     account->setTradeAccount("880001");
     account->setDepartmentCode("0101");
     road->data->setTradeAccountInfo(account);
+  }
+  // Lets `seconds` pass on the virtual clock, the main queue's work done at every step.
+  void pass(double seconds) {
+    const int steps = static_cast<int>(seconds / 0.25 + 0.5);
+    int step = 0;
+    road->advanceUntil([&] { return step++ >= steps && fnd::DispatchQueue::allIdle(); }, 0.25, 60);
   }
   size_t packagesOfType(int type) {
     size_t n = 0;
@@ -248,6 +262,56 @@ TEST_F(TradeAccountAnalysisTest, DispatchConfigurationsAndFallbacks) {
   down.stop();
 }
 
+TEST_F(TradeAccountAnalysisTest, TheIndicatorTimeOutEndsAMenusWaitOnlyWhenItWasShown) {
+  struct Case {
+    const char* what;
+    bool overTradePage;
+    bool hiddenFirst;
+    bool stillWaiting;
+  };
+  const Case cases[] = {{"shown and never hidden", true, false, false},
+                        {"not shown over another page", false, false, true},
+                        {"hidden before its time-out", true, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    log->menuVisible = c.overTradePage;
+    station().setIsNeedJump(true);
+    station().showHUDView(true);
+    EXPECT_EQ(log->indicatorText, "正在加载...");
+    if (c.hiddenFirst) station().hidHUDView(true);
+    pass(7.5);
+    EXPECT_EQ(station().isNeedJump(), c.stillWaiting);
+    EXPECT_FALSE(log->indicatorUp);
+  }
+  // A new show starts its own time-out: the earlier one does not take it down.
+  log->menuVisible = true;
+  station().showHUDViewWithtimeOutVal(7, true);
+  pass(5);
+  station().showHUDViewWithtimeOutVal(7, true);
+  pass(5);
+  EXPECT_TRUE(log->indicatorUp);
+  pass(3);
+  EXPECT_FALSE(log->indicatorUp);
+}
+
+TEST_F(TradeAccountAnalysisTest, ALogoutEndsTheStationLookupUnderWay) {
+  logIn();
+  DispatchServer silent;
+  ASSERT_TRUE(silent.start());
+  silent.setFault(DispatchServer::Fault::Silent);
+  const std::string piece = "127.0.0.1:" + std::to_string(silent.port());
+  dispatchUrl = piece + "," + piece;
+  station().createSecureConnection();
+  ASSERT_TRUE(road->advanceUntil([&] { return silent.requests().size() == 1; }));
+  station().loginOutTradeAccountAnalysis();
+  EXPECT_TRUE(station().serversArray().empty());
+  // Past the 15 s after which an unanswered URL would be given up for the next.
+  pass(20);
+  EXPECT_EQ(silent.requests().size(), 1u);
+  silent.setFault(DispatchServer::Fault::None);
+  silent.stop();
+}
+
 TEST_F(TradeAccountAnalysisTest, ErrorRepliesToEOrZeroAreFailuresNeverASessionWithoutAKey) {
   logIn();
   const fnd::Value servers = fnd::Value::array({road->gateway.analysisServerEntry()});
@@ -300,6 +364,30 @@ TEST_F(TradeAccountAnalysisTest, RequestsRefusedHeldOrDisplacedGetAFailureAnswer
   station().initTradeNewStationServerList(fnd::Value::array({road->gateway.analysisServerEntry()}), 7);
   EXPECT_TRUE(road->advanceUntil([&] { return *secondDone; }));
   EXPECT_EQ(packagesOfType(14), 1u);
+}
+
+// The station ending its own session is no end of the ordinary trade session: the trade root
+// page drops the trade login on the latter.
+TEST_F(TradeAccountAnalysisTest, AStationSessionErrorIsSwallowedAndNamedAsTheStations) {
+  logIn();
+  station().startSession(fnd::Value::array({road->gateway.analysisServerEntry()}));
+  ASSERT_TRUE(road->advanceUntil([&] { return station().loginStatus() == 2; }));
+  auto heard = std::make_shared<std::vector<std::string>>();
+  auto observer = std::make_shared<fnd::Object>();
+  for (const char* name : {"processEOr0protocolErrorMessage", kProcessDprotocolErrorMessage})
+    fnd::NotificationCenter::defaultCenter().addObserver(observer, name, nullptr, [heard, name](const fnd::Notification&) {
+      heard->push_back(name);
+    });
+  auto sender = YRKTradeDataRequest::create<WTAccountAnalysisDataRequest>();
+  road->gateway.station().setSessionError("20001");
+  TradeOutcome outcome = road->send(WTAccountAnalysisDataInterface::makeRequestAlignmentState(), sender);
+  road->gateway.station().setSessionError("");
+  fnd::NotificationCenter::defaultCenter().removeObserver(observer.get());
+  EXPECT_TRUE(outcome.completed);
+  EXPECT_EQ(outcome.kind, "") << "neither success nor failure";
+  EXPECT_EQ(*heard, std::vector<std::string>{"processEOr0protocolErrorMessage"});
+  // A certificate reply reaches its sender's success like any reply that went well.
+  EXPECT_EQ(road->send(YRKTradeBaseInterface::makeRequestEProtocol("云澄测试"), sender).kind, "success");
 }
 
 TEST_F(TradeAccountAnalysisTest, ReloginKeepsTheServerOnlyWhenAskedAndUp) {

@@ -112,8 +112,7 @@ void WTAccountAnalysisDataManagement::sendHandshakeStep(fnd::Value request, cons
       [weak, failure, shown, next](const fnd::Value& record) {
         auto self = weak.lock();
         if (!self) return;
-        if (shown)
-          if (auto hide = hooks().hideIndicator) hide();
+        if (shown) self->hidHUDView(true);
         // A reply that reports an error (even request type) fails: no session key came with it.
         auto reply = handshakeReply<Reply>(record);
         if (reply && reply->requestType % 2 == 1 && next(*self)) return;
@@ -141,7 +140,7 @@ void WTAccountAnalysisDataManagement::sendHandshake() {
                                                self.handshakeSucceeded();
                                                return true;
                                              });
-  if (auto show = hooks().showIndicator) show(kResponseTimeOut);
+  showHUDView(true);
 }
 
 void WTAccountAnalysisDataManagement::handshakeSucceeded() {
@@ -164,10 +163,19 @@ void WTAccountAnalysisDataManagement::handshakeSucceeded() {
 void WTAccountAnalysisDataManagement::loginOutTradeAccountAnalysis() {
   loginOutTrade();
   cleanVerifyData();
-  std::lock_guard<std::mutex> lock(stateMutex_);
-  isHadSignAgreement_ = false;
-  isNeedJump_ = false;
-  stationAddress_ = fnd::Value();
+  std::shared_ptr<YRKAccountAnalysisManageServerModule> lookup;
+  {
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    isHadSignAgreement_ = false;
+    isNeedJump_ = false;
+    stationAddress_ = fnd::Value();
+    // A station lookup still under way belonged to the login that ended: its answer would
+    // connect the station again for nobody, and its URLs are the old broker's.
+    ++retryGeneration_;
+    serversArray_.clear();
+    lookup = scheduleModule_;
+  }
+  if (lookup) lookup->cleanRequestData();
 }
 
 void WTAccountAnalysisDataManagement::loginOutTradeBackgroundAction() {
@@ -293,7 +301,7 @@ void WTAccountAnalysisDataManagement::createSecureConnection() {
   }
   if (items.count() > 0) {
     const int64_t seconds = requestSecurityServerDataByName(items);
-    if (h.showIndicator) h.showIndicator(static_cast<double>(seconds));
+    showHUDViewWithtimeOutVal(static_cast<double>(seconds), true);
     return;
   }
   if (h.showAlert) h.showAlert("服务端下发参数有误....");
@@ -370,9 +378,8 @@ void WTAccountAnalysisDataManagement::manageServerModuleGetTradeServerInfo(const
     // lookup would count them in its wait and might ask them first).
     if (found) serversArray_.clear();
   }
-  const Hooks h = hooks();
   if (found) {
-    if (h.hideIndicator) h.hideIndicator();
+    hidHUDView(true);
     fnd::Value servers = fnd::Value::array();
     for (const fnd::Value& entry : list.items())
       servers.append(fnd::Value::dictionary({{"host", entry.stringFor("host")}, {"port", entry["port"].intValue() & 0xFFFF}}));
@@ -380,7 +387,7 @@ void WTAccountAnalysisDataManagement::manageServerModuleGetTradeServerInfo(const
     createSecureConnection();
     return;
   }
-  if (h.showIndicator) h.showIndicator(kResponseTimeOut);
+  showHUDView(true);
   requestServerFromArray();
 }
 
@@ -390,6 +397,49 @@ void WTAccountAnalysisDataManagement::manageServerModuleRequestServerDataAgain()
     ++retryGeneration_;
   }
   requestServerFromArray();
+}
+
+// ---- the indicator ----
+
+void WTAccountAnalysisDataManagement::showHUDView(bool animated) { showHUDViewWithtimeOutVal(kResponseTimeOut, animated); }
+
+void WTAccountAnalysisDataManagement::showHUDViewWithtimeOutVal(double seconds, bool animated) {
+  showHUDViewWithtimeOutVal(seconds, animated, kLoadingText);
+}
+
+void WTAccountAnalysisDataManagement::showHUDViewWithtimeOutVal(double seconds, bool animated,
+                                                                const std::string& labelText) {
+  const Hooks h = hooks();
+  const bool shown = h.showIndicator && h.showIndicator(seconds, animated, labelText);
+  uint64_t generation = 0;
+  {
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    generation = ++hudGeneration_;
+  }
+  if (!shown) return;
+  std::weak_ptr<WTAccountAnalysisDataManagement> weak = sharedAs<WTAccountAnalysisDataManagement>();
+  fnd::DispatchQueue::mainQueue().after(seconds, [weak, generation] {
+    auto self = weak.lock();
+    if (!self) return;
+    {
+      std::lock_guard<std::mutex> lock(self->stateMutex_);
+      if (self->hudGeneration_ != generation) return;
+    }
+    self->showDefaultTimeoutHudAtView(true);
+  });
+}
+
+void WTAccountAnalysisDataManagement::hidHUDView(bool animated) {
+  {
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    ++hudGeneration_;
+  }
+  if (auto hide = hooks().hideIndicator) hide(animated);
+}
+
+void WTAccountAnalysisDataManagement::showDefaultTimeoutHudAtView(bool shown) {
+  setIsNeedJump(false);
+  if (shown) hidHUDView(true);
 }
 
 // ---- opening the analysis ----
@@ -406,8 +456,8 @@ void WTAccountAnalysisDataManagement::sendSigningStatusQuery() {
   std::weak_ptr<WTAccountAnalysisDataManagement> weak = sharedAs<WTAccountAnalysisDataManagement>();
   sender()->sendTradeRequest(
       WTAccountAnalysisDataInterface::makeRequestQuerySigningStatus(),
-      [](const fnd::Value&) {
-        if (auto hide = hooks().hideIndicator) hide();
+      [weak](const fnd::Value&) {
+        if (auto self = weak.lock()) self->hidHUDView(true);
       },
       [weak](const fnd::Value& reply) {
         auto self = weak.lock();
@@ -424,7 +474,7 @@ void WTAccountAnalysisDataManagement::sendSigningStatusQuery() {
         }
       },
       [](const fnd::Value&) { CMLOG(CMLogLevelInfo, "makeRequestQuerySigningStatus发送失败"); });
-  if (auto show = hooks().showIndicator) show(kResponseTimeOut);
+  showHUDView(true);
 }
 
 void WTAccountAnalysisDataManagement::autoLogin(bool keepServer) {

@@ -64,13 +64,27 @@ class WTAccountAnalysisDataManagement : public YRKTradeDataManagement {
     std::function<void(const std::string&)> openAgreement;  // push the agreement page with its text
     std::function<void()> reloadVisiblePage;             // an account-analysis page is visible: reload
     std::function<void(const std::string&)> showAlert;   // "提示信息" with the text and "确定"
-    std::function<void(double)> showIndicator;           // "正在加载..." for so many seconds
-    std::function<void()> hideIndicator;
+    // Puts the connection's indicator (the text; animated or not) over the visible page when that
+    // is a trade page, taking it off the page it was on; false when nothing was shown.
+    std::function<bool(double seconds, bool animated, const std::string& text)> showIndicator;
+    std::function<void(bool animated)> hideIndicator;   // takes the indicator off its page
   };
   static void setHooks(Hooks hooks);
   static Hooks hooks();
 
   static constexpr double kDispatchRetrySeconds = 15.0;
+  static constexpr const char* kLoadingText = "正在加载...";
+
+  // The connection's own indicator, shown only over a trade page. Its time-out ends the wait that
+  // a menu's request to open the analysis had (isNeedJump) and takes the indicator down; it
+  // shows no message and is no time-out of the ordinary trade session. A hide or a new show
+  // cancels the time-out armed before.
+  void showHUDView(bool animated);  // 7 s
+  void showHUDViewWithtimeOutVal(double seconds, bool animated);
+  void showHUDViewWithtimeOutVal(double seconds, bool animated, const std::string& labelText);
+  void hidHUDView(bool animated);
+  // The time-out: isNeedJump NO and, when the indicator was shown, the indicator hidden.
+  void showDefaultTimeoutHudAtView(bool shown);
 
   void createSecureConnection();
   void doOtherWhenSecureConnectionSuccess();
@@ -130,6 +144,7 @@ class WTAccountAnalysisDataManagement : public YRKTradeDataManagement {
   std::vector<std::string> serversArray_;
   fnd::Value stationAddress_;
   uint64_t retryGeneration_ = 0;
+  uint64_t hudGeneration_ = 0;
   bool isNeedJump_ = false;
   bool isHadSignAgreement_ = false;
   std::optional<std::string> lastErrorMessage_;

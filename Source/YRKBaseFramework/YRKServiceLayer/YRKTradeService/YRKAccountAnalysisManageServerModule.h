@@ -27,6 +27,10 @@ class YRKAccountAnalysisManageServerModule : public YRKManageServerModule {
                                                          int8_t paymentUserFlag, int8_t operatorsFlag,
                                                          const std::vector<int32_t>& svrlist);
 
+  // Handles the bytes of a dispatch answer: fewer than 6 ask the delegate to try again, else
+  // the station servers go to it (parsed on the global high-priority queue).
+  void parserMRDPackageData10000(const fnd::Bytes& data) { parserMRDPackageData1000(data); }
+
   std::string qsName() const;
   void setQsName(const std::string& v);
   std::string str1005() const;

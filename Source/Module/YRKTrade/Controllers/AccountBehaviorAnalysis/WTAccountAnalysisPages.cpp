@@ -10,6 +10,7 @@
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/Reachability.h"
 #include "Graphics/Context.h"
+#include "Graphics/Font.h"
 #include "Graphics/TextLayout.h"
 #include "TradeArtwork.h"
 #include "UIKit/Animation.h"
@@ -81,6 +82,12 @@ std::shared_ptr<T> makePage() {
 std::string today() { return WTDataHelper::getDateSinceToday(0); }
 
 // The "url" of the entry the menu was opened from (the menu's copy of the same configuration).
+// The account-analysis connection's indicator while it is up (its page holds it).
+std::weak_ptr<ui::ProgressHUD>& stationIndicator() {
+  static std::weak_ptr<ui::ProgressHUD> indicator;
+  return indicator;
+}
+
 std::string& menuDispatchUrl() {
   static std::string url;
   return url;
@@ -1286,16 +1293,29 @@ void registerAccountAnalysisPages(fnd::ClassRegistry& registry) {
     auto alert = std::make_shared<ui::AlertView>("提示信息", text, nullptr, "确定");
     alert->show();
   };
-  hooks.showIndicator = [](double seconds) {
-    // Only over a trade page.
+  // The connection's indicator is its own, not the page's: the page's time-out would count
+  // against the ordinary trade session and change the page's own time-out. The connection
+  // times it out.
+  hooks.showIndicator = [](double, bool animated, const std::string& text) {
+    auto& indicator = waap::stationIndicator();
+    if (auto old = indicator.lock()) old->removeFromSuperview();
+    indicator.reset();
     auto page = std::dynamic_pointer_cast<WTViewBaseController>(YRKProjectContext::sharedInstance().currentVisibleViewControler());
-    if (!page) return;
-    UIViewController_HUD::setTimeOutVal(*page, seconds);
-    UIViewController_HUD::showHudWithAnimation(*page, true);
+    auto host = page ? page->view() : nullptr;
+    if (!host) return false;
+    auto hud = std::make_shared<ui::ProgressHUD>(host->bounds());
+    hud->setLabelText(text);
+    hud->panel()->setBackgroundColor(gfx::Color::fromWhite(0, UIViewController_HUD::kPanelOpacity));
+    hud->label()->setFont(gfx::Font::systemFont(UIViewController_HUD::kLabelFontSize));
+    host->addSubview(hud);
+    hud->show(animated);
+    indicator = hud;
+    return true;
   };
-  hooks.hideIndicator = [] {
-    auto page = std::dynamic_pointer_cast<WTViewBaseController>(YRKProjectContext::sharedInstance().currentVisibleViewControler());
-    if (page) UIViewController_HUD::hideHudWithAnimation(*page, true);
+  hooks.hideIndicator = [](bool animated) {
+    auto& indicator = waap::stationIndicator();
+    if (auto hud = indicator.lock(); hud && hud->superview()) hud->hide(animated);
+    indicator.reset();
   };
   WTAccountAnalysisDataManagement::setHooks(std::move(hooks));
 }

@@ -176,6 +176,25 @@ TEST_F(AccountAnalysisPagesTest, BackAfter1199And1201SecondsAway) {
   }
 }
 
+// The station's own indicator: its time-out ends the wait silently and is no time-out of the
+// ordinary trade session (two of those would count the trade login as lost).
+TEST_F(AccountAnalysisPagesTest, AStationDispatchThatNeverAnswersLeavesTheTradeLoginAlone) {
+  peers.dispatch().setFault(quillon::peers::DispatchServer::Fault::Silent);
+  auto& trade = data->yrkTradeDataManagement();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    ASSERT_TRUE(openFromMenu());
+    EXPECT_TRUE(busy());
+    EXPECT_TRUE(station().isNeedJump());
+    pass(15.5);
+    EXPECT_FALSE(busy()) << "gone at its time-out, without a message";
+    EXPECT_FALSE(station().isNeedJump());
+    EXPECT_EQ(trade.loginStatus(), 2);
+  }
+  EXPECT_EQ(trade.delayCount(), 0);
+  peers.dispatch().setFault(quillon::peers::DispatchServer::Fault::None);
+}
+
 TEST_F(AccountAnalysisPagesTest, Goldens) {
   ASSERT_TRUE(openFromMenu());
   ASSERT_TRUE(until([&] { return topAs<WTAccountAnalysisAgreementSignedController>() != nullptr; }, 30));

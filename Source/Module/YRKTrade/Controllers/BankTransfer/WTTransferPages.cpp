@@ -866,9 +866,9 @@ void WTTransferSearchController::layoutDateBar() {
   if (showsDates_) {
     const gfx::Color grey = gfx::Color::fromRGB(163, 163, 163);
     view()->addSubview(WTUIUtil::createLabelWithFrameTextTextColorFontTextAlignment(
-        {25, 50, 100, 10}, "起始时间", grey, gfx::Font::systemFont(12), gfx::TextAlignment::Left));
+        {25, 50, 100, 14}, "起始时间", grey, gfx::Font::systemFont(12), gfx::TextAlignment::Left));
     view()->addSubview(WTUIUtil::createLabelWithFrameTextTextColorFontTextAlignment(
-        {w - 125, 50, 100, 10}, "截止时间", grey, gfx::Font::systemFont(12), gfx::TextAlignment::Right));
+        {w - 125, 50, 100, 14}, "截止时间", grey, gfx::Font::systemFont(12), gfx::TextAlignment::Right));
     view()->addSubview(beginDate_);
     view()->addSubview(endDate_);
     beginButton_ = addDateButton(beginDate_->frame(), kBeginDate, "TransferBeginDateButton");

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Graphics/testing/ImageCompare.h"
+#include "TestSupport/SourcePath.h"
 #include "TradeGateway.h"
 #include "TradeTransferModel.h"
 #include "UIKit/Label.h"
@@ -16,6 +18,9 @@
 #include "WTMenuBases.h"
 #include "WTMenuViewController.h"
 #include "WTTransferPages.h"
+#include "UIKit/Render.h"
+#include "YRKUIThemeManger.h"
+#include "testing/TradeGoldenTestSupport.h"
 #include "Graphics/TextLayout.h"
 #include "testing/TradeMenuTestSupport.h"
 
@@ -314,6 +319,30 @@ TEST_F(TransferSearchTest, SwipesShowTheNeighbouringPagesAndStopAtTheEnds) {
     EXPECT_EQ(menu->topChoiceView()->currentIndex(), s.page);
   }
   EXPECT_TRUE(std::dynamic_pointer_cast<WTSecuritiesToBankController>(menu->shownPage()));
+}
+
+// The top brokers' grid with two transfers, in both themes.
+TEST_F(TransferSearchTest, GoldensOfTheTopBrokersGrid) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const ScopedThemeRestore keptTheme;
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
+  markTopBroker();
+  ASSERT_TRUE(logIn());
+  ASSERT_TRUE(transferIn("88"));
+  ASSERT_TRUE(transferIn("12.50"));
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    SCOPED_TRACE(themeName);
+    themes.changeThemeWithIndex(theme);
+    auto menu = openTransfers();
+    ASSERT_TRUE(menu) << topName();
+    auto page = openSearch(*menu);
+    ASSERT_TRUE(page && page->stockGridView());
+    ASSERT_TRUE(until([&] { return page->stockGridView()->responseData().count() == 2 && !busy(); }, 40));
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("TransferRecordsGrid_" + themeName + ".png"), 8, 0.01));
+    shell->nav->popToRootViewController(false);
+    pass(1);
+  }
 }
 
 }  // namespace WTTransferSearch_test

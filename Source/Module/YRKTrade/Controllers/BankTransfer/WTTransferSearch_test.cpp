@@ -17,6 +17,7 @@
 #include "WTGridView.h"
 #include "WTMenuBases.h"
 #include "WTMenuViewController.h"
+#include "WTMultiAccountPages.h"
 #include "WTTransferPages.h"
 #include "UIKit/Render.h"
 #include "YRKUIThemeManger.h"
@@ -319,6 +320,31 @@ TEST_F(TransferSearchTest, SwipesShowTheNeighbouringPagesAndStopAtTheEnds) {
     EXPECT_EQ(menu->topChoiceView()->currentIndex(), s.page);
   }
   EXPECT_TRUE(std::dynamic_pointer_cast<WTSecuritiesToBankController>(menu->shownPage()));
+}
+
+// An ordinary login's paged menu, made by name, has its "more" button beside a narrower bar; the
+// extension menu it opens lets go of the tapped row, which opens its page.
+TEST_F(TransferSearchTest, TheMoreButtonOpensTheExtensionMenuWhichLetsGoOfTheTappedRow) {
+  ASSERT_TRUE(logIn());
+  auto menu = std::dynamic_pointer_cast<WTTransferMenuController>(WTMenuBases::page("WTTransferMenuController"));
+  ASSERT_TRUE(menu);
+  show(menu);
+  ASSERT_TRUE(until([&] { return !busy(); }, 40));
+  pass(1);
+  ASSERT_TRUE(menu->detailBtn());
+  EXPECT_EQ(menu->detailBtn()->frame(), (gfx::Rect{345, 2, 30, 26}));
+  EXPECT_EQ(menu->topChoiceView()->frame(), (gfx::Rect{0, 0, 345, 30}));
+  ASSERT_TRUE(driver.tap(*menu->detailBtn()));
+  pass(1);
+  auto extension = topAs<WTTransferExtensionMenuController>();
+  ASSERT_TRUE(extension) << topName();
+  auto row = ui::test::find(*extension->menuTableView(), ui::test::Query::withText("当日内转流水"));
+  ASSERT_TRUE(row && driver.tap(*row));
+  pass(1);
+  auto list = topAs<WTBankAndSercurityListController>();
+  ASSERT_TRUE(list) << topName();
+  EXPECT_EQ(list->listType(), 1);
+  EXPECT_FALSE(extension->menuTableView()->indexPathForSelectedRow());
 }
 
 // The top brokers' grid with two transfers, in both themes.

@@ -184,6 +184,15 @@ TEST_F(TransferSearchTest, TheFramesFollowTheDateFlagAndTheChannel) {
     }
   }
   data->setYunLoginType(0);
+  // Without a rectangle from the menu the page is laid out as high as the screen: its list still
+  // ends above the status and navigation bars' height.
+  {
+    auto alone = std::dynamic_pointer_cast<WTTransferSearchController>(WTMenuBases::page("WTTransferSearchController"));
+    ASSERT_TRUE(alone);
+    ASSERT_EQ(alone->view()->bounds().height(), 667);
+    ASSERT_TRUE(alone->listView());
+    EXPECT_EQ(alone->listView()->frame(), (gfx::Rect{0, 135, 375, 667 - 20 - 44 - 135}));
+  }
 
   // Without the date row the records of today are asked, today as both dates.
   trade().tradeLoginInfo()->update([](TradeLoginInfo::Fields& f) { f.str1403 = "0"; });

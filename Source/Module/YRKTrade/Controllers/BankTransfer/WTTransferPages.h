@@ -42,7 +42,9 @@
 // broker nor 恒泰证券) gets the trade grid of header "11125" in the list's place: its records and
 // total count, a row tapped shows its columns in the trade alert, and without a bank code it says
 // "未获取到银行名称，不能查询" (the list says "未获取到银行名称，不能转账"). The HTTP channels always
-// use the list. Every page asks the bank information through one call (WTTransferBankInfo).
+// use the list. The records reach the page's bottom (the menu's rectangle; a page laid out as
+// high as the screen ends them 64 points higher, above the status and navigation bars).
+// Every page asks the bank information through one call (WTTransferBankInfo).
 //
 // Passwords: digits, 1 to 16, never logged. The open platform's go out AES-256 encrypted under the
 // login's key, over the platform's HTTPS address only; the gateway's through the password-encoding

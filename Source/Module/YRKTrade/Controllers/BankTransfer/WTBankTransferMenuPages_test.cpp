@@ -34,10 +34,17 @@ class BankTransferMenuTest : public TradeMenuTest {
     show(menu);
     return menu;
   }
+  // The view showing `text` under `root` tapped.
+  bool tapTextIn(ui::View& root, const std::string& text) {
+    auto view = ui::test::find(root, ui::test::Query::withText(text));
+    if (!view || !driver.tap(*view)) return false;
+    pass(1);
+    return true;
+  }
+  // The menu's row `row` tapped: the page it pushed.
   template <class Page>
   std::shared_ptr<Page> openRow(WTBankTransferMenuController& menu, int32_t row) {
-    menu.didClickMenuAtRow(row);
-    pass(1);
+    if (!tapTextIn(*menu.menuTableView(), menu.titleAt(row))) return nullptr;
     return topAs<Page>();
   }
   bool banksListed(WTBankBaseController& page) {
@@ -70,8 +77,8 @@ TEST_F(BankTransferMenuTest, TheCommonAndMoreMenusOpenThePlainMenuWhoseRowsOpenT
   pass(1);
   ASSERT_TRUE(topAs<WTBankTransferMenuController>()) << topName();
   auto more = showNew<WTMoreMenuController>();
-  more->didClickMenuAtRow(0);
   pass(1);
+  ASSERT_TRUE(tapTextIn(*more->view(), "银证转账"));
   auto menu = topAs<WTBankTransferMenuController>();
   ASSERT_TRUE(menu) << topName();
   EXPECT_EQ(menu->title(), "银证转账");
@@ -83,8 +90,7 @@ TEST_F(BankTransferMenuTest, TheCommonAndMoreMenusOpenThePlainMenuWhoseRowsOpenT
   };
   for (const Row& r : {Row{0, "WTBankTransferController", "银行转证券"}, Row{1, "WTBankTransferController", "证券转银行"},
                        Row{2, "WTTransferQueryController", "转账查询"}, Row{3, "WTBankBalanceController", "银行余额"}}) {
-    menu->didClickMenuAtRow(r.row);
-    pass(1);
+    ASSERT_TRUE(tapTextIn(*menu->menuTableView(), r.title));
     ASSERT_TRUE(YRKTradePages::isPage(*top(), r.page)) << r.title << " opened " << topName();
     EXPECT_EQ(top()->title(), r.title);
     if (auto transfer = topAs<WTBankTransferController>()) { EXPECT_EQ(transfer->viewType(), r.row); }

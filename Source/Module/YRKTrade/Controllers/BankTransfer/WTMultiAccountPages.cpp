@@ -50,6 +50,7 @@ void WTTransferExtensionMenuController::loadUIData() {
 }
 
 void WTTransferExtensionMenuController::didClickMenuAtRow(int32_t row) {
+  if (menuTableView()) menuTableView()->deselectRowAtIndexPath(ui::IndexPath::forRow(row, 0), true);
   const std::string title = titleAt(row);
   auto list = [](const char* className, int32_t type) {
     auto page = WTMenuBases::page(className);

@@ -6,6 +6,7 @@
 // disclosure mark): "资金账号明细" (WTBankAndSercurityListController, list type 0), "资金归集"
 // (WTYZZZMoneyCollectionController), "资金内转" (WTYZZZMoneyInternalTransferController), "当日内转流水"
 // (WTBankAndSercurityListController, 1), "历史内转流水" (WTBankAndSercurityDateListController, 0).
+// A tapped row lets go of its selection (animated) before its page is pushed.
 //
 // WTCapitalAccountsFormPage, the twins' common part (on the transfer page base): every appearance
 // forgets the choices, reads the login's capital-password flag (1563: "1" the password field is

@@ -28,6 +28,7 @@
 #include "YRKJZYHTTPDataInterface.h"
 #include "YRKJZYHTTPDataParse.h"
 #include "YRKPageRegistration.h"
+#include "YRKProjectContext+TradeRedirectFunc.h"
 #include "YRKTradeDataManagement.h"
 #include "YRKTradeDataRequest.h"
 #include "YRKTradeResponseDataBase.h"
@@ -38,6 +39,7 @@ namespace wt_transfer_pages {
 
 namespace HUD = UIViewController_HUD;
 namespace M = TradeTransferModel;
+namespace Trade = YRKProjectContext_TradeRedirectFunc;
 
 DLDataManagement& data() { return DLDataManagement::sharedDLDataManagement(); }
 int32_t channel() { return data().YunLoginType(); }
@@ -813,15 +815,25 @@ void WTTransferSearchController::loadUIData() {
   // The date base lays out the header (layoutDateBar) and its picker.
   WTDateBaseController::loadUIData();
   const double w = view()->bounds().width();
-  const double listTop = wtp::channel() == 2 ? 30 : showsDates_ ? 135 : 90;
-  const double height = view()->bounds().height();
-  listView_ = WTPositionListView::create({0, listTop, w, height - listTop});
-  listView_->setIdentifier("TransferRecords");
-  listView_->setHeaderViewClass([](const gfx::Rect& f) -> std::shared_ptr<WTPositionHeaderView> {
-    return WTPositionHeaderView::make<BankTransferHeadView>(f);
-  });
-  listView_->setAccordionCellClass<BankTransferCellView>();
-  view()->insertSubviewAtIndex(listView_, 0);
+  const int32_t channel = wtp::channel();
+  const double listTop = channel == 2 ? 30 : showsDates_ ? 135 : 90;
+  double height = view()->bounds().height();
+  // A page as high as the screen still has the status and navigation bars above it.
+  if (height == ui::Screen::main().bounds().height()) height -= WTMenuBases::statusBarHeight() + 44;
+  const gfx::Rect listFrame{0, listTop, w, height - listTop};
+  usesGrid_ = channel != 1 && channel != 2 && wtp::Trade::isTradeLoginWithTOP10Account() &&
+              !wtp::Trade::isTradeLoginWithQVAccount() && !wtp::Trade::isTradeLoginWithHTAccount();
+  if (usesGrid_) {
+    view()->insertSubviewAtIndex(makeGrid(listFrame, kGridHeaderKey, "TransferRecordsGrid"), 0);
+  } else {
+    listView_ = WTPositionListView::create(listFrame);
+    listView_->setIdentifier("TransferRecords");
+    listView_->setHeaderViewClass([](const gfx::Rect& f) -> std::shared_ptr<WTPositionHeaderView> {
+      return WTPositionHeaderView::make<BankTransferHeadView>(f);
+    });
+    listView_->setAccordionCellClass<BankTransferCellView>();
+    view()->insertSubviewAtIndex(listView_, 0);
+  }
   if (bankBox_) view()->addSubview(bankBox_);
   if (datePicker()) view()->bringSubviewToFront(datePicker().get());
 }
@@ -854,9 +866,9 @@ void WTTransferSearchController::layoutDateBar() {
   if (showsDates_) {
     const gfx::Color grey = gfx::Color::fromRGB(163, 163, 163);
     view()->addSubview(WTUIUtil::createLabelWithFrameTextTextColorFontTextAlignment(
-        {25, 45, 100, 15}, "起始时间", grey, gfx::Font::systemFont(12), gfx::TextAlignment::Left));
+        {25, 50, 100, 14}, "起始时间", grey, gfx::Font::systemFont(12), gfx::TextAlignment::Left));
     view()->addSubview(WTUIUtil::createLabelWithFrameTextTextColorFontTextAlignment(
-        {w - 125, 45, 100, 15}, "截止时间", grey, gfx::Font::systemFont(12), gfx::TextAlignment::Right));
+        {w - 125, 50, 100, 14}, "截止时间", grey, gfx::Font::systemFont(12), gfx::TextAlignment::Right));
     view()->addSubview(beginDate_);
     view()->addSubview(endDate_);
     beginButton_ = addDateButton(beginDate_->frame(), kBeginDate, "TransferBeginDateButton");
@@ -961,13 +973,18 @@ void WTTransferSearchController::requestPageData(const std::string& currency, co
     return;
   }
   if (bankCode.empty()) {
-    showAlertMessage("未获取到银行名称，不能转账");
+    showAlertMessage(usesGrid_ ? "未获取到银行名称，不能查询" : "未获取到银行名称，不能转账");
     return;
   }
   const int c = static_cast<int>(std::strtol(currency.c_str(), nullptr, 10));
   TradeRequestHelper(tradeDataRequest())
       .requestRows(*this, TradeTransferModel::recordsRequest(bankCode, 0, 0, getBeginDate(), getEndDate(), c),
-                   TradeProgress::Shown, [fill](const TradeRows& rows) { fill(rows.records); });
+                   TradeProgress::Shown,
+                   usesGrid_ ? showRows() : TradeRequestHelper::RowsHandler([fill](const TradeRows& rows) { fill(rows.records); }));
+}
+
+void WTTransferSearchController::gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t) {
+  showAlertMessage(grid.getShowMessage());
 }
 
 void WTTransferSearchController::queryData() { requestPageData(currencyType_, bankCode_); }

@@ -38,7 +38,13 @@
 // WTTransferSearchController "查询" (on the dated-list base WTDateBaseController, whose picker and
 // range check it uses): the bank box, the dates (today to today, picked; shown when the login's
 // 1403 is not 0) and "查  询"; the records (BankTransferHeadView / BankTransferCellView: type,
-// amount, status). Every page asks the bank information through one call (WTTransferBankInfo).
+// amount, status). On the trade protocol a login with a listed top broker (neither the affiliated
+// broker nor 恒泰证券) gets the trade grid of header "11125" in the list's place: its records and
+// total count, a row tapped shows its columns in the trade alert, and without a bank code it says
+// "未获取到银行名称，不能查询" (the list says "未获取到银行名称，不能转账"). The HTTP channels always
+// use the list. The records reach the page's bottom (the menu's rectangle; a page laid out as
+// high as the screen ends them 64 points higher, above the status and navigation bars).
+// Every page asks the bank information through one call (WTTransferBankInfo).
 //
 // Passwords: digits, 1 to 16, never logged. The open platform's go out AES-256 encrypted under the
 // login's key, over the platform's HTTPS address only; the gateway's through the password-encoding
@@ -313,6 +319,8 @@ class WTTransferSearchController : public WTDateBaseController,
   // The grid's paging asks the records again (the trade protocol's 11124 here asks every one).
   void requestPageDataNum(int32_t position, int32_t count) override;
   void comboxViewDidSelectRowAtIndex(ComboxView& view, int32_t row) override;
+  // A row of the top brokers' grid: its columns in the trade alert.
+  void gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) override;
   void setViewRect(const gfx::Rect& rect) { viewRect_ = rect; }
   double pickerHeight() const override { return 260; }
   // Whether the login shows the date row (its 1403 is not 0).
@@ -320,6 +328,9 @@ class WTTransferSearchController : public WTDateBaseController,
 
   const std::shared_ptr<ComboxView>& bankBox() const { return bankBox_; }
   const std::shared_ptr<WTPositionListView>& listView() const { return listView_; }
+  // Whether the records go to the top brokers' grid (stockGridView) instead of the list.
+  bool usesTopBrokerGrid() const { return usesGrid_; }
+  static constexpr char kGridHeaderKey[] = "11125";
   const std::string& bankCode() const { return bankCode_; }
   const std::string& currencyType() const { return currencyType_; }
 
@@ -333,6 +344,7 @@ class WTTransferSearchController : public WTDateBaseController,
   std::string bankCode_, currencyType_;
   gfx::Rect viewRect_;
   bool showsDates_ = false;
+  bool usesGrid_ = false;
 };
 
 // The top choice bar of the paged menu.

@@ -18,6 +18,7 @@
 #include "UIKit/Render.h"
 #include "WTDataHelper.h"
 #include "WTMenuViewController.h"
+#include "WTTransferPages.h"
 #include "WTViewBaseController.h"
 #include "YRKStockPageEntry.h"
 #include "YRKUIThemeManger.h"
@@ -397,6 +398,7 @@ TEST_F(QVPagesTest, TheRowsAndButtonsOfThePositionsAndOrderPagesLeadWhereTheySay
   ASSERT_TRUE(transfer && driver.tap(*transfer));
   pass(1);
   EXPECT_EQ(topName(), "WTTransferMenuController");
+  if (auto transfers = topAs<WTTransferMenuController>()) { EXPECT_FALSE(transfers->detailBtn()); }
   shell->nav->popViewController(false);
   driver.runUntilIdle();
   ASSERT_TRUE(until([&] { return top() == hold && !busy(); }));

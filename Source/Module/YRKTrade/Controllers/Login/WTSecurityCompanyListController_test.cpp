@@ -161,6 +161,9 @@ TEST_F(BrokerListTest, ATapLeadsWhereTheBrokersKindSays) {
   tap("回环东方证券");
   EXPECT_EQ(data->YunLoginType(), 0);
   EXPECT_TRUE(until([&] { return topName() == YRKTradePages::kDHZQRegist; }, 5)) << topName();
+  // The push's animation ends here: left running, it would hold both pages into a later test
+  // and bring the registration page up there.
+  pass(1);
 
   // A broker without the address its kind needs says so.
   WTUserManagement::saveSecurityCompanyList({broker("无址证券", 'W', {{5, 11}})});

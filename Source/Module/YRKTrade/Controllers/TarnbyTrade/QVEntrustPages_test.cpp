@@ -333,6 +333,43 @@ TEST_F(QVPagesTest, TheFormChecksTheLimitsAndClears) {
   EXPECT_FALSE(page->updateTime());
 }
 
+// The form on a 375-point screen (a = 235, f = 127.5), buy and sell side: frames, side colours,
+// the limit colours and the five levels beside it.
+TEST_F(QVPagesTest, TheFormsFramesAndColoursOnANarrowScreen) {
+  auto menu = openMenu();
+  for (size_t icon : {0u, 1u}) {
+    auto page = tapIcon<QVEntrustBaseController>(*menu, icon);
+    ASSERT_TRUE(page) << topName();
+    SCOPED_TRACE(page->isBuySide() ? "buy" : "sell");
+    const gfx::Color side = page->isBuySide() ? QVEntrustBaseController::kBuyBorder : QVEntrustBaseController::kSellBorder;
+    EXPECT_EQ(page->accountField()->frame(), (gfx::Rect{10, 40, 235, 30}));
+    EXPECT_EQ(page->stockCodeField()->frame(), (gfx::Rect{10, 80, 235, 30}));
+    EXPECT_EQ(page->stockNameField()->frame(), (gfx::Rect{97.5, 80, 137.5, 30}));
+    EXPECT_EQ(page->priceField()->frame(), (gfx::Rect{10, 120, 235, 30}));
+    EXPECT_EQ(page->isBuySide(), !std::dynamic_pointer_cast<PriceSellUpdownTextField>(page->priceField()));
+    EXPECT_EQ(page->downLimitTitle()->frame(), (gfx::Rect{10, 159, 40, 25}));
+    EXPECT_EQ(page->downLimitLabel()->frame(), (gfx::Rect{50, 159, 50, 25}));
+    EXPECT_EQ(page->downLimitButton()->frame(), (gfx::Rect{10, 161, 85, 20}));
+    EXPECT_EQ(page->upLimitTitle()->frame(), (gfx::Rect{127.5, 159, 40, 25}));
+    EXPECT_EQ(page->upLimitLabel()->frame(), (gfx::Rect{167.5, 159, 50, 25}));
+    EXPECT_EQ(page->upLimitButton()->frame(), (gfx::Rect{127.5, 161, 85, 20}));
+    EXPECT_EQ(page->downLimitLabel()->textColor(), gfx::Color::fromRGB(62, 163, 81));
+    EXPECT_EQ(page->upLimitLabel()->textColor(), gfx::Color::red());
+    EXPECT_EQ(page->amountField()->frame(), (gfx::Rect{10, 190, 235, 30}));
+    EXPECT_EQ(page->availableAmountField()->frame(), (gfx::Rect{127.5, 190, 112.5, 30}));
+    EXPECT_EQ(page->RMBLabel()->frame().maxX(), 245);
+    EXPECT_EQ(page->submitBtn()->frame(), (gfx::Rect{10, 235, 235, 30}));
+    EXPECT_EQ(page->entrustPriceView()->frame(), (gfx::Rect{255, 40, 110, 225}));
+    EXPECT_EQ(page->entrustPriceView()->rowButtons()[9]->frame(), (gfx::Rect{0, 201, 108, 17}));
+    for (ui::View* v : {static_cast<ui::View*>(page->stockCodeField().get()), static_cast<ui::View*>(page->priceField().get()),
+                        static_cast<ui::View*>(page->amountField().get()),
+                        static_cast<ui::View*>(page->entrustPriceView().get())})
+      EXPECT_EQ(v->layer()->borderColor(), side) << v->identifier();
+    shell->nav->popToRootViewController(false);
+    driver.runUntilIdle();
+  }
+}
+
 TEST_F(QVPagesTest, PositionsUnderTheBuyFormFillTheCodeAndComeByMarketValue) {
   auto menu = openMenu();
   auto page = tapIcon<QVEntrustBuyController>(*menu, 0);

@@ -333,6 +333,35 @@ TEST_F(QVPagesTest, TheFormChecksTheLimitsAndClears) {
   EXPECT_FALSE(page->updateTime());
 }
 
+// The shareholder account is the trade protocol's: its check comes first there (even before the
+// code), and the HTTP channels skip it. A limit still at "--" takes no price but the value line and
+// the maximum quantity are asked again.
+TEST_F(QVPagesTest, TheAccountIsCheckedOnTheTradeProtocolOnlyAndAnUnknownLimitTakesNoPrice) {
+  auto menu = openMenu();
+  auto page = tapIcon<QVEntrustBuyController>(*menu, 0);
+  ASSERT_TRUE(page);
+  auto& data = DLDataManagement::sharedDLDataManagement();
+  page->accountField()->setListData({});
+  ASSERT_EQ(page->accountField()->textField()->text(), "");
+  for (auto [channel, expected] : std::vector<std::pair<int32_t, const char*>>{
+           {0, "无股东账号信息，不能下单"}, {1, "请输入股票代码"}, {2, "请输入股票代码"}}) {
+    SCOPED_TRACE(channel);
+    data.setYunLoginType(channel);
+    EXPECT_FALSE(page->checkIsValid());
+    EXPECT_TRUE(alertSays(expected)) << ::testing::PrintToString(alertTexts());
+    tapIn("提示信息", "确定");
+  }
+  data.setYunLoginType(0);
+
+  page->priceField()->setText("8.70");
+  page->amountField()->setText("100");
+  page->RMBLabel()->setText("");
+  ASSERT_EQ(page->upLimitLabel()->text(), "--");
+  driver.tap(*page->upLimitButton());
+  EXPECT_EQ(page->priceField()->text(), "8.70");
+  EXPECT_EQ(page->RMBLabel()->text(), "￥870.000");
+}
+
 // The form on a 375-point screen (a = 235, f = 127.5), buy and sell side: frames, side colours,
 // the limit colours and the five levels beside it.
 TEST_F(QVPagesTest, TheFormsFramesAndColoursOnANarrowScreen) {

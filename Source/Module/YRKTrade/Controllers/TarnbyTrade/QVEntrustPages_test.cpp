@@ -333,6 +333,26 @@ TEST_F(QVPagesTest, TheFormChecksTheLimitsAndClears) {
   EXPECT_FALSE(page->updateTime());
 }
 
+// A code typed over before its quote came: the late answer of the first code is dropped, so the
+// name and the default price are the second code's.
+TEST_F(QVPagesTest, AQuoteOfACodeTypedOverMeanwhileIsDropped) {
+  auto menu = openMenu();
+  auto page = tapIcon<QVEntrustBuyController>(*menu, 0);
+  ASSERT_TRUE(page);
+  const auto q = bookQuote("600300");
+  ASSERT_TRUE(q);
+  // Both codes asked before any answer is taken.
+  page->stockCodeField()->setText("600100");
+  page->requestMarket();
+  page->stockCodeField()->setText("600300");
+  page->requestMarket();
+  ASSERT_TRUE(quoted(*page));
+  pass(1);
+  EXPECT_EQ(peers.gateway().receivedCount(11102), 2u);
+  EXPECT_EQ(page->stockNameField()->text(), q->name);
+  EXPECT_EQ(page->priceField()->text(), price(q->asks[0].first, 2));
+}
+
 // The shareholder account is the trade protocol's: its check comes first there (even before the
 // code), and the HTTP channels skip it. A limit still at "--" takes no price but the value line and
 // the maximum quantity are asked again.

@@ -10,7 +10,8 @@
 // the shareholder account box; the code field ("股票代码") with the name right-aligned over it;
 // the price stepper (buy side PriceUpdownTextField, sell side PriceSellUpdownTextField; step 0.01
 // and 2 decimals until the security's decimals are known); "跌停:" (value green 62/163/81) and
-// "涨停:" (value red), "--" until a quote, each pair under a button taking its value as the price;
+// "涨停:" (value red, the form's limitUpColor), "--" until a quote, each pair under a button
+// taking its value as the price;
 // the quantity field with the position keypad (YRKKeyPadView type 3) as its keyboard and the
 // maximum quantity right-aligned over it (grey 163, font 12); the order value line (font 13,
 // 84/79/86, right-aligned); the submit button with the side's picture; the five levels
@@ -87,6 +88,8 @@ struct WTMarketLevelsFrames {
   double buttonY = 159;
   double buttonWidth = 0;
   double buttonHeight = 25;
+  // The limit-up value's colour.
+  gfx::Color limitUpColor = gfx::Color::fromRGB(233, 48, 48);
   ui::KeyboardType codeKeyboard = ui::KeyboardType::NumberPad;
   bool decimalPriceKeyboard = false;
   std::string identifierPrefix;

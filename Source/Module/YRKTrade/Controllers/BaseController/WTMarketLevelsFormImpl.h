@@ -123,7 +123,7 @@ void WTMarketLevelsForm<Page>::loadUIData() {
     root->addSubview(button);
   };
   limit(10, "跌停:", wmlf::kGreen, 0, downLimitTitle_, downLimitLabel_, downLimitButton_);
-  limit(f.columnWidth / 2 + 10, "涨停:", wmlf::kRed, 1, upLimitTitle_, upLimitLabel_, upLimitButton_);
+  limit(f.columnWidth / 2 + 10, "涨停:", f.limitUpColor, 1, upLimitTitle_, upLimitLabel_, upLimitButton_);
   downLimitButton_->setIdentifier(id + "LimitDown");
   upLimitButton_->setIdentifier(id + "LimitUp");
 

@@ -15,7 +15,7 @@
 // - WTQuotedOrderForm<Page>: the forms priced by the trade quote (11102: stock, margin and
 //   structured fund) add the shareholder account box and the price stepper. A full code asks the
 //   quote through the account kind's model (requestQuote; logged out, the progress display shows
-//   for at most 20 s and nothing is sent); a code handed over by an opener (showHandedCode) is
+//   for at most 20 s and nothing is sent; an answer for a code no longer in the field is dropped); a code handed over by an opener (showHandedCode) is
 //   shown and quoted when the page appears, and the automatic re-login asks again. A quote
 //   answer (quoteAnswered, initPriceData by default) is kept as priceData, shows the name, offers
 //   the default price to an empty price field when the quote has its levels (setEntrustPrice),

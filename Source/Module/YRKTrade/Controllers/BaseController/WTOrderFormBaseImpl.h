@@ -158,8 +158,11 @@ void WTQuotedOrderForm<Page>::requestMarket() {
     return;
   }
   std::weak_ptr<WTQuotedOrderForm> weak = this->template sharedAs<WTQuotedOrderForm>();
-  requestQuote(code, [weak](const std::shared_ptr<TRDPackageData11102>& quote) {
-    if (auto page = weak.lock()) page->quoteAnswered(quote);
+  // A quote of a code typed over meanwhile would put that security's name and default price
+  // beside the new code: only the answer for the code in the field counts.
+  requestQuote(code, [weak, code](const std::shared_ptr<TRDPackageData11102>& quote) {
+    auto page = weak.lock();
+    if (page && page->codeField_->text() == code) page->quoteAnswered(quote);
   });
 }
 

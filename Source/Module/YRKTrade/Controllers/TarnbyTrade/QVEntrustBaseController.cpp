@@ -36,6 +36,7 @@ WTMarketLevelsFrames QVEntrustBaseController::levelsFrames(double screenWidth) c
   f.buttonY = 161;
   f.buttonWidth = 85;
   f.buttonHeight = 20;
+  f.limitUpColor = gfx::Color::red();
   f.levels.size.height = 225;
   f.identifierPrefix = "QV";
   f.orderValueIdentifier = "QVOrderValue";

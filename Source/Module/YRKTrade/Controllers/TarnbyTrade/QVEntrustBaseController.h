@@ -7,9 +7,10 @@
 // Frames (W the screen width, a = W - 140, f = a/2 + 10): the account box (10, 40, a x 30;
 // "<type name> <account>" rows); the code field (10, 80) with the name right-aligned from
 // a/2 - 20 to a; the price field (10, 120); at y 159 "跌停:" and at f "涨停:", captions 40 wide,
-// values 50 wide (shrunk to fit), each under an 85 x 20 button at y 161; the quantity field
-// (10, 190) with the available quantity from f, a/2 - 5 wide; the value line (y 218) ending at x
-// a + 10; the submit button (10, 235, a x 30); the five levels (a + 20, 40, W - a - 30, 225).
+// values 50 wide (shrunk to fit; the limit-up one in pure red), each under an 85 x 20 button at
+// y 161; the quantity field (10, 190) with the available quantity from f, a/2 - 5 wide; the value
+// line (y 218) ending at x a + 10; the submit button (10, 235, a x 30); the five levels
+// (a + 20, 40, W - a - 30, 225).
 // Identifiers "QV…" ("QVOrderValue" the value line).
 //
 // Channels: each request reads its channel from the data manager's YunLoginType when it is

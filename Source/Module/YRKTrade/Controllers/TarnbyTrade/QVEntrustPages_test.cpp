@@ -334,6 +334,92 @@ TEST_F(QVPagesTest, TheFormChecksTheLimitsAndClears) {
   EXPECT_FALSE(page->updateTime());
 }
 
+// A code typed over before its quote came: the late answer of the first code is dropped, so the
+// name and the default price are the second code's.
+TEST_F(QVPagesTest, AQuoteOfACodeTypedOverMeanwhileIsDropped) {
+  auto menu = openMenu();
+  auto page = tapIcon<QVEntrustBuyController>(*menu, 0);
+  ASSERT_TRUE(page);
+  const auto q = bookQuote("600300");
+  ASSERT_TRUE(q);
+  // Both codes asked before any answer is taken.
+  page->stockCodeField()->setText("600100");
+  page->requestMarket();
+  page->stockCodeField()->setText("600300");
+  page->requestMarket();
+  ASSERT_TRUE(quoted(*page));
+  pass(1);
+  EXPECT_EQ(peers.gateway().receivedCount(11102), 2u);
+  EXPECT_EQ(page->stockNameField()->text(), q->name);
+  EXPECT_EQ(page->priceField()->text(), price(q->asks[0].first, 2));
+}
+
+// The shareholder account is the trade protocol's: its check comes first there (even before the
+// code), and the HTTP channels skip it. A limit still at "--" takes no price but the value line and
+// the maximum quantity are asked again.
+TEST_F(QVPagesTest, TheAccountIsCheckedOnTheTradeProtocolOnlyAndAnUnknownLimitTakesNoPrice) {
+  auto menu = openMenu();
+  auto page = tapIcon<QVEntrustBuyController>(*menu, 0);
+  ASSERT_TRUE(page);
+  auto& data = DLDataManagement::sharedDLDataManagement();
+  page->accountField()->setListData({});
+  ASSERT_EQ(page->accountField()->textField()->text(), "");
+  for (auto [channel, expected] : std::vector<std::pair<int32_t, const char*>>{
+           {0, "无股东账号信息，不能下单"}, {1, "请输入股票代码"}, {2, "请输入股票代码"}}) {
+    SCOPED_TRACE(channel);
+    data.setYunLoginType(channel);
+    EXPECT_FALSE(page->checkIsValid());
+    EXPECT_TRUE(alertSays(expected)) << ::testing::PrintToString(alertTexts());
+    tapIn("提示信息", "确定");
+  }
+  data.setYunLoginType(0);
+
+  page->priceField()->setText("8.70");
+  page->amountField()->setText("100");
+  page->RMBLabel()->setText("");
+  ASSERT_EQ(page->upLimitLabel()->text(), "--");
+  driver.tap(*page->upLimitButton());
+  EXPECT_EQ(page->priceField()->text(), "8.70");
+  EXPECT_EQ(page->RMBLabel()->text(), "￥870.000");
+}
+
+// The form on a 375-point screen (a = 235, f = 127.5), buy and sell side: frames, side colours,
+// the limit colours and the five levels beside it.
+TEST_F(QVPagesTest, TheFormsFramesAndColoursOnANarrowScreen) {
+  auto menu = openMenu();
+  for (size_t icon : {0u, 1u}) {
+    auto page = tapIcon<QVEntrustBaseController>(*menu, icon);
+    ASSERT_TRUE(page) << topName();
+    SCOPED_TRACE(page->isBuySide() ? "buy" : "sell");
+    const gfx::Color side = page->isBuySide() ? QVEntrustBaseController::kBuyBorder : QVEntrustBaseController::kSellBorder;
+    EXPECT_EQ(page->accountField()->frame(), (gfx::Rect{10, 40, 235, 30}));
+    EXPECT_EQ(page->stockCodeField()->frame(), (gfx::Rect{10, 80, 235, 30}));
+    EXPECT_EQ(page->stockNameField()->frame(), (gfx::Rect{97.5, 80, 137.5, 30}));
+    EXPECT_EQ(page->priceField()->frame(), (gfx::Rect{10, 120, 235, 30}));
+    EXPECT_EQ(page->isBuySide(), !std::dynamic_pointer_cast<PriceSellUpdownTextField>(page->priceField()));
+    EXPECT_EQ(page->downLimitTitle()->frame(), (gfx::Rect{10, 159, 40, 25}));
+    EXPECT_EQ(page->downLimitLabel()->frame(), (gfx::Rect{50, 159, 50, 25}));
+    EXPECT_EQ(page->downLimitButton()->frame(), (gfx::Rect{10, 161, 85, 20}));
+    EXPECT_EQ(page->upLimitTitle()->frame(), (gfx::Rect{127.5, 159, 40, 25}));
+    EXPECT_EQ(page->upLimitLabel()->frame(), (gfx::Rect{167.5, 159, 50, 25}));
+    EXPECT_EQ(page->upLimitButton()->frame(), (gfx::Rect{127.5, 161, 85, 20}));
+    EXPECT_EQ(page->downLimitLabel()->textColor(), gfx::Color::fromRGB(62, 163, 81));
+    EXPECT_EQ(page->upLimitLabel()->textColor(), gfx::Color::red());
+    EXPECT_EQ(page->amountField()->frame(), (gfx::Rect{10, 190, 235, 30}));
+    EXPECT_EQ(page->availableAmountField()->frame(), (gfx::Rect{127.5, 190, 112.5, 30}));
+    EXPECT_EQ(page->RMBLabel()->frame().maxX(), 245);
+    EXPECT_EQ(page->submitBtn()->frame(), (gfx::Rect{10, 235, 235, 30}));
+    EXPECT_EQ(page->entrustPriceView()->frame(), (gfx::Rect{255, 40, 110, 225}));
+    EXPECT_EQ(page->entrustPriceView()->rowButtons()[9]->frame(), (gfx::Rect{0, 201, 108, 17}));
+    for (ui::View* v : {static_cast<ui::View*>(page->stockCodeField().get()), static_cast<ui::View*>(page->priceField().get()),
+                        static_cast<ui::View*>(page->amountField().get()),
+                        static_cast<ui::View*>(page->entrustPriceView().get())})
+      EXPECT_EQ(v->layer()->borderColor(), side) << v->identifier();
+    shell->nav->popToRootViewController(false);
+    driver.runUntilIdle();
+  }
+}
+
 TEST_F(QVPagesTest, PositionsUnderTheBuyFormFillTheCodeAndComeByMarketValue) {
   auto menu = openMenu();
   auto page = tapIcon<QVEntrustBuyController>(*menu, 0);

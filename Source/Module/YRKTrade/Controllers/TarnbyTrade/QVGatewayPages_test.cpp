@@ -252,6 +252,25 @@ TEST_F(QVGatewayPagesTest, LogInBuyHoldSellAndCancelOverTheGateway) {
 
 // The disclaimer's "阅读并同意" goes back to the login page it came from, which then shows the
 // form of the disclaimer's broker, though no account of it is saved yet.
+// Digits that name no share of the two exchanges (an index here): the list's last security names
+// the form, and no static data, levels, price or refresh follow.
+TEST_F(QVGatewayPagesTest, DigitsOfNoShareNameTheFormAndAskNothingMore) {
+  auto menu = logInToMenu();
+  ASSERT_TRUE(menu);
+  auto buy = open<QVEntrustBuyController>(fnd::Value::dictionary({{"busSellType", int64_t(0)}}));
+  ASSERT_TRUE(buy);
+  typeCode(*buy, "399001");
+  ASSERT_TRUE(until([&] { return !buy->stockNameField()->text().empty() && !busy(); }));
+  pass(6);
+  EXPECT_EQ(buy->JZYStockCode(), "SZ399001");
+  EXPECT_EQ(buy->stockNameField()->text(), "深证成份指数");
+  EXPECT_EQ(buy->decimalPoint(), -1);
+  EXPECT_EQ(buy->upLimitLabel()->text(), "--");
+  EXPECT_EQ(buy->priceField()->text(), "");
+  EXPECT_EQ(buy->entrustPriceView()->priceLabels()[4]->text(), "");
+  EXPECT_FALSE(buy->updateTime());
+}
+
 TEST_F(QVGatewayPagesTest, TheDisclaimerReturnsToTheLoginFormOfItsBroker) {
   data->setYunLoginType(2);
   auto login = showNew<WTTradeLoginController>();

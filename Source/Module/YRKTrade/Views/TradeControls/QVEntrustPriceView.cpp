@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "Foundation/NumberText.h"
 #include "Foundation/Text.h"
 #include "TRDOrderReplies.h"
 #include "WTDataHelper.h"
@@ -10,10 +11,10 @@ namespace yrk {
 
 namespace qv_entrust_price_view {
 
+constexpr gfx::Color kDivider = gfx::Color::fromRGB(246, 246, 246);
+
 std::shared_ptr<ui::Label> label(const gfx::Rect& frame, gfx::Color color, gfx::TextAlignment alignment) {
-  auto l = ui::makeLabel(frame, gfx::Font::systemFont(11), color, {}, alignment);
-  l->setAdjustsFontSizeToFitWidth(true);
-  return l;
+  return ui::makeLabel(frame, gfx::Font::systemFont(12), color, {}, alignment);
 }
 
 double power10(int32_t n) {
@@ -37,44 +38,46 @@ QVEntrustPriceView::QVEntrustPriceView(const gfx::Rect& frame) : ui::View(frame)
 void QVEntrustPriceView::layOut() {
   setBackgroundColor(gfx::Color::white());
   const double w = frame().width();
-  const double rowHeight = frame().height() / 10;
-  const double labelWidth = 24;
-  const double priceWidth = (w - labelWidth - 6) * 0.55;
-  const double volumeWidth = w - labelWidth - 6 - priceWidth;
+  const double h = frame().height();
+  const double rowStep = (h - 5) / 10;
+  auto line = std::make_shared<ui::View>(gfx::Rect{5, h / 2, w - 10, 1});
+  line->setBackgroundColor(qepv::kDivider);
+  addSubview(line);
   priceLabels_.assign(10, nullptr);
-  volumeLabels_.assign(10, nullptr);
+  volumnLabels_.assign(10, nullptr);
   rowButtons_.assign(10, nullptr);
+  const gfx::Image pressed = gfx::Image::solidColor(kRed.withAlpha(0.1), {1, 1});
   std::weak_ptr<QVEntrustPriceView> weak = std::static_pointer_cast<QVEntrustPriceView>(shared_from_this());
   for (size_t row = 0; row < 10; ++row) {
-    const double y = rowHeight * static_cast<double>(row);
+    const double y = 3 + rowStep * static_cast<double>(row);
     const bool sell = row < 5;
     const int level = sell ? static_cast<int>(5 - row) : static_cast<int>(row - 4);
-    auto title = qepv::label({3, y, labelWidth, rowHeight}, kGrey, gfx::TextAlignment::Left);
+    auto title = qepv::label({5, y, 25, 18}, kGrey, gfx::TextAlignment::Left);
     title->setText(std::string(sell ? "卖" : "买") + std::to_string(level));
     addSubview(title);
-    priceLabels_[row] = qepv::label({3 + labelWidth, y, priceWidth, rowHeight}, kGrey, gfx::TextAlignment::Right);
+    // Prices and volumes shrink rather than clip in their narrow columns.
+    priceLabels_[row] = qepv::label({30, y, 40, 18}, kGrey, gfx::TextAlignment::Right);
+    priceLabels_[row]->setAdjustsFontSizeToFitWidth(true);
     addSubview(priceLabels_[row]);
-    volumeLabels_[row] =
-        qepv::label({3 + labelWidth + priceWidth, y, volumeWidth, rowHeight}, kGrey, gfx::TextAlignment::Right);
-    addSubview(volumeLabels_[row]);
-    auto button = std::make_shared<ui::Button>(gfx::Rect{0, y, w, rowHeight});
+    volumnLabels_[row] = qepv::label({70, y, 39, 18}, kGrey, gfx::TextAlignment::Right);
+    volumnLabels_[row]->setAdjustsFontSizeToFitWidth(true);
+    addSubview(volumnLabels_[row]);
+    auto button = std::make_shared<ui::Button>(gfx::Rect{0, y, 108, 17});
     button->setTag(static_cast<int64_t>(row));
     button->setIdentifier("MarginPriceLevel" + std::to_string(row));
+    button->setBackgroundImage(pressed, ui::ControlState::Highlighted);
     button->addTarget([weak](ui::Control& control, const ui::Event*) {
       if (auto view = weak.lock()) view->clickPrice(static_cast<const ui::Button&>(control));
     }, ui::ControlEvents::TouchUpInside);
     rowButtons_[row] = button;
     addSubview(button);
   }
-  auto line = std::make_shared<ui::View>(gfx::Rect{0, rowHeight * 5, w, 1});
-  line->setBackgroundColor(gfx::Color::fromRGB(224, 225, 230));
-  addSubview(line);
 }
 
 gfx::Color QVEntrustPriceView::getPriceColor(const std::string& price, const std::string& reference) {
   if (price.empty() || reference.empty()) return kGrey;
-  const float p = std::strtof(price.c_str(), nullptr);
-  const float r = std::strtof(reference.c_str(), nullptr);
+  const float p = static_cast<float>(fnd::text::doubleValue(price));
+  const float r = static_cast<float>(fnd::text::doubleValue(reference));
   return p > r ? kRed : p < r ? kGreen : kGrey;
 }
 
@@ -83,7 +86,7 @@ void QVEntrustPriceView::writeRow(size_t row, double price, int32_t digits, cons
   if (row >= priceLabels_.size()) return;
   priceLabels_[row]->setText(WTDataHelper::formatNumberWithDigit(price, digits));
   priceLabels_[row]->setTextColor(getPriceColor(fnd::format("%f", price), reference));
-  volumeLabels_[row]->setText(volume);
+  volumnLabels_[row]->setText(volume);
 }
 
 void QVEntrustPriceView::setPriceDataByHQ2940(const Levels& sellData, const Levels& buyData, int32_t digits,
@@ -104,7 +107,9 @@ void QVEntrustPriceView::setPriceData(const TRDPackageData11102& record, int32_t
   for (size_t i = 0; i < count; ++i) {
     auto level = record.level(i);
     if (!level) continue;
-    writeRow(i < 5 ? i + 5 : 9 - i, std::strtof(level->price.c_str(), nullptr), digits, level->volumn, close);
+    // Read as the platform reads a number: "nan", "inf" or "0x10" from the broker shows 0.
+    const float price = static_cast<float>(fnd::text::doubleValue(level->price));
+    writeRow(i < 5 ? i + 5 : 9 - i, price, digits, level->volumn, close);
   }
 }
 
@@ -116,7 +121,7 @@ void QVEntrustPriceView::setPriceDataByHQ(const Levels& levels, int32_t digits, 
 
 void QVEntrustPriceView::clearView() {
   for (auto& l : priceLabels_) l->setText("");
-  for (auto& l : volumeLabels_) l->setText("");
+  for (auto& l : volumnLabels_) l->setText("");
 }
 
 void QVEntrustPriceView::clickPrice(const ui::Button& button) {

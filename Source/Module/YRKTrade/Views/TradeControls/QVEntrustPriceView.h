@@ -1,8 +1,11 @@
 #pragma once
-// QVEntrustPriceView: the five-level column beside the margin and affiliated-broker order forms.
-// Ten rows from the top, each a tenth of the height: "卖5" down to "卖1", then "买1" down to
-// "买5", with a hairline between the two sides; a row holds its label (grey), the price (right aligned) and the
-// volume (right aligned, grey), system font 11.
+// QVEntrustPriceView: the five-level column beside the order forms (the affiliated broker's, the
+// margin and the structured-fund forms). A 1-point divider (246) at half the height, 5 points in
+// from each side; ten rows from y 3, each (h - 5) / 10 below the last: "卖5" down to "卖1", then
+// "买1" down to "买5". A row holds its caption (5, y, 25 x 18, grey 135), the price (30, y,
+// 40 x 18, right aligned) and the volume (70, y, 39 x 18, right aligned, grey 135), system font
+// 12 (prices and volumes shrink rather than clip), under a transparent button (0, y, 108 x 17,
+// tag = row) that tints red at alpha 0.1 while pressed.
 //
 // setPriceDataByHQ2940 (the sell and buy levels of a dynamic quote 2940, the decimals, the
 // previous close as text): each level's price is its integer price / 10^decimals printed with
@@ -10,7 +13,8 @@
 // five the rows next to "卖1" are filled; the buy levels come best first from "买1". Rows a reply
 // does not cover keep what they showed (a form clears the view when its security changes).
 // setPriceData (a trade quote 11102: buy 1-5 then sell 1-5, prices as text): the buys from "买1"
-// down, the sells from "卖1" up, coloured against the quote's previous close, volumes as sent.
+// down, the sells from "卖1" up, coloured against the quote's previous close, volumes as sent;
+// a price text is read as the platform reads a number (no number: 0).
 // setPriceDataByHQ (one list of levels): level i on row i from the top.
 // getPriceColor: a price above the reference red 252/39/46, below it green 62/163/81, equal grey
 // 135; grey too when either text is empty. Levels past the five of a side have no row.
@@ -61,7 +65,7 @@ class QVEntrustPriceView : public ui::View {
 
   // Rows from the top: 0-4 "卖5".."卖1", 5-9 "买1".."买5".
   const std::vector<std::shared_ptr<ui::Label>>& priceLabels() const { return priceLabels_; }
-  const std::vector<std::shared_ptr<ui::Label>>& volumeLabels() const { return volumeLabels_; }
+  const std::vector<std::shared_ptr<ui::Label>>& volumnLabels() const { return volumnLabels_; }
   const std::vector<std::shared_ptr<ui::Button>>& rowButtons() const { return rowButtons_; }
   std::shared_ptr<QVEntrustPriceViewDelegate> delegate() const { return delegate_.lock(); }
   void setDelegate(const std::shared_ptr<QVEntrustPriceViewDelegate>& d) { delegate_ = d; }
@@ -71,7 +75,7 @@ class QVEntrustPriceView : public ui::View {
   // Row `row` with a price (already divided) and a volume text.
   void writeRow(size_t row, double price, int32_t digits, const std::string& volume, const std::string& reference);
 
-  std::vector<std::shared_ptr<ui::Label>> priceLabels_, volumeLabels_;
+  std::vector<std::shared_ptr<ui::Label>> priceLabels_, volumnLabels_;
   std::vector<std::shared_ptr<ui::Button>> rowButtons_;
   std::weak_ptr<QVEntrustPriceViewDelegate> delegate_;
 };

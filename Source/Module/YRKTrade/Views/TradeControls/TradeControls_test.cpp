@@ -187,7 +187,7 @@ TEST(QVEntrustPriceView, MarketLevelsEndAtTheBestRowAndRowsNotCoveredKeepTheirs)
   view->setPriceDataByHQ2940(levels({{1062, 30}, {1061, 20}, {0, 10}}), {}, 2, "10.55");
   EXPECT_EQ(texts(view->priceLabels()),
             (std::vector<std::string>{"10.60", "10.59", "10.62", "10.61", "0.00", "10.55", "10.54", "", "", ""}));
-  EXPECT_EQ(texts(view->volumeLabels())[4], "10");
+  EXPECT_EQ(texts(view->volumnLabels())[4], "10");
   // A zero price is green against a reference above 0; above red; equal grey.
   EXPECT_EQ(view->priceLabels()[4]->textColor(), QVEntrustPriceView::kGreen);
   EXPECT_EQ(view->priceLabels()[2]->textColor(), QVEntrustPriceView::kRed);
@@ -223,7 +223,7 @@ TEST(QVEntrustPriceView, ATradeQuoteFillsBuysDownAndSellsUpAndATapHandsThePrice)
   view->setPriceData(record, 2);
   EXPECT_EQ(texts(view->priceLabels()), (std::vector<std::string>{"10.05", "10.04", "10.03", "10.02", "10.01", "9.99",
                                                                    "9.98", "9.97", "9.96", "9.95"}));
-  EXPECT_EQ(view->volumeLabels()[4]->text(), "105");
+  EXPECT_EQ(view->volumnLabels()[4]->text(), "105");
   EXPECT_EQ(view->priceLabels()[4]->textColor(), QVEntrustPriceView::kRed);
   EXPECT_EQ(view->priceLabels()[5]->textColor(), QVEntrustPriceView::kGreen);
   // An empty record changes nothing.
@@ -238,6 +238,54 @@ TEST(QVEntrustPriceView, ATradeQuoteFillsBuysDownAndSellsUpAndATapHandsThePrice)
   view->clearView();
   view->rowButtons()[5]->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
   EXPECT_EQ(taker->taken, std::vector<std::string>{"10.01"});
+}
+
+// The column beside the order form on a 375-point screen: (255, 40) 110 x 225.
+TEST(QVEntrustPriceView, RowsAndDividerAtTheirFramesOnANarrowScreen) {
+  auto view = QVEntrustPriceView::initWithFrame({255, 40, 110, 225});
+  const char* captions[] = {"卖5", "卖4", "卖3", "卖2", "卖1", "买1", "买2", "买3", "买4", "买5"};
+  for (size_t row = 0; row < 10; ++row) {
+    SCOPED_TRACE(captions[row]);
+    const double y = 3 + 22 * static_cast<double>(row);
+    auto query = ui::test::Query::withText(captions[row]);
+    query.visibleOnly = false;
+    auto caption = std::dynamic_pointer_cast<ui::Label>(ui::test::find(*view, query));
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->frame(), (gfx::Rect{5, y, 25, 18}));
+    EXPECT_EQ(caption->textColor(), QVEntrustPriceView::kGrey);
+    EXPECT_EQ(view->priceLabels()[row]->frame(), (gfx::Rect{30, y, 40, 18}));
+    EXPECT_EQ(view->volumnLabels()[row]->frame(), (gfx::Rect{70, y, 39, 18}));
+    EXPECT_EQ(view->volumnLabels()[row]->textColor(), QVEntrustPriceView::kGrey);
+    for (const auto& l : {caption, view->priceLabels()[row], view->volumnLabels()[row]})
+      EXPECT_EQ(l->font().pointSize(), 12);
+    EXPECT_EQ(view->rowButtons()[row]->frame(), (gfx::Rect{0, y, 108, 17}));
+    EXPECT_EQ(view->rowButtons()[row]->tag(), static_cast<int64_t>(row));
+    EXPECT_TRUE(view->rowButtons()[row]->backgroundImageForState(ui::ControlState::Highlighted));
+  }
+  // The divider between the two sides.
+  bool divider = false;
+  for (const auto& v : view->subviews())
+    divider |= v->frame() == gfx::Rect{5, 112.5, 100, 1} && v->backgroundColor() == gfx::Color::fromRGB(246, 246, 246);
+  EXPECT_TRUE(divider);
+}
+
+// A broker's price that is no number shows as zero, as every other price reader does.
+TEST(QVEntrustPriceView, ATradeQuotePriceThatIsNoNumberShowsZero) {
+  auto view = QVEntrustPriceView::initWithFrame({0, 0, 110, 225});
+  TRDPackageData11102 record;
+  record.lastClosePrice = "0x10";
+  for (const char* price : {"nan", "0x10", "inf", "10.01"}) {
+    auto item = std::make_shared<PriceVolumnItem>();
+    item->price = price;
+    item->volumn = "1";
+    record.buysellItems.append(fnd::Value(std::static_pointer_cast<fnd::Object>(item)));
+  }
+  view->setPriceData(record, 2);
+  EXPECT_EQ(texts(view->priceLabels()),
+            (std::vector<std::string>{"", "", "", "", "", "0.00", "0.00", "0.00", "10.01", ""}));
+  // The reference "0x10" reads as 0: 10.01 is above it.
+  EXPECT_EQ(view->priceLabels()[8]->textColor(), QVEntrustPriceView::kRed);
+  EXPECT_EQ(view->priceLabels()[5]->textColor(), QVEntrustPriceView::kGrey);
 }
 
 TEST(PriceSellUpdownTextField, StepsDownToZeroAndNeverBelow) {

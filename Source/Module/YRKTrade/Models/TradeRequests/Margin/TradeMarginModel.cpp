@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "Foundation/NumberText.h"
 #include "Foundation/Text.h"
 #include "TradeQueryModel.h"
 #include "WTDataHelper.h"
@@ -102,7 +103,8 @@ int64_t positionQuantity(int64_t available, double fraction) {
 }
 
 std::string orderAmountText(const std::string& quantity, const std::string& price) {
-  const double amount = std::strtod(quantity.c_str(), nullptr) * std::strtod(price.c_str(), nullptr);
+  // Read as the platform reads a number: a pasted "nan", "inf" or "0x10" counts as 0.
+  const double amount = fnd::text::doubleValue(quantity) * fnd::text::doubleValue(price);
   if (amount == 0) return "";
   return "￥" + fnd::format("%0.3f", amount);
 }

@@ -99,6 +99,9 @@ TEST(TradeMarginRulesTest, MarketPrefixPositionKeysAndAmount) {
   EXPECT_EQ(TradeMargin::orderAmountText("1000", "10.5"), "￥10500.000");
   EXPECT_EQ(TradeMargin::orderAmountText("1000", ""), "");
   EXPECT_EQ(TradeMargin::orderAmountText("", "10.5"), "");
+  // A pasted text that is no number counts as 0.
+  EXPECT_EQ(TradeMargin::orderAmountText("100", "nan"), "");
+  EXPECT_EQ(TradeMargin::orderAmountText("100", "0x10"), "");
 }
 
 TEST(TradeMarginRulesTest, TheMarkedCapitalRecordIsShown) {

@@ -742,8 +742,9 @@ TEST_F(OfflineBookTest, TodaysDealsAreAskedAfterAChangeAndOnlyAListReplacesThem)
   EXPECT_TRUE(deal.businessFlag);
   EXPECT_EQ(r->dealDate, kToday);
 
-  // The same quantities again: nothing is asked and the callback is not called.
-  book().savePositToLocal(positions, "880001", kBroker);
+  // The same quantities again (through the shared book, as the trade pages hand them): nothing
+  // is asked and the callback is not called.
+  OfflineDataUtil::savePositToLocalWithArray(positions, "880001", kBroker, true);
   EXPECT_EQ(r->positionStatus, 1);
   const size_t sent = sender->sent.size();
   bool called = false;

@@ -223,9 +223,14 @@ void OfflineDataUtil::doRequestTodayDealWithAccountName(const std::string& accou
       request, [](const fnd::Value&) {},
       [self, alive, accountName, securityName, callBack](const fnd::Value& reply) {
         if (alive.expired()) return;
-        fnd::Value rows = fnd::Value::array();
-        if (auto list = reply.objectAs<TRDPackageListData>()) rows = list->listData();
-        self->recordTodayDeals(rows, accountName, securityName);
+        // Only a list replaces the recorded deals: an answer of another kind would drop them all.
+        auto list = reply.objectAs<TRDPackageListData>();
+        if (!list) {
+          CMLOG(CMLogLevelWarn, "offline today's deals: the answer holds no list, deals kept");
+          if (callBack) callBack(true);
+          return;
+        }
+        self->recordTodayDeals(list->listData(), accountName, securityName);
         if (callBack) callBack(false);
       },
       [callBack](const fnd::Value&) {

@@ -41,7 +41,8 @@
 // Mends: a cost price of 0 shows "--" as profit rate, and a day start value of 0 gives today's rate
 // "--", instead of dividing by zero; deals priced under 1 yuan are applied (only a price of 0 is
 // skipped); while a manual book exists, position lists of synchronised accounts are still stored;
-// deleting the only synchronised account keeps the manual book.
+// deleting the only synchronised account keeps the manual book; a today's-deals answer that holds
+// no list counts as a failure and keeps the deals recorded before.
 //
 // Main thread only; no locks.
 
@@ -183,6 +184,11 @@ class OfflineDataUtil : public WTOfflinePositionBook {
   // Rows of a 11146 reply (tag text -> value) become the account's holdings and D-values.
   static void savePositToLocalWithArray(const fnd::Value& rows, const std::string& accountName,
                                         const std::string& securityName);
+  // The same; the flag changes nothing (the D-values are always taken again).
+  static void savePositToLocalWithArray(const fnd::Value& rows, const std::string& accountName,
+                                        const std::string& securityName, bool /*isRefreshDValue*/) {
+    savePositToLocalWithArray(rows, accountName, securityName);
+  }
   void savePositToLocal(const fnd::Value& rows, const std::string& accountName, const std::string& securityName);
   // A positions reply of the logged-in trade account (its rows from `start`, `totalCount`
   // positions in all): saved as the account's holdings, then today's deals are asked. The rows
@@ -194,7 +200,8 @@ class OfflineDataUtil : public WTOfflinePositionBook {
                                       const std::string& securityName);
   bool doReqTodayDealWithAccountName(const std::string& accountName, const std::string& securityName) const;
   // Asks for today's deals (11140) when the positions changed; `callBack` (may be empty) gets
-  // false once the deals are recorded, true after a failure.
+  // false once the deals are recorded, true after a failure or an answer holding no list (the
+  // deals recorded before are kept then).
   void doRequestTodayDealWithAccountName(const std::string& accountName, const std::string& securityName,
                                          std::function<void(bool)> callBack);
   // Records a 11140 reply's rows on the account's holdings (what the deals request does on success).

@@ -20,6 +20,9 @@
 #include "Foundation/UserDefaults.h"
 #include "OfflineBookFile.h"
 #include "YRKTradeDataManagement.h"
+#include "YRKTradeDataInterface.h"
+#include "YRKTradeDataRequest.h"
+#include "YRKTradeResponseDataBase.h"
 #include "testing/OfflineBookTestSupport.h"
 #include "testing/TradeAccountsTestSupport.h"
 
@@ -652,6 +655,102 @@ TEST_F(OfflineBookTest, TodaysDealsCorrectTodaysProfitUntilTheDayEnds) {
   book().calculateTodayDealDValueWithAccountName("880001", kBroker);
   EXPECT_EQ(r->dealDValue, "0");
   EXPECT_TRUE(r->listArray[0]->dealListArray.empty());
+}
+
+// A trade sender that answers at once: with `reply` when it holds one, else with a failure text.
+class AnsweringSender : public YRKTradeDataRequest {
+ public:
+  void sendTradeRequest(const fnd::Value& request, YRKRequestCompletion completion, YRKRequestSuccess success,
+                        YRKRequestFailure failure) override {
+    sent.push_back(request);
+    if (completion) completion(reply);
+    if (!reply.isNil()) {
+      if (success) success(reply);
+    } else if (failure) {
+      failure(fnd::Value("请求超时"));
+    }
+  }
+  fnd::Value reply;
+  std::vector<fnd::Value> sent;
+};
+
+// A today's-deals answer (11141) as the trade layer parses it, its records given as tag=value fields.
+fnd::Value dealsReply(const std::vector<std::vector<std::string>>& records) {
+  std::string text = "8=YRK1.0\x01" "21004=11141\x01" "21000=\x01";
+  for (const auto& record : records) {
+    text += "21002=\x01";
+    for (const auto& field : record) text += field + "\x01";
+    text += "21003=\x01";
+  }
+  text += "21001=\x01";
+  auto list = std::make_shared<TRDPackageListData>();
+  const fnd::Bytes data(text.begin(), text.end());
+  list->parseErrorDictFromData(data, 29);
+  list->parseFromData(data, 29);
+  return fnd::Value(std::static_pointer_cast<fnd::Object>(list));
+}
+
+// Today's deals are asked only after the positions changed; a list answer replaces the recorded
+// deals, while a failure or an answer holding no list keeps them.
+TEST_F(OfflineBookTest, TodaysDealsAreAskedAfterAChangeAndOnlyAListReplacesThem) {
+  auto sender = std::make_shared<AnsweringSender>();
+  book().setTradeDataRequest(sender);
+  book().addOfflineAccount(capital("880001", "2000.00", "1000.00", "1000.00"));
+  const fnd::Value positions =
+      fnd::Value::array({positionRow("600000", "9.00", "100", "10.00", "100.00", "1000.00")});
+  book().savePositToLocal(positions, "880001", kBroker);
+  auto r = book().accountInfoWithAccountName("880001", kBroker);
+  ASSERT_TRUE(r);
+  struct Case {
+    const char* what;
+    fnd::Value reply;  // nil: the request fails
+    bool failed;
+    size_t deals;  // on the holding afterwards
+  };
+  const Case cases[] = {
+      {"a list of two deals",
+       dealsReply({{"1037=证券600000", "1048=10.50", "1047=-100", "1026=0"},
+                   {"1037=证券600000", "1048=10.60", "1047=200", "1026=1"}}),
+       false, 2},
+      {"a failure", fnd::Value(), true, 2},
+      {"an answer holding no list", fnd::Value(std::static_pointer_cast<fnd::Object>(std::make_shared<TRDSimplyResult>())),
+       true, 2},
+      {"an empty list", dealsReply({}), false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    r->positionStatus = 0;  // the positions changed
+    sender->reply = c.reply;
+    std::vector<bool> calls;
+    const size_t sent = sender->sent.size();
+    book().doRequestTodayDealWithAccountName("880001", kBroker, [&](bool failed) { calls.push_back(failed); });
+    ASSERT_EQ(sender->sent.size(), sent + 1);
+    EXPECT_EQ(sender->sent.back(), YRKTradeDataInterface::makeRequestStockTodayDealList(0, 0));
+    EXPECT_EQ(calls, std::vector<bool>{c.failed});
+    ASSERT_EQ(r->listArray.size(), 1u);
+    EXPECT_EQ(r->listArray[0]->dealListArray.size(), c.deals);
+  }
+  // The first case's deals as recorded: the sign of the quantity dropped, 1026 "0" a buy.
+  book().savePositToLocal(positions, "880001", kBroker);
+  sender->reply = dealsReply({{"1037=证券600000", "1048=10.50", "1047=-100", "1026=0"}});
+  r->positionStatus = 0;
+  book().doRequestTodayDealWithAccountName("880001", kBroker, nullptr);
+  ASSERT_EQ(r->listArray[0]->dealListArray.size(), 1u);
+  const auto& deal = *r->listArray[0]->dealListArray[0];
+  EXPECT_EQ(deal.dealPrice, "10.50");
+  EXPECT_EQ(deal.dealAmount, "100");
+  EXPECT_TRUE(deal.businessFlag);
+  EXPECT_EQ(r->dealDate, kToday);
+
+  // The same quantities again (through the shared book, as the trade pages hand them): nothing
+  // is asked and the callback is not called.
+  OfflineDataUtil::savePositToLocalWithArray(positions, "880001", kBroker, true);
+  EXPECT_EQ(r->positionStatus, 1);
+  const size_t sent = sender->sent.size();
+  bool called = false;
+  book().doRequestTodayDealWithAccountName("880001", kBroker, [&](bool) { called = true; });
+  EXPECT_EQ(sender->sent.size(), sent);
+  EXPECT_FALSE(called);
 }
 
 TEST_F(OfflineBookTest, AManualBookDoesNotStopSynchronisedAccountsFromStoringPositions) {

@@ -332,6 +332,46 @@ TEST_F(QVGatewayPagesTest, RefusedLostAndExpiredOrdersAreToldAndNeverSentAgain) 
   }
 }
 
+// Without the gateway's verdict (a body that is no JSON, no answer at all) the listing says it
+// failed and keeps its rows, and a cancellation is of unknown outcome, sent once.
+TEST_F(QVGatewayPagesTest, CancellationFailuresWithoutAVerdictAreTold) {
+  ASSERT_TRUE(logInToMenu());
+  const auto q = TradePeers::bookQuote(*exchange, "600100", kAt);
+  ASSERT_TRUE(q);
+  ASSERT_TRUE(sendGateway(YRKJZYHTTPDataInterface::makeRequestStockBuyOrSell(
+      std::string("0B"), std::string("1"), std::string("600100"),
+      WTDataHelper::formatNumberWithDigit(q->limitDown / 100.0, 2), std::string("100"))));
+  auto cancel = open<QVWithdranalsViewController>();
+  ASSERT_TRUE(cancel);
+  ASSERT_TRUE(until([&] { return cancel->stockGridView()->datas().count() == 1 && !busy(); }));
+  const std::vector<std::pair<const char*, std::function<void()>>> faults = {
+      {"a body that is no JSON", [&] { jzy.setFault(JzyGateway::Fault::NotJson); }},
+      {"no answer", [&] { jzy.stop(); }},
+  };
+  for (const auto& [what, arrange] : faults) {
+    SCOPED_TRACE(what);
+    arrange();
+    cancel->RefreshAction();
+    ASSERT_TRUE(until([&] { return panel("提示信息") && !busy(); }));
+    EXPECT_TRUE(alertSays(QVWithdranalsViewController::kListFailedText)) << ::testing::PrintToString(alertTexts());
+    EXPECT_EQ(cancel->stockGridView()->datas().count(), 1u);
+    ASSERT_TRUE(tapIn("提示信息", "确定"));
+
+    const size_t sent = received("600150").size();
+    const auto buttons = ui::test::findAll(*cancel->stockGridView(), ui::test::Query::withIdentifier("QVWithdrawButton"));
+    ASSERT_EQ(buttons.size(), 1u);
+    ASSERT_TRUE(driver.tap(*buttons[0]));
+    driver.runUntilIdle();
+    ASSERT_TRUE(tapIn(QVWithdranalsViewController::kDetailTitle, "撤单"));
+    ASSERT_TRUE(until([&] { return panel("提示信息") && !busy(); }));
+    EXPECT_TRUE(alertSays(QVWithdranalsViewController::unknownOutcomeText("未收到券商应答")))
+        << ::testing::PrintToString(alertTexts());
+    ASSERT_TRUE(tapIn("提示信息", "确定"));
+    pass(20);
+    EXPECT_LE(received("600150").size(), sent + 1);
+  }
+}
+
 TEST_F(QVGatewayPagesTest, AnExpiredSessionAsksForANewLogin) {
   ASSERT_TRUE(logInToMenu());
   auto cancel = open<QVWithdranalsViewController>();

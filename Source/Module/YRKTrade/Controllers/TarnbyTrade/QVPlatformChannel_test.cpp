@@ -478,6 +478,54 @@ TEST_F(QVPlatformTest, CancellationListsAndCancelsOverThePlatform) {
   EXPECT_TRUE(settled([&] { return page->stockGridView()->datas().count() == 0 && !busy(); }));
 }
 
+// A failure that carries no text of the platform (an answer without a body, one that is no
+// object) is still told: the listing keeps its rows and says it failed; a cancellation is of
+// unknown outcome and goes out only once.
+TEST_F(QVPlatformTest, CancellationFailuresWithoutATextAreTold) {
+  ASSERT_TRUE(logInPlatform());
+  const auto q = bookQuote("600100");
+  ASSERT_TRUE(q);
+  auto buy = openPage<QVEntrustBuyController>("QVEntrustBuyController", fnd::Value::dictionary({{"stockCode", "600100"}}));
+  ASSERT_TRUE(buy && quoted(*buy));
+  buy->priceField()->setText(price(q->limitDown, 2));
+  buy->amountField()->setText("100");
+  driver.tap(*buy->submitBtn());
+  driver.runUntilIdle();
+  ASSERT_TRUE(confirmOrder("买入确认"));
+  ASSERT_EQ(book().orders.size(), 1u);
+  tapIn("提示信息", "确认");
+  auto page = openPage<QVWithdranalsViewController>("QVWithdranalsViewController");
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(settled([&] { return page->stockGridView()->datas().count() == 1 && !busy(); }));
+  const fnd::Value order = page->stockGridView()->datas().at(0);
+
+  for (const auto fault : {TradePeers::PlatformFault::NoBody, TradePeers::PlatformFault::NotObject}) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    peers.setPlatformFault(fault);
+    page->RefreshAction();
+    ASSERT_TRUE(settled([&] { return panel("提示信息") && !busy(); }));
+    EXPECT_TRUE(alertSays(QVWithdranalsViewController::kListFailedText)) << ::testing::PrintToString(alertTexts());
+    EXPECT_EQ(page->stockGridView()->datas().count(), 1u);
+    ASSERT_TRUE(tapIn("提示信息", "确定"));
+
+    const size_t sent = peers.platformCalls("withdraw_enter");
+    ASSERT_TRUE(driver.tap(*ui::test::findAll(*page->stockGridView(), ui::test::Query::withIdentifier("QVWithdrawButton")).at(0)));
+    driver.runUntilIdle();
+    ASSERT_TRUE(tapIn(QVWithdranalsViewController::kDetailTitle, "撤单"));
+    ASSERT_TRUE(settled([&] { return panel("提示信息") && !busy(); }));
+    EXPECT_TRUE(alertSays(QVWithdranalsViewController::unknownOutcomeText("应答无法识别")))
+        << ::testing::PrintToString(alertTexts());
+    const size_t lists = peers.platformCalls("entrust_qry");
+    ASSERT_TRUE(tapIn("提示信息", "确定"));
+    pass(20);
+    EXPECT_EQ(peers.platformCalls("withdraw_enter"), sent + 1);
+    EXPECT_EQ(peers.platformCalls("entrust_qry"), lists);
+  }
+  peers.setPlatformFault(TradePeers::PlatformFault::None);
+  EXPECT_EQ(book().orders[0].state, quillon::tradegateway::BookOrder::Resting);
+  EXPECT_EQ(order.stringFor("entrust_no"), book().orders[0].entrustNumber);
+}
+
 // The password change over the platform: a wrong old password is the platform's to refuse; a
 // right one changes it (the next binding takes the new one) and ends the trade login.
 TEST_F(QVPlatformTest, PasswordChangeOverThePlatform) {

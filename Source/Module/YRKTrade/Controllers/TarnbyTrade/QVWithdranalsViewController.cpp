@@ -2,6 +2,7 @@
 
 #include "DLDataManagement.h"
 #include "JSONFormatFunc.h"
+#include "TradeEntrustGateway.h"
 #include "UIKit/Screen.h"
 #include "UIViewController+HUD.h"
 #include "WTEntrustPages.h"
@@ -38,6 +39,15 @@ fnd::Value gatewayRecords(const fnd::Value& reply) {
   auto parsed = reply.objectAs<YRKJZYHTTPDataBaseParse>();
   if (!parsed) return {};
   return parsed->ansData().isArray() ? parsed->ansData() : fnd::Value::array();
+}
+
+// The refusal text of a failed request on the HTTP channels: "" when no readable verdict came (a
+// cut connection, an answer without a body or one that is no object), none for an expired login
+// (the page has asked for a new one then).
+std::optional<std::string> refusalText(WTViewBaseController& page, int32_t channel, const fnd::Value& failure) {
+  if (channel == 1) return page.getHSYAlertMessage(failure);
+  if (TradeEntrustGateway::lostAnswer(failure)) return std::string();
+  return page.getJZYAlertMessage(failure);
 }
 }  // namespace qv_withdranals_view_controller
 
@@ -118,9 +128,8 @@ void QVWithdranalsViewController::requestPageData(int32_t start, int32_t) {
         [weak, channel](const fnd::Value& failure) {
           auto page = weak.lock();
           if (!page) return;
-          const auto text = channel == 1 ? page->getHSYAlertMessage(failure)
-                                         : page->getJZYAlertMessage(failure);
-          if (text) page->showAlertMessage(*text);
+          const auto text = qwv::refusalText(*page, channel, failure);
+          if (text) page->showAlertMessage(text->empty() ? kListFailedText : *text);
         });
     qwv::HUD::showHudWithAnimation(*this, true);
     return;
@@ -204,9 +213,12 @@ void QVWithdranalsViewController::processStockWithdrawals() {
         [weak, channel](const fnd::Value& failure) {
           auto page = weak.lock();
           if (!page) return;
-          const auto text = channel == 1 ? page->getHSYAlertMessage(failure)
-                                         : page->getJZYAlertMessage(failure);
-          if (text) page->showAlertMessage(*text);
+          // Without the platform's or the gateway's verdict the order may have been withdrawn:
+          // the user is told so, and nothing is sent again by itself.
+          const auto text = qwv::refusalText(*page, channel, failure);
+          if (text)
+            page->showAlertMessage(text->empty() ? unknownOutcomeText(channel == 1 ? "应答无法识别" : "未收到券商应答")
+                                                 : *text);
         });
     qwv::HUD::showHudWithAnimation(*this, true);
     return;

@@ -21,7 +21,9 @@
 // Every appearance, the bar's refresh button, an automatic re-login while on screen and the
 // closing of a result alert list the orders again; an appearance also empties the quick-trade
 // hand-over (tradeType, tradeCode). A listing failure shows the channel's text (an expired
-// platform token or gateway session: "%@请重新登录。" and the log-out) and keeps the rows.
+// platform token or gateway session: "%@请重新登录。" and the log-out) and keeps the rows; on the
+// HTTP channels a failure without a readable text (a cut connection, an answer without a body or
+// one that is no object) shows "数据请求失败,请重试!".
 //
 // Cancelling: a row's "撤单" (or a tap on a grid row) keeps the record (selectInfo) and asks
 // "详细信息" with "股票名称：<name>\n股票代码：<code>\n是否确认撤单？\n" (the grid: every column of
@@ -29,9 +31,11 @@
 // progress display. A success names the cancelled order ("撤单成功，委托编号为<number>" on the HTTP
 // channels, the broker's message on the trade protocol) in "提示信息" / "确定" (tag 2), whose
 // closing lists again; a success without data or message shows nothing. A failure shows the
-// channel's text and lists nothing. A cancellation on the trade protocol whose answer is lost
-// (time-out, cut connection) is shown as of unknown outcome; nothing is ever sent again by
-// itself. Replies after the page is gone are dropped.
+// channel's text and lists nothing. A cancellation whose answer is lost (time-out, cut
+// connection; on the HTTP channels also an answer without a body or one that is no object) is
+// shown as of unknown outcome; nothing is ever sent again by itself. Each confirmation sends the
+// record it was shown for, whatever list answer comes while it is up. Replies after the page is
+// gone are dropped.
 // Main thread.
 
 #include <cstdint>
@@ -61,6 +65,8 @@ class QVWithdranalsViewController : public WTQuickJumpViewController,
   static constexpr int64_t kResultTag = 2;
   static constexpr int32_t kPageSize = 15;
   static constexpr char kHeaderKey[] = "11133";
+  // A listing on the HTTP channels that failed without a readable text.
+  static constexpr char kListFailedText[] = "数据请求失败,请重试!";
 
   void initExtendedData() override;
   void loadUIData() override;

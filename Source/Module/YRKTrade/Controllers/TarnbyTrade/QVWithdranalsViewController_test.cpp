@@ -154,6 +154,52 @@ TEST_F(AffiliatedCancelTest, ALostAnswerIsUnknownARefusalIsShownAndNeitherIsSent
   EXPECT_EQ(peers.gateway().receivedCount(11114), sent + 1);
 }
 
+// A list answer that comes while the confirmation is up moves the rows under it; the tapped
+// order is the one withdrawn.
+TEST_F(AffiliatedCancelTest, TheConfirmationWithdrawsTheTappedOrderWhateverListComesMeanwhile) {
+  ASSERT_TRUE(logInAffiliated());
+  const std::string first = placeRestingBuy("100"), second = placeRestingBuy("200");
+  ASSERT_FALSE(first.empty());
+  ASSERT_FALSE(second.empty());
+  auto page = openFromMenu();
+  ASSERT_TRUE(page && listed(*page, 2));
+  auto buttons = cancelButtons(*page);
+  ASSERT_EQ(buttons.size(), 2u);
+  auto cellOf = [&](const std::shared_ptr<ui::View>& button) {
+    for (auto v = button->superview(); v; v = v->superview())
+      if (auto cell = std::dynamic_pointer_cast<WTWithdranalsCellView>(v)) return cell;
+    return std::shared_ptr<WTWithdranalsCellView>();
+  };
+  std::shared_ptr<ui::View> tapped;
+  fnd::Value firstRecord;
+  for (const auto& b : buttons) {
+    auto cell = cellOf(b);
+    ASSERT_TRUE(cell);
+    if (cell->listdata().stringFor("1042") == second) tapped = b;
+    if (cell->listdata().stringFor("1042") == first) firstRecord = cell->listdata();
+  }
+  ASSERT_TRUE(tapped);
+  ASSERT_TRUE(firstRecord.isDictionary());
+  ASSERT_TRUE(driver.tap(*tapped));
+  driver.runUntilIdle();
+  ASSERT_TRUE(panel("详细信息"));
+
+  // Meanwhile the other order goes by another road and the list comes again, the tapped order
+  // now in the first row.
+  auto field = [&](const char* tag) { return firstRecord.stringFor(tag); };
+  send(YRKTradeDataInterface::makeRequestStockWithdrawal(field("1036"), field("1037"), field("1026"), field("1042"),
+                                                         field("1019"), field("1003"), field("1800")));
+  ASSERT_EQ(stateOf(first), BookOrder::Cancelled);
+  page->reloadDataAfterAutoLogin();
+  ASSERT_TRUE(listed(*page, 1));
+  ASSERT_TRUE(panel("详细信息"));
+
+  ASSERT_TRUE(tapIn("详细信息", "撤单"));
+  ASSERT_TRUE(until([&] { return alertSays("撤单请求已提交") && !busy(); }, 40));
+  EXPECT_NE(lastBody(11114).find("1042=" + second), std::string::npos) << lastBody(11114);
+  EXPECT_EQ(stateOf(second), BookOrder::Cancelled);
+}
+
 TEST_F(AffiliatedCancelTest, AnEmptyListShowsTheNoRecordPictureAndTheRefreshAsksAgain) {
   ASSERT_TRUE(logInAffiliated());
   auto page = openFromMenu();

@@ -133,13 +133,10 @@ TEST_F(HongKongLoginTest, ARefusedPhoneRequestShowsItsTextAndStoresNothing) {
 // A Hong Kong broker whose list entry names dispatch servers instead of trade servers: the form
 // asks them for its trade servers first, then its phone; when none answers, it says so (it once
 // ended the login without a word).
-TEST_F(HongKongLoginTest, ABrokerListedWithDispatchServersGetsItsTradeServersFromThemFirst) {
-  struct Case {
-    bool down;
-    bool phoneAsked;
-  };
-  for (const Case& c : {Case{false, true}, Case{true, false}}) {
-    SCOPED_TRACE(c.down ? "down" : "answering");
+// Each case on a fixture of its own: the first case's fetch and saved servers do not meet the second.
+class HongKongDispatchLoginTest : public HongKongLoginTest {
+ protected:
+  void logInThrough(bool down) {
     WTUserManagement::deleteMobileAccountInfo(kHongKong);
     WTUserManagement::saveTradeLoginWTAddressSecurityCompayNameOperationType({}, kHongKong, 0);
     auto& view = openView();
@@ -148,19 +145,19 @@ TEST_F(HongKongLoginTest, ABrokerListedWithDispatchServersGetsItsTradeServersFro
     for (auto& b : brokers)
       if (b->name() == kHongKong) {
         b->mutableWtAddressList().clear();
-        quillon::peers::DispatchServer& server = c.down ? peers.downDispatch() : peers.dispatch();
+        quillon::peers::DispatchServer& server = down ? peers.downDispatch() : peers.dispatch();
         b->mutableHqAddressList() = {tradeaccounts_test::address("127.0.0.1", static_cast<int16_t>(server.port()), 0, 2)};
       }
     WTUserManagement::saveSecurityCompanyList(brokers);
-    const size_t asked = (c.down ? peers.downDispatch() : peers.dispatch()).requestCount();
+    const size_t asked = (down ? peers.downDispatch() : peers.dispatch()).requestCount();
     const size_t phones = peers.gateway().receivedCount(13064);
     const double pageTimeOut = UIViewController_HUD::timeOutVal(*root);
     EXPECT_GT(pageTimeOut, 0);
     submit(view, "hk8001", "333333");
     ASSERT_TRUE(until([&] {
-      return (c.down ? peers.downDispatch() : peers.dispatch()).requestCount() > asked;
+      return (down ? peers.downDispatch() : peers.dispatch()).requestCount() > asked;
     }, 20));
-    if (c.phoneAsked) {
+    if (!down) {
       ASSERT_TRUE(until([&] { return WTUserManagement::getMobileAccountInfo(kHongKong) != nullptr && !busy(); }, 40));
       EXPECT_EQ(peers.gateway().receivedCount(13064), phones + 1);
       EXPECT_FALSE(WTUserManagement::tradeLoginWTAddress(kHongKong).empty());
@@ -175,6 +172,14 @@ TEST_F(HongKongLoginTest, ABrokerListedWithDispatchServersGetsItsTradeServersFro
       closeAlerts();
     }
   }
+};
+
+TEST_F(HongKongDispatchLoginTest, AnAnsweringDispatchServerGivesTheTradeServersThenThePhoneIsAsked) {
+  logInThrough(false);
+}
+
+TEST_F(HongKongDispatchLoginTest, WithoutAnAnsweringDispatchServerTheFormSaysSo) {
+  logInThrough(true);
 }
 
 TEST_F(HongKongLoginTest, TheKeepOnlineControlShowsThenHidesTheTimeOutPanelWithItsCover) {

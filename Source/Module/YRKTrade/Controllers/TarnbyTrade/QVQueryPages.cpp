@@ -362,6 +362,11 @@ void QVQueryBaseViewController::layoutDateBar() {
   root->addSubview(band);
 }
 
+void QVQueryBaseViewController::viewWillDisappear(bool animated) {
+  WTDateBaseController::viewWillDisappear(animated);
+  if (datePicker()) datePicker()->hidePicker();
+}
+
 // ---- QVDateBaseController ----
 
 void QVDateBaseController::layoutDateBar() {

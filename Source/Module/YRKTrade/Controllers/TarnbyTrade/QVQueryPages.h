@@ -26,7 +26,8 @@
 // over the start field (15, 15 / 15, 35), the range mark "QVDate_Flag@2x.png", "截止日期" over the
 // end field (A - 115), "查 询" (15, 75, A - 30 x 40), a 225/225/225 band at 125, the list from
 // 135. Default range: startDateFromToday() (-6) to endDateFromToday() (0) days from today (the
-// server's date when known), i.e. seven days. The picker is 260 high.
+// server's date when known), i.e. seven days. The picker is 260 high and goes down at once when
+// the page disappears.
 //
 // QVStockListDateController (listType set by the opener; 4 "历史委托", 6 "历史成交", 7 "配号" / margin
 // "配号查询", 8 "中签" / margin "中签查询", 9 "交割单"; other types and 7 / 8 of a Hong Kong account:
@@ -158,6 +159,8 @@ class QVQueryBaseViewController : public WTDateBaseController {
   virtual int32_t startDateFromToday() const { return -6; }
   virtual int32_t endDateFromToday() const { return 0; }
   double pickerHeight() const override { return 260; }
+  // A page that goes away takes its date panel down at once: back on screen it is closed.
+  void viewWillDisappear(bool animated) override;
 
  protected:
   void layoutDateBar() override;

@@ -12,6 +12,7 @@
 #include "TestSupport/SourcePath.h"
 #include "TradeGateway.h"
 #include "UIKit/Render.h"
+#include "UIKit/Screen.h"
 #include "WTDataHelper.h"
 #include "WTEntrustCellView.h"
 #include "WTMenuBases.h"
@@ -137,6 +138,52 @@ TEST_F(AffiliatedQueryTest, HistoryDealsCoverSevenDaysUntilAnotherRangeIsConfirm
   ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11142) == sent + 1 && !busy(); }, 40));
   EXPECT_TRUE(has(lastBody(11142), "1022=" + day(-50))) << lastBody(11142);
   EXPECT_EQ(page->listView()->datas().count(), 3u);
+}
+
+// The date panel through its buttons: opened for the start date, a tap on the end date keeps it
+// up and makes the confirmation write the end date; a page pushed over it takes it down, so it is
+// closed when the user comes back.
+TEST_F(AffiliatedQueryTest, TheDatePanelFollowsTheLastFieldAndClosesWhenThePageGoes) {
+  ASSERT_TRUE(logInAffiliated());
+  auto menu = openMenu();
+  ASSERT_TRUE(menu);
+  auto page = openRow<QVStockListDateController>(*menu, "历史委托");
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11136) >= 1 && !busy(); }, 40));
+  auto picker = page->datePicker();
+  const double below = ui::Screen::main().bounds().height();
+  EXPECT_EQ(picker->frame().origin.y, below);
+  EXPECT_EQ(picker->frame().size.height, 260);
+
+  ASSERT_TRUE(driver.tap(*page->beginDateButton()));
+  pass(1);
+  EXPECT_FALSE(picker->isHidden());
+  EXPECT_EQ(picker->frame().origin.y, page->pickerUpY());
+  ASSERT_TRUE(driver.tap(*page->endDateButton()));
+  pass(1);
+  EXPECT_EQ(picker->frame().origin.y, page->pickerUpY());
+  EXPECT_EQ(page->selectedDateType(), QVStockListDateController::kEndDate);
+  // The wheel still shows the start date: confirming puts it into the end field.
+  ASSERT_TRUE(driver.tap(*picker->confirmButton()));
+  pass(1);
+  EXPECT_EQ(page->endDateField()->text(), WTDataHelper::getDateSinceToday(-6));
+  EXPECT_EQ(page->beginDateField()->text(), WTDataHelper::getDateSinceToday(-6));
+  EXPECT_EQ(picker->frame().origin.y, below);
+
+  ASSERT_TRUE(driver.tap(*page->beginDateButton()));
+  pass(1);
+  ASSERT_EQ(picker->frame().origin.y, page->pickerUpY());
+  auto nav = WTMenuBases::navigationOf(*page);
+  ASSERT_TRUE(nav);
+  nav->pushViewController(WTMenuBases::page("QVDateBaseController"), false);
+  pass(1);
+  EXPECT_TRUE(picker->isHidden());
+  EXPECT_EQ(picker->frame().origin.y, below);
+  nav->popViewController(false);
+  pass(1);
+  EXPECT_EQ(topAs<QVStockListDateController>(), page);
+  EXPECT_TRUE(picker->isHidden());
+  EXPECT_EQ(picker->frame().origin.y, below);
 }
 
 TEST_F(AffiliatedQueryTest, GridListsSendTheirFunctionsAndDeliveriesTheirCurrency) {

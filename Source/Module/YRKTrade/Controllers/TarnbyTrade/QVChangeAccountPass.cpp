@@ -147,7 +147,7 @@ void QVChangeAccountPass::iconAction(int64_t tag) {
               if (auto page = weak.lock()) page->showChanged(message);
             },
             [weak](const std::string& text) {
-              if (auto page = weak.lock()) page->showAlertMessage(text);
+              if (auto page = weak.lock()) page->showFailure(text);
             });
   }
   emptyFields();
@@ -164,10 +164,11 @@ void QVChangeAccountPass::sendPlatformChange(const std::string& old, const std::
       },
       [weak](const fnd::Value& reply) {
         auto page = weak.lock();
+        if (!page) return;
         auto parsed = reply.objectAs<YRKHSYHTTPDataParse>();
-        if (!page || !parsed) return;
-        const fnd::Value records = parsed->responseData()["data"];
-        if (!records.isArray() || records.count() == 0) return;
+        const fnd::Value records = parsed ? parsed->responseData()["data"] : fnd::Value();
+        if (!records.isArray()) return page->showFailure("");
+        if (records.count() == 0) return;
         const fnd::Value& first = records[size_t(0)];
         if (JSONFormatFunc::strValueForKey("error_no", first) == "0")
           page->showChanged(kChangedText);
@@ -177,9 +178,13 @@ void QVChangeAccountPass::sendPlatformChange(const std::string& old, const std::
       [weak](const fnd::Value& failure) {
         auto page = weak.lock();
         if (!page) return;
-        if (auto text = page->getHSYAlertMessage(failure)) page->showAlertMessage(*text);
+        if (auto text = page->getHSYAlertMessage(failure)) page->showFailure(*text);
       });
   qcap::HUD::showHudWithAnimation(*this, true);
+}
+
+void QVChangeAccountPass::showFailure(const std::string& text) {
+  showAlertMessage(text.empty() ? std::string(kUnknownOutcomeText) : text);
 }
 
 void QVChangeAccountPass::showChanged(const std::string& message) {

@@ -18,9 +18,12 @@
 //     AESCryptPassword (AES-256-ECB under the login's session key, Base64; the wire's cipher,
 //     weak, kept for the platform), password type "2"; the first record of the reply's "data"
 //     decides: error_no "0" the success alert "修改成功！", else its error_info; an empty "data"
-//     shows nothing; a failure the platform's text (an expired token logs out);
+//     shows nothing; a failure the platform's text (an expired token logs out), or, when it
+//     has none (the connection lost, no body, a reply that is no object), that the outcome is
+//     unknown: the change may have been made;
 //   - trade protocol (other, not 2): 11106 with the new password (the current one travels in the
-//     packet's common block); the broker's message is the success alert; a refusal its text;
+//     packet's common block); the broker's message is the success alert; a refusal its text
+//     (the unknown outcome when it has none);
 //   - broker HTTP gateway (2): it has no password call, so nothing is sent and an alert says so
 //     (mend: the trade protocol's sender would drop the request silently, no session being there).
 // The success alert ("提示信息" / message / "确定"), once closed, forgets the login, logs out of
@@ -48,6 +51,10 @@ class QVChangeAccountPass : public WTViewBaseController, public ui::TextFieldDel
   static constexpr char kTitle[] = "修改交易密码";
   static constexpr char kChangedText[] = "修改成功！";
   static constexpr char kNoGatewayChangeText[] = "当前登录方式不支持在此修改交易密码，请联系券商修改。";
+  // A failure with no readable text (the connection lost, no body, a reply that is no object):
+  // the change may have been made.
+  static constexpr char kUnknownOutcomeText[] =
+      "修改结果未知（应答无法识别），交易密码可能已修改。请稍后重新登录确认，确认前请勿重复修改。";
 
   static std::string maskAccount(const std::string& account);
 
@@ -74,6 +81,8 @@ class QVChangeAccountPass : public WTViewBaseController, public ui::TextFieldDel
   void emptyFields();
   void checkFailed(const std::string& message);
   void showChanged(const std::string& message);
+  // A refusal's text, or the unknown outcome when there is none to read.
+  void showFailure(const std::string& text);
   void sendPlatformChange(const std::string& old, const std::string& fresh);
 
   std::shared_ptr<ui::TextField> tx1_, tx2_, tx3_;

@@ -164,15 +164,21 @@ TEST_F(AffiliatedPasswordTest, ARefusalShowsTheBrokersTextKeepsTheLoginAndTheFie
   ASSERT_TRUE(logInAffiliated());
   auto page = openFromMenu();
   ASSERT_TRUE(page);
-  peers.gateway().refuseNext(11106, "-7", "新密码过于简单");
-  fill(*page, TradePeers::kAffiliatedPassword, "246135", "246135");
-  ASSERT_TRUE(driver.tap(*page->submitButton()));
-  ASSERT_TRUE(until([&] { return alertSays("新密码过于简单") && !busy(); }, 20));
-  EXPECT_EQ(fields(*page), "");
-  ASSERT_TRUE(driver.answerAlert("确定"));
-  driver.runUntilIdle();
-  EXPECT_TRUE(trade().isTradeLogined());
-  EXPECT_EQ(top(), page);
+  // A refusal without a text is not left unsaid.
+  for (const auto& [text, says] : {std::pair<std::string, std::string>{"新密码过于简单", "新密码过于简单"},
+                                   {"", QVChangeAccountPass::kUnknownOutcomeText}}) {
+    SCOPED_TRACE(says);
+    peers.gateway().refuseNext(11106, "-7", text);
+    fill(*page, TradePeers::kAffiliatedPassword, "246135", "246135");
+    ASSERT_TRUE(driver.tap(*page->submitButton()));
+    ASSERT_TRUE(until([&] { return !alertTexts().empty() && !busy(); }, 20));
+    EXPECT_TRUE(alertSays(says)) << alertTexts().front();
+    EXPECT_EQ(fields(*page), "");
+    ASSERT_TRUE(driver.answerAlert("确定"));
+    driver.runUntilIdle();
+    EXPECT_TRUE(trade().isTradeLogined());
+    EXPECT_EQ(top(), page);
+  }
 }
 
 TEST_F(AffiliatedPasswordTest, LayoutAndGoldens) {

@@ -549,6 +549,29 @@ TEST_F(QVPlatformTest, PasswordChangeOverThePlatform) {
   peers.setHsyPassword("444444");
 }
 
+// A change whose answer cannot be read (no body, a reply that is no object) may or may not have
+// been made: the page says so instead of going quiet, and the login and the old password stay.
+TEST_F(QVPlatformTest, AnUnreadablePasswordAnswerSaysTheOutcomeIsUnknown) {
+  ASSERT_TRUE(logInPlatform());
+  auto page = openPage<QVChangeAccountPass>("QVChangeAccountPass");
+  ASSERT_TRUE(page);
+  for (const auto fault : {TradePeers::PlatformFault::NoBody, TradePeers::PlatformFault::NotObject}) {
+    SCOPED_TRACE(int(fault));
+    peers.setPlatformFault(fault);
+    page->tx1()->setText("444444");
+    page->tx2()->setText("555555");
+    page->tx3()->setText("555555");
+    driver.tap(*page->submitButton());
+    ASSERT_TRUE(settled([&] { return !alertTexts().empty() && !busy(); }));
+    EXPECT_TRUE(alertSays(QVChangeAccountPass::kUnknownOutcomeText)) << alertTexts().front();
+    EXPECT_EQ(page->tx1()->text() + page->tx2()->text() + page->tx3()->text(), "");
+    EXPECT_EQ(trade().loginStatus(), 2);
+    ASSERT_TRUE(tapIn("提示信息", "确定"));
+    EXPECT_EQ(top(), page);
+  }
+  peers.setPlatformFault(TradePeers::PlatformFault::None);
+}
+
 // "查询" over the platform: today's orders with the platform's status, earlier deals by the
 // default week and a wider range, the allotment numbers in the grid with their numbers; the
 // delivery orders have no platform call and say so.

@@ -166,9 +166,27 @@ TEST_F(AffiliatedQueryTest, GridListsSendTheirFunctionsAndDeliveriesTheirCurrenc
       // asks "2" afresh.
       ASSERT_TRUE(page->currencyNameField());
       EXPECT_EQ(page->currencyType(), "0");
+      // The box sits beside its caption without a frame of its own, in black; the grid (and the
+      // hidden list) start under the box's strip.
+      const auto& box = *page->currencyNameField();
+      EXPECT_EQ(box.frame(), (gfx::Rect{150, QVStockListDateController::kListTop, 375 - 160, 35}));
+      EXPECT_EQ(box.textField()->text(), "人民币");
+      EXPECT_EQ(box.textField()->textColor(), gfx::Color::black());
+      EXPECT_TRUE(box.textField()->isEnabled()) << "a disabled field draws its text grey";
+      EXPECT_EQ(box.textField()->layer()->borderColor().a, 0) << "no frame around the box";
+      EXPECT_EQ(page->stockGridView()->frame().origin.y, QVStockListDateController::kListTop + 35);
+      EXPECT_EQ(page->listView()->frame(), page->stockGridView()->frame());
       EXPECT_TRUE(has(lastBody(11152), "1028=0")) << lastBody(11152);
       EXPECT_EQ(page->stockGridView()->responseData()[size_t(0)].stringFor("1028"), "0");
-      page->comboxViewDidSelectRowAtIndex(*page->currencyNameField(), 2);
+      // Chosen as a user does: the drop button opens the list, the row picks 港币.
+      ASSERT_TRUE(driver.tap(*box.imageBtn()));
+      driver.runUntilIdle();
+      ASSERT_FALSE(box.listView()->isHidden());
+      auto hk = ui::test::find(*box.listView(), ui::test::Query::withText("港币"));
+      ASSERT_TRUE(hk && driver.tap(*hk));
+      driver.runUntilIdle();
+      EXPECT_EQ(box.textField()->text(), "港币");
+      EXPECT_EQ(page->currencyType(), "2");
       // The gateway may have taken the request before its answer is read: wait for the list too.
       ASSERT_TRUE(until([&] {
         return has(lastBody(11152), "1028=2") && !busy() && page->stockGridView()->responseData().count() == 0;

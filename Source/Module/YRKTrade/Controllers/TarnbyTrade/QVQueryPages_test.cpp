@@ -9,6 +9,7 @@
 #include "DLDataManagement+QVListType.h"
 #include "Graphics/testing/ImageCompare.h"
 #include "QVQueryPages.h"
+#include "UIScrollView+RefreshControl.h"
 #include "TestSupport/SourcePath.h"
 #include "TradeGateway.h"
 #include "UIKit/Render.h"
@@ -137,6 +138,46 @@ TEST_F(AffiliatedQueryTest, HistoryDealsCoverSevenDaysUntilAnotherRangeIsConfirm
   ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11142) == sent + 1 && !busy(); }, 40));
   EXPECT_TRUE(has(lastBody(11142), "1022=" + day(-50))) << lastBody(11142);
   EXPECT_EQ(page->listView()->datas().count(), 3u);
+}
+
+// Pages of 15: the first from position 0, the next from 15 once the footer asks; a short page
+// ends the list and the footer asks no more.
+TEST_F(AffiliatedQueryTest, HistoryEntrustsLoadFurtherPagesOfFifteen) {
+  ASSERT_TRUE(logInAffiliated());
+  for (int i = 0; i < 16; ++i) ASSERT_TRUE(placeRestingBuy()) << i;
+  auto menu = openMenu();
+  ASSERT_TRUE(menu);
+  auto page = openRow<QVStockListDateController>(*menu, "历史委托");
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11136) >= 1 && !busy(); }, 40));
+  EXPECT_TRUE(has(lastBody(11136), "1206=0\x01" "1277=15")) << lastBody(11136);
+  ASSERT_EQ(page->listView()->datas().count(), 15u);
+  EXPECT_EQ(page->page(), 1);
+
+  auto& table = *page->listView()->tableView();
+  const size_t asked = peers.gateway().receivedCount(11136);
+  UIScrollView_RefreshControl::startManualLoad(table);
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11136) == asked + 1 && !busy(); }, 40));
+  EXPECT_TRUE(has(lastBody(11136), "1206=15\x01" "1277=15")) << lastBody(11136);
+  const size_t all = page->listView()->datas().count();
+  EXPECT_GE(all, 16u);
+  EXPECT_LT(all, 30u);
+  EXPECT_EQ(page->page(), 2);
+  // Records are appended, not repeated.
+  EXPECT_NE(page->listView()->datas().at(15).stringFor("1042"), page->listView()->datas().at(0).stringFor("1042"));
+  auto footer = UIScrollView_RefreshControl::scrollRefreshControl(table)->refreshFooter();
+  EXPECT_EQ(footer->state(), CMScrollRefreshHeader::kNoMore);
+  UIScrollView_RefreshControl::startManualLoad(table);
+  pass(1);
+  EXPECT_EQ(peers.gateway().receivedCount(11136), asked + 1);
+
+  // A new query starts from the first page again, and the footer asks again.
+  driver.tap(*page->queryButton());
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11136) == asked + 2 && !busy(); }, 40));
+  EXPECT_TRUE(has(lastBody(11136), "1206=0\x01" "1277=15")) << lastBody(11136);
+  EXPECT_EQ(page->listView()->datas().count(), 15u);
+  EXPECT_EQ(page->page(), 1);
+  EXPECT_NE(footer->state(), CMScrollRefreshHeader::kNoMore);
 }
 
 TEST_F(AffiliatedQueryTest, GridListsSendTheirFunctionsAndDeliveriesTheirCurrency) {

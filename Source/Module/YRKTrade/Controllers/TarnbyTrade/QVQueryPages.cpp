@@ -473,9 +473,19 @@ void QVStockListDateController::loadUIData() {
       currencyNameField_->setSelectedRow(0);
       currencyNameField_->setDelegate(sharedAs<QVStockListDateController>());
       currencyNameField_->setIdentifier("QVCurrencyBox");
+      // The box reads as part of the caption's strip: no frame of its own, black text.
+      currencyNameField_->setBorderColor(gfx::Color::clear());
+      currencyNameField_->setBackgroundColor(gfx::Color::clear());
+      currencyNameField_->textField()->setBackgroundColor(gfx::Color::clear());
+      // Shown as an enabled field (a disabled one greys its text) that takes no touches: only the
+      // drop button opens the list, as before.
+      currencyNameField_->textField()->setEnabled(true);
+      currencyNameField_->textField()->setUserInteractionEnabled(false);
+      currencyNameField_->textField()->setTextColor(gfx::Color::black());
       currencyType_ = "0";
       frame.origin.y += 35;
       frame.size.height -= 30;
+      listView_->setFrame(frame);
     }
   }
   auto grid = makeGrid(frame, headerKey_, "QVDateGrid");

@@ -9,6 +9,7 @@
 #include "DLDataManagement+QVListType.h"
 #include "Graphics/testing/ImageCompare.h"
 #include "QVQueryPages.h"
+#include "UIScrollView+RefreshControl.h"
 #include "TestSupport/SourcePath.h"
 #include "TradeGateway.h"
 #include "UIKit/Render.h"
@@ -186,6 +187,46 @@ TEST_F(AffiliatedQueryTest, TheDatePanelFollowsTheLastFieldAndClosesWhenThePageG
   EXPECT_EQ(picker->frame().origin.y, below);
 }
 
+// Pages of 15: the first from position 0, the next from 15 once the footer asks; a short page
+// ends the list and the footer asks no more.
+TEST_F(AffiliatedQueryTest, HistoryEntrustsLoadFurtherPagesOfFifteen) {
+  ASSERT_TRUE(logInAffiliated());
+  for (int i = 0; i < 16; ++i) ASSERT_TRUE(placeRestingBuy()) << i;
+  auto menu = openMenu();
+  ASSERT_TRUE(menu);
+  auto page = openRow<QVStockListDateController>(*menu, "历史委托");
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11136) >= 1 && !busy(); }, 40));
+  EXPECT_TRUE(has(lastBody(11136), "1206=0\x01" "1277=15")) << lastBody(11136);
+  ASSERT_EQ(page->listView()->datas().count(), 15u);
+  EXPECT_EQ(page->page(), 1);
+
+  auto& table = *page->listView()->tableView();
+  const size_t asked = peers.gateway().receivedCount(11136);
+  UIScrollView_RefreshControl::startManualLoad(table);
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11136) == asked + 1 && !busy(); }, 40));
+  EXPECT_TRUE(has(lastBody(11136), "1206=15\x01" "1277=15")) << lastBody(11136);
+  const size_t all = page->listView()->datas().count();
+  EXPECT_GE(all, 16u);
+  EXPECT_LT(all, 30u);
+  EXPECT_EQ(page->page(), 2);
+  // Records are appended, not repeated.
+  EXPECT_NE(page->listView()->datas().at(15).stringFor("1042"), page->listView()->datas().at(0).stringFor("1042"));
+  auto footer = UIScrollView_RefreshControl::scrollRefreshControl(table)->refreshFooter();
+  EXPECT_EQ(footer->state(), CMScrollRefreshHeader::kNoMore);
+  UIScrollView_RefreshControl::startManualLoad(table);
+  pass(1);
+  EXPECT_EQ(peers.gateway().receivedCount(11136), asked + 1);
+
+  // A new query starts from the first page again, and the footer asks again.
+  driver.tap(*page->queryButton());
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11136) == asked + 2 && !busy(); }, 40));
+  EXPECT_TRUE(has(lastBody(11136), "1206=0\x01" "1277=15")) << lastBody(11136);
+  EXPECT_EQ(page->listView()->datas().count(), 15u);
+  EXPECT_EQ(page->page(), 1);
+  EXPECT_NE(footer->state(), CMScrollRefreshHeader::kNoMore);
+}
+
 TEST_F(AffiliatedQueryTest, GridListsSendTheirFunctionsAndDeliveriesTheirCurrency) {
   ASSERT_TRUE(logInAffiliated());
   auto menu = openMenu();
@@ -213,9 +254,27 @@ TEST_F(AffiliatedQueryTest, GridListsSendTheirFunctionsAndDeliveriesTheirCurrenc
       // asks "2" afresh.
       ASSERT_TRUE(page->currencyNameField());
       EXPECT_EQ(page->currencyType(), "0");
+      // The box sits beside its caption without a frame of its own, in black; the grid (and the
+      // hidden list) start under the box's strip.
+      const auto& box = *page->currencyNameField();
+      EXPECT_EQ(box.frame(), (gfx::Rect{150, QVStockListDateController::kListTop, 375 - 160, 35}));
+      EXPECT_EQ(box.textField()->text(), "人民币");
+      EXPECT_EQ(box.textField()->textColor(), gfx::Color::black());
+      EXPECT_TRUE(box.textField()->isEnabled()) << "a disabled field draws its text grey";
+      EXPECT_EQ(box.textField()->layer()->borderColor().a, 0) << "no frame around the box";
+      EXPECT_EQ(page->stockGridView()->frame().origin.y, QVStockListDateController::kListTop + 35);
+      EXPECT_EQ(page->listView()->frame(), page->stockGridView()->frame());
       EXPECT_TRUE(has(lastBody(11152), "1028=0")) << lastBody(11152);
       EXPECT_EQ(page->stockGridView()->responseData()[size_t(0)].stringFor("1028"), "0");
-      page->comboxViewDidSelectRowAtIndex(*page->currencyNameField(), 2);
+      // Chosen as a user does: the drop button opens the list, the row picks 港币.
+      ASSERT_TRUE(driver.tap(*box.imageBtn()));
+      driver.runUntilIdle();
+      ASSERT_FALSE(box.listView()->isHidden());
+      auto hk = ui::test::find(*box.listView(), ui::test::Query::withText("港币"));
+      ASSERT_TRUE(hk && driver.tap(*hk));
+      driver.runUntilIdle();
+      EXPECT_EQ(box.textField()->text(), "港币");
+      EXPECT_EQ(page->currencyType(), "2");
       // The gateway may have taken the request before its answer is read: wait for the list too.
       ASSERT_TRUE(until([&] {
         return has(lastBody(11152), "1028=2") && !busy() && page->stockGridView()->responseData().count() == 0;

@@ -87,9 +87,19 @@ class StockBarRoadsTest : public test::StockPageTest {
     EXPECT_EQ(button->frame(), gfx::Rect(x, 10, 25, 25)) << identifier;
     auto rank = button->superview() ? button->superview()->viewWithTag(Block::kRankLabelTag) : nullptr;
     EXPECT_TRUE(rank && rank->frame().maxX() <= 146) << identifier;
-    if (!driver.tap(*button)) return nullptr;
-    driver.advance(1);
-    return std::dynamic_pointer_cast<Page>(shell->nav->topViewController());
+    // The header is made again whenever the bar's table reloads (a late answer): a button that
+    // left the screen meanwhile is found again.
+    bool tapped = driver.tap(*button);
+    for (int i = 0; !tapped && i < 3; ++i) {
+      driver.advance(0.5);
+      button = driver.find(ui::test::Query::withIdentifier(identifier));
+      tapped = button && driver.tap(*button);
+    }
+    if (!tapped) return nullptr;
+    std::shared_ptr<Page> pushed;
+    waitFor([&] { return bool(pushed = std::dynamic_pointer_cast<Page>(shell->nav->topViewController())); });
+    driver.advance(1);  // the push's animation
+    return pushed;
   }
   int shownPosts(const std::string& text) const {
     int n = 0;

@@ -87,17 +87,24 @@ class StockBarRoadsTest : public test::StockPageTest {
     EXPECT_EQ(button->frame(), gfx::Rect(x, 10, 25, 25)) << identifier;
     auto rank = button->superview() ? button->superview()->viewWithTag(Block::kRankLabelTag) : nullptr;
     EXPECT_TRUE(rank && rank->frame().maxX() <= 146) << identifier;
-    // The header is made again whenever the bar's table reloads (a late answer): a button that
-    // left the screen meanwhile is found again.
-    bool tapped = driver.tap(*button);
-    for (int i = 0; !tapped && i < 3; ++i) {
-      driver.advance(0.5);
-      button = driver.find(ui::test::Query::withIdentifier(identifier));
-      tapped = button && driver.tap(*button);
-    }
-    if (!tapped) return nullptr;
+    // The header is made again whenever the bar's table reloads (a late answer): a touch that
+    // began on the old header ends on the new one and taps nothing, so the finger tries again.
     std::shared_ptr<Page> pushed;
-    waitFor([&] { return bool(pushed = std::dynamic_pointer_cast<Page>(shell->nav->topViewController())); });
+    for (int attempt = 0; attempt < 3 && !pushed; ++attempt) {
+      if (attempt > 0) button = driver.find(ui::test::Query::withIdentifier(identifier));
+      if (!button || !driver.tap(*button)) {
+        driver.advance(0.5);
+        continue;
+      }
+      for (int i = 0; i < 20 && !pushed; ++i) {
+        driver.advance(0.1);
+        pushed = std::dynamic_pointer_cast<Page>(shell->nav->topViewController());
+      }
+    }
+    if (!pushed) {
+      auto top = shell->nav->topViewController();
+      ADD_FAILURE() << identifier << ": top " << (top ? std::string(top->className()) : "none");
+    }
     driver.advance(1);  // the push's animation
     return pushed;
   }

@@ -174,8 +174,15 @@ void YRKLTLuckyNUmberVC::initExtendedData() {
   titleV_->showArrow();
 }
 
+void YRKLTLuckyNUmberVC::viewDidDisappear(bool animated) {
+  YRKLotteryBaseViewController::viewDidDisappear(animated);
+  stopLights();
+  if (titleV_) titleV_->setDelegate(nullptr);
+}
+
 void YRKLTLuckyNUmberVC::viewWillAppear(bool animated) {
   YRKLotteryBaseViewController::viewWillAppear(animated);
+  if (titleV_) titleV_->setDelegate(sharedAs<YRKLTLuckyNUmberVC>());
   auto nav = navigationController();
   if (!nav || !nav->navigationBar()) return;
   const auto& bar = nav->navigationBar();

@@ -84,6 +84,8 @@ class YRKLTLuckyNUmberVC : public YRKLotteryBaseViewController, public ui::TextF
   void loadUIData() override;
   // The lottery pages' red bar on the page's own navigation, so that the white title reads.
   void viewWillAppear(bool animated) override;
+  // Going away stops the lights of a spin and lets go of the title's taps.
+  void viewDidDisappear(bool animated) override;
 
   int64_t lotteryId() const { return lotteryId_; }
   int servieceLuckyType() const { return service_; }

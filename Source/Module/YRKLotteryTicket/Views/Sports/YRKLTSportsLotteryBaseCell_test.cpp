@@ -6,6 +6,7 @@
 
 #include "Graphics/TextLayout.h"
 #include "UIKit/Screen.h"
+#include "YRKLTSportsLotteryPlayType.h"
 
 namespace yrk {
 namespace YRKLTSportsLotteryBaseCell_test {
@@ -82,6 +83,36 @@ TEST(SportsMatchRows, ATileRowShowsTheMatchAndTakesOptionsThroughThePage) {
 
 // The team names take the height their 14-point line needs (a shorter layer cuts the lower
 // strokes of the CJK names), from the mark's top so they share its baseline, inside the teams line.
+// Each play's rows are of the class the play names, with the play's game and height; the
+// single-match button rows are the football ones' subclasses.
+TEST(SportsMatchRows, EveryPlayGetsTheRowClassItNames) {
+  const YRKLTPlayTypePtr plays[] = {
+      std::make_shared<YRKLTSportsLotteryPlayTypeNormal>(),      std::make_shared<YRKLTSportsLotteryPlayTypeConcede>(),
+      std::make_shared<YRKLTSportsLotteryPlayTypeScore>(),       std::make_shared<YRKLTSportsLotteryPlayTypeTotalGoal>(),
+      std::make_shared<YRKLTSportsLotteryPlayTypeHalfAndWhole>(), std::make_shared<YRKLTSportsLotteryPlayTypeCombine>(),
+      std::make_shared<YRKLTSportsLotteryBDPlayTypeNormal>(),    std::make_shared<YRKLTSportsLotteryBDPlayTypeScore>(),
+      std::make_shared<YRKLTSportsLotteryBDPlayTypeTotalGoal>(), std::make_shared<YRKLTSportsLotteryBDPlayTypeOddEven>(),
+      std::make_shared<YRKLTSportsLotteryBDPlayTypeHalfAndWhole>()};
+  for (const auto& play : plays) {
+    const std::string name = play->sportsLotteryCellClass();
+    SCOPED_TRACE(name);
+    const auto row = Row::makeRowOfClass(name, "reused");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->className(), name);
+    EXPECT_EQ(row->gameTypeId(), play->gameTypeId());
+    EXPECT_EQ(row->reuseIdentifier(), "reused");
+    EXPECT_EQ(Row::rowClassOfGame(play->gameTypeId()), name);
+    EXPECT_EQ(Row::heightForCellOfClass(name), play->gameTypeId() == 127 ? 105 : 74);
+  }
+  EXPECT_TRUE(std::dynamic_pointer_cast<YRKLTSportsLotteryScoreCell>(Row::makeRowOfClass("YRKLTSportsLotteryBDScoreCell")));
+  EXPECT_TRUE(
+      std::dynamic_pointer_cast<YRKLTSportsLotteryTotalGoalCell>(Row::makeRowOfClass("YRKLTSportsLotteryBDTotalGoalCell")));
+  EXPECT_TRUE(std::dynamic_pointer_cast<YRKLTSportsLotteryHalfAndWholeCell>(
+      Row::makeRowOfClass("YRKLTSportsLotteryBDHalfAndWholeCell")));
+  EXPECT_FALSE(Row::makeRowOfClass("YRKLTSportsLotteryAnalysisNormalCell")) << "not a match row";
+  EXPECT_FALSE(Row::makeRow(131));
+}
+
 TEST(SportsMatchRows, TeamNamesAreAsHighAsTheirLineNeedsAt375Wide) {
   const gfx::Size savedSize = ui::Screen::main().bounds().size;
   const double savedScale = ui::Screen::main().scale();
@@ -189,6 +220,7 @@ TEST(SportsMatchRows, TheMixedPlayRowShowsThePlaysOnSaleAndListsTheOthersChosen)
   row->refresh();
   ASSERT_TRUE(row->extraButton());
   EXPECT_EQ(row->extraButton()->currentTitle(), "1:0 2:1,2球,3-1");
+  EXPECT_EQ(row->extraButton()->titleLabel()->font().pointSize(), 14);
   EXPECT_EQ(row->leftPart()->frame().size.height, 132) << "the tall form";
   row->revert();
   EXPECT_EQ(row->leftPart()->frame().size.height, 102);

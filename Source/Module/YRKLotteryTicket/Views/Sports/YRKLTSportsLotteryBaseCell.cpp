@@ -110,7 +110,10 @@ void YRKLTSportsLotteryBaseCell::build() {
   const gfx::Color rank = gfx::Color::fromRGB(152, 152, 152), team = gfx::Color::fromRGB(49, 49, 50);
   hostRankingLayer_ = YRKLTUIUtil::createTextLayerWithFrame({20 * u, 10, 15 * u, 15}, 12, rank);
   hostTeamLayer_ = YRKLTUIUtil::createTextLayerWithFrame({35 * u, 8, 58 * u, 15}, 14, team);
-  highlightLayer_ = LTBC::centred(YRKLTUIUtil::createTextLayerWithFrame({93 * u, 8, 30 * u, 15}, "VS", 14, LTBC::kRed));
+  // The mark is as high as its 14-point line (the layer cuts what falls below it); the names
+  // take its height.
+  highlightLayer_ = LTBC::centred(YRKLTUIUtil::createTextLayerWithFrame(
+      {93 * u, 8, 30 * u, std::max(15.0, LTBC::lineHeightOf(14))}, "VS", 14, LTBC::kRed));
   guestTeamLayer_ = YRKLTUIUtil::createTextLayerWithFrame({123 * u, 8, 58 * u, 15}, 14, team);
   guestRankingLayer_ = YRKLTUIUtil::createTextLayerWithFrame({181 * u, 10, 15 * u, 15}, 12, rank);
   for (const auto& l : {hostRankingLayer_, hostTeamLayer_, highlightLayer_, guestTeamLayer_, guestRankingLayer_})
@@ -194,8 +197,8 @@ void YRKLTSportsLotteryBaseCell::setHighlightString(const std::string& text, gfx
 void YRKLTSportsLotteryBaseCell::placeSides() {
   const gfx::Rect mark = highlightLayer_->frame();
   const double host = LTBC::widthOf(entity_->hostTeam, 14), guest = LTBC::widthOf(entity_->guestTeam, 14);
-  // The names start at the mark's top, so their baseline stays the mark's.
-  const double nameHeight = std::max(mark.size.height, LTBC::lineHeightOf(14));
+  // The names start at the mark's top and take its height, so their baseline stays the mark's.
+  const double nameHeight = mark.size.height;
   const gfx::Rect hostFrame{mark.origin.x - host, mark.origin.y, host, nameHeight};
   const gfx::Rect guestFrame{mark.origin.x + mark.size.width, mark.origin.y, guest, nameHeight};
   hostTeamLayer_->setFrame(hostFrame);

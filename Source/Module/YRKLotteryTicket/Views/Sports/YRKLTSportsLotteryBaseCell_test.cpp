@@ -133,6 +133,8 @@ TEST(SportsMatchRows, TeamNamesAreAsHighAsTheirLineNeedsAt375Wide) {
     row->setEntity(m);
     const gfx::Rect mark = row->highlightLayer()->frame();
     EXPECT_DOUBLE_EQ(mark.origin.x, 93 * 375.0 / 320);
+    EXPECT_GE(mark.size.height, std::ceil(gfx::measureText("VS", gfx::Font::systemFont(14)).height)) << "the mark's line";
+    EXPECT_LE(mark.origin.y + mark.size.height, Row::kTeamHeight);
     for (const auto& [layer, name] : {std::pair{row->hostTeamLayer(), host}, std::pair{row->guestTeamLayer(), guest}}) {
       const gfx::Rect f = layer->frame();
       const gfx::Size needs = gfx::measureText(name, gfx::Font::systemFont(14));

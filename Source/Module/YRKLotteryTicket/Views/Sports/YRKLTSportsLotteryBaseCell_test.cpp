@@ -57,6 +57,7 @@ TEST(SportsMatchRows, ATileRowShowsTheMatchAndTakesOptionsThroughThePage) {
   EXPECT_EQ(row->closeTimeLayer()->string(), "12:50截止");
   EXPECT_EQ(row->eventsLabel()->text(), "英超");
   EXPECT_FALSE(row->hotView()->isHidden());
+  EXPECT_FALSE(row->hotView()->image().isNull()) << "a hot match's mark is drawn";
   EXPECT_EQ(row->highlightLayer()->string(), "VS");
   ASSERT_EQ(row->tiles().size(), 3u);
   EXPECT_EQ(row->tiles()[0]->bottomLabel()->text(), "1.50");
@@ -111,6 +112,38 @@ TEST(SportsMatchRows, EveryPlayGetsTheRowClassItNames) {
       Row::makeRowOfClass("YRKLTSportsLotteryBDHalfAndWholeCell")));
   EXPECT_FALSE(Row::makeRowOfClass("YRKLTSportsLotteryAnalysisNormalCell")) << "not a match row";
   EXPECT_FALSE(Row::makeRow(131));
+}
+
+// The match column's arrow mirrors the analysis row's state: down closed (tag 0), up open
+// (tag 1), whether the row's own tap or the table changed it; other tags leave it.
+TEST(SportsMatchRows, TheArrowFollowsTheAnalysisRowsState) {
+  const auto up = [](const gfx::Image& arrow) {
+    const auto drawn = [&](int y) {
+      int n = 0;
+      for (int x = 0; x < arrow.pixelWidth(); ++x) n += arrow.colorAt(x, y).a > 0.5 ? 1 : 0;
+      return n;
+    };
+    EXPECT_FALSE(arrow.isNull());
+    return drawn(0) < drawn(arrow.pixelHeight() - 1);
+  };
+  for (const auto& [play, frame] : {std::pair{int64_t{128}, gfx::Rect{30, 60, 10, 5}}, std::pair{int64_t{127}, gfx::Rect{30, 90, 10, 5}}}) {
+    SCOPED_TRACE(play);
+    const auto row = Row::makeRow(play);
+    ASSERT_TRUE(row);
+    row->setEntity(match(0));
+    EXPECT_EQ(row->angleView()->frame(), frame);
+    EXPECT_FALSE(up(row->angleView()->image()));
+    row->toggle();
+    EXPECT_TRUE(up(row->angleView()->image())) << "opened by its own tap";
+    row->setExpandTag(2);
+    EXPECT_TRUE(up(row->angleView()->image())) << "another tag leaves it";
+    row->setExpandTag(0);
+    EXPECT_FALSE(up(row->angleView()->image())) << "closed by the table";
+    row->setExpandTag(1);
+    EXPECT_TRUE(up(row->angleView()->image()));
+    row->toggle();
+    EXPECT_FALSE(up(row->angleView()->image()));
+  }
 }
 
 TEST(SportsMatchRows, TeamNamesAreAsHighAsTheirLineNeedsAt375Wide) {

@@ -193,6 +193,11 @@ TEST_F(OTCEntrustFormTest, EditingTheCodeDropsTheCallbackMark) {
   ASSERT_TRUE(until([&] { return grid.responseData().count() == 2; }));
   auto pick = [&](int64_t row) {
     driver.runUntilIdle();
+    // The keyboard's close bar lies over the rows above the keyboard: closed first, as a person does.
+    if (auto close = driver.find(ui::test::Query::withIdentifier("KeyboardCloseButton"))) {
+      ASSERT_TRUE(driver.tap(*close));
+      settle();
+    }
     auto cells = grid.listView()->rowCellAt(row);
     ASSERT_TRUE(cells);
     ASSERT_TRUE(driver.tap(*cells->matrixCells()[1]));

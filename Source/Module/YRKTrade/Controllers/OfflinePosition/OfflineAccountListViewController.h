@@ -82,6 +82,8 @@ class OfflineAccountListViewController : public WTViewBaseController,
   void refreshGridViewDataWithAcountName(const std::string& accountName, const std::string& securityName);
   void syncButtonAction(int64_t index);
   void backBtnClick();
+  // The back item: backBtnClick.
+  void backAction() override { backBtnClick(); }
 
   // ui::TableViewDataSource / TableViewDelegate
   int64_t numberOfSectionsInTableView(ui::TableView&) override { return static_cast<int64_t>(accountList_.size()); }

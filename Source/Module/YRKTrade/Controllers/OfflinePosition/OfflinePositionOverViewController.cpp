@@ -110,9 +110,11 @@ fnd::Value OfflinePositionOverViewController::gridRecords(const OfflineElementLi
       continue;
     }
     // Placed before the first record of a market value not above its own: among equal values the
-    // later one comes first.
+    // later one comes first. Both sides are the shown texts read back, so two values that show
+    // alike count as equal.
+    const float shown = oov::num(r.stringFor("1065"));
     auto at = records.begin();
-    while (at != records.end() && oov::num((*at).stringFor("1065")) > value) ++at;
+    while (at != records.end() && oov::num((*at).stringFor("1065")) > shown) ++at;
     records.insert(at, r);
   }
   return fnd::Value::array(std::move(records));
@@ -177,7 +179,7 @@ void OfflinePositionOverViewController::loadUIData() {
   v.addSubview(oov::rule({0, 241, w, 0.2}, "e5e5e5"));
 
   stockGridView_ = WTPositionListView::create({0, 242, w, screen.height - 133 - 107 - 12 - 20 - 44});
-  stockGridView_->setAccordionCellClass<WTPositionAccordionCellView>();
+  stockGridView_->setAccordionCellClass<OfflinePositionRowView>();
   stockGridView_->setAccordionDelegate(sharedAs<OfflinePositionOverViewController>());
   stockGridView_->setIdentifier("OfflineOverviewGrid");
   v.addSubview(stockGridView_);

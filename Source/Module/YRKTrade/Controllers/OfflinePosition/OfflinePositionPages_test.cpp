@@ -20,6 +20,7 @@
 #include "WTTradeLoginController.h"
 #include "YRKThemeStyleBase.h"
 #include "YRKUIThemeManger.h"
+#include "YRKStockPageEntry.h"
 #include "YRKkeyPadViewController.h"
 #include "testing/OfflineBookTestSupport.h"
 #include "testing/TradeTabTestSupport.h"
@@ -493,6 +494,105 @@ TEST_F(OfflinePagesTest, TheEditedRowIsKeptAboveTheKeypad) {
     pass(0.2);
     EXPECT_EQ(table->tableDelegate(), settings) << "attached again";
     field->resignFirstResponder();
+  }
+}
+
+// The overview's grid: by market value (the shown "%.2f" of price times shares) for the manual
+// book, the later of two values that show alike first; in book order otherwise.
+TEST(OfflineOverviewGrid, RecordsAreOrderedByTheShownMarketValue) {
+  auto holding = [](const char* code, const char* price, const char* shares) {
+    auto e = std::make_shared<OfflineDataItemElement>();
+    e->code = code;
+    e->name = std::string("证券") + code;
+    e->currentPrice = price;
+    e->position = e->alivePosition = shares;
+    return e;
+  };
+  struct Case {
+    OfflineElementList book;
+    bool byMarketValue;
+    std::vector<std::string> codes, values;
+  };
+  const Case cases[] = {
+      {{holding("A", "10.001", "1"), holding("B", "9.996", "1")}, true, {"B", "A"}, {"10.00", "10.00"}},
+      {{holding("A", "2.5", "100"), holding("B", "5", "50"), holding("C", "30", "100")}, true, {"C", "B", "A"},
+       {"3000.00", "250.00", "250.00"}},
+      {{holding("A", "2.5", "100"), holding("C", "30", "100")}, false, {"A", "C"}, {"250.00", "3000.00"}},
+      {{holding("A", "--", "100")}, true, {"A"}, {"0.00"}},
+  };
+  for (const Case& c : cases) {
+    const fnd::Value rows = OfflinePositionOverViewController::gridRecords(c.book, c.byMarketValue);
+    std::vector<std::string> codes, values;
+    for (size_t i = 0; i < rows.count(); ++i) {
+      codes.push_back(rows[i].stringFor("1036"));
+      values.push_back(rows[i].stringFor("1065"));
+    }
+    EXPECT_EQ(codes, c.codes) << c.book.front()->currentPrice;
+    EXPECT_EQ(values, c.values) << c.book.front()->currentPrice;
+  }
+}
+
+// The overview's rows read the book's records whatever channel the trade login uses, and a tap
+// on one opens that stock's minute chart.
+TEST_F(OfflinePagesTest, TheOverviewRowsShowTheBookOnEveryLoginChannel) {
+  for (const int32_t channel : {0, 1, 2}) {
+    SCOPED_TRACE(channel);
+    book().setReminderCash("1000");
+    auto e = std::make_shared<OfflineDataItemElement>();
+    e->code = "SH600000";
+    e->name = "浦江银行";
+    e->costPrice = "10";
+    e->position = e->alivePosition = "100";
+    book().deleteDataManual();
+    book().setReminderCash("1000");
+    book().addDataManual({e});
+    data->setYunLoginType(channel);
+    show(CMViewController::create<CMViewController>());
+    auto overview = make<OfflinePositionOverViewController>("OfflinePositionOverViewController",
+                                                             fnd::Value::dictionary({{"type", 0}}));
+    ASSERT_TRUE(overview);
+    push(overview);
+    ASSERT_TRUE(until([&] { return book().manualArray().size() == 1 && book().manualArray()[0]->currentPrice != ""; }, 10));
+    driver.runUntilIdle();
+    auto row = std::dynamic_pointer_cast<WTPositionAccordionCell>(
+        overview->stockGridView()->tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->nameLabel->text(), "浦江银行");
+    EXPECT_EQ(row->positionLabel->text(), "100");
+    EXPECT_EQ(row->costLabel->text(), "10");
+    ASSERT_TRUE(driver.tap(*row));
+    ASSERT_TRUE(until([&] { return topAs<YRKTrendContainerViewControllerStandIn>() != nullptr; }, 5));
+    EXPECT_EQ(topAs<YRKTrendContainerViewControllerStandIn>()->currentCode(), "SH600000");
+    EXPECT_EQ(topAs<YRKTrendContainerViewControllerStandIn>()->source(), 1);
+  }
+  data->setYunLoginType(0);
+}
+
+// The cards' back item: over the entrance, once an account is synchronised, it goes back past the
+// entrance to the start; otherwise one page back.
+TEST_F(OfflinePagesTest, BackFromTheCardsPassesTheEntranceOnceAnAccountIsSynchronised) {
+  for (const bool synced : {true, false}) {
+    SCOPED_TRACE(synced);
+    auto item = std::make_shared<OfflineDataItem>();
+    item->securityName = "江岳证券";
+    item->accountName = "12345678";
+    item->offlineType = "1";
+    item->date = synced ? "01-04 09:00" : "";
+    book().addOfflineAccount(item);
+    auto root = show(CMViewController::create<CMViewController>());
+    auto entrance = make<OfflineEntranceController>("OfflineEntranceController");
+    push(entrance);
+    auto list = make<OfflineAccountListViewController>("OfflineAccountListViewController");
+    push(list);
+    ASSERT_EQ(top(), list);
+    auto back = ui::test::find(*shell->nav->navigationBar(), ui::test::Query::withIdentifier("TradeBackButton"));
+    ASSERT_TRUE(back);
+    ASSERT_TRUE(driver.tap(*back));
+    ASSERT_TRUE(until([&] { return top() != list; }, 5));
+    pass(0.5);
+    if (synced) EXPECT_EQ(top(), root);
+    else EXPECT_EQ(top(), entrance);
+    book().cancelSyncOfflineWithAccountName("12345678", "江岳证券");
   }
 }
 

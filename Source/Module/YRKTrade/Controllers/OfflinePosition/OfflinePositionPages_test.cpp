@@ -596,5 +596,41 @@ TEST_F(OfflinePagesTest, BackFromTheCardsPassesTheEntranceOnceAnAccountIsSynchro
   }
 }
 
+// The question mark beside "当日盈亏" shows the rules in front of the page, at 375 wide all of
+// their text under the title and above "确定", which hides them again.
+TEST_F(OfflinePagesTest, TheProfitRulesShowWholeAboveTheirButton) {
+  show(CMViewController::create<CMViewController>());
+  auto overview = make<OfflinePositionOverViewController>("OfflinePositionOverViewController",
+                                                           fnd::Value::dictionary({{"type", 0}}));
+  ASSERT_TRUE(overview);
+  push(overview);
+  auto panel = overview->attentionView();
+  ASSERT_TRUE(panel && panel->isHidden());
+  auto question = ui::test::find(*overview->view(), ui::test::Query::withIdentifier("OfflineQuestion"));
+  ASSERT_TRUE(question);
+  EXPECT_EQ(question->frame(), (gfx::Rect{375.0 / 2 + 28, 12, 15, 15}));
+  ASSERT_TRUE(driver.tap(*question));
+  EXPECT_FALSE(panel->isHidden());
+  EXPECT_EQ(overview->view()->subviews().back(), panel) << "in front";
+
+  auto rules = std::dynamic_pointer_cast<ui::Label>(ui::test::find(*panel, ui::test::Query::withIdentifier("OfflineRules")));
+  auto ok = ui::test::find(*panel, ui::test::Query::withIdentifier("OfflineRulesOk"));
+  ASSERT_TRUE(rules && ok);
+  auto box = rules->superview();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->frame().x(), (375 - 300) / 2.0);
+  EXPECT_EQ(box->frame().y(), 100);
+  EXPECT_LE(rules->sizeThatFits({290, 1000}).height, rules->frame().height()) << "every line shows";
+  EXPECT_GE(rules->frame().y() + (rules->frame().height() - rules->sizeThatFits({290, 1000}).height) / 2, 40)
+      << "the text starts under the title";
+  EXPECT_LE(rules->frame().maxY(), ok->frame().y());
+  EXPECT_EQ(ok->frame().width(), 240);
+  EXPECT_LE(ok->frame().maxY(), box->bounds().height());
+  EXPECT_LE(box->frame().maxY(), panel->bounds().height());
+  ASSERT_TRUE(driver.tap(*ok));
+  EXPECT_TRUE(panel->isHidden());
+  EXPECT_EQ(overview->view()->subviews().front(), panel) << "behind again";
+}
+
 }  // namespace OfflinePositionPages_test
 }  // namespace yrk::trade_test

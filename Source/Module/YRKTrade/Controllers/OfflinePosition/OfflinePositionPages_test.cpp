@@ -170,8 +170,8 @@ TEST_F(OfflinePagesTest, CardsSynchroniseFromTheLoginAndFollowThePrices) {
   auto unsynced = make<OfflineAccountListViewController>("OfflineAccountListViewController");
   push(unsynced);
   ASSERT_EQ(unsynced->accountList().size(), 2u);
-  EXPECT_FALSE(unsynced->accountList()[0].isSync);
-  EXPECT_EQ(unsynced->accountList()[0].tradeAccount, "880001") << "the logged-in account first while none is synchronised";
+  EXPECT_FALSE(unsynced->accountList()[0]->isSync);
+  EXPECT_EQ(unsynced->accountList()[0]->tradeAccount, "880001") << "the logged-in account first while none is synchronised";
   golden("CardsUnsynced");
 
   // "同步" on the logged-in card: capital, positions, today's deals, then the prices.
@@ -185,10 +185,10 @@ TEST_F(OfflinePagesTest, CardsSynchroniseFromTheLoginAndFollowThePrices) {
   auto r = book().accountInfoWithAccountName("880001", kBroker);
   EXPECT_EQ(r->listArray.size(), 2u);
   EXPECT_EQ(r->listArray[0]->currentPrice.find('.'), r->listArray[0]->currentPrice.size() - 4) << "a price of three decimals";
-  ASSERT_TRUE(until([&] { return !unsynced->accountList().empty() && unsynced->accountList()[0].isSync && !busy(); }, 10));
+  ASSERT_TRUE(until([&] { return !unsynced->accountList().empty() && unsynced->accountList()[0]->isSync && !busy(); }, 10));
   pass(1);  // the progress display fades
-  EXPECT_EQ(unsynced->accountList()[0].totalAsset, book().accountInfoWithAccountName("880001", kBroker)->totalAssert);
-  EXPECT_NE(unsynced->accountList()[0].position, "");
+  EXPECT_EQ(unsynced->accountList()[0]->totalAsset, book().accountInfoWithAccountName("880001", kBroker)->totalAssert);
+  EXPECT_NE(unsynced->accountList()[0]->position, "");
   golden("CardsSynced");
 
   // Another refresh 5 s later asks the exchange again, logged in or not (the list reads the book
@@ -630,6 +630,50 @@ TEST_F(OfflinePagesTest, TheProfitRulesShowWholeAboveTheirButton) {
   ASSERT_TRUE(driver.tap(*ok));
   EXPECT_TRUE(panel->isHidden());
   EXPECT_EQ(overview->view()->subviews().front(), panel) << "behind again";
+}
+
+// The cards: synchronised accounts first in book order, the others after them in reverse book
+// order; a synchronised card shows its broker with the account's last four characters (a shorter
+// account whole); a card archives and reads back under its property names.
+TEST_F(OfflinePagesTest, TheCardsOrderMaskAndArchiveTheBooksAccounts) {
+  for (const auto& [account, synced] : {std::pair<const char*, bool>{"A0001", false}, {"123", true}, {"C0003", false},
+                                        {"12345678", true}}) {
+    auto item = std::make_shared<OfflineDataItem>();
+    item->securityName = "江岳证券";
+    item->accountName = account;
+    item->offlineType = "1";
+    item->totalAssert = "120000";
+    item->totalMarketPrice = "30000";
+    item->date = synced ? "01-04 09:00" : "";
+    book().addOfflineAccount(item);
+  }
+  std::vector<std::string> inBook;
+  for (const auto& r : book().listArray()) inBook.push_back(r->accountName);
+  ASSERT_EQ(inBook, (std::vector<std::string>{"A0001", "123", "C0003", "12345678"}));
+  show(CMViewController::create<CMViewController>());
+  auto list = make<OfflineAccountListViewController>("OfflineAccountListViewController");
+  ASSERT_TRUE(list);
+  push(list);
+  std::vector<std::string> shown;
+  for (const auto& card : list->accountList()) shown.push_back(card->tradeAccount);
+  EXPECT_EQ(shown, (std::vector<std::string>{"123", "12345678", "C0003", "A0001"}));
+
+  auto nameOf = [&](int64_t section) {
+    auto cell = std::dynamic_pointer_cast<OfflineAccountCell>(list->mTableView()->cellForRowAtIndexPath({section, 0}));
+    return cell ? cell->mSecurityName->text() : std::string("<not a synchronised card>");
+  };
+  EXPECT_EQ(nameOf(0), "江岳证券  123");
+  EXPECT_EQ(nameOf(1), "江岳证券  ****5678");
+  EXPECT_EQ(nameOf(2), "<not a synchronised card>");
+  EXPECT_EQ(list->accountList()[1]->position, "25.00%");
+
+  const auto& card = list->accountList()[1];
+  auto back = std::dynamic_pointer_cast<OfflineAccountInfo>(fnd::unarchiveObject(fnd::archivedData(*card)));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(std::tie(back->securityCompanyName, back->tradeAccount, back->totalAsset, back->position, back->offlineType,
+                     back->isSync),
+            std::tie(card->securityCompanyName, card->tradeAccount, card->totalAsset, card->position, card->offlineType,
+                     card->isSync));
 }
 
 }  // namespace OfflinePositionPages_test

@@ -38,6 +38,7 @@
 #include "UIKit/ScrollView.h"
 #include "UIKit/SegmentedControl.h"
 #include "UIKit/ShapeLayer.h"
+#include "UIKit/TableView.h"
 #include "UIKit/TextView.h"
 #include "WTAccountAnalysisModel.h"
 #include "WTViewBaseController.h"
@@ -272,51 +273,79 @@ class YieldCurveView : public ui::View {
       outperformPercentage_;
 };
 
+// One ranking of the stock section: row i at startPoint.y + i × (ySpace + barHeight) holds the
+// rank badge (barHeight square), the name over the code, a bar of the amount scaled so that
+// maxValue fills barMaxWidth (the width right of the texts, less 8), and the amount ("+12" for
+// 12.00), inside the bar's right end when the bar is wider than the text, else just right of it.
+// The names draw at 13 points and the codes at 11 so that both fit their halves of the row.
 class WTProfitLossRankingBarView : public ui::View {
   FND_CLASS(WTProfitLossRankingBarView)
 
  public:
-  WTProfitLossRankingBarView(const gfx::Rect& frame, std::vector<std::string> amounts, std::vector<std::string> names,
-                             std::vector<std::string> codes, gfx::Color textColor, gfx::Color numColor,
-                             gfx::Color barColor, double scale);
+  WTProfitLossRankingBarView(const gfx::Rect& frame, gfx::Point startPoint, std::vector<std::string> textValues,
+                             std::vector<std::string> textOneValues, std::vector<std::string> textTwoValues,
+                             std::vector<gfx::Image> miniImage, gfx::Color textColor, gfx::Color numColor,
+                             gfx::Color barViewColor, double ySpace, double barHeight, double maxValue);
   void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
   // The bar width of row i.
   double barWidth(size_t i) const;
-  double barLeft() const { return 30 + 8 + 78; }
+  double barLeft() const { return startPoint_.x + barHeight_ + 8 + 78; }
+  double barMaxWidth() const { return bounds().size.width - barLeft() - 8; }
+  double maxValue() const { return maxValue_; }
+  const std::vector<std::string>& addTextValues() const { return addTextValues_; }
+  const std::vector<std::shared_ptr<ui::ImageView>>& badgeViews() const { return badgeViews_; }
   const std::vector<std::shared_ptr<ui::Label>>& amountLabels() const { return amountLabels_; }
 
  private:
-  std::vector<std::string> amounts_;
-  gfx::Color barColor_;
-  double maxValue_ = 0;
+  double rowTop(size_t i) const { return startPoint_.y + static_cast<double>(i) * (ySpace_ + barHeight_); }
+
+  std::vector<std::string> textValues_, addTextValues_;
+  std::vector<double> textAbsoluteFloatValues_;
+  gfx::Color barViewColor_;
+  gfx::Point startPoint_;
+  double ySpace_ = 10, barHeight_ = 30, maxValue_ = 0;
+  std::vector<std::shared_ptr<ui::ImageView>> badgeViews_;
   std::vector<std::shared_ptr<ui::Label>> amountLabels_;
 };
 
+// The winners and losers of the asset analysis (three each) and the row to every position's
+// profit and loss. A tap on "全部持仓盈亏情况" pushes the profit-and-loss list onto the current
+// tab's navigation controller; the switch calls the page's profitLossTypesSegmentSeletedAction
+// with the kind chosen.
 class StocksProfitLossView : public ui::View {
   FND_CLASS(StocksProfitLossView)
 
  public:
+  static constexpr const char* kImagesFolder = "AccountAnalysis/";
+
   explicit StocksProfitLossView(const gfx::Rect& frame);
   double selfHeight() const { return selfHeight_; }
   void setBeginDateStrEndDateStr(const std::string& begin, const std::string& end);
   void refreshRiseFallRankingData(const fnd::Value& records, int64_t dateIndex);
+  void showBarChartView(const std::vector<fnd::Value>& profitDataArray, const std::vector<fnd::Value>& lossDataArray,
+                        double maxValue, int64_t dateIndex);
+  void segmentAction();
+  void goToAllallPositionAction();
   const std::shared_ptr<ui::SegmentedControl>& segmentControl() const { return segment_; }
   void setProfitLossTypesSegmentSeletedAction(std::function<void(int64_t)> action) { action_ = std::move(action); }
-  void setAllPositionsAction(std::function<void()> action) { allPositions_ = std::move(action); }
   const std::shared_ptr<ui::Button>& allPositionControl() const { return allPosition_; }
+  const std::shared_ptr<ui::ImageView>& allPositionArrow() const { return arrow_; }
   const std::shared_ptr<WTProfitLossRankingBarView>& profitBarChartView() const { return profitBars_; }
   const std::shared_ptr<WTProfitLossRankingBarView>& lossBarChartView() const { return lossBars_; }
   const std::shared_ptr<ui::Label>& noProfitStockLabel() const { return noProfit_; }
   const std::shared_ptr<ui::Label>& noLossStockLabel() const { return noLoss_; }
+  const std::vector<fnd::Value>& profitDataArray() const { return profitDataArray_; }
+  const std::vector<fnd::Value>& lossDataArray() const { return lossDataArray_; }
 
  private:
   double selfHeight_ = 300;
   std::shared_ptr<ui::SegmentedControl> segment_;
   std::shared_ptr<ui::Label> profitLabel_, lossLabel_, noProfit_, noLoss_;
   std::shared_ptr<ui::Button> allPosition_;
+  std::shared_ptr<ui::ImageView> arrow_;
   std::shared_ptr<WTProfitLossRankingBarView> profitBars_, lossBars_;
+  std::vector<fnd::Value> profitDataArray_, lossDataArray_;
   std::function<void(int64_t)> action_;
-  std::function<void()> allPositions_;
 };
 
 class WTAccountAssetAnalysisController : public WTAccountAnalysisBaseController, public ui::ScrollViewDelegate {
@@ -385,39 +414,82 @@ class WTAccountAnalysisRootController : public WTAccountAnalysisBaseController {
   std::shared_ptr<WTAccountAssetAnalysisController> asset_;
 };
 
-class WTAAProfitLossListController : public WTAccountAnalysisBaseController {
+// A row of the profit-and-loss list: four columns of a quarter of the cell's width each (they
+// follow the cell's width): the name (1037) over the code (1036), the amount (3104), the
+// transaction costs (1894) and the days held (9030). The amount and the costs are red when the
+// amount is 0 or more, blue below 0; a missing field shows empty.
+class AAProfitLossListCell : public ui::TableViewCell {
+  FND_CLASS(AAProfitLossListCell)
+
+ public:
+  static constexpr const char* kReuseIdentifier = "cellID";
+
+  AAProfitLossListCell();
+  void fillCellSubViews(const fnd::Value& record);
+  void layoutSubviews() override;
+  const std::shared_ptr<ui::Label>& stockNameLabel() const { return stockNameLabel_; }
+  const std::shared_ptr<ui::Label>& stockCodeLabel() const { return stockCodeLabel_; }
+  const std::shared_ptr<ui::Label>& profitLossAmountLabel() const { return profitLossAmountLabel_; }
+  const std::shared_ptr<ui::Label>& transactionCostsLabel() const { return transactionCostsLabel_; }
+  const std::shared_ptr<ui::Label>& holdingDaysLabel() const { return holdingDaysLabel_; }
+
+ private:
+  std::shared_ptr<ui::Label> stockNameLabel_, stockCodeLabel_, profitLossAmountLabel_, transactionCostsLabel_,
+      holdingDaysLabel_;
+};
+
+// Every stock's profit and loss of a period (18810), total ("总盈亏") or realised ("实现盈亏"),
+// asked for on every appearance and on every change of kind or period (from the first of the
+// period's first month to today). A failed request only logs: the rows shown stay. No rows show
+// "trade_noRecord.png" over the empty table. The title view shows the period's dates.
+class WTAAProfitLossListController : public WTAccountAnalysisBaseController,
+                                     public ui::TableViewDataSource,
+                                     public ui::TableViewDelegate {
   FND_CLASS(WTAAProfitLossListController)
 
  public:
   static constexpr const char* kTotalTips = "总盈亏:除实现盈亏外,仍持有的股票,因价格浮动所造成的未实现的盈亏";
   static constexpr const char* kRealisedTips = "实现盈亏:指已经卖出的股票,股票盈亏已经变成了现实现金层面的盈亏部分";
+  static constexpr double kRowHeight = 50, kHeaderHeight = 30, kTableTop = 133;
 
   void loadUIData() override;
   void viewWillAppear(bool animated) override;
   void customSegmentAction(int64_t kind);
   void segmentAction(int64_t period);
-  void requestList();
+  // Start and count of the rows; dates "yyyyMMdd". The kind is the kind control's.
+  void requestIntervalNumberSharesProfitAndLossList(int32_t reqNo, int32_t reqNum, const std::string& beginDate,
+                                                    const std::string& endDate);
+  // Sets beginDate and endDate for the period and the title view; answers the begin as "yyyyMMdd".
+  std::string getDateFromeYieldDataCurveDate(int64_t period);
+  void refreshTitleView();
+
+  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return static_cast<int64_t>(rows_.count()); }
+  ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) override;
+  bool canEditRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override { return false; }
+  std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override { return kRowHeight; }
+  std::optional<double> heightForHeaderInSection(ui::TableView&, int64_t) override { return kHeaderHeight; }
+  ui::ViewPtr viewForHeaderInSection(ui::TableView& table, int64_t section) override;
+  void willDisplayCell(ui::TableView& table, ui::TableViewCell& cell, const ui::IndexPath& ip) override;
+
   const fnd::Value& mDataArray() const { return rows_; }
   const std::shared_ptr<ui::Label>& tipsLabel() const { return tipsLabel_; }
   const std::shared_ptr<CustomSegmentControl>& segmentView() const { return kindView_; }
   const std::shared_ptr<ui::SegmentedControl>& segmentedControl() const { return periodControl_; }
-  const std::shared_ptr<ui::View>& noDataView() const { return noDataView_; }
+  const std::shared_ptr<ui::TableView>& mTableView() const { return mTableView_; }
+  const std::shared_ptr<ui::ImageView>& noDataImageView() const { return noDataImageView_; }
   const std::string& beginDate() const { return beginDate_; }
   const std::string& endDate() const { return endDate_; }
-  // The labels of row i: name, code, amount, costs, days.
-  std::vector<std::shared_ptr<ui::Label>> rowLabels(size_t i) const;
 
  private:
-  void showRows();
+  void requestList();
 
   fnd::Value rows_ = fnd::Value::array();
   std::string beginDate_, endDate_;
   std::shared_ptr<CustomSegmentControl> kindView_;
   std::shared_ptr<ui::SegmentedControl> periodControl_;
   std::shared_ptr<ui::Label> tipsLabel_;
-  std::shared_ptr<ui::ScrollView> list_;
-  std::shared_ptr<ui::View> noDataView_;
-  std::vector<std::vector<std::shared_ptr<ui::Label>>> rowLabels_;
+  std::shared_ptr<ui::TableView> mTableView_;
+  std::shared_ptr<ui::ImageView> noDataImageView_;
 };
 
 // Entry 30110 of the trade menus: opens the analysis at once over a secure station connection,

@@ -11,6 +11,7 @@
 #include "TestSupport/SourcePath.h"
 #include "TradeGateway.h"
 #include "UIKit/Render.h"
+#include "UIKit/Screen.h"
 #include "UIKit/Toast.h"
 #include "UIKit/Window.h"
 #include "WTAccountAnalysisDataManagement.h"
@@ -61,6 +62,24 @@ class AccountAnalysisPagesTest : public TradeMenuTest {
   }
   bool aligned(WTAccountAssetAnalysisController& page) {
     return !page.isFirstInto() && page.tableHeadView()->numberLabel()->text() != "--" && !busy();
+  }
+  // The profit-and-loss list of every position, by the row at the aligned analysis' end.
+  std::shared_ptr<WTAAProfitLossListController> openProfitList() {
+    if (!openFromMenu() || !until([&] { return topAs<WTAccountAnalysisAgreementSignedController>() != nullptr; }, 30))
+      return nullptr;
+    auto root = signAgreement();
+    auto page = root ? root->assetAnslysisVC() : nullptr;
+    if (!page || !until([&] { return aligned(*page); }, 30)) return nullptr;
+    auto scroll = page->mScrollView();
+    scroll->setContentOffset({0, scroll->contentSize().height - scroll->frame().size.height});
+    driver.runUntilIdle();
+    if (!driver.tap(*page->stocksProfitLossView()->allPositionControl())) return nullptr;
+    until([&] {
+      auto list = topAs<WTAAProfitLossListController>();
+      return list && list->mDataArray().count() > 0 && !busy();
+    }, 20);
+    pass(1);  // the push comes to rest
+    return topAs<WTAAProfitLossListController>();
   }
   bool matches(const gfx::Image& image, const std::string& name, const std::string& theme) {
     const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
@@ -195,6 +214,161 @@ TEST_F(AccountAnalysisPagesTest, AStationDispatchThatNeverAnswersLeavesTheTradeL
   peers.dispatch().setFault(quillon::peers::DispatchServer::Fault::None);
 }
 
+// A row's texts and colours by the amount's sign, and its columns following the cell's width.
+TEST(AAProfitLossListCell, FillsItsColumnsAndColoursByTheAmountsSign) {
+  struct Case {
+    const char* what;
+    fnd::Value record;
+    gfx::Color sign;
+  };
+  const Case cases[] = {
+      {"a gain of 0.00", fnd::Value::dictionary({{"1037", "江岳银行"}, {"1036", "600100"}, {"3104", "0.00"}, {"1894", "5.00"}, {"9030", "4"}}),
+       M::kProfitRed},
+      {"a loss of -12.5", fnd::Value::dictionary({{"1037", "云岭酒业"}, {"1036", "600200"}, {"3104", "-12.5"}, {"1894", "3.20"}, {"9030", "12"}}),
+       M::kLossBlue},
+      {"no fields", fnd::Value::dictionary({}), M::kProfitRed},
+  };
+  auto cell = std::make_shared<AAProfitLossListCell>();
+  EXPECT_EQ(cell->reuseIdentifier(), "cellID");
+  EXPECT_EQ(cell->selectionStyle(), ui::TableViewCellSelectionStyle::None);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    cell->fillCellSubViews(c.record);
+    EXPECT_EQ(cell->stockNameLabel()->text(), c.record.stringFor("1037"));
+    EXPECT_EQ(cell->stockCodeLabel()->text(), c.record.stringFor("1036"));
+    EXPECT_EQ(cell->profitLossAmountLabel()->text(), c.record.stringFor("3104"));
+    EXPECT_EQ(cell->transactionCostsLabel()->text(), c.record.stringFor("1894"));
+    EXPECT_EQ(cell->holdingDaysLabel()->text(), c.record.stringFor("9030"));
+    EXPECT_EQ(cell->profitLossAmountLabel()->textColor(), c.sign);
+    EXPECT_EQ(cell->transactionCostsLabel()->textColor(), c.sign);
+    EXPECT_EQ(cell->holdingDaysLabel()->textColor(), M::kTextGrey);
+  }
+  for (double width : {375.0, 320.0}) {
+    SCOPED_TRACE(width);
+    cell->setFrame({0, 0, width, 50});
+    cell->layoutIfNeeded();
+    const double q = width / 4;
+    EXPECT_EQ(cell->stockNameLabel()->frame(), (gfx::Rect{0, 0, q, 25}));
+    EXPECT_EQ(cell->stockCodeLabel()->frame(), (gfx::Rect{0, 25, q, 25}));
+    EXPECT_EQ(cell->profitLossAmountLabel()->frame(), (gfx::Rect{q, 0, q, 50}));
+    EXPECT_EQ(cell->transactionCostsLabel()->frame(), (gfx::Rect{2 * q, 0, q, 50}));
+    EXPECT_EQ(cell->holdingDaysLabel()->frame(), (gfx::Rect{3 * q, 0, q, 50}));
+  }
+}
+
+// The list at 375 points: the station's rows in its cells under the column header; the kind
+// and the period tapped ask again (the kind with the same dates); an empty answer shows the
+// no-record picture.
+TEST_F(AccountAnalysisPagesTest, TheProfitAndLossListAsksByKindAndPeriodAndShowsTheStationsRows) {
+  auto list = openProfitList();
+  ASSERT_TRUE(list);
+  ASSERT_GT(list->mDataArray().count(), 0u);
+  const double w = ui::Screen::main().bounds().size.width, h = ui::Screen::main().bounds().size.height;
+  ASSERT_EQ(w, 375);
+  EXPECT_EQ(list->mTableView()->frame(), (gfx::Rect{0, 133, 375, h - 133 - 44 - 20}));
+  EXPECT_EQ(list->noDataImageView()->frame(), (gfx::Rect{83.5, 183, 208, 181}));
+  EXPECT_TRUE(list->noDataImageView()->image()) << "trade_noRecord.png";
+  EXPECT_EQ(list->segmentedControl()->frame(), (gfx::Rect{20, 60, 335, 30}));
+  for (const auto& [caption, x] : {std::pair<const char*, double>{"盈亏金额", 93.75}, {"交易费用", 187.5}, {"持股天数", 281.25}}) {
+    auto label = ui::test::find(*list->mTableView(), ui::test::Query::withText(caption));
+    ASSERT_TRUE(label) << caption;
+    EXPECT_EQ(label->convertRectToView(label->bounds(), list->view().get()), (gfx::Rect{x, 133, 93.75, 30})) << caption;
+  }
+  // Each row as the station sent it, 50 points high under the 30-point header.
+  const fnd::Value rows = list->mDataArray();
+  for (size_t i = 0; i < rows.count(); ++i) {
+    SCOPED_TRACE(i);
+    auto cell = std::dynamic_pointer_cast<AAProfitLossListCell>(list->mTableView()->cellForRowAtIndexPath({0, int64_t(i)}));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->frame(), (gfx::Rect{0, 30 + 50.0 * double(i), 375, 50}));
+    EXPECT_EQ(cell->stockCodeLabel()->text(), rows[i].stringFor("1036"));
+    EXPECT_EQ(cell->profitLossAmountLabel()->text(), rows[i].stringFor("3104"));
+    EXPECT_EQ(cell->profitLossAmountLabel()->textColor(), M::number(rows[i], "3104") >= 0 ? M::kProfitRed : M::kLossBlue);
+    EXPECT_EQ(cell->holdingDaysLabel()->text(), rows[i].stringFor("9030"));
+  }
+  // A tap on a row goes nowhere.
+  ASSERT_TRUE(driver.tap(*list->mTableView()->cellForRowAtIndexPath({0, 0})));
+  driver.runUntilIdle();
+  EXPECT_EQ(top(), list);
+
+  const std::string today = WTDataHelper::getDateSinceToday(0);
+  auto params = [&] { return peers.gateway().station().lastParams(18810); };
+  auto asked = [&](const char* tag) { return quillon::tradegateway::paramOf(params(), tag); };
+  const size_t before = peers.gateway().receivedCount(18810);
+  auto realised = ui::test::find(*list->segmentView(), ui::test::Query::withText("实现盈亏"));
+  ASSERT_TRUE(realised && driver.tap(*realised));
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(18810) > before && !busy(); }, 20));
+  EXPECT_EQ(list->tipsLabel()->text(), WTAAProfitLossListController::kRealisedTips);
+  EXPECT_EQ(asked("1026"), "1");
+  EXPECT_EQ(asked("1022"), M::compactDate(M::beginDate(0, today)));
+  EXPECT_EQ(asked("1023"), M::compactDate(today));
+  EXPECT_EQ(asked("1206"), "0");
+  EXPECT_EQ(asked("1277"), "0");
+
+  // "近半年": the dates move, the kind stays.
+  const size_t second = peers.gateway().receivedCount(18810);
+  ASSERT_TRUE(driver.tapAt(*list->segmentedControl(), list->segmentedControl()->rectForSegment(3).center()));
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(18810) > second && !busy(); }, 20));
+  EXPECT_EQ(list->beginDate(), M::beginDate(3, today));
+  EXPECT_EQ(list->endDate(), today);
+  EXPECT_EQ(asked("1022"), M::compactDate(list->beginDate()));
+  EXPECT_EQ(asked("1026"), "1");
+  // The bar shows the new dates.
+  auto bar = list->navigationController()->navigationBar();
+  EXPECT_TRUE(ui::test::find(*bar, ui::test::Query::withText(M::titleDates(list->beginDate(), today))));
+  EXPECT_FALSE(ui::test::find(*bar, ui::test::Query::withText(M::titleDates(M::beginDate(0, today), today))));
+  EXPECT_TRUE(list->noDataImageView()->isHidden() == (list->mDataArray().count() > 0));
+
+  // The station forgets the alignment: it answers no rows, and the picture shows.
+  peers.gateway().station().reset();
+  const size_t third = peers.gateway().receivedCount(18810);
+  auto total = ui::test::find(*list->segmentView(), ui::test::Query::withText("总盈亏"));
+  ASSERT_TRUE(total && driver.tap(*total));
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(18810) > third && !busy(); }, 20));
+  EXPECT_EQ(list->mDataArray().count(), 0u);
+  EXPECT_EQ(list->mTableView()->visibleCells().size(), 0u);
+  EXPECT_FALSE(list->noDataImageView()->isHidden());
+  EXPECT_EQ(list->tipsLabel()->text(), WTAAProfitLossListController::kTotalTips);
+}
+
+// The section's pictures and its rows at 375 points: badges 30 x 30 by rank, the bars' left
+// edge 116 points in, the -4000 bar full and the 3000 bar three quarters of it, and the arrow
+// of the all-positions row.
+TEST(StocksProfitLossView, RanksWithBadgesAndBarsScaledToTheLargestAmount) {
+  StocksProfitLossView stocks(gfx::Rect{0, 0, 375, 300});
+  fnd::Value records = fnd::Value::array();
+  for (const char* amount : {"500", "1200", "80", "3000", "10", "-50", "-4000"})
+    records.append(fnd::Value::dictionary({{"1037", "江岳银行"}, {"1036", "600100"}, {"3104", amount}}));
+  stocks.refreshRiseFallRankingData(records, 0);
+  ASSERT_EQ(stocks.profitDataArray().size(), 3u);
+  ASSERT_EQ(stocks.lossDataArray().size(), 2u);
+  auto winners = stocks.profitBarChartView(), losers = stocks.lossBarChartView();
+  ASSERT_TRUE(winners && losers);
+  EXPECT_EQ(winners->frame(), (gfx::Rect{10, 95, 355, 119}));
+  EXPECT_EQ(losers->frame(), (gfx::Rect{10, 254, 355, 79}));
+  EXPECT_EQ(winners->addTextValues(), (std::vector<std::string>{"+3000", "+1200", "+500"}));
+  EXPECT_EQ(winners->maxValue(), 4000);
+  EXPECT_EQ(winners->barLeft(), 116);
+  const double full = 355 - 116 - 8;
+  EXPECT_FLOAT_EQ(losers->barWidth(0), full);
+  EXPECT_FLOAT_EQ(winners->barWidth(0), full * 0.75);
+  ASSERT_EQ(winners->badgeViews().size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(winners->badgeViews()[i]->frame(), (gfx::Rect{0, 40.0 * double(i), 30, 30}));
+    ASSERT_TRUE(winners->badgeViews()[i]->image()) << "WT_AA__ranking_" << i + 1;
+  }
+  EXPECT_FALSE(winners->badgeViews()[0]->image().sharesBitmapWith(winners->badgeViews()[1]->image()));
+  EXPECT_TRUE(losers->badgeViews()[1]->image().sharesBitmapWith(winners->badgeViews()[1]->image()));
+  // A wide bar carries its amount inside its right end; the short -50 bar has it beside it.
+  EXPECT_EQ(losers->amountLabels()[0]->frame(), (gfx::Rect{116, 0, full, 30}));
+  EXPECT_EQ(losers->amountLabels()[1]->frame().origin.x, 116 + losers->barWidth(1) + 2);
+  auto arrow = stocks.allPositionArrow();
+  ASSERT_TRUE(arrow->image()) << "WT_AA__arrow-right.png";
+  EXPECT_EQ(arrow->frame(), (gfx::Rect{(355 + 165) / 2.0, 18, 5, 9}));
+  EXPECT_EQ(arrow->image().size(), (gfx::Size{5, 9}));
+}
+
 TEST_F(AccountAnalysisPagesTest, Goldens) {
   ASSERT_TRUE(openFromMenu());
   ASSERT_TRUE(until([&] { return topAs<WTAccountAnalysisAgreementSignedController>() != nullptr; }, 30));
@@ -308,7 +482,7 @@ TEST_F(AccountAnalysisPagesTest, Goldens) {
     return list && list->mDataArray().count() > 0 && !busy();
   }, 20));
   auto list = topAs<WTAAProfitLossListController>();
-  EXPECT_TRUE(list->noDataView()->isHidden());
+  EXPECT_TRUE(list->noDataImageView()->isHidden());
   pass(1);  // the push comes to rest
   inBothThemes([&](const std::string& theme) {
     driver.runUntilIdle();

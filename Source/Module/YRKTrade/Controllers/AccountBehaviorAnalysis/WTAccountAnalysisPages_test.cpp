@@ -193,6 +193,26 @@ TEST_F(AccountAnalysisPagesTest, TheAlignmentIsSentAgainEvery7SecondsUntilThePag
   EXPECT_EQ(peers.gateway().receivedCount(18806), states);
 }
 
+// A refused alignment ends the banner with the station's reason and the figures are asked for
+// all the same.
+TEST_F(AccountAnalysisPagesTest, ARefusedAlignmentShowsTheReasonAndStillAsksForTheFigures) {
+  ASSERT_TRUE(openFromMenu());
+  ASSERT_TRUE(until([&] { return topAs<WTAccountAnalysisAgreementSignedController>() != nullptr; }, 30));
+  data->yrkTradeDataManagement().tradeLoginInfo()->update([](TradeLoginInfo::Fields& f) { f.password = "000000"; });
+  const size_t yields = peers.gateway().receivedCount(18808);
+  auto root = signAgreement();
+  ASSERT_TRUE(root);
+  auto page = root->assetAnslysisVC();
+  ASSERT_TRUE(until([&] { return !page->isFirstInto() && peers.gateway().receivedCount(18808) > yields && !busy(); }, 30));
+  EXPECT_EQ(page->alignStatusView()->alignmentCompleteLabel()->text(), "更新完成");
+  EXPECT_FALSE(page->alignStatusView()->alignmentCompleteLabel()->isHidden());
+  EXPECT_EQ(page->alignStatusView()->alignmentTimeLabel()->text(), "交易密码错误");
+  EXPECT_FALSE(peers.gateway().station().aligned(TradePeers::kAffiliatedAccount));
+  ASSERT_TRUE(until([&] { return page->tableHeadView()->numberLabel()->text() == "0.00"; }, 10))
+      << "an empty yield list: no profit yet";
+  EXPECT_EQ(page->tableHeadView()->backgroundColor(), M::kProfitRed);
+}
+
 // Aligned already: the banner tells the time of the alignment, the scroll view slides back over
 // it in a second, and no alignment is asked for.
 TEST_F(AccountAnalysisPagesTest, AnAlignedAccountShowsTheAlignmentTimeAndSlidesTheBannerAway) {

@@ -5,8 +5,10 @@
 
 #include "CMLogMessage.h"
 #include "DLDataManagement.h"
+#include "Foundation/Bundle.h"
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/Dispatch.h"
+#include "Foundation/FileSystem.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/Reachability.h"
 #include "Graphics/Context.h"
@@ -302,16 +304,75 @@ void WTAccountAnalysisAgreementSignedController::clickedButtonAtIndex(ui::AlertV
 
 // ---- alignment banner ----
 
+namespace wt_account_analysis_pages {
+
+constexpr const char* kLoadingResource = "YRKTradeResource.bundle/images/AccountAnalysis/WT_AA__loading";
+
+// The loading frames when the bundle ships no GIF: a grey ring with a blue arc going round once.
+gfx::Image drawnLoadingPicture() {
+  constexpr int kFrames = 12;
+  constexpr double kSide = 20, kPi = 3.14159265358979323846;
+  const double scale = ui::Screen::main().scale();
+  std::vector<gfx::Image> frames;
+  for (int i = 0; i < kFrames; ++i) {
+    gfx::Context ctx({kSide, kSide}, scale);
+    ctx.setLineWidth(2.5);
+    ctx.setStrokeColor(M::kSeparatorGrey);
+    ctx.strokeEllipseInRect({2, 2, kSide - 4, kSide - 4});
+    ctx.setLineCap(gfx::LineCap::Round);
+    ctx.setStrokeColor(M::kLossBlue);
+    const double start = 2 * kPi * i / kFrames - kPi / 2;
+    ctx.beginPath();
+    ctx.addArc({kSide / 2, kSide / 2}, kSide / 2 - 2, start, start + kPi / 2, false);
+    ctx.strokePath();
+    frames.push_back(ctx.takeImage());
+  }
+  return gfx::Image::animated(std::move(frames), std::vector<double>(kFrames, WTAccountAssetAnalysisAlignView::kFrameSeconds));
+}
+
+}  // namespace wt_account_analysis_pages
+
+gfx::Image WTAccountAssetAnalysisAlignView::loadingPicture() {
+  if (auto path = fnd::Bundle::main().pathForResource(waap::kLoadingResource, "gif")) {
+    if (auto data = fnd::fs::readFile(*path)) {
+      gfx::Image shipped = gfx::Image::decode(*data, ui::Screen::main().scale());
+      if (shipped) return shipped;
+    }
+  }
+  static const gfx::Image drawn = waap::drawnLoadingPicture();
+  return drawn;
+}
+
+bool WTAccountAssetAnalysisAlignView::animatedGIFWithData(const std::optional<fnd::Bytes>& data,
+                                                          ui::ImageView& imageView) {
+  if (!data || data->empty()) return false;
+  return animateFrames(gfx::Image::decode(*data, ui::Screen::main().scale()), imageView);
+}
+
+bool WTAccountAssetAnalysisAlignView::animateFrames(const gfx::Image& picture, ui::ImageView& imageView) {
+  if (!picture) return false;
+  std::vector<gfx::Image> frames = picture.isAnimated() ? picture.frames() : std::vector<gfx::Image>{picture};
+  if (frames.empty()) return false;
+  double total = picture.isAnimated() ? picture.duration() : 0;
+  if (total <= 0) total = static_cast<double>(frames.size()) * kFrameSeconds;
+  if (total > kMaxAnimationSeconds) total = kMaxAnimationSeconds;
+  imageView.setImage(frames.front());
+  imageView.setAnimationImages(std::move(frames));
+  imageView.setAnimationDuration(total);
+  imageView.setAnimationRepeatCount(0);
+  imageView.startAnimating();
+  return true;
+}
+
 WTAccountAssetAnalysisAlignView::WTAccountAssetAnalysisAlignView(const gfx::Rect& frame) : ui::View(frame) {
   const double w = frame.size.width, h = frame.size.height;
   setBackgroundColor(gfx::Color::white());
-  spinner_ = std::make_shared<ui::View>(gfx::Rect{w / 2 - 10, (h / 2 - 5) / 2 - 10 + 2, 20, 20});
-  spinner_->setBackgroundColor(gfx::Color::clear());
-  spinner_->layer()->setBorderColor(waap::M::kLossBlue);
-  spinner_->layer()->setBorderWidth(3);
-  spinner_->layer()->setCornerRadius(10);
-  spinner_->setHidden(true);
-  addSubview(spinner_);
+  // Sized to the picture, in the middle of the banner's upper half.
+  const gfx::Size picture = loadingPicture().size();
+  alignmentingImageView_ = std::make_shared<ui::ImageView>(
+      gfx::Rect{(w - picture.width) / 2, (h / 2 - 5 - picture.height) / 2, picture.width, picture.height});
+  alignmentingImageView_->setHidden(true);
+  addSubview(alignmentingImageView_);
   alignmentingLabel_ = waap::label({0, h / 2, w, h / 2 - 5}, "正在更新数据...", 14, waap::M::kTextGrey);
   alignmentCompleteLabel_ = waap::label({0, 5, w, h / 2 - 5}, "更新完成", 14, waap::M::kTextGrey);
   alignmentTimeLabel_ = waap::label({0, h / 2, w, h / 2 - 5}, "", 12, gfx::Color::fromRGB(153, 153, 153));
@@ -339,7 +400,15 @@ void WTAccountAssetAnalysisAlignView::setRetry(std::function<void()> retry) {
 
 void WTAccountAssetAnalysisAlignView::setRefreshStatus(bool refreshing, bool, const std::string& updateTime) {
   refreshing_ = refreshing;
-  spinner_->setHidden(!refreshing);
+  if (refreshing) {
+    if (auto path = fnd::Bundle::main().pathForResource(waap::kLoadingResource, "gif"))
+      animatedGIFWithData(fnd::fs::readFile(*path), *alignmentingImageView_);
+    else
+      animateFrames(loadingPicture(), *alignmentingImageView_);
+  } else {
+    alignmentingImageView_->stopAnimating();
+  }
+  alignmentingImageView_->setHidden(!refreshing);
   alignmentingLabel_->setHidden(!refreshing);
   alignmentCompleteLabel_->setHidden(refreshing);
   alignmentTimeLabel_->setHidden(refreshing);
@@ -638,19 +707,21 @@ void WTYieldLineChart::drawRect(gfx::Context& ctx, const gfx::Rect&) {
 
 // ---- yield curve section ----
 
-YieldCurveView::YieldCurveView(const gfx::Rect& frame) : ui::View(frame) {
+YieldCurveView::YieldCurveView(const gfx::Rect& frame) : WTAccountAssetAnalysisView(frame) {
   setBackgroundColor(gfx::Color::white());
+  selfHeight_ = kHeight;
   const double w = frame.size.width, c = (w - 46) / 9;
   auto dot = [&](double x, gfx::Color color) {
-    auto d = std::make_shared<ui::View>(gfx::Rect{x, 20, 10, 10});
+    auto d = std::make_shared<ui::ImageView>(gfx::Rect{x, 20, 10, 10});
     d->setBackgroundColor(color);
     d->layer()->setCornerRadius(5);
     addSubview(d);
+    return d;
   };
-  dot(10, waap::M::kProfitRed);
+  accountDot_ = dot(10, waap::M::kProfitRed);
   accountName_ = waap::label({22, 10, 3 * c, 30}, "--", 13, waap::M::kTextGrey, gfx::TextAlignment::Left);
   accountPercentage_ = waap::label({22 + 3 * c, 10, 2 * c, 30}, "--", 13, waap::M::kTextGrey, gfx::TextAlignment::Left);
-  dot(24 + 5 * c, waap::M::kLossBlue);
+  indexDot_ = dot(24 + 5 * c, waap::M::kLossBlue);
   indexName_ = waap::label({36 + 5 * c, 10, 2 * c, 30}, "--", 13, waap::M::kTextGrey, gfx::TextAlignment::Left);
   indexPercentage_ = waap::label({38 + 7 * c, 10, 2 * c, 30}, "--", 13, waap::M::kTextGrey, gfx::TextAlignment::Left);
   outperform_ = waap::label({10, 360, w - 20, 25}, "--", 13, waap::M::kTextGrey);
@@ -666,8 +737,7 @@ YieldCurveView::YieldCurveView(const gfx::Rect& frame) : ui::View(frame) {
 }
 
 void YieldCurveView::setBeginDateStrEndDateStr(const std::string& begin, const std::string& end) {
-  begin_ = begin;
-  end_ = end;
+  WTAccountAssetAnalysisView::setBeginDateStrEndDateStr(begin, end);
   xAxis_ = WTAccountAnalysisModel::dayAxis(begin, end);
 }
 
@@ -701,10 +771,14 @@ void YieldCurveView::refeshSubViewsData(const fnd::Value& records, int64_t dateI
   showChartViewDateIndex(dateIndex);
 }
 
+int64_t YieldCurveView::xLineIntervalIndexchartDateIndex(int64_t dateIndex) {
+  return WTAccountAnalysisModel::xLineInterval(dateIndex);
+}
+
 void YieldCurveView::showChartViewDateIndex(int64_t dateIndex) {
   if (chart_) chart_->removeFromSuperview();
   chart_ = std::make_shared<WTYieldLineChart>(gfx::Rect{10, 50, waap::screen().width - 30, 300});
-  chart_->fillData(WTAccountAnalysisModel::xLineInterval(dateIndex),
+  chart_->fillData(xLineIntervalIndexchartDateIndex(dateIndex),
                    {WTAccountAnalysisModel::kLossBlue, WTAccountAnalysisModel::kProfitRed, gfx::Color::fromRGB(153, 102, 51)},
                    xAxis_, pointDates_, series_);
   chart_->showInView(*this);
@@ -775,8 +849,9 @@ gfx::Image sectionImage(const std::string& name) {
 
 }  // namespace wt_account_analysis_pages
 
-StocksProfitLossView::StocksProfitLossView(const gfx::Rect& frame) : ui::View(frame) {
+StocksProfitLossView::StocksProfitLossView(const gfx::Rect& frame) : WTAccountAssetAnalysisView(frame) {
   namespace M = WTAccountAnalysisModel;
+  selfHeight_ = 300;
   setBackgroundColor(gfx::Color::white());
   const double w = frame.size.width, b = w - 20;
   segment_ = std::make_shared<ui::SegmentedControl>(std::vector<std::string>{"总盈亏", "实现盈亏"});
@@ -803,8 +878,6 @@ StocksProfitLossView::StocksProfitLossView(const gfx::Rect& frame) : ui::View(fr
                           ui::ControlEvents::TouchUpInside);
   addSubview(allPosition_);
 }
-
-void StocksProfitLossView::setBeginDateStrEndDateStr(const std::string&, const std::string&) {}
 
 void StocksProfitLossView::segmentAction() {
   if (action_) action_(segment_->selectedSegmentIndex());
@@ -884,6 +957,8 @@ void StocksProfitLossView::showBarChartView(const std::vector<fnd::Value>& winne
 
 void WTAccountAssetAnalysisController::initExtendedData() {
   WTAccountAnalysisBaseController::initExtendedData();
+  setShowNav(false);
+  setShowTabBar(false);
   rangeIndex_ = 0;
   isFirstInto_ = true;
 }
@@ -894,9 +969,12 @@ void WTAccountAssetAnalysisController::loadUIData() {
   setTitle("资产分析");
   view()->setBackgroundColor(gfx::Color::white());
   const double w = waap::screen().width;
+  // The control sizes its selection mark by pixels of the screen: the mark made at the screen's scale.
+  const gfx::Image mark = TradeArtwork::image("AccountAnalysis/WT_AA_BtnBottomLine.png");
   segmentView_ = CustomSegmentControl::initWithFrame({0, 0, w, 30}, M::rangeTitles(), gfx::Color::white(), {},
-                                                     {M::kTextGrey, M::kLossBlue}, 15, gfx::Image(), gfx::Image(),
-                                                     std::nullopt, true);
+                                                     {M::kTextGrey, M::kLossBlue}, 15,
+                                                     mark.scaledTo(mark.size(), ui::Screen::main().scale()),
+                                                     gfx::Image(), std::nullopt);
   std::weak_ptr<WTAccountAssetAnalysisController> weak = sharedAs<WTAccountAssetAnalysisController>();
   segmentView_->addTargetAction([weak](CustomSegmentControl& control) {
     if (auto page = weak.lock()) page->customSegmentAction(control.selectedSegmentIndex());
@@ -918,7 +996,10 @@ void WTAccountAssetAnalysisController::loadUIData() {
   scrollView_->addSubview(waap::line({0, 100 + YieldCurveView::kHeight - 1, w, 1}, M::kSeparatorGrey));
   stocksView_ = std::make_shared<StocksProfitLossView>(gfx::Rect{0, 100 + YieldCurveView::kHeight, w, 300});
   stocksView_->setProfitLossTypesSegmentSeletedAction([weak](int64_t) {
-    if (auto page = weak.lock()) page->requestIntervalNumberSharesProfitAndLossList();
+    auto page = weak.lock();
+    if (!page) return;
+    page->requestIntervalNumberSharesProfitAndLossList(0, 0, WTAccountAnalysisModel::compactDate(page->beginDate_),
+                                                       WTAccountAnalysisModel::compactDate(page->endDate_));
   });
   scrollView_->addSubview(stocksView_);
   layOutStocks();
@@ -926,7 +1007,7 @@ void WTAccountAssetAnalysisController::loadUIData() {
 }
 
 void WTAccountAssetAnalysisController::layOutStocks() {
-  const double w = waap::screen().width, top = 100 + YieldCurveView::kHeight;
+  const double w = waap::screen().width, top = curveView_->frame().maxY();
   stocksView_->setFrame({0, top, w, stocksView_->selfHeight()});
   scrollView_->setContentSize({w, top + stocksView_->selfHeight()});
 }
@@ -963,7 +1044,11 @@ void WTAccountAssetAnalysisController::viewWillDisappear(bool animated) {
 
 void WTAccountAssetAnalysisController::finishBanner(bool result, const std::string& text) {
   alignView_->setRefreshStatus(false, result, text);
-  scrollView_->setFrame({0, 34, waap::screen().width, waap::screen().height - 20 - 44 - 30});
+  const gfx::Rect full{0, 34, waap::screen().width, waap::screen().height - 20 - 44 - 30};
+  std::weak_ptr<ui::ScrollView> scroll = scrollView_;
+  ui::View::animate(kBannerSlideSeconds, [scroll, full] {
+    if (auto s = scroll.lock()) s->setFrame(full);
+  });
   isFirstInto_ = false;
 }
 
@@ -1056,18 +1141,22 @@ void WTAccountAssetAnalysisController::requestDataAlignment() {
 }
 
 void WTAccountAssetAnalysisController::requestYieldData() {
+  requestYieldDataCurve(0, 0, WTAccountAnalysisModel::compactDate(beginDate_), WTAccountAnalysisModel::compactDate(endDate_));
+}
+
+void WTAccountAssetAnalysisController::requestYieldDataCurve(int32_t start, int32_t reqNum, const std::string& begin,
+                                                             const std::string& end) {
   std::weak_ptr<WTAccountAssetAnalysisController> weak = sharedAs<WTAccountAssetAnalysisController>();
   dataRequest()->sendTradeRequest(
-      WTAccountAnalysisDataInterface::makeRequestRangeYieldList(0, 0, WTAccountAnalysisModel::compactDate(beginDate_),
-                                                               WTAccountAnalysisModel::compactDate(endDate_)),
+      WTAccountAnalysisDataInterface::makeRequestRangeYieldList(start, reqNum, begin, end),
       [weak](const fnd::Value&) {
         if (auto page = weak.lock()) page->hidHUDView(true);
       },
-      [weak](const fnd::Value& reply) {
+      [weak, begin, end](const fnd::Value& reply) {
         auto page = weak.lock();
         const fnd::Value records = waap::listOf(reply);
         if (!page || !records.isArray()) return;
-        page->requestIntervalNumberSharesProfitAndLossList();
+        page->requestIntervalNumberSharesProfitAndLossList(0, 0, begin, end);
         page->headView_->fillDataWith(records, page->rangeIndex_);
         page->curveView_->refeshSubViewsData(records, page->rangeIndex_);
       },
@@ -1075,12 +1164,13 @@ void WTAccountAssetAnalysisController::requestYieldData() {
   showHUDView(true);
 }
 
-void WTAccountAssetAnalysisController::requestIntervalNumberSharesProfitAndLossList() {
+void WTAccountAssetAnalysisController::requestIntervalNumberSharesProfitAndLossList(int32_t start, int32_t reqNum,
+                                                                                   const std::string& begin,
+                                                                                   const std::string& end) {
   std::weak_ptr<WTAccountAssetAnalysisController> weak = sharedAs<WTAccountAssetAnalysisController>();
   const int32_t kind = static_cast<int32_t>(stocksView_->segmentControl()->selectedSegmentIndex());
   dataRequest()->sendTradeRequest(
-      WTAccountAnalysisDataInterface::makeRequestIntervalNumberSharesProfitAndLossList(
-          0, 0, WTAccountAnalysisModel::compactDate(beginDate_), WTAccountAnalysisModel::compactDate(endDate_), kind),
+      WTAccountAnalysisDataInterface::makeRequestIntervalNumberSharesProfitAndLossList(start, reqNum, begin, end, kind),
       [weak](const fnd::Value&) {
         if (auto page = weak.lock()) page->hidHUDView(true);
       },

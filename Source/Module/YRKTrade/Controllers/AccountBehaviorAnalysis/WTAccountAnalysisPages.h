@@ -27,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,13 +117,25 @@ class WTAccountAnalysisAgreementSignedController : public WTAccountAnalysisBaseC
   std::shared_ptr<ui::AlertView> shownAlert_;
 };
 
-// The alignment banner.
+// The alignment banner: the animated "WT_AA__loading.gif" of the account-analysis images over
+// "正在更新数据..." while the station aligns, then "更新完成" over the station's text.
 class WTAccountAssetAnalysisAlignView : public ui::View {
   FND_CLASS(WTAccountAssetAnalysisAlignView)
 
  public:
+  static constexpr double kFrameSeconds = 0.1, kMaxAnimationSeconds = 1.5;
+
   explicit WTAccountAssetAnalysisAlignView(const gfx::Rect& frame);
   void setRefreshStatus(bool refreshing, bool result, const std::string& updateTime);
+  // Plays the frames of a GIF on the image view, for ever: over the sum of their delays, at most
+  // 1.5 s (0.1 s a frame when they carry none). False, with the image view untouched, for no
+  // data or data without frames.
+  static bool animatedGIFWithData(const std::optional<fnd::Bytes>& data, ui::ImageView& imageView);
+  // The same for a picture already decoded (or drawn): its frames, or the picture as one frame.
+  static bool animateFrames(const gfx::Image& picture, ui::ImageView& imageView);
+  // The shipped loading GIF; when the bundle has none, frames drawn to the same size.
+  static gfx::Image loadingPicture();
+  const std::shared_ptr<ui::ImageView>& alignmentingImageView() const { return alignmentingImageView_; }
   // The mend's retry: shown with a failure that no callback reported.
   void setRetry(std::function<void()> retry);
   bool refreshing() const { return refreshing_; }
@@ -133,7 +146,7 @@ class WTAccountAssetAnalysisAlignView : public ui::View {
 
  private:
   bool refreshing_ = false;
-  std::shared_ptr<ui::View> spinner_;
+  std::shared_ptr<ui::ImageView> alignmentingImageView_;
   std::shared_ptr<ui::Label> alignmentingLabel_, alignmentCompleteLabel_, alignmentTimeLabel_;
   std::shared_ptr<ui::Button> retryButton_;
   std::function<void()> retry_;
@@ -245,19 +258,51 @@ class WTYieldLineChart : public ui::View {
   std::vector<std::shared_ptr<ui::ShapeLayer>> lineLayers_;
 };
 
-class YieldCurveView : public ui::View {
+// What both sections of the asset analysis page share: the height a section needs (the page
+// lays the sections out with it) and the date range ("yyyy-MM-dd") it shows.
+class WTAccountAssetAnalysisView : public ui::View {
+  FND_CLASS(WTAccountAssetAnalysisView)
+
+ public:
+  explicit WTAccountAssetAnalysisView(const gfx::Rect& frame) : ui::View(frame) {}
+  double selfHeight() const { return selfHeight_; }
+  const std::string& beginDateStr() const { return beginDateStr_; }
+  const std::string& endDateStr() const { return endDateStr_; }
+  // Stores both dates; a section may do more with them.
+  virtual void setBeginDateStrEndDateStr(const std::string& begin, const std::string& end) {
+    beginDateStr_ = begin;
+    endDateStr_ = end;
+  }
+
+ protected:
+  double selfHeight_ = 0;
+
+ private:
+  std::string beginDateStr_, endDateStr_;
+};
+
+// The account's yield against the index over the range, their lines, and the outperformance.
+class YieldCurveView : public WTAccountAssetAnalysisView {
   FND_CLASS(YieldCurveView)
 
  public:
   static constexpr double kHeight = 435;
   explicit YieldCurveView(const gfx::Rect& frame);
-  double selfHeight() const { return kHeight; }
-  void setBeginDateStrEndDateStr(const std::string& begin, const std::string& end);
+  // Also rebuilds the day axis; the chart follows at the next refresh.
+  void setBeginDateStrEndDateStr(const std::string& begin, const std::string& end) override;
   void refeshSubViewsData(const fnd::Value& records, int64_t dateIndex);
+  // Days between two x labels of a range: 7, 14, 21, 60, 90.
+  static int64_t xLineIntervalIndexchartDateIndex(int64_t dateIndex);
   const std::vector<std::string>& xAxisDataArray() const { return xAxis_; }
+  const std::vector<std::string>& yieldDataCurveXArrays() const { return pointDates_; }
+  // The index's series, then the account's.
+  const std::vector<std::vector<std::string>>& yieldDataCurveYArrays() const { return series_; }
   const std::shared_ptr<WTYieldLineChart>& yieldLineChart() const { return chart_; }
+  const std::shared_ptr<ui::ImageView>& securitiesRedDot() const { return accountDot_; }
+  const std::shared_ptr<ui::ImageView>& broaderMarketBlueDot() const { return indexDot_; }
   const std::shared_ptr<ui::Label>& securitiesNameLabel() const { return accountName_; }
   const std::shared_ptr<ui::Label>& securitiesPercentageLabel() const { return accountPercentage_; }
+  const std::shared_ptr<ui::Label>& broaderMarketNameLabel() const { return indexName_; }
   const std::shared_ptr<ui::Label>& broaderMarketPercentageLabel() const { return indexPercentage_; }
   const std::shared_ptr<ui::Label>& outperformMarketLabel() const { return outperform_; }
   const std::shared_ptr<ui::Label>& outperformMarketPercentageLabel() const { return outperformPercentage_; }
@@ -265,10 +310,10 @@ class YieldCurveView : public ui::View {
  private:
   void showChartViewDateIndex(int64_t dateIndex);
 
-  std::string begin_, end_;
   std::vector<std::string> xAxis_, pointDates_;
   std::vector<std::vector<std::string>> series_ = {{}, {}};
   std::shared_ptr<WTYieldLineChart> chart_;
+  std::shared_ptr<ui::ImageView> accountDot_, indexDot_;
   std::shared_ptr<ui::Label> accountName_, accountPercentage_, indexName_, indexPercentage_, outperform_,
       outperformPercentage_;
 };
@@ -312,15 +357,13 @@ class WTProfitLossRankingBarView : public ui::View {
 // profit and loss. A tap on "全部持仓盈亏情况" pushes the profit-and-loss list onto the current
 // tab's navigation controller; the switch calls the page's profitLossTypesSegmentSeletedAction
 // with the kind chosen.
-class StocksProfitLossView : public ui::View {
+class StocksProfitLossView : public WTAccountAssetAnalysisView {
   FND_CLASS(StocksProfitLossView)
 
  public:
   static constexpr const char* kImagesFolder = "AccountAnalysis/";
 
   explicit StocksProfitLossView(const gfx::Rect& frame);
-  double selfHeight() const { return selfHeight_; }
-  void setBeginDateStrEndDateStr(const std::string& begin, const std::string& end);
   void refreshRiseFallRankingData(const fnd::Value& records, int64_t dateIndex);
   void showBarChartView(const std::vector<fnd::Value>& profitDataArray, const std::vector<fnd::Value>& lossDataArray,
                         double maxValue, int64_t dateIndex);
@@ -338,7 +381,6 @@ class StocksProfitLossView : public ui::View {
   const std::vector<fnd::Value>& lossDataArray() const { return lossDataArray_; }
 
  private:
-  double selfHeight_ = 300;
   std::shared_ptr<ui::SegmentedControl> segment_;
   std::shared_ptr<ui::Label> profitLabel_, lossLabel_, noProfit_, noLoss_;
   std::shared_ptr<ui::Button> allPosition_;
@@ -353,6 +395,8 @@ class WTAccountAssetAnalysisController : public WTAccountAnalysisBaseController,
 
  public:
   static constexpr double kAlignmentRetrySeconds = 7.0;
+  // The scroll view slides back over the banner once the alignment is shown.
+  static constexpr double kBannerSlideSeconds = 1.0;
 
   void initExtendedData() override;
   void loadUIData() override;
@@ -366,7 +410,10 @@ class WTAccountAssetAnalysisController : public WTAccountAnalysisBaseController,
   void requestDataAlignment();
   void requestYieldData();
   std::string getDateFromeYieldDataCurveDate(int64_t index);
-  void requestIntervalNumberSharesProfitAndLossList();
+  // The two lists of a period, dates "yyyyMMdd" (start 0 and count 0: the whole period).
+  void requestYieldDataCurve(int32_t start, int32_t reqNum, const std::string& beginDate, const std::string& endDate);
+  void requestIntervalNumberSharesProfitAndLossList(int32_t start, int32_t reqNum, const std::string& beginDate,
+                                                    const std::string& endDate);
   std::shared_ptr<ui::View> refreshTitleView() const;
 
   void setChangeTitleView(std::function<void(std::shared_ptr<ui::View>)> change) { changeTitleView_ = std::move(change); }

@@ -173,6 +173,163 @@ TEST_F(AccountAnalysisPagesTest, AnAlignmentAnswerReachingNoCallbackEndsTheBanne
   EXPECT_TRUE(second->alignStatusView()->retryButton()->isHidden());
 }
 
+// Not aligned: the alignment goes again every 7 s while no answer comes (each waits on the
+// connection for the answer of the one before it), and stops when the page is left; shown
+// again, the page asks for its figures without the banner.
+TEST_F(AccountAnalysisPagesTest, TheAlignmentIsSentAgainEvery7SecondsUntilThePageIsLeft) {
+  ASSERT_TRUE(openFromMenu());
+  ASSERT_TRUE(until([&] { return topAs<WTAccountAnalysisAgreementSignedController>() != nullptr; }, 30));
+  peers.gateway().setHoldAnswersOf(18804);
+  // The station's own time-out (as long as the re-send) would answer the first one meanwhile.
+  station().setRspTimeOut(60);
+  auto root = signAgreement();
+  ASSERT_TRUE(root);
+  auto page = root->assetAnslysisVC();
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(18804) == 1; }, 20));
+  EXPECT_EQ(quillon::tradegateway::paramOf(peers.gateway().station().lastParams(18804), "1030"),
+            TradePeers::kAffiliatedPassword);
+  pass(2 * WTAccountAssetAnalysisController::kAlignmentRetrySeconds + 0.5);  // two more sent
+  EXPECT_TRUE(page->alignStatusView()->refreshing());
+
+  // Another page over it: no more alignments.
+  auto over = CMViewController::create<WTAAProfitLossListController>();
+  over->init();
+  push(over);
+  pass(3 * WTAccountAssetAnalysisController::kAlignmentRetrySeconds);
+  peers.gateway().setHoldAnswersOf(0);
+  peers.gateway().releaseHeldAnswers();
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(18804) == 3 && !page->isFirstInto() && !busy(); }, 20));
+  pass(WTAccountAssetAnalysisController::kAlignmentRetrySeconds);
+  EXPECT_EQ(peers.gateway().receivedCount(18804), 3u);
+  EXPECT_EQ(page->alignStatusView()->alignmentTimeLabel()->text(), "数据已更新至最新交易日");
+
+  const size_t states = peers.gateway().receivedCount(18806), yields = peers.gateway().receivedCount(18808);
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(18808) > yields && !busy(); }, 20));
+  EXPECT_FALSE(page->alignStatusView()->refreshing());
+  EXPECT_EQ(page->mScrollView()->frame().origin.y, 34);
+  EXPECT_EQ(peers.gateway().receivedCount(18806), states);
+}
+
+// A refused alignment ends the banner with the station's reason and the figures are asked for
+// all the same.
+TEST_F(AccountAnalysisPagesTest, ARefusedAlignmentShowsTheReasonAndStillAsksForTheFigures) {
+  ASSERT_TRUE(openFromMenu());
+  ASSERT_TRUE(until([&] { return topAs<WTAccountAnalysisAgreementSignedController>() != nullptr; }, 30));
+  data->yrkTradeDataManagement().tradeLoginInfo()->update([](TradeLoginInfo::Fields& f) { f.password = "000000"; });
+  const size_t yields = peers.gateway().receivedCount(18808);
+  auto root = signAgreement();
+  ASSERT_TRUE(root);
+  auto page = root->assetAnslysisVC();
+  ASSERT_TRUE(until([&] { return !page->isFirstInto() && peers.gateway().receivedCount(18808) > yields && !busy(); }, 30));
+  EXPECT_EQ(page->alignStatusView()->alignmentCompleteLabel()->text(), "更新完成");
+  EXPECT_FALSE(page->alignStatusView()->alignmentCompleteLabel()->isHidden());
+  EXPECT_EQ(page->alignStatusView()->alignmentTimeLabel()->text(), "交易密码错误");
+  EXPECT_FALSE(peers.gateway().station().aligned(TradePeers::kAffiliatedAccount));
+  ASSERT_TRUE(until([&] { return page->tableHeadView()->numberLabel()->text() == "0.00"; }, 10))
+      << "an empty yield list: no profit yet";
+  EXPECT_EQ(page->tableHeadView()->backgroundColor(), M::kProfitRed);
+}
+
+// Aligned already: the banner tells the time of the alignment, the scroll view slides back over
+// it in a second, and no alignment is asked for.
+TEST_F(AccountAnalysisPagesTest, AnAlignedAccountShowsTheAlignmentTimeAndSlidesTheBannerAway) {
+  ASSERT_TRUE(openFromMenu());
+  ASSERT_TRUE(until([&] { return topAs<WTAccountAnalysisAgreementSignedController>() != nullptr; }, 30));
+  auto root = signAgreement();
+  ASSERT_TRUE(root);
+  ASSERT_TRUE(until([&] { return aligned(*root->assetAnslysisVC()); }, 30));
+  const size_t yields = peers.gateway().receivedCount(18808), stocks = peers.gateway().receivedCount(18810);
+
+  peers.gateway().setHoldAnswersOf(18806);
+  auto again = CMViewController::create<WTAccountAnalysisRootController>();
+  again->init();
+  push(again);
+  auto page = again->assetAnslysisVC();
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(18806) == 2; }, 20));
+  EXPECT_TRUE(page->alignStatusView()->refreshing());
+  EXPECT_TRUE(page->alignStatusView()->alignmentingImageView()->isAnimating());
+  EXPECT_FALSE(page->alignStatusView()->alignmentingImageView()->isHidden());
+  EXPECT_EQ(page->mScrollView()->frame().origin.y, 34 + 60);
+  peers.gateway().setHoldAnswersOf(0);
+  peers.gateway().releaseHeldAnswers();
+  ASSERT_TRUE(until([&] { return !page->isFirstInto(); }, 20));
+  const auto& banner = *page->alignStatusView();
+  EXPECT_TRUE(banner.alignmentingImageView()->isHidden());
+  EXPECT_FALSE(banner.alignmentingImageView()->isAnimating());
+  EXPECT_FALSE(banner.alignmentCompleteLabel()->isHidden());
+  const std::string time = banner.alignmentTimeLabel()->text();
+  EXPECT_EQ(time.rfind("对齐时间:", 0), 0u) << time;
+  EXPECT_GT(time.size(), std::string("对齐时间:").size()) << "the station's alignment time";
+
+  pass(WTAccountAssetAnalysisController::kBannerSlideSeconds / 2);
+  const double halfway = page->mScrollView()->layer()->presentationFrame().origin.y;
+  EXPECT_GT(halfway, 34);
+  EXPECT_LT(halfway, 34 + 60);
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(18810) > stocks && !busy(); }, 20));
+  pass(WTAccountAssetAnalysisController::kBannerSlideSeconds);
+  EXPECT_EQ(page->mScrollView()->layer()->presentationFrame().origin.y, 34);
+  EXPECT_GT(peers.gateway().receivedCount(18808), yields);
+  EXPECT_EQ(peers.gateway().receivedCount(18804), 1u) << "only the first page's alignment";
+}
+
+// The yield-curve section at 375 points: the rows' frames, the dates kept by the shared section
+// base, the day axis taken at once and the chart only at the next refresh, the two lines
+// starting at 0 on the day before the range (the index's first), and an empty list.
+TEST_F(AccountAnalysisPagesTest, TheYieldCurveSectionAt375PointsWide) {
+  YieldCurveView curve({0, 100, 375, YieldCurveView::kHeight});
+  const WTAccountAssetAnalysisView& section = curve;
+  EXPECT_EQ(section.selfHeight(), 435);
+  const double c = (375 - 46) / 9.0;
+  struct Frame {
+    const char* name;
+    gfx::Rect actual, expected;
+  };
+  for (const Frame& f : {Frame{"red dot", curve.securitiesRedDot()->frame(), {10, 20, 10, 10}},
+                         Frame{"account", curve.securitiesNameLabel()->frame(), {22, 10, 3 * c, 30}},
+                         Frame{"account yield", curve.securitiesPercentageLabel()->frame(), {22 + 3 * c, 10, 2 * c, 30}},
+                         Frame{"blue dot", curve.broaderMarketBlueDot()->frame(), {24 + 5 * c, 20, 10, 10}},
+                         Frame{"index", curve.broaderMarketNameLabel()->frame(), {36 + 5 * c, 10, 2 * c, 30}},
+                         Frame{"index yield", curve.broaderMarketPercentageLabel()->frame(), {38 + 7 * c, 10, 2 * c, 30}},
+                         Frame{"outperformance", curve.outperformMarketLabel()->frame(), {10, 360, 355, 25}},
+                         Frame{"points", curve.outperformMarketPercentageLabel()->frame(), {10, 395, 355, 30}},
+                         Frame{"chart", curve.yieldLineChart()->frame(), {10, 50, 345, 300}}}) {
+    for (auto [a, e] : {std::pair{f.actual.origin.x, f.expected.origin.x}, {f.actual.origin.y, f.expected.origin.y},
+                        {f.actual.size.width, f.expected.size.width}, {f.actual.size.height, f.expected.size.height}})
+      EXPECT_NEAR(a, e, 1e-9) << f.name;
+  }
+  EXPECT_EQ(curve.securitiesRedDot()->backgroundColor(), M::kProfitRed);
+  EXPECT_EQ(curve.broaderMarketBlueDot()->backgroundColor(), M::kLossBlue);
+
+  auto firstChart = curve.yieldLineChart();
+  curve.setBeginDateStrEndDateStr("2027-07-01", "2028-06-25");
+  EXPECT_EQ(section.beginDateStr(), "2027-07-01");
+  EXPECT_EQ(section.endDateStr(), "2028-06-25");
+  EXPECT_EQ(curve.xAxisDataArray().size(), 367u);
+  EXPECT_EQ(curve.yieldLineChart(), firstChart) << "drawn again only with the next figures";
+
+  fnd::Value records = fnd::Value::array();
+  records.append(fnd::Value::dictionary({{"1215", "20270705"}, {"2390", "0.012"}, {"2251", "-0.004"}}));
+  curve.refeshSubViewsData(records, 4);
+  EXPECT_NE(curve.yieldLineChart(), firstChart);
+  EXPECT_EQ(firstChart->superview(), nullptr);
+  EXPECT_EQ(curve.yieldDataCurveXArrays(), (std::vector<std::string>{"20270630", "20270705"}));
+  EXPECT_EQ(curve.yieldDataCurveYArrays(), (std::vector<std::vector<std::string>>{{"0", "-0.004"}, {"0", "0.012"}}));
+  EXPECT_EQ(curve.yieldLineChart()->xLineInterval(), 90);
+  EXPECT_EQ(curve.yieldLineChart()->xLabels(), curve.xAxisDataArray());
+  EXPECT_EQ(curve.outperformMarketLabel()->text(), "近一年跑赢大盘");
+  EXPECT_EQ(curve.outperformMarketPercentageLabel()->text(), "1.60%");
+
+  curve.refeshSubViewsData(fnd::Value::array(), 0);
+  EXPECT_EQ(curve.broaderMarketNameLabel()->text(), "上证指数:");
+  EXPECT_EQ(curve.broaderMarketPercentageLabel()->text(), " 0.00%");
+  EXPECT_EQ(curve.broaderMarketPercentageLabel()->textColor(), M::kLightGrey);
+  EXPECT_EQ(curve.outperformMarketLabel()->text(), "本月跑赢大盘");
+  EXPECT_EQ(curve.outperformMarketLabel()->textColor(), M::kTextGrey);
+  EXPECT_EQ(curve.outperformMarketPercentageLabel()->textColor(), M::kLightGrey);
+}
+
 TEST_F(AccountAnalysisPagesTest, BackAfter1199And1201SecondsAway) {
   ASSERT_TRUE(openFromMenu());
   ASSERT_TRUE(until([&] { return topAs<WTAccountAnalysisAgreementSignedController>() != nullptr; }, 30));
@@ -367,6 +524,55 @@ TEST(StocksProfitLossView, RanksWithBadgesAndBarsScaledToTheLargestAmount) {
   ASSERT_TRUE(arrow->image()) << "WT_AA__arrow-right.png";
   EXPECT_EQ(arrow->frame(), (gfx::Rect{(355 + 165) / 2.0, 18, 5, 9}));
   EXPECT_EQ(arrow->image().size(), (gfx::Size{5, 9}));
+
+// A GIF of `delays.size()` frames of one pixel, each with its delay in hundredths of a second.
+fnd::Bytes gifOf(const std::vector<uint16_t>& delays) {
+  fnd::Bytes out = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF};
+  for (uint16_t delay : delays) {
+    const fnd::Bytes frame = {0x21, 0xF9, 4, 0, uint8_t(delay & 0xFF), uint8_t(delay >> 8), 0, 0,  // frame control
+                              0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0,                                        // one pixel
+                              2, 2, 0x44, 0x01, 0};                                                   // its colour 0
+    out.insert(out.end(), frame.begin(), frame.end());
+  }
+  out.push_back(0x3B);
+  return out;
+}
+
+TEST(AccountAnalysisAlignBanner, AGifPlaysForItsDelaysUpTo1Point5Seconds) {
+  struct Case {
+    const char* name;
+    std::optional<fnd::Bytes> data;
+    bool plays;
+    size_t frames;
+    double seconds;
+  };
+  const Case cases[] = {
+      {"no data", std::nullopt, false, 0, 0},
+      {"empty data", fnd::Bytes{}, false, 0, 0},
+      {"damaged data", fnd::Bytes{'G', 'I', 'F', '8', '9', 'a', 1}, false, 0, 0},
+      {"delays of 0.3 s", gifOf({30, 30}), true, 2, 0.6},
+      {"no delays", gifOf({0, 0, 0, 0}), true, 4, 0.4},
+      {"3 s of delays", gifOf({100, 100, 100}), true, 3, 1.5},
+      {"one frame", gifOf({0}), true, 1, 0.1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto shown = std::make_shared<ui::ImageView>(gfx::Rect{0, 0, 20, 20});
+    ui::ImageView& view = *shown;
+    EXPECT_EQ(WTAccountAssetAnalysisAlignView::animatedGIFWithData(c.data, view), c.plays);
+    EXPECT_EQ(view.isAnimating(), c.plays);
+    EXPECT_EQ(view.animationImages().size(), c.frames);
+    EXPECT_EQ(view.image().isNull(), !c.plays) << "the first frame shows";
+    if (c.plays) {
+      EXPECT_NEAR(view.animationDuration(), c.seconds, 1e-9);
+      EXPECT_EQ(view.animationRepeatCount(), 0) << "for ever";
+    }
+  }
+  // The loading picture of the banner is there, whether shipped or drawn, and animated.
+  const gfx::Image loading = WTAccountAssetAnalysisAlignView::loadingPicture();
+  ASSERT_FALSE(loading.isNull());
+  EXPECT_TRUE(loading.isAnimated());
+  EXPECT_LE(loading.size().height, 60 / 2 - 5);
 }
 
 TEST_F(AccountAnalysisPagesTest, Goldens) {
@@ -390,6 +596,7 @@ TEST_F(AccountAnalysisPagesTest, Goldens) {
   peers.gateway().setHoldAnswersOf(0);
   peers.gateway().releaseHeldAnswers();
   ASSERT_TRUE(until([&] { return aligned(*page); }, 40));
+  pass(WTAccountAssetAnalysisController::kBannerSlideSeconds);  // the page slid over the banner
   inBothThemes([&](const std::string& theme) {
     driver.runUntilIdle();
     EXPECT_TRUE(matches(ui::renderScreen(1), "Aligned", theme)) << theme;

@@ -524,6 +524,7 @@ TEST(StocksProfitLossView, RanksWithBadgesAndBarsScaledToTheLargestAmount) {
   ASSERT_TRUE(arrow->image()) << "WT_AA__arrow-right.png";
   EXPECT_EQ(arrow->frame(), (gfx::Rect{(355 + 165) / 2.0, 18, 5, 9}));
   EXPECT_EQ(arrow->image().size(), (gfx::Size{5, 9}));
+}
 
 // A GIF of `delays.size()` frames of one pixel, each with its delay in hundredths of a second.
 fnd::Bytes gifOf(const std::vector<uint16_t>& delays) {

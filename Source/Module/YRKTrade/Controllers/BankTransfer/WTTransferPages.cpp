@@ -612,7 +612,7 @@ void WTBankToSecuritiesController::requestBankSearch() {
     if (auto page = weak.lock()) page->bankBalanceLab_->setText("银行资金： " + balance);
   };
   auto fail = [weak](const std::string& message) {
-    if (auto page = weak.lock()) page->searchResultLab_->setText(message);
+    if (auto page = weak.lock()) page->searchResultLab_->setText(message.empty() ? wtp::HUD::kTimeOutText : message);
   };
   if (channel == 1 || channel == 2) {
     const fnd::Value request =
@@ -630,9 +630,13 @@ void WTBankToSecuritiesController::requestBankSearch() {
           if (channel == 1) {
             const fnd::Value records = wtp::platformRecords(reply);
             if (records.isArray() && records.count() > 0) show(wtp::text(records[size_t(0)], "occur_balance"));
+            else fail("");  // an answer without the balance
           } else if (auto balances = reply.objectAs<YRKJZYBankBalancesDataParse>()) {
             if (auto refused = wtp::refusedRecordText(balances->resultCode(), balances->resultMessage())) fail(*refused);
             else if (!balances->bankBalances().isNil()) show(wtp::decimalText(balances->bankBalances()));
+            else fail("");
+          } else {
+            fail("");
           }
         },
         [weak, fail, channel](const fnd::Value& failure) {
@@ -963,11 +967,8 @@ void WTTransferSearchController::requestPageData(const std::string& currency, co
         [weak, channel](const fnd::Value& failure) {
           auto page = weak.lock();
           if (!page) return;
-          if (channel == 1) {
-            if (auto t = page->getHSYAlertMessage(failure)) page->showAlertMessage(*t);
-          } else if (auto t = page->getJZYAlertMessage(failure)) {
-            page->showAlertMessage(*t);
-          }
+          const auto t = channel == 1 ? page->getHSYAlertMessage(failure) : page->getJZYAlertMessage(failure);
+          if (t) page->showAlertMessage(t->empty() ? wtp::HUD::kTimeOutText : *t);
         });
     wtp::HUD::showHudWithAnimation(*this, true);
     return;

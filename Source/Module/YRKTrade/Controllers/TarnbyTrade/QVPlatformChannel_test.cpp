@@ -17,6 +17,7 @@
 #include "WTDataHelper.h"
 #include "WTEntrustPages.h"
 #include "WTLoginViews.h"
+#include "UIViewController+HUD.h"
 #include "WTMenuBases.h"
 #include "WTMenuViewController.h"
 #include "WTTradeLoginController.h"
@@ -635,6 +636,13 @@ TEST_F(QVPlatformTest, QueriesListTodaysAndEarlierDaysOverThePlatform) {
   ASSERT_TRUE(pick(*deals, -50, "businesshis_qry"));
   EXPECT_EQ(deals->listView()->datas().count(), 3u);
   EXPECT_EQ(deals->positionStr(), deals->listView()->datas().at(2).stringFor("position_str"));
+  // An answer without a body is told as a failure; the rows shown stay.
+  peers.setPlatformFault(TradePeers::PlatformFault::NoBody);
+  ASSERT_TRUE(pick(*deals, -50, "businesshis_qry"));
+  EXPECT_TRUE(settled([&] { return alertSays(UIViewController_HUD::kTimeOutText); })) << ::testing::PrintToString(alertTexts());
+  EXPECT_EQ(deals->listView()->datas().count(), 3u);
+  peers.setPlatformFault(TradePeers::PlatformFault::None);
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
   back();
 
   open("配号");
@@ -703,6 +711,16 @@ TEST_F(QVPlatformTest, BankTransfersBothWaysTheBalanceAndTheRecordsOverThePlatfo
   ASSERT_TRUE(tapIn("提示信息", "确定"));
   ASSERT_TRUE(settled([&] { return !in->bankBalanceLab()->text().empty() && !busy(); }));
   EXPECT_EQ(in->bankBalanceLab()->text(), "银行资金： 49000.00");
+  // An answer without a body still says the look-up failed.
+  peers.setPlatformFault(TradePeers::PlatformFault::NoBody);
+  in->searchBankPasswordField()->setText(quillon::tradegateway::TradeGatewayTransfers::kDemoBankPassword);
+  in->searchFundPasswordField()->setText("1");
+  driver.tap(*in->searchButton());
+  driver.runUntilIdle();
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  EXPECT_TRUE(settled([&] { return in->searchResultLab()->text() == UIViewController_HUD::kTimeOutText && !busy(); }))
+      << in->searchResultLab()->text();
+  peers.setPlatformFault(TradePeers::PlatformFault::None);
 
   ASSERT_TRUE(driver.tap(*transfers->topChoiceView()->buttons()[1]));
   pass(1);

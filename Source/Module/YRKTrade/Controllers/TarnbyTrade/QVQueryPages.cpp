@@ -52,6 +52,10 @@ bool asksCurrency() {
   return flag.empty() || flag == "1";
 }
 
+// What a failed listing says: the platform's or gateway's text, or the plain failure text for an
+// answer that carries none (no body, no object).
+std::string failureText(const std::string& text) { return text.empty() ? HUD::kTimeOutText : text; }
+
 }  // namespace qv_query_pages
 
 namespace qqp = qv_query_pages;
@@ -304,7 +308,7 @@ void QVTodayDealSearchController::requestPageData(int32_t position, int32_t coun
           if (!page) return;
           const auto text = channel == 1 ? page->getHSYAlertMessage(failure)
                                          : page->getJZYAlertMessage(failure);
-          if (text) page->showAlertMessage(*text);
+          if (text) page->showAlertMessage(qqp::failureText(*text));
         });
     qqp::HUD::showHudWithAnimation(*this, true);
     return;
@@ -587,7 +591,7 @@ void QVStockListDateController::requestPageData(int32_t position, int32_t count)
           page->endLoading();
           const auto text = channel == 1 ? page->getHSYAlertMessage(failure)
                                          : page->getJZYAlertMessage(failure);
-          if (text) page->showAlertMessage(*text);
+          if (text) page->showAlertMessage(qqp::failureText(*text));
         });
     qqp::HUD::showHudWithAnimation(*this, true);
     return;

@@ -13,6 +13,7 @@
 #include "SimExchange.h"
 #include "SimExchangeLists.h"
 #include "TestSupport/SourcePath.h"
+#include "UIKit/ImageView.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Render.h"
 #include "UIKit/Screen.h"
@@ -122,6 +123,13 @@ TEST_F(OfflinePagesTest, TheEntranceInItsThreeStates) {
   EXPECT_EQ(entrance->synchButton()->currentTitle(), "登录交易并同步资产");
   ASSERT_TRUE(entrance->manulButton());
   EXPECT_EQ(OfflineEntranceController::serviceUrl().find("/wap/style/other/qa/service.html") != std::string::npos, true);
+  // The book's picture: a round square of side 667 × 2 / 5 = 266, centred at 28 from the top.
+  auto picture = std::dynamic_pointer_cast<ui::ImageView>(
+      ui::test::find(*entrance->view(), ui::test::Query::withIdentifier("WTentranceshow")));
+  ASSERT_TRUE(picture) << "a picture, not a drawn stand-in";
+  EXPECT_FALSE(picture->image().isNull());
+  EXPECT_EQ(picture->frame(), (gfx::Rect{54.5, 28, 266, 266}));
+  EXPECT_EQ(picture->layer()->cornerRadius(), 133);
   golden("EntranceLoggedOut");
 
   // Accounts in the book, logged out: the login page opens preset with the first one.
@@ -133,6 +141,7 @@ TEST_F(OfflinePagesTest, TheEntranceInItsThreeStates) {
   ASSERT_TRUE(until([&] { return topAs<WTTradeLoginController>() != nullptr; }, 5));
   auto login = topAs<WTTradeLoginController>();
   EXPECT_TRUE(login->isFromOfflineEntranceController());
+  EXPECT_EQ(login->currentSecurityName(), kBroker);
   EXPECT_TRUE(entrance->isGoToWT());
 
   // Logged in with accounts: "查看我的资产" opens the cards of the current account.
@@ -157,6 +166,27 @@ TEST_F(OfflinePagesTest, TheEntranceInItsThreeStates) {
   golden("EntranceManual");
   ASSERT_TRUE(driver.tap(*entrance->synchButton()));
   ASSERT_TRUE(until([&] { return topAs<OfflinePositionSettingController>() != nullptr; }, 5));
+}
+
+// "没有账户？我要手工记帐" starts a manual book afresh: the one kept so far is gone before the
+// settings open on an empty list.
+TEST_F(OfflinePagesTest, TheManualLinkDropsTheKeptManualBook) {
+  auto kept = std::make_shared<OfflineDataItemElement>();
+  kept->code = "SH600000";
+  kept->name = "浦江银行";
+  kept->costPrice = "10";
+  kept->position = kept->alivePosition = "100";
+  book().setReminderCash("1000");
+  book().addDataManual({kept});
+  ASSERT_TRUE(book().doAccountInfoIsMenuBook());
+  show(CMViewController::create<CMViewController>());
+  auto entrance = make<OfflineEntranceController>("OfflineEntranceController");
+  push(entrance);
+  ASSERT_TRUE(entrance->manulButton());
+  ASSERT_TRUE(driver.tap(*entrance->manulButton()));
+  ASSERT_TRUE(until([&] { return topAs<OfflinePositionSettingController>() != nullptr; }, 5));
+  EXPECT_FALSE(book().doAccountInfoIsMenuBook());
+  EXPECT_TRUE(topAs<OfflinePositionSettingController>()->listArray().empty());
 }
 
 TEST_F(OfflinePagesTest, CardsSynchroniseFromTheLoginAndFollowThePrices) {

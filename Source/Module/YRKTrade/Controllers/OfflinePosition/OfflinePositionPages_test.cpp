@@ -19,6 +19,7 @@
 #include "UIKit/Screen.h"
 #include "UIKit/Window.h"
 #include "WTTradeLoginController.h"
+#include "YRKCommonWebViewController.h"
 #include "YRKThemeStyleBase.h"
 #include "YRKUIThemeManger.h"
 #include "YRKkeyPadViewController.h"
@@ -131,6 +132,19 @@ TEST_F(OfflinePagesTest, TheEntranceInItsThreeStates) {
   EXPECT_EQ(picture->frame(), (gfx::Rect{54.5, 28, 266, 266}));
   EXPECT_EQ(picture->layer()->cornerRadius(), 133);
   golden("EntranceLoggedOut");
+
+  // "《服务协议》" opens the news server's agreement in the browser.
+  auto& defaults = fnd::UserDefaults::standard();
+  defaults.setString(peers.webBase(), "NewsConfigServer");
+  auto agreement = ui::test::find(*entrance->view(), ui::test::Query::withText("《服务协议》"));
+  ASSERT_TRUE(agreement);
+  ASSERT_TRUE(driver.tap(*agreement));
+  ASSERT_TRUE(until([&] { return std::dynamic_pointer_cast<YRKCommonWebViewController>(top()) != nullptr; }, 5));
+  EXPECT_EQ(std::dynamic_pointer_cast<YRKCommonWebViewController>(top())->baseUrl(),
+            peers.webBase() + "/wap/style/other/qa/service.html");
+  defaults.removeObjectForKey("NewsConfigServer");
+  top()->navigationController()->popViewController(false);
+  ASSERT_TRUE(until([&] { return top() == entrance; }, 5));
 
   // Accounts in the book, logged out: the login page opens preset with the first one.
   auto saved = account(kBroker, "880002");

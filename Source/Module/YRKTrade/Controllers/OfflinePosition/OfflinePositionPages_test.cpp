@@ -182,6 +182,37 @@ TEST_F(OfflinePagesTest, TheEntranceInItsThreeStates) {
   ASSERT_TRUE(until([&] { return topAs<OfflinePositionSettingController>() != nullptr; }, 5));
 }
 
+// Logged out with an account in the book: the login opens on that account, and once it succeeds
+// the book's cards of the account stand where the landing page was.
+TEST_F(OfflinePagesTest, ALoginStartedHereComesBackOnTheCards) {
+  saveLoopbackBrokers();
+  WTUserManagement::saveMobileAccountInfo(phone(kBroker, kPhone, kPassword));
+  WTUserManagement::saveTradeLoginWTAddressSecurityCompayNameOperationType({gatewayAddress()}, kBroker, 0);
+  WTUserManagement::saveTradeLoginAccountOperationType(account(kBroker, "880002"), 0);
+  book().loadLocalData();
+  ASSERT_EQ(book().listArray().size(), 1u);
+  auto root = CMViewController::create<CMViewController>();
+  show(root);
+  auto entrance = make<OfflineEntranceController>("OfflineEntranceController");
+  push(entrance);
+  ASSERT_TRUE(driver.tap(*entrance->synchButton()));
+  ASSERT_TRUE(until([&] { return topAs<WTTradeLoginController>() != nullptr; }, 5));
+  auto login = topAs<WTTradeLoginController>();
+  pass(1);
+  ASSERT_TRUE(login->loginView());
+  EXPECT_EQ(login->loginView()->tradeAccountField()->textField()->text(), "880002");
+  login->loginView()->passwordField()->setText("222222");
+  ASSERT_TRUE(driver.tap(*login->loginView()->loginButton()));
+  ASSERT_TRUE(until([&] { return topAs<OfflineAccountListViewController>() != nullptr; }, 20))
+      << topName() << " " << trade().loginStatus() << " " << ::testing::PrintToString(alertTexts()) << " "
+      << peers.gateway().receivedCount(11100);
+  EXPECT_EQ(topAs<OfflineAccountListViewController>()->accountName(), "880002");
+  EXPECT_EQ(trade().loginStatus(), 2);
+  EXPECT_TRUE(book().syncEntrance()) << "the login's synchronise callback ran";
+  for (const auto& page : top()->navigationController()->viewControllers())
+    EXPECT_FALSE(std::dynamic_pointer_cast<OfflineEntranceController>(page)) << "the landing page gave way";
+}
+
 // "没有账户？我要手工记帐" starts a manual book afresh: the one kept so far is gone before the
 // settings open on an empty list.
 TEST_F(OfflinePagesTest, TheManualLinkDropsTheKeptManualBook) {

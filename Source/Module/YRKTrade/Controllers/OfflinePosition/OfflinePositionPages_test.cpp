@@ -19,10 +19,12 @@
 #include "UIKit/Screen.h"
 #include "UIKit/Window.h"
 #include "WTTradeLoginController.h"
+#include "YRKCommonRequestModule.h"
 #include "YRKCommonWebViewController.h"
 #include "YRKThemeStyleBase.h"
 #include "YRKUIThemeManger.h"
 #include "YRKkeyPadViewController.h"
+#include "subType103Item.h"
 #include "testing/OfflineBookTestSupport.h"
 #include "testing/TradeTabTestSupport.h"
 #include "testing/TradeGoldenTestSupport.h"
@@ -33,6 +35,14 @@ namespace OfflinePositionPages_test {
 using quillon::peers::SimExchange;
 
 const int64_t kAt = SimExchange::beijingTime(2027, 1, 4, 10, 30);
+
+// How often `funcId` stands in the shared operation log.
+int64_t operationUses(int64_t funcId) {
+  int64_t uses = 0;
+  for (const auto& value : YRKCommonRequestModule::sharedInstance().accountCommList().items())
+    if (auto item = value.objectAs<subType103Item>(); item && item->funcId() == int16_t(funcId)) uses += item->usetimes();
+  return uses;
+}
 
 class OfflinePagesTest : public TradeTabTest {
  protected:
@@ -165,7 +175,9 @@ TEST_F(OfflinePagesTest, TheEntranceInItsThreeStates) {
   push(entrance);
   EXPECT_EQ(entrance->synchButton()->currentTitle(), "查看我的资产");
   golden("EntranceLoggedIn");
+  const int64_t synchronisations = operationUses(20118);
   ASSERT_TRUE(driver.tap(*entrance->synchButton()));
+  EXPECT_EQ(operationUses(20118), synchronisations + 1);
   ASSERT_TRUE(until([&] { return topAs<OfflineAccountListViewController>() != nullptr; }, 5));
   EXPECT_EQ(topAs<OfflineAccountListViewController>()->accountName(), "880001");
   EXPECT_TRUE(book().syncEntrance());
@@ -178,7 +190,9 @@ TEST_F(OfflinePagesTest, TheEntranceInItsThreeStates) {
   EXPECT_EQ(entrance->synchButton()->currentTitle(), "手工记帐");
   EXPECT_FALSE(entrance->manulButton());
   golden("EntranceManual");
+  const int64_t manualBooks = operationUses(20119);
   ASSERT_TRUE(driver.tap(*entrance->synchButton()));
+  EXPECT_EQ(operationUses(20119), manualBooks + 1);
   ASSERT_TRUE(until([&] { return topAs<OfflinePositionSettingController>() != nullptr; }, 5));
 }
 

@@ -7,7 +7,9 @@
 #include "OfflineDataUtil.h"
 #include "OfflinePositionOverViewController.h"
 #include "OfflinePositionSettingController.h"
+#include "TradeArtwork.h"
 #include "UIImage+Util.h"
+#include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
@@ -71,16 +73,14 @@ void OfflineEntranceController::loadUIData() {
   scrollView_->setScrollEnabled(true);
   view()->addSubview(scrollView_);
 
-  // The book's picture: a round badge of the two profit colours.
+  // The book's picture, a round badge (the trade resource bundle's "WTentranceshow.png", else
+  // the trade artwork's drawing of it).
   const double d = static_cast<int64_t>(screen.height * 2 / 5);
-  auto picture = std::make_shared<ui::View>(gfx::Rect{(w - d) / 2, 28, d, d});
-  picture->setBackgroundColor(opp::hex("EEF3FC"));
+  auto picture = std::make_shared<ui::ImageView>(gfx::Rect{(w - d) / 2, 28, d, d});
+  picture->setImage(TradeArtwork::image(kPictureName));
   picture->layer()->setCornerRadius(static_cast<int64_t>(d) / 2);
+  picture->layer()->setMasksToBounds(true);
   picture->setIdentifier("WTentranceshow");
-  auto rise = opp::label({0, d * 0.28, d, d * 0.22}, "+8.10%", d * 0.14, "E93030");
-  auto fall = opp::label({0, d * 0.50, d, d * 0.22}, "-2.35%", d * 0.11, "3572F1");
-  picture->addSubview(rise);
-  picture->addSubview(fall);
   scrollView_->addSubview(picture);
   const double below = picture->frame().maxY();
 

@@ -12,6 +12,8 @@
 //                                       and account; no account: a fresh trade login that comes
 //                                       back to the book
 //     "没有账户？我要手工记帐"           drops any manual book and opens the position settings
+//   The picture above the texts is "WTentranceshow.png" of the trade pictures, a round square of
+//   side two fifths of the screen's height at 28 from the top.
 //   In manual mode the one button reads "手工记帐" and opens the settings (operation 20119).
 //   Each appearance clears `syncEntrance`; coming back logged in from a login it started, the
 //   page gives way to the account list.
@@ -39,6 +41,7 @@ class OfflineEntranceController : public WTViewBaseController {
 
  public:
   static constexpr const char* kServicePath = "/wap/style/other/qa/service.html";
+  static constexpr const char* kPictureName = "WTentranceshow.png";
 
   void loadUIData() override;
   void viewWillAppear(bool animated) override;

@@ -13,15 +13,19 @@
 #include "SimExchange.h"
 #include "SimExchangeLists.h"
 #include "TestSupport/SourcePath.h"
+#include "UIKit/ImageView.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Render.h"
 #include "UIKit/Screen.h"
 #include "UIKit/Window.h"
 #include "WTTradeLoginController.h"
+#include "YRKCommonRequestModule.h"
+#include "YRKCommonWebViewController.h"
 #include "YRKThemeStyleBase.h"
 #include "YRKUIThemeManger.h"
 #include "YRKStockPageEntry.h"
 #include "YRKkeyPadViewController.h"
+#include "subType103Item.h"
 #include "testing/OfflineBookTestSupport.h"
 #include "testing/TradeTabTestSupport.h"
 #include "testing/TradeGoldenTestSupport.h"
@@ -32,6 +36,14 @@ namespace OfflinePositionPages_test {
 using quillon::peers::SimExchange;
 
 const int64_t kAt = SimExchange::beijingTime(2027, 1, 4, 10, 30);
+
+// How often `funcId` stands in the shared operation log.
+int64_t operationUses(int64_t funcId) {
+  int64_t uses = 0;
+  for (const auto& value : YRKCommonRequestModule::sharedInstance().accountCommList().items())
+    if (auto item = value.objectAs<subType103Item>(); item && item->funcId() == int16_t(funcId)) uses += item->usetimes();
+  return uses;
+}
 
 class OfflinePagesTest : public TradeTabTest {
  protected:
@@ -123,7 +135,27 @@ TEST_F(OfflinePagesTest, TheEntranceInItsThreeStates) {
   EXPECT_EQ(entrance->synchButton()->currentTitle(), "登录交易并同步资产");
   ASSERT_TRUE(entrance->manulButton());
   EXPECT_EQ(OfflineEntranceController::serviceUrl().find("/wap/style/other/qa/service.html") != std::string::npos, true);
+  // The book's picture: a round square of side 667 × 2 / 5 = 266, centred at 28 from the top.
+  auto picture = std::dynamic_pointer_cast<ui::ImageView>(
+      ui::test::find(*entrance->view(), ui::test::Query::withIdentifier("WTentranceshow")));
+  ASSERT_TRUE(picture) << "a picture, not a drawn stand-in";
+  EXPECT_FALSE(picture->image().isNull());
+  EXPECT_EQ(picture->frame(), (gfx::Rect{54.5, 28, 266, 266}));
+  EXPECT_EQ(picture->layer()->cornerRadius(), 133);
   golden("EntranceLoggedOut");
+
+  // "《服务协议》" opens the news server's agreement in the browser.
+  auto& defaults = fnd::UserDefaults::standard();
+  defaults.setString(peers.webBase(), "NewsConfigServer");
+  auto agreement = ui::test::find(*entrance->view(), ui::test::Query::withText("《服务协议》"));
+  ASSERT_TRUE(agreement);
+  ASSERT_TRUE(driver.tap(*agreement));
+  ASSERT_TRUE(until([&] { return std::dynamic_pointer_cast<YRKCommonWebViewController>(top()) != nullptr; }, 5));
+  EXPECT_EQ(std::dynamic_pointer_cast<YRKCommonWebViewController>(top())->baseUrl(),
+            peers.webBase() + "/wap/style/other/qa/service.html");
+  defaults.removeObjectForKey("NewsConfigServer");
+  top()->navigationController()->popViewController(false);
+  ASSERT_TRUE(until([&] { return top() == entrance; }, 5));
 
   // Accounts in the book, logged out: the login page opens preset with the first one.
   auto saved = account(kBroker, "880002");
@@ -134,6 +166,7 @@ TEST_F(OfflinePagesTest, TheEntranceInItsThreeStates) {
   ASSERT_TRUE(until([&] { return topAs<WTTradeLoginController>() != nullptr; }, 5));
   auto login = topAs<WTTradeLoginController>();
   EXPECT_TRUE(login->isFromOfflineEntranceController());
+  EXPECT_EQ(login->currentSecurityName(), kBroker);
   EXPECT_TRUE(entrance->isGoToWT());
 
   // Logged in with accounts: "查看我的资产" opens the cards of the current account.
@@ -143,7 +176,9 @@ TEST_F(OfflinePagesTest, TheEntranceInItsThreeStates) {
   push(entrance);
   EXPECT_EQ(entrance->synchButton()->currentTitle(), "查看我的资产");
   golden("EntranceLoggedIn");
+  const int64_t synchronisations = operationUses(20118);
   ASSERT_TRUE(driver.tap(*entrance->synchButton()));
+  EXPECT_EQ(operationUses(20118), synchronisations + 1);
   ASSERT_TRUE(until([&] { return topAs<OfflineAccountListViewController>() != nullptr; }, 5));
   EXPECT_EQ(topAs<OfflineAccountListViewController>()->accountName(), "880001");
   EXPECT_TRUE(book().syncEntrance());
@@ -156,8 +191,62 @@ TEST_F(OfflinePagesTest, TheEntranceInItsThreeStates) {
   EXPECT_EQ(entrance->synchButton()->currentTitle(), "手工记帐");
   EXPECT_FALSE(entrance->manulButton());
   golden("EntranceManual");
+  const int64_t manualBooks = operationUses(20119);
   ASSERT_TRUE(driver.tap(*entrance->synchButton()));
+  EXPECT_EQ(operationUses(20119), manualBooks + 1);
   ASSERT_TRUE(until([&] { return topAs<OfflinePositionSettingController>() != nullptr; }, 5));
+}
+
+// Logged out with an account in the book: the login opens on that account, and once it succeeds
+// the book's cards of the account stand where the landing page was.
+TEST_F(OfflinePagesTest, ALoginStartedHereComesBackOnTheCards) {
+  saveLoopbackBrokers();
+  WTUserManagement::saveMobileAccountInfo(phone(kBroker, kPhone, kPassword));
+  WTUserManagement::saveTradeLoginWTAddressSecurityCompayNameOperationType({gatewayAddress()}, kBroker, 0);
+  WTUserManagement::saveTradeLoginAccountOperationType(account(kBroker, "880002"), 0);
+  book().loadLocalData();
+  ASSERT_EQ(book().listArray().size(), 1u);
+  auto root = CMViewController::create<CMViewController>();
+  show(root);
+  auto entrance = make<OfflineEntranceController>("OfflineEntranceController");
+  push(entrance);
+  ASSERT_TRUE(driver.tap(*entrance->synchButton()));
+  ASSERT_TRUE(until([&] { return topAs<WTTradeLoginController>() != nullptr; }, 5));
+  auto login = topAs<WTTradeLoginController>();
+  pass(1);
+  ASSERT_TRUE(login->loginView());
+  EXPECT_EQ(login->loginView()->tradeAccountField()->textField()->text(), "880002");
+  login->loginView()->passwordField()->setText("222222");
+  ASSERT_TRUE(driver.tap(*login->loginView()->loginButton()));
+  ASSERT_TRUE(until([&] { return topAs<OfflineAccountListViewController>() != nullptr; }, 20))
+      << topName() << " " << trade().loginStatus() << " " << ::testing::PrintToString(alertTexts()) << " "
+      << peers.gateway().receivedCount(11100);
+  EXPECT_EQ(topAs<OfflineAccountListViewController>()->accountName(), "880002");
+  EXPECT_EQ(trade().loginStatus(), 2);
+  EXPECT_TRUE(book().syncEntrance()) << "the login's synchronise callback ran";
+  for (const auto& page : top()->navigationController()->viewControllers())
+    EXPECT_FALSE(std::dynamic_pointer_cast<OfflineEntranceController>(page)) << "the landing page gave way";
+}
+
+// "没有账户？我要手工记帐" starts a manual book afresh: the one kept so far is gone before the
+// settings open on an empty list.
+TEST_F(OfflinePagesTest, TheManualLinkDropsTheKeptManualBook) {
+  auto kept = std::make_shared<OfflineDataItemElement>();
+  kept->code = "SH600000";
+  kept->name = "浦江银行";
+  kept->costPrice = "10";
+  kept->position = kept->alivePosition = "100";
+  book().setReminderCash("1000");
+  book().addDataManual({kept});
+  ASSERT_TRUE(book().doAccountInfoIsMenuBook());
+  show(CMViewController::create<CMViewController>());
+  auto entrance = make<OfflineEntranceController>("OfflineEntranceController");
+  push(entrance);
+  ASSERT_TRUE(entrance->manulButton());
+  ASSERT_TRUE(driver.tap(*entrance->manulButton()));
+  ASSERT_TRUE(until([&] { return topAs<OfflinePositionSettingController>() != nullptr; }, 5));
+  EXPECT_FALSE(book().doAccountInfoIsMenuBook());
+  EXPECT_TRUE(topAs<OfflinePositionSettingController>()->listArray().empty());
 }
 
 TEST_F(OfflinePagesTest, CardsSynchroniseFromTheLoginAndFollowThePrices) {

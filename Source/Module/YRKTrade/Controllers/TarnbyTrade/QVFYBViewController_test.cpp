@@ -11,6 +11,7 @@
 #include "QVFYBdetailInfoController.h"
 #include "TestSupport/SourcePath.h"
 #include "UIKit/Render.h"
+#include "UIScrollView+RefreshControl.h"
 #include "WTFYBCellView.h"
 #include "WTMenuBases.h"
 #include "WTMenuViewController.h"
@@ -384,6 +385,53 @@ TEST_F(CashProductDetailTest, PagesOf15) {
   pass(1);
   EXPECT_TRUE(alertSays("开始日期不能大于结束日期"));
   EXPECT_EQ(peers.gateway().receivedCount(11908), 3u);
+}
+
+// The header at 375 points: "查询" across the page, the grey band, the list right under the
+// button's margin and down to the page's bottom.
+TEST_F(CashProductDetailTest, TheHeaderAndTheListFrames) {
+  ASSERT_TRUE(logIn());
+  auto page = openDetail();
+  EXPECT_EQ(page->queryButton()->currentTitle(), "查询");
+  EXPECT_EQ(page->queryButton()->frame(), (gfx::Rect{15, 75, 345, 40}));
+  const gfx::Rect list = page->positionListView()->frame();
+  EXPECT_EQ(list, (gfx::Rect{0, 125, 375, page->view()->bounds().height() - 125}));
+  EXPECT_EQ(list.maxY(), 667 - 44 - 20);
+}
+
+// A first page of exactly 15 leaves more to ask for; a finger pulling the list up asks the next
+// page, which comes empty: nothing is added and the end is marked. A failing page keeps the rows.
+TEST_F(CashProductDetailTest, PullingUpPastAFullPage) {
+  ASSERT_TRUE(logIn());
+  movements(15);
+  auto page = openDetail();
+  ASSERT_EQ(page->positionListView()->datas().count(), 15u);
+  auto& table = *page->positionListView()->tableView();
+  auto footer = [&] { return UIScrollView_RefreshControl::scrollRefreshControl(table)->refreshFooter(); };
+  ASSERT_TRUE(footer());
+  EXPECT_NE(footer()->state(), 3) << "a full page is not the end";
+  auto pullUp = [&] {
+    table.layoutIfNeeded();
+    table.setContentOffset({0, std::max(0.0, table.contentSize().height - table.bounds().height())}, false);
+    table.layoutIfNeeded();
+    ASSERT_TRUE(driver.dragFrom(table, {180, table.bounds().maxY() - 40}, 0, -200, 120));
+  };
+
+  peers.gateway().refuseNext(11908, "-9", "明细查询失败");
+  pullUp();
+  ASSERT_TRUE(until([&] { return alertSays("明细查询失败") && !busy(); }));
+  EXPECT_TRUE(sent(11908, "1206=15"));
+  EXPECT_EQ(page->positionListView()->datas().count(), 15u);
+  EXPECT_EQ(page->page(), 1);
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+
+  const size_t asked = peers.gateway().receivedCount(11908);
+  pullUp();
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11908) > asked && !busy(); }));
+  pass(0.5);
+  EXPECT_EQ(page->positionListView()->datas().count(), 15u);
+  EXPECT_EQ(page->page(), 2);
+  EXPECT_EQ(footer()->state(), 3) << "an empty page is the end";
 }
 
 // The rows by business name (a reused row drops its picture), and the row's frames at 375 points.

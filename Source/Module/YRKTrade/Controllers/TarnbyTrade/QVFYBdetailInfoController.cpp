@@ -13,10 +13,12 @@ void QVFYBdetailInfoController::loadUIData() {
   model_ = std::make_shared<TradeCashProductModel>();
   QVQueryBaseViewController::loadUIData();
   setTitle(kTitle);
+  queryButton()->setTitle(kQueryTitle);
   const double viewHeight = view()->bounds().height();
   const double full = ui::Screen::main().bounds().height();
   const double l = viewHeight >= full ? viewHeight - WTMenuBases::statusBarHeight() - 44 : viewHeight;
-  listView_ = WTCancellationListView::initWithFrame({0, kListTop, view()->bounds().width(), l - kListTop});
+  // Its blank header starts under the grey band, which stays over it.
+  listView_ = WTCancellationListView::initWithFrame({0, kMovementListTop, view()->bounds().width(), l - kMovementListTop});
   listView_->setIdentifier("FYBDetailList");
   listView_->setHeaderViewClass<WTFYBHeadView>();
   listView_->setCellClass<WTFYBCellView>();

@@ -2,8 +2,9 @@
 // QVFYBdetailInfoController (also registered as QVTTYdetailInfoController): "交易明细", the cash
 // product's movements (money into and out of the money fund) over a picked range, opened by the
 // cash product page's "明细". A dated list of the query family (QVQueryBaseViewController: the
-// range today − 6 days to today, the picker, "开始日期不能大于结束日期"); the list is the trade
-// record list with the blank header WTFYBHeadView and the rows WTFYBCellView.
+// range today − 6 days to today, the picker, "开始日期不能大于结束日期"; its button reads "查询"
+// here); the list (0, 125, view width, down to the bottom of the page) is the trade record list
+// with the blank header WTFYBHeadView and the rows WTFYBCellView.
 //
 // Requests: 11908 (TradeCashProductModel::requestMovements) for the fields' range, 15 records a
 // page: the first page on loading and on "查 询", the next (start page × 15) when the list is
@@ -32,7 +33,11 @@ class QVFYBdetailInfoController : public QVQueryBaseViewController, public CMRef
  public:
   static constexpr char kTitle[] = "交易明细";
   static constexpr char kOtherName[] = "QVTTYdetailInfoController";
+  static constexpr char kQueryTitle[] = "查询";
   static constexpr int32_t kPageSize = 15;
+  // The list's top: right under the query button's 10-point margin, the band lying over its
+  // blank header.
+  static constexpr double kMovementListTop = 125;
 
   void loadUIData() override;
   void queryData() override;

@@ -21,7 +21,8 @@
 //                              "remind_game_start", "remind_game_over", "remind_game_event",
 //                              "remind_star" 8-bit; "remind_top_205" 64-bit), and the per-game and
 //                              per-team tables as received; always made (no object: all 0/none)
-//   <svc>/<game>102, 200/125102, 200/1127102, 208/115, 208/142   "projectid", "url" (projectUrl)
+//   <svc>/<game>102, 200/125102, 200/1127102, 208/115, 208/<game>115, 208/142
+//                              "projectid", "url" (projectUrl)
 //
 // Readers are YRKLTInterfaceCommonFunc's: texts as texts (a number in decimal), numbers from a
 // number or a text holding one, flags true for a number other than 0. Lists skip elements that
@@ -246,8 +247,9 @@ class YRKLTInterface207SubType139 : public YRKLTSubInterfaceBase {
 };
 
 // The result of a bet order or a plan purchase: "projectid" and "url" of the data object, as
-// texts. It answers every game's <game>102 (YRKLTAccountReplies::games()), 200/125102,
-// 200/1127102, 208/115 and 208/142.
+// texts. It answers every game's <game>102 (YRKLTAccountReplies::games(); the digital services'
+// through 204/1102), 200/125102, 200/1127102, 208/115 with every game's 208/<game>115 (Poker3
+// has none) and 208/142.
 class YRKLTInterface200SubType121102 : public YRKLTSubInterfaceBase {
   FND_CLASS(YRKLTInterface200SubType121102)
 

@@ -148,6 +148,12 @@ void YRKLTInterface207SubType127::parserFromData(const fnd::Value& data, const f
   if (data.isDictionary()) buytoken = CF::text(data, "buytoken");
 }
 
+void YRKLTInterface207SubType120::parserFromData(const fnd::Value& data, const fnd::Value&) {
+  if (!data.isDictionary()) return;
+  amount = CF::text(data, "amount");
+  actualAmount = CF::text(data, "actualamount");
+}
+
 void YRKLTInterface207SubType121::parserFromData(const fnd::Value& data, const fnd::Value&) {
   if (!data.isDictionary()) return;
   fee = CF::text(data, "fee");

@@ -14,7 +14,9 @@
 //                              "BankAccountNo", "IsBank")
 //   207/129  object            bankList from "banks" ("BankCode", "BankName"), provinceList from
 //                              "provinces" ("Id", "Name", citys from "citys": "Id", "Name")
-//   207/111, 120, 123           no data: "error" "0" is the success (withdrawal, binding)
+//   207/120  object            "amount", "actualamount" (actualAmount), texts; "error" "0" is the
+//                              withdrawal's success
+//   207/111, 123                no data: "error" "0" is the success (notices, binding)
 //   207/125, 126, 136           no data: "error" "0" is the success, "errmsg" the refusal (setting
 //                               and changing the withdrawal password, the real-name submission)
 //   207/139  object            pushInfo (YRKLTPushSettingsInfo): the notice switches ("remind_win",
@@ -169,8 +171,13 @@ class YRKLTInterface207SubType136 : public YRKLTSubInterfaceBase {
 class YRKLTInterface207SubType111 : public YRKLTSubInterfaceBase {
   FND_CLASS(YRKLTInterface207SubType111)
 };
+// The withdrawal: "amount" and "actualamount" (what reaches the card after the fee), as texts.
 class YRKLTInterface207SubType120 : public YRKLTSubInterfaceBase {
   FND_CLASS(YRKLTInterface207SubType120)
+
+ public:
+  void parserFromData(const fnd::Value& data, const fnd::Value& header) override;
+  std::string amount, actualAmount;
 };
 class YRKLTInterface207SubType123 : public YRKLTSubInterfaceBase {
   FND_CLASS(YRKLTInterface207SubType123)

@@ -409,8 +409,10 @@ void YRKLTBuyHallViewController::refreshData(const fnd::Value& userInfo) {
 }
 
 void YRKLTBuyHallViewController::loadBuyHallData() {
-  doReqLotteryNormalDataReqTag(YRKLTRequestData::commonHeader(209, "1.2"), fnd::Value::dictionary({{"type", 101}}),
-                               YRKLTRequestData::kTagBuyHall);
+  // The hall's header is the short one of API version 1.2: no client members.
+  fnd::Value header = YRKLTRequestData::shortHeader(209);
+  header.set("apiVersion", "1.2");
+  doReqLotteryNormalDataReqTag(header, fnd::Value::dictionary({{"type", 101}}), YRKLTRequestData::kTagBuyHall);
 }
 
 void YRKLTBuyHallViewController::finishLoad() {

@@ -18,6 +18,7 @@
 #include "NewsWebServer.h"
 #include "UIKit/UITest.h"
 #include "YRKAdvertiseItem.h"
+#include "YRKAppContext.h"
 #include "YRKLTBrowserViewController.h"
 #include "YRKLTRedirectHandler.h"
 #include "YRKLTSharedState.h"
@@ -158,6 +159,15 @@ TEST_F(BuyHallPage, ListsTheFifteenGamesWithTheirIssuesAndCountdowns) {
   showHall();
   EXPECT_EQ(hall->title(), "云澄彩票");
   EXPECT_EQ(lottery.hallRequests(), 1);
+  // The hall's request: the short header of API version 1.2 and the type alone.
+  std::vector<fnd::Value> hallItems;
+  for (const auto& item : json.requestItems(3004))
+    if (item["header"]["service"].str() == "209" && item["data"]["type"].intValue() == 101) hallItems.push_back(item);
+  ASSERT_EQ(hallItems.size(), 1u);
+  EXPECT_EQ(hallItems[0]["header"], fnd::Value::dictionary({{"service", "209"},
+                                                            {"channelNum", YRKAppContext::sharedInstance().channelNo()},
+                                                            {"apiVersion", "1.2"}}));
+  EXPECT_EQ(hallItems[0]["data"], fnd::Value::dictionary({{"type", 101}}));
   EXPECT_EQ(hall->lotteryIndexes(), YRKLTBuyHallViewController::defaultLotteryIndexes());
   EXPECT_EQ(names(), (std::vector<std::string>{"快3", "双色球", "大乐透", "快乐扑克", "竞彩足球", "竞彩篮球", "北京单场",
                                                "11选5", "福彩3D", "排列三", "排列五", "任选九", "胜负彩", "七星彩",

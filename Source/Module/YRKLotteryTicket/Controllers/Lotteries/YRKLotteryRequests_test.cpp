@@ -20,6 +20,7 @@
 #include "LotteryServer.h"
 #include "LotteryServerAccount.h"
 #include "MD5Encoding.h"
+#include "NSDictionary+DLMessageCenter.h"
 #include "SubInterfacePeerJson.h"
 #include "YRKAppContext.h"
 #include "YRKLTAnnouncementReplies.h"
@@ -76,6 +77,23 @@ class RecordingPage : public YRKLotteryBaseViewController {
   std::vector<std::shared_ptr<YRKLTSubInterfaceBase>> replies;
   std::vector<int64_t> tags;
   std::vector<fnd::Value> failed;
+};
+
+// A page that reads whole reply messages itself.
+class WholeRepliesPage : public RecordingPage {
+  FND_CLASS(WholeRepliesPage)
+
+ public:
+  bool takesWholeReplies() const override { return true; }
+  void vcMsgCenterProcess(const fnd::Notification& notification) override {
+    std::lock_guard lock(mutex);
+    flags.push_back(notification.userInfo.get(kMsgRspData).intFor(kRspResponseFlag));
+  }
+  std::vector<int64_t> flagsSeen() {
+    std::lock_guard lock(mutex);
+    return flags;
+  }
+  std::vector<int64_t> flags;
 };
 
 class Foreign : public fnd::Object {
@@ -197,6 +215,28 @@ TEST_F(LotteryChannelTest, OutsideTheLotteryOnlyOrderAndAccountRepliesArrive) {
   YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleLottery);
   page->doReqLotteryNormalData(YRKLTRequestData::commonHeader(209), fnd::Value::dictionary({{"type", 101}}));
   ASSERT_TRUE(wait([&] { return page->replyCount() == 6; }));
+}
+
+// Answers and failures alike reach a page that takes whole replies, and the base hands none of
+// its reply objects on.
+TEST_F(LotteryChannelTest, APageTakingWholeRepliesHearsEveryMessageItself) {
+  auto whole = CMViewController::create<WholeRepliesPage>();
+  whole->doReqLotteryNormalData(YRKLTRequestData::commonHeader(209), fnd::Value::dictionary({{"type", 101}}));
+  ASSERT_TRUE(wait([&] { return whole->flagsSeen().size() == 1; }));
+  EXPECT_EQ(whole->flagsSeen()[0], 1);
+
+  const size_t asked = net.market.receivedCount(3004);
+  net.market.setStopAnswering(true);
+  whole->doReqLotteryNormalData(YRKLTRequestData::commonHeader(209), fnd::Value::dictionary({{"type", 101}}));
+  ASSERT_TRUE(wait([&] { return net.market.receivedCount(3004) > asked; }));
+  net.market.setStopAnswering(false);
+  ASSERT_TRUE(net.clock->clock().advanceStepwise(YRKMarketDataManagement::kResponseTimeOut + 0.1));
+  ASSERT_TRUE(wait([&] { return whole->flagsSeen().size() == 2; }));
+  EXPECT_NE(whole->flagsSeen()[1], 1) << "the time-out reaches the page too";
+
+  ASSERT_TRUE(wait([] { return fnd::DispatchQueue::allIdle(); }));
+  EXPECT_EQ(whole->replyCount(), 0u) << "the page dispatches its replies itself";
+  EXPECT_EQ(whole->tagCount(), 2u) << "the account hook still runs for both";
 }
 
 TEST_F(LotteryChannelTest, FreshInstallQueuesThreeProtectedRequestsBehindOneExchange) {

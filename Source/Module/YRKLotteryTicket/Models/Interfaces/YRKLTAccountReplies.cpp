@@ -148,6 +148,12 @@ void YRKLTInterface207SubType127::parserFromData(const fnd::Value& data, const f
   if (data.isDictionary()) buytoken = CF::text(data, "buytoken");
 }
 
+void YRKLTInterface207SubType120::parserFromData(const fnd::Value& data, const fnd::Value&) {
+  if (!data.isDictionary()) return;
+  amount = CF::text(data, "amount");
+  actualAmount = CF::text(data, "actualamount");
+}
+
 void YRKLTInterface207SubType121::parserFromData(const fnd::Value& data, const fnd::Value&) {
   if (!data.isDictionary()) return;
   fee = CF::text(data, "fee");
@@ -232,22 +238,23 @@ void registerAccountReplyClasses(fnd::ClassRegistry& r) {
   r.add<YRKLTInterface200SubType121102, YRKLTSubInterfaceBase>();
   const std::string token(YRKLTInterface207SubType114::staticClassName());
   const std::string result(YRKLTInterface200SubType121102::staticClassName());
+  // The order result's own names first: the digital games' orders answer as the 3D's (204/1102)
+  // and a game's joint-purchase orders as the plain one's (208/115), so that a page asking for
+  // either family's class meets every game of it.
+  const std::string digitalOrder = YRKLTReplyClasses::className(204, 1102);
+  const std::string planOrder = YRKLTReplyClasses::className(208, 115);
+  for (const std::string& name : {digitalOrder, planOrder, YRKLTReplyClasses::className(208, 142),
+                                  YRKLTReplyClasses::className(200, 125102), YRKLTReplyClasses::className(200, 1127102)})
+    if (!r.contains(name)) r.addAlias(name, result);
   for (const auto& g : YRKLTAccountReplies::games()) {
-    if (g.service != 206 || g.game != 207) {
-      const std::string name = YRKLTReplyClasses::className(207, g.game * 1000 + 114);
-      if (!r.contains(name)) r.addAlias(name, token);
-    }
     const std::string order = YRKLTReplyClasses::className(g.service, g.game * 1000 + 102);
-    if (!r.contains(order)) r.addAlias(order, result);
-  }
-  // The sports service's order forms of no game of the list above.
-  for (uint32_t type : {125102u, 1127102u}) {
-    const std::string name = YRKLTReplyClasses::className(200, type);
-    if (!r.contains(name)) r.addAlias(name, result);
-  }
-  for (uint32_t type : {115u, 142u}) {
-    const std::string name = YRKLTReplyClasses::className(208, type);
-    if (!r.contains(name)) r.addAlias(name, result);
+    if (!r.contains(order)) r.addAlias(order, g.service >= 204 ? digitalOrder : result);
+    // Poker3 has neither a per-game buy token nor a per-game joint purchase.
+    if (g.service == 206 && g.game == 207) continue;
+    const std::string gameToken = YRKLTReplyClasses::className(207, g.game * 1000 + 114);
+    if (!r.contains(gameToken)) r.addAlias(gameToken, token);
+    const std::string joint = YRKLTReplyClasses::className(208, g.game * 1000 + 115);
+    if (!r.contains(joint)) r.addAlias(joint, planOrder);
   }
 }
 

@@ -14,14 +14,17 @@
 //                              "BankAccountNo", "IsBank")
 //   207/129  object            bankList from "banks" ("BankCode", "BankName"), provinceList from
 //                              "provinces" ("Id", "Name", citys from "citys": "Id", "Name")
-//   207/111, 120, 123           no data: "error" "0" is the success (withdrawal, binding)
+//   207/120  object            "amount", "actualamount" (actualAmount), texts; "error" "0" is the
+//                              withdrawal's success
+//   207/111, 123                no data: "error" "0" is the success (notices, binding)
 //   207/125, 126, 136           no data: "error" "0" is the success, "errmsg" the refusal (setting
 //                               and changing the withdrawal password, the real-name submission)
 //   207/139  object            pushInfo (YRKLTPushSettingsInfo): the notice switches ("remind_win",
 //                              "remind_game_start", "remind_game_over", "remind_game_event",
 //                              "remind_star" 8-bit; "remind_top_205" 64-bit), and the per-game and
 //                              per-team tables as received; always made (no object: all 0/none)
-//   <svc>/<game>102, 200/125102, 200/1127102, 208/115, 208/142   "projectid", "url" (projectUrl)
+//   <svc>/<game>102, 200/125102, 200/1127102, 208/115, 208/<game>115, 208/142
+//                              "projectid", "url" (projectUrl)
 //
 // Readers are YRKLTInterfaceCommonFunc's: texts as texts (a number in decimal), numbers from a
 // number or a text holding one, flags true for a number other than 0. Lists skip elements that
@@ -168,8 +171,13 @@ class YRKLTInterface207SubType136 : public YRKLTSubInterfaceBase {
 class YRKLTInterface207SubType111 : public YRKLTSubInterfaceBase {
   FND_CLASS(YRKLTInterface207SubType111)
 };
+// The withdrawal: "amount" and "actualamount" (what reaches the card after the fee), as texts.
 class YRKLTInterface207SubType120 : public YRKLTSubInterfaceBase {
   FND_CLASS(YRKLTInterface207SubType120)
+
+ public:
+  void parserFromData(const fnd::Value& data, const fnd::Value& header) override;
+  std::string amount, actualAmount;
 };
 class YRKLTInterface207SubType123 : public YRKLTSubInterfaceBase {
   FND_CLASS(YRKLTInterface207SubType123)
@@ -246,8 +254,9 @@ class YRKLTInterface207SubType139 : public YRKLTSubInterfaceBase {
 };
 
 // The result of a bet order or a plan purchase: "projectid" and "url" of the data object, as
-// texts. It answers every game's <game>102 (YRKLTAccountReplies::games()), 200/125102,
-// 200/1127102, 208/115 and 208/142.
+// texts. It answers every game's <game>102 (YRKLTAccountReplies::games(); the digital services'
+// through 204/1102), 200/125102, 200/1127102, 208/115 with every game's 208/<game>115 (Poker3
+// has none) and 208/142.
 class YRKLTInterface200SubType121102 : public YRKLTSubInterfaceBase {
   FND_CLASS(YRKLTInterface200SubType121102)
 

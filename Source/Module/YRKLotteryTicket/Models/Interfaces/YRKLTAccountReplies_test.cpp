@@ -118,6 +118,18 @@ TEST(LotteryAccountReplies, TokenAndOrderResultsIncludingPerGameForms) {
   EXPECT_EQ(numbered->projectid, "100002");
 }
 
+TEST(LotteryAccountReplies, WithdrawalCarriesItsAmountsAsTexts) {
+  auto done = one<YRKLTInterface207SubType120>(R"({"service":207,"type":120,"error":"0"})",
+                                               R"({"amount":100,"actualamount":"98.50","ActualAmount":1})");
+  ASSERT_TRUE(done);
+  EXPECT_EQ(done->amount, "100");
+  EXPECT_EQ(done->actualAmount, "98.50") << "the key is all lower case";
+  auto refused = one<YRKLTInterface207SubType120>(R"({"service":207,"type":120,"error":"3","msg":"密码错误"})", "null");
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->amount, "");
+  EXPECT_EQ(refused->errmsg(), "密码错误");
+}
+
 namespace AR = YRKLTAccountRequests;
 
 TEST(LotteryAccountReplies, PushSettingsFromObjectTextsOrNothing) {

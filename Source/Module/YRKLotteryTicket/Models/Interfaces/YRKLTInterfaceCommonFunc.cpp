@@ -35,6 +35,17 @@ std::string YRKLTInterfaceCommonFunc::text(const fnd::Value& dict, const char* k
   return JSONFormatFunc::strValueForKey(key, dict);
 }
 
+std::vector<std::string> YRKLTInterfaceCommonFunc::getObjectAllKeys(std::string_view className,
+                                                                    const fnd::ClassRegistry& registry) {
+  return registry.propertyNamesOf(className);
+}
+
+std::shared_ptr<fnd::Object> YRKLTInterfaceCommonFunc::setObjectAllValues(std::string_view className,
+                                                                          const fnd::Value& dict,
+                                                                          const fnd::ClassRegistry& registry) {
+  return fnd::createFromDictionary(className, dict, registry);
+}
+
 int64_t YRKLTInterfaceCommonFunc::signedNumber(const fnd::Value& dict, const char* key, int64_t min, int64_t max) {
   const fnd::Value v = JSONFormatFunc::numberValueForKey(key, dict);
   if (!v.isNumber()) return 0;

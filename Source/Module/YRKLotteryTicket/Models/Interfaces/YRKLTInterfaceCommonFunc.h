@@ -9,12 +9,21 @@
 //
 // Lists: elements that are not objects are skipped; a list that gives no entity is none. The
 // filling operations take an absent object as one without keys. Stateless; any thread.
+//
+// Reflection fill: an entity class registered with its property table (fnd::ClassRegistry) can
+// be filled from a reply object by its property names alone. Each property that the class itself
+// declares is read under its name with the first letter upper-cased ("gameId" from "GameId",
+// keys match exactly); texts, numbers and flags take the value read as text (an absent key, null
+// or an object: the empty text, so 0 or false), lists, objects and entities the value when it is
+// of their kind. The bases' properties are left as the initialiser made them.
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Foundation/ClassRegistry.h"
 #include "Foundation/Value.h"
 #include "YRKLTAnnouncementEntities.h"
 #include "YRKLTMatchListEntities.h"
@@ -24,6 +33,20 @@ namespace yrk {
 namespace YRKLTInterfaceCommonFunc {
 
 std::string text(const fnd::Value& dict, const char* key);
+
+// The names of the properties `className` itself declares, in declaration order (empty for a
+// class that declares none or is not registered).
+std::vector<std::string> getObjectAllKeys(std::string_view className,
+                                          const fnd::ClassRegistry& registry = fnd::ClassRegistry::shared());
+// A new `className` filled by reflection (see above); none when `dict` is absent or no object, or
+// when the class cannot be made.
+std::shared_ptr<fnd::Object> setObjectAllValues(std::string_view className, const fnd::Value& dict,
+                                                const fnd::ClassRegistry& registry = fnd::ClassRegistry::shared());
+template <class T>
+std::shared_ptr<T> setObjectAllValues(const fnd::Value& dict,
+                                      const fnd::ClassRegistry& registry = fnd::ClassRegistry::shared()) {
+  return std::dynamic_pointer_cast<T>(setObjectAllValues(T::staticClassName(), dict, registry));
+}
 // The number under the key within [min, max]; 0 (logged) when past them, 0 when none.
 int64_t signedNumber(const fnd::Value& dict, const char* key, int64_t min, int64_t max);
 uint64_t unsignedNumber(const fnd::Value& dict, const char* key, uint64_t max = UINT64_MAX);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Foundation/ClassRegistry.h"
+#include "YRKLTAccountReplies.h"
 #include "YRKLTInterface300SubType110.h"
 #include "YRKLTReplyClasses.h"
 #include "YRKLTRequestData.h"
@@ -66,6 +67,58 @@ TEST(LotteryReplyClasses, TypeSplitAndLenientHeaderReads) {
   EXPECT_EQ(YRKLTReplyClasses::className(300, 110), "YRKLTInterface300SubType110");
 }
 
+// A reply for any game of a family is read by the family's class and is also of the class it is
+// an alias of, so that a page telling replies apart by class meets every game.
+TEST(LotteryReplyClasses, GameRepliesParseAsTheirFamilysClass) {
+  fnd::ClassRegistry registry;
+  registerLotteryReplyClasses(registry);
+  struct Case {
+    uint32_t service, type;
+    const char* parsedAs;  // nullptr: no class of this name
+    const char* base;
+  };
+  const Case cases[] = {
+      {205, 3119, "YRKLTInterface205SubType2119", "YRKLTInterface205SubType2119"},
+      {202, 133108, "YRKLTInterface200SubType121108", "YRKLTInterface200SubType121108"},
+      {200, 1127101, "YRKLTInterface200SubType121101", "YRKLTInterface200SubType121101"},
+      {205, 4118, "YRKLTInterface204SubType1118", "YRKLTInterface205SubType2118"},
+      {206, 207118, "YRKLTInterface204SubType1118", "YRKLTInterface206SubType204118"},
+      {205, 3102, "YRKLTInterface200SubType121102", "YRKLTInterface204SubType1102"},
+      {206, 207102, "YRKLTInterface200SubType121102", "YRKLTInterface204SubType1102"},
+      {202, 135102, "YRKLTInterface200SubType121102", "YRKLTInterface200SubType121102"},
+      {208, 1115, "YRKLTInterface200SubType121102", "YRKLTInterface208SubType115"},
+      {208, 135115, "YRKLTInterface200SubType121102", "YRKLTInterface208SubType115"},
+      {208, 205115, "YRKLTInterface200SubType121102", "YRKLTInterface208SubType115"},
+      {208, 207115, nullptr, nullptr},
+      {207, 135114, "YRKLTInterface207SubType114", "YRKLTInterface207SubType114"},
+      {203, 104140, "YRKLTInterface201SubType111140", "YRKLTInterface201SubType111140"},
+      {208, 207101, "YRKLTInterface208SubType1101", "YRKLTInterface208SubType1101"},
+      {209, 121130, "YRKLTInterface209SubType130", "YRKLTInterface209SubType130"},
+  };
+  for (const Case& c : cases) {
+    const std::string name = YRKLTReplyClasses::className(c.service, c.type);
+    if (!c.parsedAs) {
+      EXPECT_FALSE(registry.contains(name)) << name;
+      continue;
+    }
+    auto reply = registry.createAs<YRKLTSubInterfaceBase>(name);
+    ASSERT_TRUE(reply) << name;
+    EXPECT_EQ(reply->className(), name);
+    EXPECT_EQ(registry.superclassOf(name), c.base) << name;
+    EXPECT_TRUE(registry.isSubclassOf(name, c.parsedAs)) << name;
+  }
+
+  // A game's joint-purchase order carries the project like every other order.
+  const fnd::Value list = parse(R"([{"header":{"service":208,"type":121115,"error":"0"},)"
+                                R"("data":{"projectid":"P9","url":"https://h/p"}}])");
+  ASSERT_EQ(list.count(), 1);
+  auto order = list[0].objectAs<YRKLTInterface200SubType121102>();
+  ASSERT_TRUE(order);
+  EXPECT_EQ(order->className(), "YRKLTInterface208SubType121115");
+  EXPECT_EQ(order->projectid, "P9");
+  EXPECT_EQ(order->projectUrl, "https://h/p");
+}
+
 TEST(LotteryReplyClasses, BodiesThatAreNoListGiveNothing) {
   for (const char* body : {"", "{}", "\"text\"", "[", "[]", "null"}) EXPECT_TRUE(parse(body).isNil()) << body;
 }
@@ -79,7 +132,7 @@ TEST(LotteryReplyClasses, AccountOrderAndKeyRepliesReachPagesOutsideTheLottery) 
   const Case cases[] = {
       {207, 0, 100, "0", true},   {200, 121, 102, "0", true}, {208, 0, 115, "0", true},
       {300, 0, 110, "0", true},   {209, 0, 101, "8", true},   {209, 0, 101, "0", false},
-      {204, 1, 118, "0", false},  {209, 0, 102, "0", false},
+      {204, 1, 118, "0", false},  {209, 0, 102, "0", false}, {208, 121, 115, "0", true},
   };
   for (const Case& c : cases) {
     YRKLTSubInterfaceBase reply;

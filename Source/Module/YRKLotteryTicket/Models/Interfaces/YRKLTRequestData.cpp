@@ -131,7 +131,7 @@ int64_t YRKLTRequestData::errorCode(const YRKLTSubInterfaceBase& reply) {
 bool YRKLTRequestData::reachesPageOutsideLottery(const YRKLTSubInterfaceBase& reply) {
   if (reply.service() == 207) return true;
   if (reply.optType() == 102 && reply.service() != 209) return true;
-  if (reply.service() == 208 && reply.bsType() == 0 && (reply.optType() == 115 || reply.optType() == 142)) return true;
+  if (reply.service() == 208 && (reply.optType() == 115 || (reply.bsType() == 0 && reply.optType() == 142))) return true;
   if (reply.service() == kKeyService && reply.bsType() == 0 && reply.optType() == kKeyType) return true;
   return errorCode(reply) == 8;
 }

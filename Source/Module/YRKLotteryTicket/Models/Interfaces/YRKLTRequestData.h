@@ -13,7 +13,7 @@
 //   "YRKMarket" and whose meta data is a 3004 package gives the reply objects of its body (the
 //   3004 parser, in element order); anything else gives none.
 // - The replies that also reach a page while another module is current: the account's
-//   (service 207), the orders' (operation 102, and 208/115, 208/142) and the key exchange's
+//   (service 207), the orders' (operation 102, 208/115 of any game, 208/142) and the key exchange's
 //   (300/110, "error" 8). A user who paid in the lottery and switched to the stock module must
 //   still see the order and the balance land; every other lottery reply waits for the lottery.
 // - Protected requests: the header gains "version" (the public-key version) and "isSecret" "1";

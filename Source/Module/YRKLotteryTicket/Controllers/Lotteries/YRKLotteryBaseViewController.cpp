@@ -633,17 +633,13 @@ void YRKLotteryBaseViewController::handleKeyExchangeReply(const std::shared_ptr<
   }
   auto offer = std::dynamic_pointer_cast<YRKLTInterface300SubType110>(reply);
   if (!offer) return;
-  if (!answersKeyRequest || !keys_->exchange.noteKeyReply()) {
-    CMLOG(CMLogLevelError, "彩票公钥应答不属于本页的密钥请求，已忽略");
+  const bool ownKeyReply = answersKeyRequest && keys_->exchange.noteKeyReply();
+  if (error == 9) {
+    takeKeyOffer(*offer, ownKeyReply, param);
     return;
   }
-  if (error == 9) {
-    std::string why;
-    if (!YRKLTSessionKey::storeOfferedKey(offer->key(), offer->version(), &why)) {
-      CMLOG(CMLogLevelError, "彩票公钥未保存：%@", why);
-      return;
-    }
-    doReq300SendAESKey();
+  if (!ownKeyReply) {
+    CMLOG(CMLogLevelError, "彩票公钥应答不属于本页的密钥请求，已忽略");
     return;
   }
   if (error != 0) return;
@@ -655,6 +651,35 @@ void YRKLotteryBaseViewController::handleKeyExchangeReply(const std::shared_ptr<
     }
     // A refused request goes once more; its second refusal reports it failed.
     sendProtected(std::move(request));
+  }
+}
+
+void YRKLotteryBaseViewController::takeKeyOffer(const YRKLTInterface300SubType110& offer, bool answersKeyRequest,
+                                                const fnd::Value& param) {
+  std::string why;
+  if (!YRKLTSessionKey::storeOfferedKey(offer.key(), offer.version(), &why)) {
+    CMLOG(CMLogLevelError, "彩票公钥未保存：%@", why);
+    return;
+  }
+  if (answersKeyRequest) {
+    doReq300SendAESKey();
+    return;
+  }
+  // The server has moved to a new key and says so in answer to another request: a new session
+  // key is registered under it, and a protected request it answered goes once more after that.
+  const uint64_t id = YRKLTRequestData::protectedRequestIdOf(param);
+  std::optional<YRKLTSessionKeyExchange::Request> answered;
+  if (id) answered = keys_->exchange.takeSent(id);
+  if (answered && answered->attempts >= 2) {
+    CMLOG(CMLogLevelError, "彩票请求在更换密钥后仍未被受理，已放弃");
+    protectedRequestFailed(answered->header, answered->data, answered->param);
+    answered.reset();
+  }
+  const bool started = keys_->exchange.begin(fnd::Clock::monotonic(), kKeyExchangeTimeout);
+  if (answered) keys_->exchange.enqueue(std::move(*answered), fnd::Clock::monotonic(), kKeyExchangeTimeout);
+  if (started) {
+    armKeyTimeout();
+    doReq300SendAESKey();
   }
 }
 

@@ -30,9 +30,11 @@
 // own version in the same place: a request that finds no usable version when it goes out waits
 // for a new exchange the same way. The server's key offer ("error" 9) is taken
 // only when its key is one of the pinned keys (setting "LotteryPublicKeyPins", Base64 SHA-256 of
-// the key's DER SubjectPublicKeyInfo) and the page asked for a key; it is stored as
-// "public_key.pem" in Documents with its version, and a new session key (CSPRNG) is registered
-// under it (RSA PKCS #1 v1.5). Acceptance ("error" 0) stores the key in the keychain and sends
+// the key's DER SubjectPublicKeyInfo); it is stored as "public_key.pem" in Documents with its
+// version, and a new session key (CSPRNG) is registered under it (RSA PKCS #1 v1.5). An offer
+// may answer any request of the page (the server changed its key): the protected request it
+// answered then waits for the new key and goes once more. An acceptance ("error" 0) is taken only
+// in answer to the page's own key requests. Acceptance ("error" 0) stores the key in the keychain and sends
 // the queue in order. A request refused with "error" 8 registers a new key and is sent once more
 // under it; refused again it is reported failed (protectedRequestFailed). An exchange that does
 // not complete within kKeyExchangeTimeout seconds (the application clock) fails its queued
@@ -104,6 +106,7 @@ class Touch;
 
 namespace yrk {
 
+class YRKLTInterface300SubType110;
 class YRKLTRequestOrderData;
 
 // The payment and joint-purchase pages as the base page's pay jump needs them (the lottery
@@ -297,6 +300,10 @@ class YRKLotteryBaseViewController : public YRKStockBaseViewController,
   struct KeyState;
   void styleView();
   void handleKeyExchangeReply(const std::shared_ptr<YRKLTSubInterfaceBase>& reply, const fnd::Value& param);
+  // A pinned key offer ("error" 9): stored, then a new session key is registered under it. An
+  // offer that answers another request than the page's key request (the server changed its key)
+  // begins the page's exchange, and the protected request it answered waits for the new key.
+  void takeKeyOffer(const YRKLTInterface300SubType110& offer, bool answersKeyRequest, const fnd::Value& param);
   // A message that ends a protected request without an answer (a time-out, a lost connection,
   // an answer that cannot be read) drops it from the sent requests.
   void forgetUnansweredRequest(const fnd::Value& message);

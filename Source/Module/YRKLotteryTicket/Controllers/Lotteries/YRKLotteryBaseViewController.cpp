@@ -122,28 +122,16 @@ std::shared_ptr<YRKLTPayPages> YRKLotteryBaseViewController::payPages() {
   return LBV::hooks().payPages;
 }
 
-void YRKLotteryBaseViewController::bindLotteryAccountWithCompletion(std::function<void()> completion) {
+void YRKLotteryBaseViewController::askBinding(std::function<void(const DLErrorPtr&)> answered) {
   Binder binder;
-  BoundCheck bound;
   {
     std::lock_guard lock(LBV::hooks().mutex);
     binder = LBV::hooks().binder;
-    bound = LBV::hooks().bound;
   }
-  const auto user = DLUserManagement::sharedPointer();
-  if (bound ? bound() : user->isLoginWithLotteryBinded()) {
-    if (completion) completion();
-    return;
-  }
-  auto done = [completion](const DLErrorPtr& error) {
-    fnd::DispatchQueue::mainQueue().async([completion, error] {
-      if (error) {
-        ui::ToastCenter::shared().show(fnd::format("登录失败,请稍后再试:%@", error->localizedDescription()));
-        return;
-      }
-      if (completion) completion();
-    });
+  auto done = [answered = std::move(answered)](const DLErrorPtr& error) {
+    fnd::DispatchQueue::mainQueue().async([answered, error] { answered(error); });
   };
+  const auto user = DLUserManagement::sharedPointer();
   if (binder) {
     binder(user->userName(), user->userPwd(), done);
     return;
@@ -152,43 +140,48 @@ void YRKLotteryBaseViewController::bindLotteryAccountWithCompletion(std::functio
                                                       [done](const fnd::Value&, const DLErrorPtr& error) { done(error); });
 }
 
-
-void YRKLotteryBaseViewController::doLotteryLoginWithCompletion(std::function<void()> completion) {
+bool YRKLotteryBaseViewController::isLotteryAccountBound() {
   BoundCheck bound;
   {
     std::lock_guard lock(LBV::hooks().mutex);
     bound = LBV::hooks().bound;
   }
+  return bound ? bound() : DLUserManagement::sharedPointer()->isLoginWithLotteryBinded();
+}
+
+void YRKLotteryBaseViewController::bindLotteryAccountWithCompletion(std::function<void()> completion) {
+  if (isLotteryAccountBound()) {
+    if (completion) completion();
+    return;
+  }
+  askBinding([completion](const DLErrorPtr& error) {
+    if (error) {
+      ui::ToastCenter::shared().show(fnd::format("登录失败,请稍后再试:%@", error->localizedDescription()));
+      return;
+    }
+    if (completion) completion();
+  });
+}
+
+void YRKLotteryBaseViewController::doLotteryLoginWithCompletion(std::function<void()> completion) {
   const auto user = DLUserManagement::sharedPointer();
-  auto isBound = [bound, user] { return bound ? bound() : user->isLoginWithLotteryBinded(); };
   if (user->isLogin()) {
-    if (isBound()) {
+    if (isLotteryAccountBound()) {
       if (completion) completion();
       return;
     }
     auto hud = ui::ProgressHUD::showHUDAddedTo(*view(), true);
     hud->setLabelText("正在绑定澄彩账户...");
     std::weak_ptr<YRKLotteryBaseViewController> weak = sharedAs<YRKLotteryBaseViewController>();
-    // bindLotteryAccountWithCompletion toasts its own text on failure; this flow says its own.
-    Binder binder;
-    {
-      std::lock_guard lock(LBV::hooks().mutex);
-      binder = LBV::hooks().binder;
-    }
-    auto done = [weak, completion](const DLErrorPtr& error) {
-      fnd::DispatchQueue::mainQueue().async([weak, completion, error] {
-        if (auto self = weak.lock()) ui::ProgressHUD::hideHUDForView(*self->view(), true);
-        if (error) {
-          ui::ToastCenter::shared().show("当前无法获取到澄彩id,请稍后再试");
-          return;
-        }
-        if (completion) completion();
-      });
-    };
-    if (binder) binder(user->userName(), user->userPwd(), done);
-    else
-      user->realService().doBindLotteryAccountWithUserName(
-          user->userName(), user->userPwd(), [done](const fnd::Value&, const DLErrorPtr& error) { done(error); });
+    // This flow says its own text on a failure.
+    askBinding([weak, completion](const DLErrorPtr& error) {
+      if (auto self = weak.lock()) ui::ProgressHUD::hideHUDForView(*self->view(), true);
+      if (error) {
+        ui::ToastCenter::shared().show("当前无法获取到澄彩id,请稍后再试");
+        return;
+      }
+      if (completion) completion();
+    });
     return;
   }
   auto login = YRKProjectContext::sharedInstance().defaultLoginViewController();
@@ -196,7 +189,7 @@ void YRKLotteryBaseViewController::doLotteryLoginWithCompletion(std::function<vo
   if (!login || !nav) return;
   std::weak_ptr<YRKLotteryBaseViewController> weak = sharedAs<YRKLotteryBaseViewController>();
   std::weak_ptr<ui::ViewController> weakLogin = login;
-  if (!YRKBindLoginCallbacks(login, [weak, weakLogin, completion, isBound](const ui::ViewControllerPtr&) {
+  if (!YRKBindLoginCallbacks(login, [weak, weakLogin, completion](const ui::ViewControllerPtr&) {
         auto self = weak.lock();
         if (!self) return;
         auto popLogin = [weakLogin] {
@@ -204,13 +197,18 @@ void YRKLotteryBaseViewController::doLotteryLoginWithCompletion(std::function<vo
           auto nav = page ? page->navigationController() : nullptr;
           if (nav && nav->topViewController() == page) nav->popViewController(true);
         };
-        if (isBound()) {
+        if (isLotteryAccountBound()) {
           popLogin();
           if (completion) completion();
           return;
         }
-        self->bindLotteryAccountWithCompletion([popLogin, completion] {
+        // The login page goes whatever the binding answers; a failure says why.
+        askBinding([popLogin, completion](const DLErrorPtr& error) {
           popLogin();
+          if (error) {
+            ui::ToastCenter::shared().show(fnd::format("登录失败,请稍后再试:%@", error->localizedDescription()));
+            return;
+          }
           if (completion) completion();
         });
       }))

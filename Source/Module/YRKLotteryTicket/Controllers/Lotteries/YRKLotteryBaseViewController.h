@@ -50,8 +50,9 @@
 // the completion does not run; a success runs it (main queue). The account module is reached
 // through setBinder (default: user management's account module). doLotteryLoginWithCompletion
 // first logs in when nobody is (the project context's login page, pushed; popped when the login
-// and binding end), binds with "正在绑定澄彩账户..." over the page when the user is not bound
-// ("当前无法获取到澄彩id,请稍后再试" when that fails), and runs the completion once both hold.
+// and binding end, whatever the binding answers, with the binding's toast on a failure), binds
+// with "正在绑定澄彩账户..." over the page when the user is not bound ("当前无法获取到澄彩id,请稍后再试"
+// when that fails), and runs the completion once both hold.
 //
 // The page itself: a white view; with showTabBar the lottery root's tab bar (the shell's tab bar
 // view of the lottery module, one view shared by every lottery page) is moved to the page's
@@ -298,6 +299,10 @@ class YRKLotteryBaseViewController : public YRKStockBaseViewController,
   // The alerts this page put up: a page that goes is no longer their delegate.
   std::vector<std::weak_ptr<ui::AlertView>> alerts_;
   struct KeyState;
+  // Asks the account module (or the installed binder) to bind the logged-in user; the answer
+  // comes on the main queue.
+  static void askBinding(std::function<void(const DLErrorPtr& error)> answered);
+  static bool isLotteryAccountBound();
   void styleView();
   void handleKeyExchangeReply(const std::shared_ptr<YRKLTSubInterfaceBase>& reply, const fnd::Value& param);
   // A pinned key offer ("error" 9): stored, then a new session key is registered under it. An

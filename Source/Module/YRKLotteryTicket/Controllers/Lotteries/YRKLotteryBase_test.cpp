@@ -291,6 +291,29 @@ TEST_F(LotteryBasePage, LoginBindsBeforeTheActionAndPaymentGoesByBuyTypeAndPassw
   EXPECT_EQ(nav->viewControllers().size(), 2u);
 }
 
+// Logged in on the login page, but the binding fails: the login page still goes, the toast says
+// why, and the action does not run.
+TEST_F(LotteryBasePage, AFailedBindingAfterTheLoginTakesTheLoginPageAwayAndSaysWhy) {
+  auto page = shownPage(false);
+  int done = 0;
+  YRKLotteryBaseViewController::setBinder(
+      [](const std::string&, const std::string&, std::function<void(const DLErrorPtr&)> answer) {
+        answer(DLError::make("bind", 1, fnd::Value::dictionary({{kNSLocalizedDescriptionKey, "账户不存在"}})));
+      },
+      [] { return false; });
+  page->doLotteryLoginWithCompletion([&] { ++done; });
+  auto login = std::dynamic_pointer_cast<test::TestLoginPage>(nav->topViewController());
+  ASSERT_TRUE(login);
+  user.logIn("quill_demo");
+  login->loginSucceeded();
+  ui::test::Driver driver;
+  driver.advance(1);
+  EXPECT_EQ(done, 0);
+  EXPECT_EQ(nav->topViewController(), page);
+  ASSERT_FALSE(ui::ToastCenter::shared().shownTexts().empty());
+  EXPECT_EQ(ui::ToastCenter::shared().shownTexts().back(), "登录失败,请稍后再试:账户不存在");
+}
+
 TEST_F(LotteryBasePage, BarSegmentsOfTitlesOrPicturesAndTheMoreButton) {
   auto page = shownPage(false);
   EXPECT_FALSE(page->loadNavBarItem({"单关", "过关"}, {}, {44, 30}, nullptr)) << "no tags, no button";

@@ -265,20 +265,42 @@ std::shared_ptr<ui::ViewController> YRKLotteryBaseViewController::popToTargetCon
 
 // ---------------------------------------------------------------- navigation-bar buttons
 
-std::shared_ptr<ui::BarButtonItem> YRKLotteryBaseViewController::getNavBarRightMenuImageBtn(const gfx::Image& image,
-                                                                                          const gfx::Image& backImage) {
+namespace YRKLotteryBaseViewController_detail {
+
+// One 46 x 30 picture button, tag 0, wrapped in a bar item.
+std::shared_ptr<ui::BarButtonItem> pictureItem(const gfx::Image& image, const gfx::Image& backImage,
+                                               std::function<void(ui::Control&)> action) {
   auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
   button->setFrame({0, 0, 46, 30});
   button->setImage(image);
   button->setBackgroundImage(backImage);
   button->setTag(0);
-  std::weak_ptr<YRKLotteryBaseViewController> weak = sharedAs<YRKLotteryBaseViewController>();
-  button->addTarget(
-      [weak](ui::Control& sender, const ui::Event*) {
-        if (auto self = weak.lock()) self->moreClick(sender);
-      },
-      ui::ControlEvents::TouchUpInside);
+  button->addTarget([action = std::move(action)](ui::Control& sender, const ui::Event*) { action(sender); },
+                    ui::ControlEvents::TouchUpInside);
   return std::make_shared<ui::BarButtonItem>(button);
+}
+
+}  // namespace YRKLotteryBaseViewController_detail
+
+std::shared_ptr<ui::BarButtonItem> YRKLotteryBaseViewController::getNavBarRightMenuImageBtn(const gfx::Image& image,
+                                                                                          const gfx::Image& backImage) {
+  std::weak_ptr<YRKLotteryBaseViewController> weak = sharedAs<YRKLotteryBaseViewController>();
+  return LBV::pictureItem(image, backImage, [weak](ui::Control& sender) {
+    if (auto self = weak.lock()) self->moreClick(sender);
+  });
+}
+
+std::shared_ptr<ui::BarButtonItem> YRKLotteryBaseViewController::getNavRightMenuImageBtn() {
+  std::weak_ptr<YRKLotteryBaseViewController> weak = sharedAs<YRKLotteryBaseViewController>();
+  return LBV::pictureItem(moreMenuImage("DigitalBet_more.png"), gfx::Image(), [weak](ui::Control&) {
+    if (auto self = weak.lock()) self->moreFuctionClick();
+  });
+}
+
+void YRKLotteryBaseViewController::moreFuctionClick() {
+  showMoreMenuWithFrame({"参与合买", "历史走势", "玩法介绍"},
+                        {moreMenuImage("DigitalBet_chippedN.png"), moreMenuImage("DigitalBet_historicaltrendN.png"),
+                         moreMenuImage("DigitalBet_introducedN.png")});
 }
 
 namespace YRKLotteryBaseViewController_detail {

@@ -71,7 +71,8 @@
 // a page or a reply cannot make it another address); on other devices "此设备不支持拨打电话!".
 //
 // Bar buttons: getNavBarRightMenuImageBtn (46 x 30, the picture over its background; a tap calls
-// moreClick), loadNavBarItemWithBackImgs / loadNavBarItem (a segment of picture or title buttons,
+// moreClick), getNavRightMenuImageBtn (the more picture; a tap calls moreFuctionClick, which opens
+// the game's more menu), loadNavBarItemWithBackImgs / loadNavBarItem (a segment of picture or title buttons,
 // each item wide, tagged in order; title segments dark with white 14-point titles); both answer
 // none for an empty tag list.
 //
@@ -207,6 +208,15 @@ class YRKLotteryBaseViewController : public YRKStockBaseViewController,
   // ---- navigation-bar buttons ----
   std::shared_ptr<ui::BarButtonItem> getNavBarRightMenuImageBtn(const gfx::Image& image, const gfx::Image& backImage);
   virtual void moreClick(ui::Control& sender) {}
+  // The more button: "DigitalBet_more.png" of the betting images, 46 x 30, tag 0; a tap calls
+  // moreFuctionClick.
+  std::shared_ptr<ui::BarButtonItem> getNavRightMenuImageBtn();
+  // The more menu of a game: "参与合买", "历史走势" and "玩法介绍" (pages act on the choice in
+  // introMenuClick).
+  virtual void moreFuctionClick();
+  virtual void showNavRightMenuTitleBtn() {}
+  ui::StatusBarStyle preferredStatusBarStyle() const override { return ui::StatusBarStyle::LightContent; }
+  bool prefersStatusBarHidden() const override { return false; }
   using SegmentAction = std::function<void(ui::Button& segment)>;
   std::shared_ptr<ui::BarButtonItem> loadNavBarItemWithBackImgs(const std::vector<gfx::Image>& backImages,
                                                                 const std::vector<gfx::Image>& images,

@@ -16,9 +16,11 @@
 #include "UIKit/Button.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/ProgressHUD.h"
+#include "UIKit/Screen.h"
 #include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "YRKLTIntroMenuView.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKProjectContext.h"
 #include "testing/YRKLoginCallbackPageTestSupport.h"
@@ -339,6 +341,27 @@ TEST_F(LotteryBasePage, BarSegmentsOfTitlesOrPicturesAndTheMoreButton) {
   EXPECT_EQ(button->frame(), (gfx::Rect{0, 0, 46, 30}));
   button->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
   EXPECT_EQ(more->more, 1);
+
+  // The game's more button on the bar opens the menu of the game's further pages over the window.
+  auto game = CMViewController::create<GamePage>();
+  auto gameMore = game->getNavRightMenuImageBtn();
+  ASSERT_TRUE(gameMore && gameMore->customView());
+  EXPECT_EQ(gameMore->customView()->frame(), (gfx::Rect{0, 0, 46, 30}));
+  EXPECT_FALSE(std::dynamic_pointer_cast<ui::Button>(gameMore->customView())->currentImage().isNull());
+  game->navigationItem().setRightBarButtonItem(gameMore);
+  nav->pushViewController(game, false);
+  ui::test::Driver driver;
+  driver.runUntilIdle();
+  ASSERT_TRUE(driver.tap(*gameMore->customView()));
+  auto layer = window->viewWithTag(YRKLotteryBaseViewController::kIntroMenuTouchTag);
+  ASSERT_TRUE(layer && !layer->subviews().empty());
+  auto menu = std::dynamic_pointer_cast<YRKLTIntroMenuView>(layer->subviews().front());
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->itemsArray(), (std::vector<std::string>{"参与合买", "历史走势", "玩法介绍"}));
+  EXPECT_DOUBLE_EQ(menu->frame().origin.x, ui::Screen::main().bounds().width() - 146);
+  game->removeTouchView();
+
+  EXPECT_EQ(game->preferredStatusBarStyle(), ui::StatusBarStyle::LightContent);
 }
 
 }  // namespace YRKLotteryBasePage_test

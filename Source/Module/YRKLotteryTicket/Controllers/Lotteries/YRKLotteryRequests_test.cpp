@@ -344,6 +344,27 @@ TEST_F(LotteryChannelTest, OffersNotTakenAndStalledExchangeFailsItsQueue) {
   EXPECT_EQ(page->aesContinueCallbackCount(), 0u);
 }
 
+// An acceptance of the registration whose header has no "error" reads as "0": the queue goes.
+TEST_F(LotteryChannelTest, AnAcceptanceWithoutAnErrorMemberCompletesTheRegistration) {
+  const auto registration = json.itemHandler(3004, 300, 0);
+  auto stripped = std::make_shared<std::atomic<int>>(0);
+  json.setItemHandler(3004, 300, 0, [registration, stripped](const fnd::Value& header, const fnd::Value& data) {
+    fnd::Value answer = registration(header, data);
+    if (data["key"].isString() && answer["header"]["error"].str() == "0") {
+      fnd::Value h = answer["header"].deepCopy();
+      h.remove("error");
+      answer.set("header", h);
+      ++*stripped;
+    }
+    return answer;
+  });
+  agreeKey();
+  EXPECT_EQ(stripped->load(), 1);
+  EXPECT_FALSE(page->isInAesRegistProgress());
+  EXPECT_EQ(page->replies[0]->service(), 207);
+  EXPECT_EQ(lottery.registrations(), 1);
+}
+
 // The server has moved to a new key and offers it in answer to a protected request sent under
 // an old one: the key is stored, a new session key registered under it, and the request goes
 // once more and is answered.

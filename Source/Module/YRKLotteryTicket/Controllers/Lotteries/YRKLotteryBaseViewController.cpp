@@ -654,7 +654,9 @@ void YRKLotteryBaseViewController::handleKeyExchangeReply(const std::shared_ptr<
   auto offer = std::dynamic_pointer_cast<YRKLTInterface300SubType110>(reply);
   if (!offer) return;
   const bool ownKeyReply = answersKeyRequest && keys_->exchange.noteKeyReply();
-  if (error == 9) {
+  // An offer answering another request means the server changed its key; a key reply that
+  // answers no key request of the page (one that came after its exchange gave up) is not taken.
+  if (error == 9 && (ownKeyReply || !answersKeyRequest)) {
     takeKeyOffer(*offer, ownKeyReply, param);
     return;
   }

@@ -23,6 +23,7 @@
 #include "SubInterfacePeerJson.h"
 #include "YRKAppContext.h"
 #include "YRKLTAnnouncementReplies.h"
+#include "YRKLTInterface300SubType110.h"
 #include "YRKLTPeerTestSupport.h"
 #include "YRKLTReplyClasses.h"
 #include "YRKLTRequestData.h"
@@ -342,6 +343,20 @@ TEST_F(LotteryChannelTest, OffersNotTakenAndStalledExchangeFailsItsQueue) {
   ASSERT_TRUE(wait([&] { return page->failedCount() == 2; }));
   EXPECT_FALSE(page->isInAesRegistProgress());
   EXPECT_EQ(page->aesContinueCallbackCount(), 0u);
+
+  // A key offer that comes after the page gave up its exchange starts nothing again.
+  auto late = std::make_shared<YRKLTInterface300SubType110>();
+  late->setService(300);
+  late->setOptType(110);
+  late->setError("9");
+  late->setVersion(lottery.keyVersion());
+  late->setKey(lottery.publicKeyDerBase64());
+  const size_t asked = items().size();
+  page->matchingInter3004ResponseData(fnd::Value::array({fnd::Value(std::shared_ptr<fnd::Object>(late))}));
+  ASSERT_TRUE(wait([] { return fnd::DispatchQueue::allIdle(); }));
+  EXPECT_FALSE(page->isInAesRegistProgress());
+  EXPECT_EQ(items().size(), asked);
+  EXPECT_FALSE(fnd::fs::exists(YRKLTSessionKey::publicKeyPath()));
 }
 
 // An acceptance of the registration whose header has no "error" reads as "0": the queue goes.

@@ -122,28 +122,16 @@ std::shared_ptr<YRKLTPayPages> YRKLotteryBaseViewController::payPages() {
   return LBV::hooks().payPages;
 }
 
-void YRKLotteryBaseViewController::bindLotteryAccountWithCompletion(std::function<void()> completion) {
+void YRKLotteryBaseViewController::askBinding(std::function<void(const DLErrorPtr&)> answered) {
   Binder binder;
-  BoundCheck bound;
   {
     std::lock_guard lock(LBV::hooks().mutex);
     binder = LBV::hooks().binder;
-    bound = LBV::hooks().bound;
   }
-  const auto user = DLUserManagement::sharedPointer();
-  if (bound ? bound() : user->isLoginWithLotteryBinded()) {
-    if (completion) completion();
-    return;
-  }
-  auto done = [completion](const DLErrorPtr& error) {
-    fnd::DispatchQueue::mainQueue().async([completion, error] {
-      if (error) {
-        ui::ToastCenter::shared().show(fnd::format("登录失败,请稍后再试:%@", error->localizedDescription()));
-        return;
-      }
-      if (completion) completion();
-    });
+  auto done = [answered = std::move(answered)](const DLErrorPtr& error) {
+    fnd::DispatchQueue::mainQueue().async([answered, error] { answered(error); });
   };
+  const auto user = DLUserManagement::sharedPointer();
   if (binder) {
     binder(user->userName(), user->userPwd(), done);
     return;
@@ -152,43 +140,48 @@ void YRKLotteryBaseViewController::bindLotteryAccountWithCompletion(std::functio
                                                       [done](const fnd::Value&, const DLErrorPtr& error) { done(error); });
 }
 
-
-void YRKLotteryBaseViewController::doLotteryLoginWithCompletion(std::function<void()> completion) {
+bool YRKLotteryBaseViewController::isLotteryAccountBound() {
   BoundCheck bound;
   {
     std::lock_guard lock(LBV::hooks().mutex);
     bound = LBV::hooks().bound;
   }
+  return bound ? bound() : DLUserManagement::sharedPointer()->isLoginWithLotteryBinded();
+}
+
+void YRKLotteryBaseViewController::bindLotteryAccountWithCompletion(std::function<void()> completion) {
+  if (isLotteryAccountBound()) {
+    if (completion) completion();
+    return;
+  }
+  askBinding([completion](const DLErrorPtr& error) {
+    if (error) {
+      ui::ToastCenter::shared().show(fnd::format("登录失败,请稍后再试:%@", error->localizedDescription()));
+      return;
+    }
+    if (completion) completion();
+  });
+}
+
+void YRKLotteryBaseViewController::doLotteryLoginWithCompletion(std::function<void()> completion) {
   const auto user = DLUserManagement::sharedPointer();
-  auto isBound = [bound, user] { return bound ? bound() : user->isLoginWithLotteryBinded(); };
   if (user->isLogin()) {
-    if (isBound()) {
+    if (isLotteryAccountBound()) {
       if (completion) completion();
       return;
     }
     auto hud = ui::ProgressHUD::showHUDAddedTo(*view(), true);
     hud->setLabelText("正在绑定澄彩账户...");
     std::weak_ptr<YRKLotteryBaseViewController> weak = sharedAs<YRKLotteryBaseViewController>();
-    // bindLotteryAccountWithCompletion toasts its own text on failure; this flow says its own.
-    Binder binder;
-    {
-      std::lock_guard lock(LBV::hooks().mutex);
-      binder = LBV::hooks().binder;
-    }
-    auto done = [weak, completion](const DLErrorPtr& error) {
-      fnd::DispatchQueue::mainQueue().async([weak, completion, error] {
-        if (auto self = weak.lock()) ui::ProgressHUD::hideHUDForView(*self->view(), true);
-        if (error) {
-          ui::ToastCenter::shared().show("当前无法获取到澄彩id,请稍后再试");
-          return;
-        }
-        if (completion) completion();
-      });
-    };
-    if (binder) binder(user->userName(), user->userPwd(), done);
-    else
-      user->realService().doBindLotteryAccountWithUserName(
-          user->userName(), user->userPwd(), [done](const fnd::Value&, const DLErrorPtr& error) { done(error); });
+    // This flow says its own text on a failure.
+    askBinding([weak, completion](const DLErrorPtr& error) {
+      if (auto self = weak.lock()) ui::ProgressHUD::hideHUDForView(*self->view(), true);
+      if (error) {
+        ui::ToastCenter::shared().show("当前无法获取到澄彩id,请稍后再试");
+        return;
+      }
+      if (completion) completion();
+    });
     return;
   }
   auto login = YRKProjectContext::sharedInstance().defaultLoginViewController();
@@ -196,7 +189,7 @@ void YRKLotteryBaseViewController::doLotteryLoginWithCompletion(std::function<vo
   if (!login || !nav) return;
   std::weak_ptr<YRKLotteryBaseViewController> weak = sharedAs<YRKLotteryBaseViewController>();
   std::weak_ptr<ui::ViewController> weakLogin = login;
-  if (!YRKBindLoginCallbacks(login, [weak, weakLogin, completion, isBound](const ui::ViewControllerPtr&) {
+  if (!YRKBindLoginCallbacks(login, [weak, weakLogin, completion](const ui::ViewControllerPtr&) {
         auto self = weak.lock();
         if (!self) return;
         auto popLogin = [weakLogin] {
@@ -204,13 +197,18 @@ void YRKLotteryBaseViewController::doLotteryLoginWithCompletion(std::function<vo
           auto nav = page ? page->navigationController() : nullptr;
           if (nav && nav->topViewController() == page) nav->popViewController(true);
         };
-        if (isBound()) {
+        if (isLotteryAccountBound()) {
           popLogin();
           if (completion) completion();
           return;
         }
-        self->bindLotteryAccountWithCompletion([popLogin, completion] {
+        // The login page goes whatever the binding answers; a failure says why.
+        askBinding([popLogin, completion](const DLErrorPtr& error) {
           popLogin();
+          if (error) {
+            ui::ToastCenter::shared().show(fnd::format("登录失败,请稍后再试:%@", error->localizedDescription()));
+            return;
+          }
           if (completion) completion();
         });
       }))
@@ -267,20 +265,42 @@ std::shared_ptr<ui::ViewController> YRKLotteryBaseViewController::popToTargetCon
 
 // ---------------------------------------------------------------- navigation-bar buttons
 
-std::shared_ptr<ui::BarButtonItem> YRKLotteryBaseViewController::getNavBarRightMenuImageBtn(const gfx::Image& image,
-                                                                                          const gfx::Image& backImage) {
+namespace YRKLotteryBaseViewController_detail {
+
+// One 46 x 30 picture button, tag 0, wrapped in a bar item.
+std::shared_ptr<ui::BarButtonItem> pictureItem(const gfx::Image& image, const gfx::Image& backImage,
+                                               std::function<void(ui::Control&)> action) {
   auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
   button->setFrame({0, 0, 46, 30});
   button->setImage(image);
   button->setBackgroundImage(backImage);
   button->setTag(0);
-  std::weak_ptr<YRKLotteryBaseViewController> weak = sharedAs<YRKLotteryBaseViewController>();
-  button->addTarget(
-      [weak](ui::Control& sender, const ui::Event*) {
-        if (auto self = weak.lock()) self->moreClick(sender);
-      },
-      ui::ControlEvents::TouchUpInside);
+  button->addTarget([action = std::move(action)](ui::Control& sender, const ui::Event*) { action(sender); },
+                    ui::ControlEvents::TouchUpInside);
   return std::make_shared<ui::BarButtonItem>(button);
+}
+
+}  // namespace YRKLotteryBaseViewController_detail
+
+std::shared_ptr<ui::BarButtonItem> YRKLotteryBaseViewController::getNavBarRightMenuImageBtn(const gfx::Image& image,
+                                                                                          const gfx::Image& backImage) {
+  std::weak_ptr<YRKLotteryBaseViewController> weak = sharedAs<YRKLotteryBaseViewController>();
+  return LBV::pictureItem(image, backImage, [weak](ui::Control& sender) {
+    if (auto self = weak.lock()) self->moreClick(sender);
+  });
+}
+
+std::shared_ptr<ui::BarButtonItem> YRKLotteryBaseViewController::getNavRightMenuImageBtn() {
+  std::weak_ptr<YRKLotteryBaseViewController> weak = sharedAs<YRKLotteryBaseViewController>();
+  return LBV::pictureItem(moreMenuImage("DigitalBet_more.png"), gfx::Image(), [weak](ui::Control&) {
+    if (auto self = weak.lock()) self->moreFuctionClick();
+  });
+}
+
+void YRKLotteryBaseViewController::moreFuctionClick() {
+  showMoreMenuWithFrame({"参与合买", "历史走势", "玩法介绍"},
+                        {moreMenuImage("DigitalBet_chippedN.png"), moreMenuImage("DigitalBet_historicaltrendN.png"),
+                         moreMenuImage("DigitalBet_introducedN.png")});
 }
 
 namespace YRKLotteryBaseViewController_detail {
@@ -633,17 +653,15 @@ void YRKLotteryBaseViewController::handleKeyExchangeReply(const std::shared_ptr<
   }
   auto offer = std::dynamic_pointer_cast<YRKLTInterface300SubType110>(reply);
   if (!offer) return;
-  if (!answersKeyRequest || !keys_->exchange.noteKeyReply()) {
-    CMLOG(CMLogLevelError, "彩票公钥应答不属于本页的密钥请求，已忽略");
+  const bool ownKeyReply = answersKeyRequest && keys_->exchange.noteKeyReply();
+  // An offer answering another request means the server changed its key; a key reply that
+  // answers no key request of the page (one that came after its exchange gave up) is not taken.
+  if (error == 9 && (ownKeyReply || !answersKeyRequest)) {
+    takeKeyOffer(*offer, ownKeyReply, param);
     return;
   }
-  if (error == 9) {
-    std::string why;
-    if (!YRKLTSessionKey::storeOfferedKey(offer->key(), offer->version(), &why)) {
-      CMLOG(CMLogLevelError, "彩票公钥未保存：%@", why);
-      return;
-    }
-    doReq300SendAESKey();
+  if (!ownKeyReply) {
+    CMLOG(CMLogLevelError, "彩票公钥应答不属于本页的密钥请求，已忽略");
     return;
   }
   if (error != 0) return;
@@ -655,6 +673,35 @@ void YRKLotteryBaseViewController::handleKeyExchangeReply(const std::shared_ptr<
     }
     // A refused request goes once more; its second refusal reports it failed.
     sendProtected(std::move(request));
+  }
+}
+
+void YRKLotteryBaseViewController::takeKeyOffer(const YRKLTInterface300SubType110& offer, bool answersKeyRequest,
+                                                const fnd::Value& param) {
+  std::string why;
+  if (!YRKLTSessionKey::storeOfferedKey(offer.key(), offer.version(), &why)) {
+    CMLOG(CMLogLevelError, "彩票公钥未保存：%@", why);
+    return;
+  }
+  if (answersKeyRequest) {
+    doReq300SendAESKey();
+    return;
+  }
+  // The server has moved to a new key and says so in answer to another request: a new session
+  // key is registered under it, and a protected request it answered goes once more after that.
+  const uint64_t id = YRKLTRequestData::protectedRequestIdOf(param);
+  std::optional<YRKLTSessionKeyExchange::Request> answered;
+  if (id) answered = keys_->exchange.takeSent(id);
+  if (answered && answered->attempts >= 2) {
+    CMLOG(CMLogLevelError, "彩票请求在更换密钥后仍未被受理，已放弃");
+    protectedRequestFailed(answered->header, answered->data, answered->param);
+    answered.reset();
+  }
+  const bool started = keys_->exchange.begin(fnd::Clock::monotonic(), kKeyExchangeTimeout);
+  if (answered) keys_->exchange.enqueue(std::move(*answered), fnd::Clock::monotonic(), kKeyExchangeTimeout);
+  if (started) {
+    armKeyTimeout();
+    doReq300SendAESKey();
   }
 }
 

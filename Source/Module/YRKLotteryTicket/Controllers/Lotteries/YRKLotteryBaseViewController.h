@@ -30,9 +30,11 @@
 // own version in the same place: a request that finds no usable version when it goes out waits
 // for a new exchange the same way. The server's key offer ("error" 9) is taken
 // only when its key is one of the pinned keys (setting "LotteryPublicKeyPins", Base64 SHA-256 of
-// the key's DER SubjectPublicKeyInfo) and the page asked for a key; it is stored as
-// "public_key.pem" in Documents with its version, and a new session key (CSPRNG) is registered
-// under it (RSA PKCS #1 v1.5). Acceptance ("error" 0) stores the key in the keychain and sends
+// the key's DER SubjectPublicKeyInfo); it is stored as "public_key.pem" in Documents with its
+// version, and a new session key (CSPRNG) is registered under it (RSA PKCS #1 v1.5). An offer
+// may answer any request of the page (the server changed its key): the protected request it
+// answered then waits for the new key and goes once more. An acceptance ("error" 0) is taken only
+// in answer to the page's own key requests. Acceptance ("error" 0) stores the key in the keychain and sends
 // the queue in order. A request refused with "error" 8 registers a new key and is sent once more
 // under it; refused again it is reported failed (protectedRequestFailed). An exchange that does
 // not complete within kKeyExchangeTimeout seconds (the application clock) fails its queued
@@ -48,8 +50,9 @@
 // the completion does not run; a success runs it (main queue). The account module is reached
 // through setBinder (default: user management's account module). doLotteryLoginWithCompletion
 // first logs in when nobody is (the project context's login page, pushed; popped when the login
-// and binding end), binds with "正在绑定澄彩账户..." over the page when the user is not bound
-// ("当前无法获取到澄彩id,请稍后再试" when that fails), and runs the completion once both hold.
+// and binding end, whatever the binding answers, with the binding's toast on a failure), binds
+// with "正在绑定澄彩账户..." over the page when the user is not bound ("当前无法获取到澄彩id,请稍后再试"
+// when that fails), and runs the completion once both hold.
 //
 // The page itself: a white view; with showTabBar the lottery root's tab bar (the shell's tab bar
 // view of the lottery module, one view shared by every lottery page) is moved to the page's
@@ -68,7 +71,8 @@
 // a page or a reply cannot make it another address); on other devices "此设备不支持拨打电话!".
 //
 // Bar buttons: getNavBarRightMenuImageBtn (46 x 30, the picture over its background; a tap calls
-// moreClick), loadNavBarItemWithBackImgs / loadNavBarItem (a segment of picture or title buttons,
+// moreClick), getNavRightMenuImageBtn (the more picture; a tap calls moreFuctionClick, which opens
+// the game's more menu), loadNavBarItemWithBackImgs / loadNavBarItem (a segment of picture or title buttons,
 // each item wide, tagged in order; title segments dark with white 14-point titles); both answer
 // none for an empty tag list.
 //
@@ -104,6 +108,7 @@ class Touch;
 
 namespace yrk {
 
+class YRKLTInterface300SubType110;
 class YRKLTRequestOrderData;
 
 // The payment and joint-purchase pages as the base page's pay jump needs them (the lottery
@@ -203,6 +208,15 @@ class YRKLotteryBaseViewController : public YRKStockBaseViewController,
   // ---- navigation-bar buttons ----
   std::shared_ptr<ui::BarButtonItem> getNavBarRightMenuImageBtn(const gfx::Image& image, const gfx::Image& backImage);
   virtual void moreClick(ui::Control& sender) {}
+  // The more button: "DigitalBet_more.png" of the betting images, 46 x 30, tag 0; a tap calls
+  // moreFuctionClick.
+  std::shared_ptr<ui::BarButtonItem> getNavRightMenuImageBtn();
+  // The more menu of a game: "参与合买", "历史走势" and "玩法介绍" (pages act on the choice in
+  // introMenuClick).
+  virtual void moreFuctionClick();
+  virtual void showNavRightMenuTitleBtn() {}
+  ui::StatusBarStyle preferredStatusBarStyle() const override { return ui::StatusBarStyle::LightContent; }
+  bool prefersStatusBarHidden() const override { return false; }
   using SegmentAction = std::function<void(ui::Button& segment)>;
   std::shared_ptr<ui::BarButtonItem> loadNavBarItemWithBackImgs(const std::vector<gfx::Image>& backImages,
                                                                 const std::vector<gfx::Image>& images,
@@ -295,8 +309,16 @@ class YRKLotteryBaseViewController : public YRKStockBaseViewController,
   // The alerts this page put up: a page that goes is no longer their delegate.
   std::vector<std::weak_ptr<ui::AlertView>> alerts_;
   struct KeyState;
+  // Asks the account module (or the installed binder) to bind the logged-in user; the answer
+  // comes on the main queue.
+  static void askBinding(std::function<void(const DLErrorPtr& error)> answered);
+  static bool isLotteryAccountBound();
   void styleView();
   void handleKeyExchangeReply(const std::shared_ptr<YRKLTSubInterfaceBase>& reply, const fnd::Value& param);
+  // A pinned key offer ("error" 9): stored, then a new session key is registered under it. An
+  // offer that answers another request than the page's key request (the server changed its key)
+  // begins the page's exchange, and the protected request it answered waits for the new key.
+  void takeKeyOffer(const YRKLTInterface300SubType110& offer, bool answersKeyRequest, const fnd::Value& param);
   // A message that ends a protected request without an answer (a time-out, a lost connection,
   // an answer that cannot be read) drops it from the sent requests.
   void forgetUnansweredRequest(const fnd::Value& message);

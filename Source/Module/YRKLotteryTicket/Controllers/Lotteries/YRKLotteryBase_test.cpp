@@ -16,9 +16,11 @@
 #include "UIKit/Button.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/ProgressHUD.h"
+#include "UIKit/Screen.h"
 #include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "YRKLTIntroMenuView.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKProjectContext.h"
 #include "testing/YRKLoginCallbackPageTestSupport.h"
@@ -291,6 +293,29 @@ TEST_F(LotteryBasePage, LoginBindsBeforeTheActionAndPaymentGoesByBuyTypeAndPassw
   EXPECT_EQ(nav->viewControllers().size(), 2u);
 }
 
+// Logged in on the login page, but the binding fails: the login page still goes, the toast says
+// why, and the action does not run.
+TEST_F(LotteryBasePage, AFailedBindingAfterTheLoginTakesTheLoginPageAwayAndSaysWhy) {
+  auto page = shownPage(false);
+  int done = 0;
+  YRKLotteryBaseViewController::setBinder(
+      [](const std::string&, const std::string&, std::function<void(const DLErrorPtr&)> answer) {
+        answer(DLError::make("bind", 1, fnd::Value::dictionary({{kNSLocalizedDescriptionKey, "账户不存在"}})));
+      },
+      [] { return false; });
+  page->doLotteryLoginWithCompletion([&] { ++done; });
+  auto login = std::dynamic_pointer_cast<test::TestLoginPage>(nav->topViewController());
+  ASSERT_TRUE(login);
+  user.logIn("quill_demo");
+  login->loginSucceeded();
+  ui::test::Driver driver;
+  driver.advance(1);
+  EXPECT_EQ(done, 0);
+  EXPECT_EQ(nav->topViewController(), page);
+  ASSERT_FALSE(ui::ToastCenter::shared().shownTexts().empty());
+  EXPECT_EQ(ui::ToastCenter::shared().shownTexts().back(), "登录失败,请稍后再试:账户不存在");
+}
+
 TEST_F(LotteryBasePage, BarSegmentsOfTitlesOrPicturesAndTheMoreButton) {
   auto page = shownPage(false);
   EXPECT_FALSE(page->loadNavBarItem({"单关", "过关"}, {}, {44, 30}, nullptr)) << "no tags, no button";
@@ -316,6 +341,27 @@ TEST_F(LotteryBasePage, BarSegmentsOfTitlesOrPicturesAndTheMoreButton) {
   EXPECT_EQ(button->frame(), (gfx::Rect{0, 0, 46, 30}));
   button->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
   EXPECT_EQ(more->more, 1);
+
+  // The game's more button on the bar opens the menu of the game's further pages over the window.
+  auto game = CMViewController::create<GamePage>();
+  auto gameMore = game->getNavRightMenuImageBtn();
+  ASSERT_TRUE(gameMore && gameMore->customView());
+  EXPECT_EQ(gameMore->customView()->frame(), (gfx::Rect{0, 0, 46, 30}));
+  EXPECT_FALSE(std::dynamic_pointer_cast<ui::Button>(gameMore->customView())->currentImage().isNull());
+  game->navigationItem().setRightBarButtonItem(gameMore);
+  nav->pushViewController(game, false);
+  ui::test::Driver driver;
+  driver.runUntilIdle();
+  ASSERT_TRUE(driver.tap(*gameMore->customView()));
+  auto layer = window->viewWithTag(YRKLotteryBaseViewController::kIntroMenuTouchTag);
+  ASSERT_TRUE(layer && !layer->subviews().empty());
+  auto menu = std::dynamic_pointer_cast<YRKLTIntroMenuView>(layer->subviews().front());
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->itemsArray(), (std::vector<std::string>{"参与合买", "历史走势", "玩法介绍"}));
+  EXPECT_DOUBLE_EQ(menu->frame().origin.x, ui::Screen::main().bounds().width() - 146);
+  game->removeTouchView();
+
+  EXPECT_EQ(game->preferredStatusBarStyle(), ui::StatusBarStyle::LightContent);
 }
 
 }  // namespace YRKLotteryBasePage_test

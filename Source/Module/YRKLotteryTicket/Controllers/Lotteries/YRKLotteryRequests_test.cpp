@@ -24,6 +24,7 @@
 #include "SubInterfacePeerJson.h"
 #include "YRKAppContext.h"
 #include "YRKLTAnnouncementReplies.h"
+#include "YRKLTInterface300SubType110.h"
 #include "YRKLTPeerTestSupport.h"
 #include "YRKLTReplyClasses.h"
 #include "YRKLTRequestData.h"
@@ -383,15 +384,80 @@ TEST_F(LotteryChannelTest, OffersNotTakenAndStalledExchangeFailsItsQueue) {
   EXPECT_FALSE(page->isInAesRegistProgress());
   EXPECT_EQ(page->aesContinueCallbackCount(), 0u);
 
-  // A pinned offer answering a request that asked for no key is not taken either.
-  lottery.injectFault(LotteryServer::Fault::StrayKeyOffer, 1);
+  // A key offer that comes after the page gave up its exchange starts nothing again.
+  auto late = std::make_shared<YRKLTInterface300SubType110>();
+  late->setService(300);
+  late->setOptType(110);
+  late->setError("9");
+  late->setVersion(lottery.keyVersion());
+  late->setKey(lottery.publicKeyDerBase64());
+  const size_t asked = items().size();
+  page->matchingInter3004ResponseData(fnd::Value::array({fnd::Value(std::shared_ptr<fnd::Object>(late))}));
+  ASSERT_TRUE(wait([] { return fnd::DispatchQueue::allIdle(); }));
+  EXPECT_FALSE(page->isInAesRegistProgress());
+  EXPECT_EQ(items().size(), asked);
+  EXPECT_FALSE(fnd::fs::exists(YRKLTSessionKey::publicKeyPath()));
+}
+
+// An acceptance of the registration whose header has no "error" reads as "0": the queue goes.
+TEST_F(LotteryChannelTest, AnAcceptanceWithoutAnErrorMemberCompletesTheRegistration) {
+  const auto registration = json.itemHandler(3004, 300, 0);
+  auto stripped = std::make_shared<std::atomic<int>>(0);
+  json.setItemHandler(3004, 300, 0, [registration, stripped](const fnd::Value& header, const fnd::Value& data) {
+    fnd::Value answer = registration(header, data);
+    if (data["key"].isString() && answer["header"]["error"].str() == "0") {
+      fnd::Value h = answer["header"].deepCopy();
+      h.remove("error");
+      answer.set("header", h);
+      ++*stripped;
+    }
+    return answer;
+  });
+  agreeKey();
+  EXPECT_EQ(stripped->load(), 1);
+  EXPECT_FALSE(page->isInAesRegistProgress());
+  EXPECT_EQ(page->replies[0]->service(), 207);
+  EXPECT_EQ(lottery.registrations(), 1);
+}
+
+// The server has moved to a new key and offers it in answer to a protected request sent under
+// an old one: the key is stored, a new session key registered under it, and the request goes
+// once more and is answered.
+TEST_F(LotteryChannelTest, AKeyOfferAnsweringAProtectedRequestRenewsTheKeyAndSendsItAgain) {
   user.user->setPublicKeyVersion("20261228");
   user.user->setAes32BitKey(std::string(32, 'k'));
+  lottery.injectFault(LotteryServer::Fault::StrayKeyOffer, 1);
   page->doAesReqLotteryNormalData(YRKLTRequestData::commonHeader(207), account(100));
-  ASSERT_TRUE(wait([&] { return lottery.keyOffers() == 2; }));
-  ASSERT_TRUE(wait([] { return fnd::DispatchQueue::allIdle(); }));
-  EXPECT_FALSE(fnd::fs::exists(YRKLTSessionKey::publicKeyPath()));
-  EXPECT_EQ(page->replyCount(), 0u);
+  ASSERT_TRUE(wait([&] { return page->replyCount() == 1 || page->failedCount() > 0; }));
+  EXPECT_EQ(page->failedCount(), 0u);
+  ASSERT_EQ(page->replyCount(), 1u);
+  EXPECT_EQ(page->replies[0]->service(), 207);
+  EXPECT_EQ(page->replies[0]->error(), "0");
+  EXPECT_FALSE(page->isInAesRegistProgress());
+  EXPECT_EQ(lottery.registrations(), 1);
+  EXPECT_EQ(user.user->publicKeyVersion(), lottery.keyVersion());
+  const auto pem = fnd::fs::readFile(YRKLTSessionKey::publicKeyPath());
+  ASSERT_TRUE(pem);
+  EXPECT_TRUE(YRKLTSessionKey::pinned(std::string(pem->begin(), pem->end())));
+  ASSERT_TRUE(lottery.sessionKeyOf(channel()));
+  EXPECT_EQ(user.user->aes32BitKey(), *lottery.sessionKeyOf(channel()));
+  EXPECT_NE(user.user->aes32BitKey(), std::string(32, 'k'));
+  const auto sent = items();
+  ASSERT_EQ(sent.size(), 3u) << "the request, the registration, the request again";
+  EXPECT_TRUE(sent[1]["data"]["key"].isString());
+  EXPECT_EQ(sent[2]["header"]["version"].str(), lottery.keyVersion());
+
+  // A server that offers its key again in answer to the request sent once more: the request is
+  // reported failed rather than sent round for ever.
+  lottery.injectFault(LotteryServer::Fault::StrayKeyOffer, 2);
+  page->doAesReqLotteryNormalData(YRKLTRequestData::commonHeader(207), account(101));
+  ASSERT_TRUE(wait([&] { return page->failedCount() == 1; }));
+  EXPECT_EQ(page->failed[0]["type"].intValue(), 101);
+  // Each offer still registers a new key under the offered one.
+  ASSERT_TRUE(wait([&] { return !page->isInAesRegistProgress(); }));
+  EXPECT_EQ(lottery.registrations(), 3);
+  EXPECT_EQ(items().size(), 7u) << "the request twice, each time followed by a registration";
+  EXPECT_EQ(page->replyCount(), 1u);
 }
 
 TEST_F(LotteryChannelTest, HostileRepliesLeaveADefinedState) {

@@ -632,8 +632,8 @@ TEST_F(LotteryAccountPages, FundDetailsPullDownAsksTheFirstPageAgainAndEveryAnsw
   table->layoutIfNeeded();
   for (bool refused : {false, true}) {
     SCOPED_TRACE(refused);
-    // Refused: the list's own reply with "error" "9".
-    if (refused) lottery.injectFault(LotteryServer::Fault::StrayKeyOffer, 1);
+    // Refused: the server refuses the list's request under the key, and again under a new one.
+    if (refused) lottery.injectFault(LotteryServer::Fault::Refuse8, 2);
     const size_t before = firstPages(), sent = fundRequests();
     // A pull at the list's top pulls the whole page down; past 60 points the release refreshes.
     dragList(*table, 200, [&] { return collapse->headerView()->state() == YRKLTCollapseRefreshHeader::kPulling; });
@@ -643,7 +643,13 @@ TEST_F(LotteryAccountPages, FundDetailsPullDownAsksTheFirstPageAgainAndEveryAnsw
       settle();
       return !collapse->headerView()->isRefreshing();
     })) << "the answer ends the refresh";
-    EXPECT_EQ(fundRequests(), sent + 1) << "one request";
+    if (refused) {
+      EXPECT_TRUE(wait([&] {
+        settle();
+        return fundRequests() == sent + 2;
+      })) << "sent once more under a new key after the refusal";
+    }
+    EXPECT_EQ(fundRequests(), sent + (refused ? 2 : 1)) << "one request";
     // (The server opens no item it refuses.)
     if (!refused) {
       EXPECT_EQ(firstPages(), before + 1) << "for page 1";
@@ -805,7 +811,7 @@ TEST_F(LotteryAccountPages, MyLotteryPullsOnTheListRefreshAndLoadMore) {
   table->setContentOffset({0, 0});
   for (bool refused : {false, true}) {
     SCOPED_TRACE(refused);
-    if (refused) lottery.injectFault(LotteryServer::Fault::StrayKeyOffer, 1);
+    if (refused) lottery.injectFault(LotteryServer::Fault::Refuse8, 2);
     const size_t before = firstPages();
     ui::ToastCenter::shared().clear();
     dragList(*table, 200, [&] { return table->scrollControl()->refreshHeader()->state() == CMScrollRefreshHeader::kArmed; });

@@ -99,7 +99,7 @@ class YRKLTRedListViewController : public YRKLTRedListBaseViewController, public
   void loadUIData() override;
   void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
   // The menu button: "历史战绩" and "榜单规则".
-  void moreFuctionClick();
+  void moreFuctionClick() override;
   void moreClick(ui::Control&) override { moreFuctionClick(); }
   void introMenuClick(YRKLTIntroMenuView& menu, int64_t index, const std::string& title) override;
   // "历史战绩".

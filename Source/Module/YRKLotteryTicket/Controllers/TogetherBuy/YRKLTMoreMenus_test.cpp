@@ -5,7 +5,9 @@
 #include "CMViewController.h"
 #include "DLTestSupport.h"
 #include "Foundation/ClassRegistry.h"
+#include "UIKit/BarButtonItem.h"
 #include "UIKit/Button.h"
+#include "UIKit/UITest.h"
 #include "YRKLTDigitalPages.h"
 #include "YRKLTHMViewController.h"
 #include "YRKLTIntroMenuView.h"
@@ -29,6 +31,14 @@ void sportsMore(YRKLotteryBaseViewController& page, bool singleFixed) {
   auto& sports = dynamic_cast<YRKLTSportsLotteryBaseViewController&>(page);
   sports.setHasDanGuanGuDing(singleFixed);
   sports.showPlayIntroduction();
+}
+
+// The more button on the page's bar, tapped.
+void tapMoreButton(YRKLotteryBaseViewController& page) {
+  auto item = page.navigationItem().rightBarButtonItem();
+  ASSERT_TRUE(item && item->customView());
+  ui::test::Driver driver;
+  ASSERT_TRUE(driver.tap(*item->customView()));
 }
 
 class LotteryMoreMenus : public test::LotteryPagePeerTest {
@@ -63,10 +73,7 @@ TEST_F(LotteryMoreMenus, EachPageShowsItsRowsAndJoinsItsOwnGame) {
     uint64_t joinGame;  // 0: no "参与合买"
   } cases[] = {
       {"double colour ball", [] { return CMViewController::create<YRKLTDoubleColorBallViewConTroller>(); },
-       [](YRKLotteryBaseViewController& p) {
-         ui::Button sender;
-         dynamic_cast<YRKLTDigitalTicketBaseViewController&>(p).moreClick(sender);
-       },
+       [](YRKLotteryBaseViewController& p) { tapMoreButton(p); },
        {"参与合买", "历史走势", "玩法介绍"}, 2},
       {"football", [] { return CMViewController::create<YRKLTSportsLotterySportsViewController>(); },
        [](YRKLotteryBaseViewController& p) { sportsMore(p, false); },
@@ -131,8 +138,7 @@ TEST_F(LotteryMoreMenus, TheMenuInBothThemes) {
       driver.runUntilIdle();
       return page->countdownRunning() && !page->prevResultView()->prevResultLabel->text().empty();
     }));
-    ui::Button sender;
-    page->moreClick(sender);
+    tapMoreButton(*page);
     settle();
     quillon::gallery::checkWindowGolden(*window, __FILE__, "LotteryPlans", "MoreMenu_" + name);
     if (auto layer = window->viewWithTag(YRKLTIntroMenuView::kTouchLayerTag)) layer->removeFromSuperview();

@@ -95,8 +95,7 @@ class YRKLTDigitalTicketBaseViewController : public YRKLotteryBaseViewController
   void jumpToIssue();
   void setIssueViewConttolData(YRKTLDigitalTicketsIssueBaseVC& page);
   void cancleBtnClick();
-  // The bar's "more": "参与合买" (the game's hall), "历史走势" and "玩法介绍".
-  void moreClick(ui::Control& sender) override;
+  // The bar's "more" (the base page's menu): "参与合买" (the game's hall), "历史走势" and "玩法介绍".
   void introMenuClick(YRKLTIntroMenuView& menu, int64_t index, const std::string& title) override;
   bool canBecomeFirstResponder() const override;
   void motionEnded(int motion, const ui::Event* event) override;

@@ -164,7 +164,7 @@ void YRKLTDigitalTicketBaseViewController::loadUIData() {
     playMenu_ = menu;
   }, ui::ControlEvents::TouchUpInside);
   navigationItem().setTitleView(titleButton_);
-  navigationItem().setRightBarButtonItem(getNavBarRightMenuImageBtn(moreMenuImage("DigitalBet_more.png"), gfx::Image()));
+  navigationItem().setRightBarButtonItem(getNavRightMenuImageBtn());
 
   prevResultView_ = std::make_shared<YRKLTDigitalPrevResultView>(gfx::Rect{0, 0, w, 21});
   awardPoolView_ = std::make_shared<YRKLTDigitalLotteryAwardPoolView>(gfx::Rect{0, 21, w, 25});
@@ -723,12 +723,6 @@ void YRKLTBigHappyBetViewController::initExtendedData() {
 
 std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> YRKLTBigHappyBetViewController::makeIssuePage() const {
   return CMViewController::create<YRKLTBigHappyBetlIssueVC>();
-}
-
-void YRKLTDigitalTicketBaseViewController::moreClick(ui::Control&) {
-  showMoreMenuWithFrame({"参与合买", "历史走势", "玩法介绍"},
-                        {moreMenuImage("DigitalBet_chippedN.png"), moreMenuImage("DigitalBet_historicaltrendN.png"),
-                         moreMenuImage("DigitalBet_introducedN.png")});
 }
 
 void YRKLTDigitalTicketBaseViewController::introMenuClick(YRKLTIntroMenuView&, int64_t index, const std::string&) {

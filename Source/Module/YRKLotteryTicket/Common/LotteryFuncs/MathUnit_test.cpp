@@ -2,10 +2,12 @@
 // against worked examples and independent counts.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "CMLogMessage.h"
 #include "MathPassMode.h"
 #include "MathUnit.h"
 
@@ -24,6 +26,48 @@ TEST(MathUnit, CombinationsExactUpTo62) {
   }
   EXPECT_EQ(MathUnit::getCombinations(3, 5), 0u);
   EXPECT_EQ(MathUnit::getCombinations(33, 6), 1107568u);
+}
+
+TEST(MathUnit, SubsetProductSums) {
+  const std::vector<uint64_t> counts = {1, 2, 3};
+  // Pairs starting at each value: 1·2 + 1·3, 2·3, none; together the sum over all pairs.
+  EXPECT_EQ(MathUnit::calcQuantityWithIndex(0, counts, 2), 5u);
+  EXPECT_EQ(MathUnit::calcQuantityWithIndex(1, counts, 2), 6u);
+  EXPECT_EQ(MathUnit::calcQuantityWithIndex(2, counts, 2), 0u);
+  EXPECT_EQ(MathUnit::calcQuantityWithIndex(1, counts, 1), 2u);
+  EXPECT_EQ(MathUnit::calcQuantityWitSelectOptionCount(counts, 2), 11u);
+  EXPECT_DOUBLE_EQ(MathUnit::calcBonusWithIndex(0, std::vector<double>{2.0, 3.0, 1.5}, 3), 9.0);
+  EXPECT_DOUBLE_EQ(MathUnit::calcBonusWithMatchSp(std::vector<double>{2.0, 3.0, 1.5}, 2), 13.5);
+  // Longer lists than any ticket are summed whole: 20 ones taken 10 at a time.
+  EXPECT_EQ(MathUnit::calcQuantityWitSelectOptionCount(std::vector<uint64_t>(20, 1), 10), 184756u);
+}
+
+TEST(MathUnit, TicketEnumerations) {
+  // Plain: sorted counts bring equal tickets together, and they merge with their number.
+  const std::vector<uint32_t> sorted = {1, 2, 2, 2};
+  const auto plain = MathUnit::splitMatchOptionLen(sorted, 3);
+  ASSERT_EQ(plain.size(), 2u);
+  EXPECT_EQ(plain[0].pSelectCount, (std::vector<uint64_t>{1, 2, 2}));
+  EXPECT_EQ(plain[0].count, 3u);
+  EXPECT_EQ(plain[1].pSelectCount, (std::vector<uint64_t>{2, 2, 2}));
+  EXPECT_EQ(plain[1].count, 1u);
+  // Unsorted, only neighbours merge: (1,2) (1,1) (2,1) stay apart.
+  EXPECT_EQ(MathUnit::splitMatchOptionLen(std::vector<uint32_t>{1, 2, 1}, 2).size(), 3u);
+
+  // Mixed: one ticket per choice of one play in every match, fields taken from the top.
+  const auto mixed = MathUnit::splitMergeMatchOptionLen(std::vector<uint32_t>{0x21000000, 0x00000304}, 2);
+  std::vector<std::vector<uint64_t>> tickets;
+  for (const auto& t : mixed) {
+    EXPECT_EQ(t.count, 1u);
+    tickets.push_back(t.pSelectCount);
+  }
+  EXPECT_EQ(tickets, (std::vector<std::vector<uint64_t>>{{2, 3}, {2, 4}, {1, 3}, {1, 4}}));
+
+  // Odds rows: -1 stands as 0, empty slots after the first are skipped.
+  std::vector<std::vector<double>> sps;
+  for (const auto& t : MathUnit::splitMergeMatchSps({{2.0, -1}, {3.0, 0, 1.5}}, 2)) sps.push_back(t.pSelectSp);
+  EXPECT_EQ(sps, (std::vector<std::vector<double>>{{2.0, 3.0}, {2.0, 1.5}, {0.0, 3.0}, {0.0, 1.5}}));
+  EXPECT_TRUE(MathUnit::splitMergeMatchSps({{2.0}}, 2).empty());
 }
 
 TEST(MathUnit, BetCounts) {
@@ -55,6 +99,66 @@ TEST(MathUnit, BetCounts) {
                      : MathUnit::calcQuantityWithPassModeDanMatchArrayTuoMatchArray(c.code, c.dan, c.tuo);
     EXPECT_EQ(bets, c.bets) << c.what;
   }
+  // The banker forms given no bankers count every combination, like the plain forms.
+  EXPECT_EQ(MathUnit::calcQuantityWithPassModeDanMatchArrayTuoMatchArray(mode(3, 4), {}, std::vector<uint32_t>{1, 2, 3}),
+            17u);
+  EXPECT_EQ(MathUnit::calcQuantityMergeWithPassModeDanMatchArrayTuoMatchArray(
+                mode(2, 1), {}, std::vector<uint32_t>{0x21000000, 0x10000000}),
+            3u);
+  EXPECT_DOUBLE_EQ(
+      MathUnit::calcBonusWithPassModeDanSpArrayTuoSpArray(mode(3, 4), {}, std::vector<double>{2.0, 3.0, 1.5}), 22.5);
+  EXPECT_DOUBLE_EQ(MathUnit::calcBonusMergeWithPassModeDanSp2DArrayTuoSp2DArray(mode(2, 1), {}, {{2.0}, {3.0}, {1.5}}),
+                   13.5);
+}
+
+// A call that breaks a precondition answers 0 and names the operation, the source and the
+// condition in the log.
+TEST(MathUnit, BrokenPreconditionsAreLogged) {
+  std::string logged;
+  CMLogSetSink([&](std::string_view block) { logged += block; });
+  const std::vector<uint32_t> two = {1, 1};
+  const std::vector<double> twoSp = {1.5, 2.0};
+  const std::vector<std::vector<double>> twoRows = {{1.5}, {2.0}};
+  struct Case {
+    const char* operation;
+    const char* condition;
+    std::function<double()> call;
+  };
+  const std::vector<Case> cases = {
+      {"calcQuantityWithPassModeSelectMatchsOptionLen", "needCount <= matchArray.count",
+       [&] { return double(MathUnit::calcQuantityWithPassModeSelectMatchsOptionLen(mode(3, 1), two)); }},
+      {"calcQuantityMergeWithPassModeSelectMatchsOptionLen", "needCount <= matchArray.count",
+       [&] { return double(MathUnit::calcQuantityMergeWithPassModeSelectMatchsOptionLen(mode(3, 1), two)); }},
+      {"calcQuantityWithPassModeDanMatchArrayTuoMatchArray", "needCount <= danArray.count + tuoArray.count",
+       [&] { return double(MathUnit::calcQuantityWithPassModeDanMatchArrayTuoMatchArray(mode(4, 1), two, {})); }},
+      {"calcQuantityWithPassModeDanMatchArrayTuoMatchArray", "danArray.count < needCount",
+       [&] { return double(MathUnit::calcQuantityWithPassModeDanMatchArrayTuoMatchArray(mode(2, 1), two, two)); }},
+      {"calcQuantityMergeWithPassModeDanMatchArrayTuoMatchArray", "needCount <= danArray.count + tuoArray.count",
+       [&] { return double(MathUnit::calcQuantityMergeWithPassModeDanMatchArrayTuoMatchArray(mode(4, 1), two, {})); }},
+      {"calcBonusWithPassModeMatchOptionSp", "needCount <= matchSpArray.count",
+       [&] { return MathUnit::calcBonusWithPassModeMatchOptionSp(mode(3, 1), twoSp); }},
+      {"calcBonusWithPassModeDanSpArrayTuoSpArray", "needCount <= danArray.count + tuoArray.count",
+       [&] { return MathUnit::calcBonusWithPassModeDanSpArrayTuoSpArray(mode(4, 1), twoSp, {}); }},
+      {"calcBonusWithPassModeDanSpArrayTuoSpArray", "danArray.count < needCount",
+       [&] { return MathUnit::calcBonusWithPassModeDanSpArrayTuoSpArray(mode(2, 1), twoSp, twoSp); }},
+      {"calcBonusMergeWithPassModeMatchOptionSp", "needCount <= matchSp2DArray.count",
+       [&] { return MathUnit::calcBonusMergeWithPassModeMatchOptionSp(mode(3, 1), twoRows); }},
+      {"calcBonusMergeWithPassModeDanSp2DArrayTuoSp2DArray", "needCount <= dan2DArray.count + tuo2DArray.count",
+       [&] { return MathUnit::calcBonusMergeWithPassModeDanSp2DArrayTuoSp2DArray(mode(4, 1), twoRows, {}); }},
+      {"calcBonusMergeWithPassModeDanSp2DArrayTuoSp2DArray", "dan2DArray.count < needCount",
+       [&] { return MathUnit::calcBonusMergeWithPassModeDanSp2DArrayTuoSp2DArray(mode(2, 1), twoRows, twoRows); }},
+  };
+  for (const Case& c : cases) {
+    logged.clear();
+    EXPECT_EQ(c.call(), 0.0) << c.operation;
+    EXPECT_NE(logged.find(std::string("MathUnit::") + c.operation), std::string::npos) << logged;
+    EXPECT_NE(logged.find("Source/Module/YRKLotteryTicket/Common/LotteryFuncs/MathUnit"), std::string::npos);
+    EXPECT_NE(logged.find(std::string(": ") + c.condition), std::string::npos) << c.operation << ": " << logged;
+  }
+  logged.clear();
+  EXPECT_EQ(MathUnit::calcQuantityWithPassModeSelectMatchsOptionLen(mode(2, 1), two), 1u);
+  EXPECT_TRUE(logged.empty()) << logged;
+  CMLogSetSink(nullptr);
 }
 
 TEST(MathUnit, OddsSums) {

@@ -190,6 +190,91 @@ TEST(MathUnit, OddsSums) {
   EXPECT_DOUBLE_EQ(MathUnit::calcBonusWithPassModeMatchOptionSp(mode(1, 1), {{1.1}}), static_cast<double>(1.1f));
 }
 
+// Every sub-bet counted one by one: each N-combination of the matches that holds all bankers,
+// each way of taking one choice per match, each subset of sizes min..max.
+double bruteForce(uint64_t code, const std::vector<std::vector<double>>& choices, size_t bankers) {
+  const size_t n = MathPassMode::getPassModeNeedMatchCount(code);
+  const size_t lo = MathPassMode::getPassModeRangeMin(code), hi = MathPassMode::getPassModeRangeMax(code);
+  double total = 0;
+  for (uint32_t set = 0; set < (1u << choices.size()); ++set) {
+    if (static_cast<size_t>(__builtin_popcount(set)) != n || (set & ((1u << bankers) - 1)) != (1u << bankers) - 1)
+      continue;
+    std::vector<size_t> matches;
+    for (size_t i = 0; i < choices.size(); ++i)
+      if (set >> i & 1) matches.push_back(i);
+    std::vector<double> ticket(n);
+    std::function<void(size_t)> pick = [&](size_t pos) {
+      if (pos == n) {
+        for (uint32_t sub = 1; sub < (1u << n); ++sub) {
+          const size_t k = static_cast<size_t>(__builtin_popcount(sub));
+          if (k < lo || k > hi) continue;
+          double product = 1;
+          for (size_t i = 0; i < n; ++i)
+            if (sub >> i & 1) product *= ticket[i];
+          total += product;
+        }
+        return;
+      }
+      for (double v : choices[matches[pos]]) {
+        ticket[pos] = v;
+        pick(pos + 1);
+      }
+    };
+    pick(0);
+  }
+  return total;
+}
+
+TEST(MathUnit, EveryModeAgreesWithSubBetsCountedOneByOne) {
+  const std::vector<uint32_t> counts = {3, 1, 2, 2, 1, 3};
+  const std::vector<uint32_t> packed = {0x21000000, 0x00010203, 0x30000000, 0x11000100, 0x00000001, 0x12000000};
+  const std::vector<double> odds = {2.05, 1.5, 3.25, 1.75, 4.0, 2.5};
+  const std::vector<std::vector<double>> rows = {{2.05, 3.5}, {-1, 1.5}, {3.25}, {1.75, 0, 2.0}, {4.0, -1}, {2.5}};
+  std::vector<std::vector<double>> countChoices, packedChoices, oddsChoices, rowChoices;
+  for (uint32_t c : counts) countChoices.push_back({double(c)});
+  for (uint32_t p : packed) {
+    std::vector<double> fields;
+    for (uint32_t f : {p >> 28 & 0xF, p >> 24 & 0xF, p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF})
+      if (f) fields.push_back(f);
+    packedChoices.push_back(fields);
+  }
+  for (double o : odds) oddsChoices.push_back({double(float(o))});
+  for (const auto& r : rows) {
+    std::vector<double> slots;
+    for (size_t i = 0; i < r.size(); ++i)
+      if (i == 0 || r[i] != 0) slots.push_back(r[i] == -1 ? 0 : double(float(r[i])));
+    rowChoices.push_back(slots);
+  }
+  const auto head = [](const auto& v, size_t n) { return std::vector(v.begin(), v.begin() + static_cast<long>(n)); };
+  const auto tail = [](const auto& v, size_t n) { return std::vector(v.begin() + static_cast<long>(n), v.end()); };
+  for (uint32_t code : MathPassMode::table()) {
+    const size_t n = MathPassMode::getPassModeNeedMatchCount(code);
+    if (n > counts.size()) continue;
+    const std::string name = std::to_string(n) + "串" + std::to_string(MathPassMode::getPassModeGenerateCount(code));
+    EXPECT_EQ(double(MathUnit::calcQuantityWithPassModeSelectMatchsOptionLen(code, counts)),
+              bruteForce(code, countChoices, 0)) << name;
+    EXPECT_EQ(double(MathUnit::calcQuantityMergeWithPassModeSelectMatchsOptionLen(code, packed)),
+              bruteForce(code, packedChoices, 0)) << name;
+    EXPECT_NEAR(MathUnit::calcBonusWithPassModeMatchOptionSp(code, odds), bruteForce(code, oddsChoices, 0), 1e-9) << name;
+    EXPECT_NEAR(MathUnit::calcBonusMergeWithPassModeMatchOptionSp(code, rows), bruteForce(code, rowChoices, 0), 1e-9)
+        << name;
+    for (size_t bankers = 1; bankers < n; ++bankers) {
+      const std::string what = name + " with " + std::to_string(bankers) + " bankers";
+      EXPECT_EQ(double(MathUnit::calcQuantityWithPassModeDanMatchArrayTuoMatchArray(code, head(counts, bankers),
+                                                                                    tail(counts, bankers))),
+                bruteForce(code, countChoices, bankers)) << what;
+      EXPECT_EQ(double(MathUnit::calcQuantityMergeWithPassModeDanMatchArrayTuoMatchArray(code, head(packed, bankers),
+                                                                                         tail(packed, bankers))),
+                bruteForce(code, packedChoices, bankers)) << what;
+      EXPECT_NEAR(MathUnit::calcBonusWithPassModeDanSpArrayTuoSpArray(code, head(odds, bankers), tail(odds, bankers)),
+                  bruteForce(code, oddsChoices, bankers), 1e-9) << what;
+      EXPECT_NEAR(MathUnit::calcBonusMergeWithPassModeDanSp2DArrayTuoSp2DArray(code, head(rows, bankers),
+                                                                               tail(rows, bankers)),
+                  bruteForce(code, rowChoices, bankers), 1e-9) << what;
+    }
+  }
+}
+
 TEST(MathPassMode, TableOf64Codes) {
   const auto& table = MathPassMode::table();
   std::set<std::pair<uint32_t, uint32_t>> seen;

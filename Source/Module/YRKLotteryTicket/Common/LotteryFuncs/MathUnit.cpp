@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "CMLogMessage.h"
 #include "MathPassMode.h"
 
 namespace yrk {
@@ -22,9 +23,16 @@ Mode modeOf(uint64_t code) {
 // products), then the sum of those from min to max.
 template <class T>
 T sizesSum(std::span<const T> values, size_t min, size_t max) {
-  T e[17] = {};
+  // Tickets hold at most 15 matches; longer lists (direct calls) take a heap buffer.
+  T small[17] = {};
+  std::vector<T> large;
+  const size_t n = values.size();
+  T* e = small;
+  if (n + 1 > std::size(small)) {
+    large.assign(n + 1, T{});
+    e = large.data();
+  }
   e[0] = 1;
-  const size_t n = std::min<size_t>(values.size(), 16);
   for (size_t i = 0; i < n; ++i)
     for (size_t k = i + 1; k >= 1; --k) e[k] += e[k - 1] * values[i];
   T sum = 0;
@@ -49,6 +57,22 @@ void combinations(size_t count, size_t length, const std::function<void(const st
     ++index[i - 1];
     for (size_t j = i; j < length; ++j) index[j] = index[j - 1] + 1;
   }
+}
+
+constexpr const char* kSourceFile = "Source/Module/YRKLotteryTicket/Common/LotteryFuncs/MathUnit";
+
+// A broken precondition is the caller's programming error: name it in the log and let the
+// operation answer 0 rather than stop the betting page.
+bool holds(bool ok, const char* operation, const char* condition) {
+  if (!ok) CMLOG(CMLogLevelError, "Assertion failure in MathUnit::%@, %@: %@", operation, kSourceFile, condition);
+  return ok;
+}
+
+template <class T>
+T withIndex(size_t index, std::span<const T> values, size_t k) {
+  if (k == 0 || index >= values.size()) return 0;
+  if (k == 1) return values[index];
+  return values[index] * sizesSum<T>(values.subspan(index + 1), k - 1, k - 1);
 }
 
 // The non-zero fields of a packed count, from the top.
@@ -181,6 +205,50 @@ uint64_t MathUnit::getCombinations(uint64_t n, uint64_t m) {
   return result;
 }
 
+uint64_t MathUnit::calcQuantityWithIndex(size_t index, std::span<const uint64_t> values, size_t k) {
+  return MUD::withIndex<uint64_t>(index, values, k);
+}
+
+double MathUnit::calcBonusWithIndex(size_t index, std::span<const double> values, size_t k) {
+  return MUD::withIndex<double>(index, values, k);
+}
+
+std::vector<SelectOptionCount> MathUnit::splitMatchOptionLen(std::span<const uint32_t> counts, size_t needMatchs) {
+  std::vector<SelectOptionCount> out;
+  if (needMatchs == 0) return out;
+  MUD::combinations(counts.size(), needMatchs, [&](const std::vector<size_t>& index) {
+    SelectOptionCount ticket;
+    for (size_t i : index) ticket.pSelectCount.push_back(counts[i]);
+    if (!out.empty() && out.back().isSelectEqual(ticket)) ++out.back().count;
+    else out.push_back(std::move(ticket));
+  });
+  return out;
+}
+
+std::vector<SelectOptionCount> MathUnit::splitMergeMatchOptionLen(std::span<const uint32_t> packed,
+                                                                  size_t needMatchs) {
+  std::vector<SelectOptionCount> out;
+  if (needMatchs == 0) return out;
+  const auto choices = MUD::packedChoices(packed);
+  std::vector<uint64_t> ticket(needMatchs);
+  MUD::combinations(packed.size(), needMatchs, [&](const std::vector<size_t>& index) {
+    MUD::eachChoice<uint64_t>(index, 0, ticket, 0, choices, [&] { out.push_back({ticket, 1}); });
+  });
+  return out;
+}
+
+std::vector<SelectOptionSp> MathUnit::splitMergeMatchSps(const std::vector<std::vector<double>>& rows,
+                                                         size_t needMatchs) {
+  std::vector<SelectOptionSp> out;
+  if (needMatchs == 0) return out;
+  const auto choices = MUD::rowChoices(rows);
+  std::vector<double> ticket(needMatchs);
+  MUD::combinations(rows.size(), needMatchs, [&](const std::vector<size_t>& index) {
+    MUD::eachChoice<double>(index, 0, ticket, 0, choices, [&] { out.push_back({ticket}); });
+  });
+  return out;
+}
+
 uint64_t MathUnit::calcQuantityWitSelectOptionCount(std::span<const uint64_t> values, size_t k) {
   return MUD::sizesSum<uint64_t>(values, k, k);
 }
@@ -190,47 +258,76 @@ double MathUnit::calcBonusWithMatchSp(std::span<const double> values, size_t k) 
 }
 
 uint64_t MathUnit::calcQuantityWithPassModeSelectMatchsOptionLen(uint64_t passMode, std::span<const uint32_t> counts) {
+  if (!MUD::holds(MUD::modeOf(passMode).need <= counts.size(), "calcQuantityWithPassModeSelectMatchsOptionLen",
+                  "needCount <= matchArray.count"))
+    return 0;
   return MUD::plainSum<uint64_t>(MUD::modeOf(passMode), {}, std::vector<uint64_t>(counts.begin(), counts.end()), true);
 }
 
 uint64_t MathUnit::calcQuantityWithPassModeDanMatchArrayTuoMatchArray(uint64_t passMode, std::span<const uint32_t> dan,
                                                                       std::span<const uint32_t> tuo) {
+  const size_t need = MUD::modeOf(passMode).need;
+  if (!MUD::holds(need <= dan.size() + tuo.size(), "calcQuantityWithPassModeDanMatchArrayTuoMatchArray",
+                  "needCount <= danArray.count + tuoArray.count") ||
+      !MUD::holds(dan.size() < need, "calcQuantityWithPassModeDanMatchArrayTuoMatchArray", "danArray.count < needCount"))
+    return 0;
   const std::vector<uint64_t> bankers(dan.begin(), dan.end());
-  if (bankers.empty()) return 0;
   return MUD::plainSum<uint64_t>(MUD::modeOf(passMode), bankers, std::vector<uint64_t>(tuo.begin(), tuo.end()), true);
 }
 
 uint64_t MathUnit::calcQuantityMergeWithPassModeSelectMatchsOptionLen(uint64_t passMode,
                                                                       std::span<const uint32_t> packed) {
+  if (!MUD::holds(MUD::modeOf(passMode).need <= packed.size(), "calcQuantityMergeWithPassModeSelectMatchsOptionLen",
+                  "needCount <= matchArray.count"))
+    return 0;
   return MUD::mixedSum<uint64_t>(MUD::modeOf(passMode), {}, MUD::packedChoices(packed));
 }
 
 uint64_t MathUnit::calcQuantityMergeWithPassModeDanMatchArrayTuoMatchArray(uint64_t passMode,
                                                                            std::span<const uint32_t> dan,
                                                                            std::span<const uint32_t> tuo) {
-  if (dan.empty()) return 0;
+  const size_t need = MUD::modeOf(passMode).need;
+  if (!MUD::holds(need <= dan.size() + tuo.size(), "calcQuantityMergeWithPassModeDanMatchArrayTuoMatchArray",
+                  "needCount <= danArray.count + tuoArray.count") ||
+      !MUD::holds(dan.size() < need, "calcQuantityMergeWithPassModeDanMatchArrayTuoMatchArray",
+                  "danArray.count < needCount"))
+    return 0;
   return MUD::mixedSum<uint64_t>(MUD::modeOf(passMode), MUD::packedChoices(dan), MUD::packedChoices(tuo));
 }
 
 double MathUnit::calcBonusWithPassModeMatchOptionSp(uint64_t passMode, std::span<const double> odds) {
+  if (!MUD::holds(MUD::modeOf(passMode).need <= odds.size(), "calcBonusWithPassModeMatchOptionSp",
+                  "needCount <= matchSpArray.count"))
+    return 0;
   return MUD::plainSum<double>(MUD::modeOf(passMode), {}, MUD::widened(odds), false);
 }
 
 double MathUnit::calcBonusWithPassModeDanSpArrayTuoSpArray(uint64_t passMode, std::span<const double> dan,
                                                            std::span<const double> tuo) {
+  const size_t need = MUD::modeOf(passMode).need;
+  if (!MUD::holds(need <= dan.size() + tuo.size(), "calcBonusWithPassModeDanSpArrayTuoSpArray",
+                  "needCount <= danArray.count + tuoArray.count") ||
+      !MUD::holds(dan.size() < need, "calcBonusWithPassModeDanSpArrayTuoSpArray", "danArray.count < needCount"))
+    return 0;
   const std::vector<double> bankers = MUD::widened(dan);
-  if (bankers.empty()) return 0;
   return MUD::plainSum<double>(MUD::modeOf(passMode), bankers, MUD::widened(tuo), false);
 }
 
 double MathUnit::calcBonusMergeWithPassModeMatchOptionSp(uint64_t passMode, const std::vector<std::vector<double>>& rows) {
+  if (!MUD::holds(MUD::modeOf(passMode).need <= rows.size(), "calcBonusMergeWithPassModeMatchOptionSp",
+                  "needCount <= matchSp2DArray.count"))
+    return 0;
   return MUD::mixedSum<double>(MUD::modeOf(passMode), {}, MUD::rowChoices(rows));
 }
 
 double MathUnit::calcBonusMergeWithPassModeDanSp2DArrayTuoSp2DArray(uint64_t passMode,
                                                                     const std::vector<std::vector<double>>& dan,
                                                                     const std::vector<std::vector<double>>& tuo) {
-  if (dan.empty()) return 0;
+  const size_t need = MUD::modeOf(passMode).need;
+  if (!MUD::holds(need <= dan.size() + tuo.size(), "calcBonusMergeWithPassModeDanSp2DArrayTuoSp2DArray",
+                  "needCount <= dan2DArray.count + tuo2DArray.count") ||
+      !MUD::holds(dan.size() < need, "calcBonusMergeWithPassModeDanSp2DArrayTuoSp2DArray", "dan2DArray.count < needCount"))
+    return 0;
   return MUD::mixedSum<double>(MUD::modeOf(passMode), MUD::rowChoices(dan), MUD::rowChoices(tuo));
 }
 

@@ -18,7 +18,9 @@
 //
 // Preconditions (the betting pages keep them): at least N matches in all and, for the banker
 // forms, fewer bankers than N (the caller counts a banker list of N matches through the plain
-// form). A call that breaks them answers 0. Stateless; any thread.
+// form). A call that breaks them is a programming error: it is logged as an assertion failure
+// naming the operation, this file and the failed condition, and answers 0. A banker form given
+// no bankers counts like its plain form. Stateless; any thread.
 
 #include <cstdint>
 #include <span>
@@ -26,15 +28,38 @@
 
 namespace yrk {
 
+// One ticket of option counts, standing `count` times (equal neighbouring tickets merged).
+struct SelectOptionCount {
+  std::vector<uint64_t> pSelectCount;
+  uint64_t count = 1;
+  bool isSelectEqual(const SelectOptionCount& other) const { return pSelectCount == other.pSelectCount; }
+};
+
+// One ticket of odds.
+struct SelectOptionSp {
+  std::vector<double> pSelectSp;
+};
+
 class MathUnit {
  public:
   MathUnit() = delete;
 
   static uint64_t getCombinations(uint64_t n, uint64_t m);
 
-  // Sum over the k-subsets of the values of their products.
+  // Sum over the k-subsets of the values of their products; the WithIndex forms take only the
+  // subsets whose first value is values[index].
+  static uint64_t calcQuantityWithIndex(size_t index, std::span<const uint64_t> values, size_t k);
   static uint64_t calcQuantityWitSelectOptionCount(std::span<const uint64_t> values, size_t k);
+  static double calcBonusWithIndex(size_t index, std::span<const double> values, size_t k);
   static double calcBonusWithMatchSp(std::span<const double> values, size_t k);
+
+  // The tickets of `needMatchs` matches, combinations in index order. Plain: equal neighbouring
+  // tickets merge into one with a larger count (sort the counts first to bring them together).
+  // Mixed: one ticket, count 1, for each way of taking one chosen play of every match.
+  static std::vector<SelectOptionCount> splitMatchOptionLen(std::span<const uint32_t> counts, size_t needMatchs);
+  static std::vector<SelectOptionCount> splitMergeMatchOptionLen(std::span<const uint32_t> packed, size_t needMatchs);
+  static std::vector<SelectOptionSp> splitMergeMatchSps(const std::vector<std::vector<double>>& rows,
+                                                        size_t needMatchs);
 
   static uint64_t calcQuantityWithPassModeSelectMatchsOptionLen(uint64_t passMode, std::span<const uint32_t> counts);
   static uint64_t calcQuantityMergeWithPassModeSelectMatchsOptionLen(uint64_t passMode, std::span<const uint32_t> packed);

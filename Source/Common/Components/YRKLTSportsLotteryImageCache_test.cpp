@@ -64,6 +64,20 @@ TEST(LotteryImageCache, StretchablePicturesStretchTheirMiddle) {
   ASSERT_TRUE(stretched.isStretchable());
   EXPECT_GT(stretched.capInsets().left, 0);
   EXPECT_TRUE(cache.resizeImageWithName("none.png", f.a).isNull());
+
+  // The stretchable form is kept under a key of its own: the plain picture of the same name stays
+  // plain, and both are read once while the cache is open.
+  const gfx::Image plain = cache.imageWithName("cell.png", f.a);
+  EXPECT_FALSE(plain.isStretchable());
+  f.write(f.a, "cell.png", 30, 10);
+  const gfx::Image again = cache.resizeImageWithName("cell.png", f.a);
+  EXPECT_TRUE(again.isStretchable());
+  EXPECT_TRUE(again.sharesBitmapWith(stretched)) << "the stretchable picture comes from the cache";
+  EXPECT_EQ(again.size().width, 21);
+  EXPECT_EQ(cache.imageWithName("cell.png", f.a).size().width, 21);
+  cache.closeImageCache();
+  EXPECT_EQ(cache.resizeImageWithName("cell.png", f.a).size().width, 30) << "closed: read and made again";
+  EXPECT_EQ(cache.resizeImageWithName("cell.png", f.a).size().width, 30);
 }
 
 }  // namespace YRKLTSportsLotteryImageCache_test

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Foundation/ClassRegistry.h"
+#include "Foundation/Json.h"
 #include "YRKLTAnnouncementReplies.h"
 #include "YRKLTReplyClasses.h"
 #include "YRKLTReplyTestSupport.h"
@@ -67,6 +68,50 @@ TEST(DrawAnnouncements, ResultListsByFamilyAndShape) {
   }
   EXPECT_EQ(reply<YRKLTInterface204SubType1118>(204, 1118, R"({"total":-1,"list":[]})")->total, 0u)
       << "a negative count is invalid";
+}
+
+// A result-list entry (the older announcement lists fill theirs this way): the common fields,
+// the game type, the test number, and the teams only when "Team" is an object.
+TEST(DrawAnnouncements, ListEntriesTakeTheirTeamOnlyFromAnObject) {
+  struct Case {
+    const char* name;
+    const char* team;  // the value of "Team", or nullptr for none
+    bool hasTeam;
+  };
+  const Case cases[] = {
+      {"an object", R"({"HomeTeam":"主队","AwayTeam":"客队","HomeScore":"2","AwayScore":-1,"EndTime":"22:00"})", true},
+      {"an empty object", "{}", true},
+      {"a text", R"("主队 2:1 客队")", false},
+      {"a list", R"([{"HomeTeam":"主队"}])", false},
+      {"none", nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = R"({"GameId":"2025001","LotteryName":"双色球","GameName":"第2025001期","DrawTime":"2025-01-01 21:30:00",)"
+                       R"("Result":"01,02|03","Url":"u","GameTypeId":"121","ResultPreview":"456")";
+    if (c.team) text += std::string(R"(,"Team":)") + c.team;
+    text += "}";
+    YRKLTAnnouncementItem item;
+    YRKLTInterfaceCommonFunc::getAnnouncementNormalInfo(item, fnd::json::parse(text));
+    EXPECT_EQ(item.gameId, "2025001");
+    EXPECT_EQ(item.lotteryName, "双色球");
+    EXPECT_EQ(item.gameName, "第2025001期");
+    EXPECT_EQ(item.url, "u") << "a list entry keeps its address";
+    EXPECT_EQ(item.gameTypeId, 121) << "a number written as text counts";
+    EXPECT_EQ(item.resultPreview, "456");
+    ASSERT_EQ(static_cast<bool>(item.teamInfo), c.hasTeam);
+    if (c.hasTeam && std::string(c.team) != "{}") {
+      EXPECT_EQ(item.teamInfo->homeTeam, "主队");
+      EXPECT_EQ(item.teamInfo->awayTeam, "客队");
+      EXPECT_EQ(item.teamInfo->homeScore, 2);
+      EXPECT_EQ(item.teamInfo->awayScore, -1);
+      EXPECT_EQ(item.teamInfo->endTime, "22:00");
+    }
+  }
+  YRKLTAnnouncementItem none;
+  YRKLTInterfaceCommonFunc::getAnnouncementNormalInfo(none, fnd::Value());
+  EXPECT_EQ(none.gameId, "") << "an absent entry reads as one without keys";
+  EXPECT_FALSE(none.teamInfo);
 }
 
 TEST(DrawAnnouncements, DrawDetails) {

@@ -337,11 +337,10 @@ void styleField(ui::TextField& field, const std::string& text, const std::option
   if (font) field.setFont(*font);
   if (textColor) field.setTextColor(*textColor);
   if (!bgImage.isNull()) {
-    // The field's background picture lies under its text, stretched over its bounds.
-    auto back = std::make_shared<ui::ImageView>(field.bounds());
-    back->setImage(bgImage);
-    back->setUserInteractionEnabled(false);
-    field.insertSubviewAtIndex(back, 0);
+    // The field's background picture: its layer's contents, which lie under the text the field
+    // draws and stretch with its bounds (a subview would cover the text).
+    field.layer()->setContents(bgImage);
+    field.layer()->setContentsGravity(ui::ContentsGravity::Resize);
   }
 }
 

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "Graphics/Context.h"
+#include "LoadingTestSupport.h"
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/Button.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
+#include "UIKit/Render.h"
 #include "UIKit/TextField.h"
 #include "YRKLTArtwork.h"
 #include "YRKLTCustomTextField.h"
@@ -114,6 +117,43 @@ TEST(YRKLTUIUtil, MakersSetOnlyWhatTheyAreGiven) {
   EXPECT_EQ(vertical->backgroundColor(), YRKLTUIUtil::kSeparatorColor);
   EXPECT_EQ(YRKLTUIUtil::coverViewWithFrame({0, 0, 5, 5})->tag(), YRKLTUIUtil::kCoverViewTag);
   EXPECT_EQ(YRKLTUIUtil::circleImageWithColor(gfx::Color::white(), 12).size(), (gfx::Size{12, 12}));
+}
+
+class YRKLTUIUtilFieldTest : public test::LoadingWindowTest {
+ protected:
+  YRKLTUIUtilFieldTest() : LoadingWindowTest({375, 120}) {}
+};
+
+// A field made with a background picture shows the picture under its text, over all of its
+// bounds even after it grows.
+TEST_F(YRKLTUIUtilFieldTest, BackgroundPictureLiesUnderTheTextAndFollowsTheBounds) {
+  window->setBackgroundColor(gfx::Color::white());
+  gfx::Context paint({10, 10}, 1);
+  paint.setFillColor(gfx::Color::fromRGB(150, 200, 255));
+  paint.fillRect({0, 0, 10, 10});
+  const gfx::Image blue = paint.makeImage();
+  auto plain = YRKLTUIUtil::createTextField({10, 10, 160, 40}, "8888", gfx::Font::systemFont(24), gfx::Color::black(), blue);
+  auto inset = YRKLTUIUtil::createYRKLTCustomTextField({190, 10, 160, 40}, "8888", gfx::Font::systemFont(24),
+                                                       gfx::Color::black(), blue, 8, 8);
+  window->addSubview(plain);
+  window->addSubview(inset);
+  const auto isBlue = [](gfx::Color c) { return c.b > 0.9 && c.r < 0.7 && c.r > 0.5; };
+  const auto inkIn = [](const gfx::Image& shot, const gfx::Rect& r) {
+    int ink = 0;
+    for (int y = int(r.y()); y < int(r.maxY()); ++y)
+      for (int x = int(r.x()); x < int(r.maxX()); ++x) ink += shot.colorAt(x, y).r < 0.3 && shot.colorAt(x, y).b < 0.3;
+    return ink;
+  };
+  gfx::Image shot = ui::renderToImage(*window, 1);
+  for (const auto& field : {std::static_pointer_cast<ui::TextField>(plain), std::static_pointer_cast<ui::TextField>(inset)}) {
+    const gfx::Rect f = field->frame();
+    EXPECT_TRUE(isBlue(shot.colorAt(int(f.x()) + 2, int(f.y()) + 2))) << "the picture at the corner";
+    EXPECT_GT(inkIn(shot, f), 20) << "the text drawn over the picture, at x " << f.x();
+  }
+  plain->setFrame({10, 60, 300, 50});
+  shot = ui::renderToImage(*window, 1);
+  EXPECT_TRUE(isBlue(shot.colorAt(300, 105))) << "the picture over the grown field";
+  EXPECT_GT(inkIn(shot, plain->frame()), 20);
 }
 
 }  // namespace YRKLTUIUtil_test

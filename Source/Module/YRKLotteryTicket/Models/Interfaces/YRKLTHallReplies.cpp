@@ -166,7 +166,7 @@ std::shared_ptr<YRKLTBuyHallBasicItem> YRKLTInterface209SubType101::basicItemWit
 std::shared_ptr<YRKLTBuyHallLTCItem> YRKLTInterfaceCommonFunc::getBuyHallLTData(const fnd::Value& dict) {
   auto item = std::make_shared<YRKLTBuyHallLTCItem>();
   item->code = text(dict, "Code");
-  item->isTonight = unsignedNumber(dict, "IsTonight") != 0;
+  item->isTonight = realNumber(dict, "IsTonight") != 0;  // any non-zero number, negative or fractional
   item->surplus = text(dict, "Surplus");
   return item;
 }

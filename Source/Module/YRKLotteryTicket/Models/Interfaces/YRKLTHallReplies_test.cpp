@@ -70,6 +70,25 @@ TEST(BuyHallReply, DeadlinesAndFlagsReadAsTheServerWritesThem) {
   EXPECT_EQ(plus.phase, "2025001");
 }
 
+TEST(BuyHallReply, LighterReadersTakeOnlyTheirKeys) {
+  const fnd::Value game = json(R"({"Code": "2", "Title": "2元可中1000万", "IsClosed": 1, "Surplus": "5.2亿"})");
+  auto ltc = YRKLTInterfaceCommonFunc::getBuyHallLTData(game);
+  EXPECT_EQ(ltc->code, "2");
+  EXPECT_EQ(ltc->surplus, "5.2亿");
+  EXPECT_EQ(ltc->title, "") << "the lottery reader reads no title";
+  EXPECT_FALSE(ltc->isClosed);
+  EXPECT_EQ(YRKLTInterfaceCommonFunc::getBuyHallSFCData(game)->title, "2元可中1000万");
+  EXPECT_EQ(YRKLTInterfaceCommonFunc::getBuyHallNMGKSData(game)->title, "");
+  EXPECT_EQ(YRKLTInterfaceCommonFunc::getBuyHallPoker3Data(fnd::Value())->code, "");
+  // "IsTonight" is a number: any non-zero one means tonight.
+  struct Case {
+    const char* json;
+    bool tonight;
+  } cases[] = {{R"({"IsTonight": 1})", true},  {R"({"IsTonight": 0})", false},  {R"({"IsTonight": -1})", true},
+               {R"({"IsTonight": 0.5})", true}, {R"({"IsTonight": "2"})", true}, {"{}", false}};
+  for (const auto& c : cases) EXPECT_EQ(YRKLTInterfaceCommonFunc::getBuyHallLTData(json(c.json))->isTonight, c.tonight) << c.json;
+}
+
 TEST(HomeReplies, BulletinsAndTheRedList) {
   YRKLTInterface209SubType100 bulletins;
   bulletins.parserFromData(json(R"({"bulletinList": [{"GameId": "2025001", "GameName": "双色球", "Result": "01,02"},

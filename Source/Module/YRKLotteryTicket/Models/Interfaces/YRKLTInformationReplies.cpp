@@ -10,7 +10,8 @@ namespace YRKLTInformationReplies_detail {
 
 namespace CF = YRKLTInterfaceCommonFunc;
 
-using YRKLTInterfaceCommonFunc::listOf;
+// Filling operations take an absent or non-object value as an object without keys.
+fnd::Value objectOrEmpty(const fnd::Value& v) { return v.isDictionary() ? v : fnd::Value::dictionary(); }
 
 void fillTicket(YRKLTFetchTicketItem& t, const fnd::Value& v) {
   t.entityId = CF::text(v, "entityId");
@@ -25,20 +26,79 @@ void fillTicket(YRKLTFetchTicketItem& t, const fnd::Value& v) {
 
 namespace LTIR = YRKLTInformationReplies_detail;
 
+// ---- conversions ----
+
+YRKLTInfoList<YRKLTInformationMenuItem> YRKLTInterfaceCommonFunc::getLTInformationMenuList(const fnd::Value& list) {
+  return listOf<YRKLTInformationMenuItem>(list, [](YRKLTInformationMenuItem& m, const fnd::Value& v) {
+    m.code = text(v, "code");
+    m.name = text(v, "name");
+  });
+}
+
+YRKLTInfoList<YRKLTInformationListItem> YRKLTInterfaceCommonFunc::getLTInformationList(const fnd::Value& list) {
+  return listOf<YRKLTInformationListItem>(list, [](YRKLTInformationListItem& i, const fnd::Value& v) {
+    i.newsId = text(v, "NewsId");
+    i.title = text(v, "Title");
+    i.time = text(v, "Time");
+  });
+}
+
+void YRKLTInterfaceCommonFunc::setLTInformationDetailInfo(const fnd::Value& dict, YRKLTInformationDetail& detail) {
+  const fnd::Value v = LTIR::objectOrEmpty(dict);
+  detail.newsId = text(v, "NewsId");
+  detail.title = text(v, "Title");
+  detail.time = text(v, "Time");
+  detail.source = text(v, "Source");
+  detail.nickName = text(v, "NickName");
+  detail.content = text(v, "Content");
+}
+
+void YRKLTInterfaceCommonFunc::setLTActivateCodeInfo(const fnd::Value& dict, YRKLTSendActivateCodeInfo& info) {
+  const fnd::Value v = LTIR::objectOrEmpty(dict);
+  info.userId = text(v, "userId");
+  info.userName = text(v, "userName");
+  info.activateCode = text(v, "receiveCode");
+  info.activityTitle = text(v, "title");
+  info.activityWords = text(v, "words");
+  info.imgUrl = text(v, "img");
+  info.linkUrl = text(v, "url");
+  info.viewtype = text(v, "viewtype");
+}
+
+void YRKLTInterfaceCommonFunc::setLTReactivateCodeInfo(const fnd::Value& dict, YRKLTReceiveActivateCodeInfo& info) {
+  const fnd::Value v = LTIR::objectOrEmpty(dict);
+  info.receiveMax = text(v, "receiveMax");
+  info.receiveCount = text(v, "receiveCount");
+  info.linkUrl = text(v, "url");
+  info.viewtype = text(v, "viewtype");
+}
+
+void YRKLTInterfaceCommonFunc::setLTRequeryFetchTicketInfo(const fnd::Value& dict, YRKLTRequeryFetchTicketInfo& info) {
+  const fnd::Value v = LTIR::objectOrEmpty(dict);
+  info.recordCount = fnd::Value(text(v, "recordCount")).intValue();
+  if (info.recordCount < 1) return;
+  const fnd::Value records = JSONFormatFunc::arrayValueForKey("records", v);
+  if (records.isArray()) {
+    for (const fnd::Value& record : records.items()) {
+      if (!record.isDictionary()) continue;
+      auto ticket = std::make_shared<YRKLTFetchTicketItem>();
+      LTIR::fillTicket(*ticket, record);
+      info.recordArray.push_back(std::move(ticket));
+    }
+  } else if (v["entityId"]) {
+    auto ticket = std::make_shared<YRKLTFetchTicketItem>();
+    LTIR::fillTicket(*ticket, v);
+    info.recordArray.push_back(std::move(ticket));
+  }
+}
+
+// ---- replies ----
+
 void YRKLTInterface209SubType130::parserFromData(const fnd::Value& data, const fnd::Value&) {
   if (!data.isDictionary()) return;
   total = static_cast<uint32_t>(LTIR::CF::unsignedNumber(data, "total", UINT32_MAX));
-  menuList = LTIR::listOf<YRKLTInformationMenuItem>(JSONFormatFunc::arrayValueForKey("menus", data),
-                                                    [](YRKLTInformationMenuItem& m, const fnd::Value& v) {
-                                                      m.code = LTIR::CF::text(v, "code");
-                                                      m.name = LTIR::CF::text(v, "name");
-                                                    });
-  dataList = LTIR::listOf<YRKLTInformationListItem>(JSONFormatFunc::arrayValueForKey("list", data),
-                                                    [](YRKLTInformationListItem& i, const fnd::Value& v) {
-                                                      i.newsId = LTIR::CF::text(v, "NewsId");
-                                                      i.title = LTIR::CF::text(v, "Title");
-                                                      i.time = LTIR::CF::text(v, "Time");
-                                                    });
+  menuList = LTIR::CF::getLTInformationMenuList(JSONFormatFunc::arrayValueForKey("menus", data));
+  dataList = LTIR::CF::getLTInformationList(JSONFormatFunc::arrayValueForKey("list", data));
 }
 
 void YRKLTInterface209SubType130::appendOtherObject(const std::shared_ptr<YRKLTInterface209SubType130>& other) {
@@ -56,61 +116,26 @@ void YRKLTInterface209SubType130::appendOtherObject(const std::shared_ptr<YRKLTI
 }
 
 void YRKLTInterface209SubType131::parserFromData(const fnd::Value& data, const fnd::Value&) {
-  const fnd::Value object = data.isDictionary() ? data : fnd::Value::dictionary();
   auto detail = std::make_shared<YRKLTInformationDetail>();
-  detail->newsId = LTIR::CF::text(object, "NewsId");
-  detail->title = LTIR::CF::text(object, "Title");
-  detail->time = LTIR::CF::text(object, "Time");
-  detail->source = LTIR::CF::text(object, "Source");
-  detail->nickName = LTIR::CF::text(object, "NickName");
-  detail->content = LTIR::CF::text(object, "Content");
+  LTIR::CF::setLTInformationDetailInfo(data, *detail);
   detailInfo = std::move(detail);
 }
 
 void YRKLTInterface210SubType901::parserFromData(const fnd::Value& data, const fnd::Value&) {
-  const fnd::Value v = data.isDictionary() ? data : fnd::Value::dictionary();
   auto info = std::make_shared<YRKLTSendActivateCodeInfo>();
-  info->userId = LTIR::CF::text(v, "userId");
-  info->userName = LTIR::CF::text(v, "userName");
-  info->activateCode = LTIR::CF::text(v, "receiveCode");
-  info->activityTitle = LTIR::CF::text(v, "title");
-  info->activityWords = LTIR::CF::text(v, "words");
-  info->imgUrl = LTIR::CF::text(v, "img");
-  info->linkUrl = LTIR::CF::text(v, "url");
-  info->viewtype = LTIR::CF::text(v, "viewtype");
+  LTIR::CF::setLTActivateCodeInfo(data, *info);
   activateCodeInfo = std::move(info);
 }
 
 void YRKLTInterface210SubType902::parserFromData(const fnd::Value& data, const fnd::Value&) {
-  const fnd::Value v = data.isDictionary() ? data : fnd::Value::dictionary();
   auto info = std::make_shared<YRKLTReceiveActivateCodeInfo>();
-  info->receiveMax = LTIR::CF::text(v, "receiveMax");
-  info->receiveCount = LTIR::CF::text(v, "receiveCount");
-  info->linkUrl = LTIR::CF::text(v, "url");
-  info->viewtype = LTIR::CF::text(v, "viewtype");
+  LTIR::CF::setLTReactivateCodeInfo(data, *info);
   reactivateCodeInfo = std::move(info);
 }
 
 void YRKLTInterface210SubType903::parserFromData(const fnd::Value& data, const fnd::Value&) {
-  const fnd::Value v = data.isDictionary() ? data : fnd::Value::dictionary();
   auto info = std::make_shared<YRKLTRequeryFetchTicketInfo>();
-  const std::string count = LTIR::CF::text(v, "recordCount");
-  info->recordCount = fnd::Value(count).intValue();
-  if (info->recordCount >= 1) {
-    const fnd::Value records = JSONFormatFunc::arrayValueForKey("records", v);
-    if (records.isArray()) {
-      for (const fnd::Value& record : records.items()) {
-        if (!record.isDictionary()) continue;
-        auto ticket = std::make_shared<YRKLTFetchTicketItem>();
-        LTIR::fillTicket(*ticket, record);
-        info->recordArray.push_back(std::move(ticket));
-      }
-    } else if (v["entityId"]) {
-      auto ticket = std::make_shared<YRKLTFetchTicketItem>();
-      LTIR::fillTicket(*ticket, v);
-      info->recordArray.push_back(std::move(ticket));
-    }
-  }
+  LTIR::CF::setLTRequeryFetchTicketInfo(data, *info);
   requeryTicketInfo = std::move(info);
 }
 

@@ -136,6 +136,19 @@ class YRKLTInterface210SubType903 : public YRKLTSubInterfaceBase {
   std::shared_ptr<YRKLTRequeryFetchTicketInfo> requeryTicketInfo;
 };
 
+namespace YRKLTInterfaceCommonFunc {
+// The menus ("code", "name") and the articles ("NewsId", "Title", "Time"; not read yet) of an
+// information list: one entity per object element, none when no element is an object.
+YRKLTInfoList<YRKLTInformationMenuItem> getLTInformationMenuList(const fnd::Value& list);
+YRKLTInfoList<YRKLTInformationListItem> getLTInformationList(const fnd::Value& list);
+// The filling operations read the keys listed at the top; an absent or non-object `dict` fills
+// empty texts (and a record count of 0).
+void setLTInformationDetailInfo(const fnd::Value& dict, YRKLTInformationDetail& detailInfo);
+void setLTActivateCodeInfo(const fnd::Value& dict, YRKLTSendActivateCodeInfo& activateCodeInfo);
+void setLTReactivateCodeInfo(const fnd::Value& dict, YRKLTReceiveActivateCodeInfo& activateCodeInfo);
+void setLTRequeryFetchTicketInfo(const fnd::Value& dict, YRKLTRequeryFetchTicketInfo& ticketInfo);
+}  // namespace YRKLTInterfaceCommonFunc
+
 // The information categories whose lists have a reply class (209/<1000 * code + 130>).
 inline constexpr int64_t kLTInformationCategories[] = {0, 1, 2, 4, 5, 101, 111, 121};
 

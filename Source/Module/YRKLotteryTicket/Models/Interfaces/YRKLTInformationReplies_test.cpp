@@ -95,5 +95,56 @@ TEST(InformationReplies, ArticleCodesAndTickets) {
   }
 }
 
+TEST(InformationReplies, ConversionsReadTheirKeysAndTakeAnythingElseAsEmpty) {
+  namespace CF = YRKLTInterfaceCommonFunc;
+  auto menus = CF::getLTInformationMenuList(fnd::json::parse(R"(["x", {"code": 101, "name": "足彩"}])"));
+  ASSERT_TRUE(menus);
+  ASSERT_EQ(menus->size(), 1u);
+  EXPECT_EQ((*menus)[0]->code, "101");
+  EXPECT_EQ((*menus)[0]->name, "足彩");
+  EXPECT_FALSE(CF::getLTInformationMenuList(fnd::json::parse("[1, 2]")));
+  auto articles = CF::getLTInformationList(fnd::json::parse(R"([{"NewsId": 5, "Title": "t", "Time": "09:00"}])"));
+  ASSERT_TRUE(articles);
+  EXPECT_EQ((*articles)[0]->newsId, "5");
+  EXPECT_EQ((*articles)[0]->time, "09:00");
+  EXPECT_FALSE((*articles)[0]->hasRead);
+  EXPECT_FALSE(CF::getLTInformationList(fnd::Value()));
+
+  YRKLTInformationDetail detail;
+  CF::setLTInformationDetailInfo(fnd::json::parse(R"({"Source": "体彩中心", "NickName": "小编"})"), detail);
+  EXPECT_EQ(detail.source, "体彩中心");
+  EXPECT_EQ(detail.nickName, "小编");
+  EXPECT_EQ(detail.content, "");
+
+  YRKLTSendActivateCodeInfo code;
+  CF::setLTActivateCodeInfo(fnd::json::parse(R"({"userId": 7, "words": "送你一注", "viewtype": "2"})"), code);
+  EXPECT_EQ(code.userId, "7");
+  EXPECT_EQ(code.activityWords, "送你一注");
+  EXPECT_EQ(code.viewtype, "2");
+  YRKLTSendActivateCodeInfo none;
+  CF::setLTActivateCodeInfo(fnd::json::parse("[1]"), none);
+  EXPECT_EQ(none.activateCode, "");
+
+  YRKLTReceiveActivateCodeInfo received;
+  CF::setLTReactivateCodeInfo(fnd::json::parse(R"({"receiveMax": "3", "receiveCount": 1, "url": "https://h/r"})"),
+                              received);
+  EXPECT_EQ(received.receiveMax, "3");
+  EXPECT_EQ(received.receiveCount, "1");
+  EXPECT_EQ(received.linkUrl, "https://h/r");
+  EXPECT_EQ(received.viewtype, "");
+
+  YRKLTRequeryFetchTicketInfo tickets;
+  CF::setLTRequeryFetchTicketInfo(fnd::Value(), tickets);
+  EXPECT_EQ(tickets.recordCount, 0);
+  EXPECT_TRUE(tickets.recordArray.empty());
+  CF::setLTRequeryFetchTicketInfo(
+      fnd::json::parse(R"({"recordCount": "1", "records": [{"entityId": "e", "activityId": "a", "userId": "u",
+                                                            "userName": "n", "receiveTime": "t", "signInfo": "s"}]})"),
+      tickets);
+  ASSERT_EQ(tickets.recordArray.size(), 1u);
+  const auto& t = *tickets.recordArray[0];
+  EXPECT_EQ(t.entityId + t.activityId + t.userId + t.userName + t.receiveTime + t.signInfo, "eaunts");
+}
+
 }  // namespace YRKLTInformationReplies_test
 }  // namespace yrk

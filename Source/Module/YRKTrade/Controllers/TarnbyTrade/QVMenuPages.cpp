@@ -135,6 +135,11 @@ const std::vector<QVAddMenuController::Row>& QVAddMenuController::rows() {
   return table;
 }
 
+void QVAddMenuController::initExtendedData() {
+  WTSubMenuController::initExtendedData();
+  setShowTabBar(true);
+}
+
 void QVAddMenuController::loadUIData() {
   WTSubMenuController::loadUIData();
   std::weak_ptr<QVAddMenuController> weak = sharedAs<QVAddMenuController>();

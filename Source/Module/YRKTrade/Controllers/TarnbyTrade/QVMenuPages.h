@@ -12,9 +12,9 @@
 // password), "退出委托" (20049) asks "您确定要退出委托吗？" and "确定" logs out to the login page.
 //
 // QVAddMenuController, rows 40 high: "券商理财" (usage 20063) OTCMenu, "场内基金" (20064)
-// IFundationMenu, "集合计划" (20065) CollectionPlanMenu, "港股通" HKStockMenu. While the trade
-// connection is not logged in each appearance shows the progress display, hidden after 20 s or
-// by the automatic login.
+// IFundationMenu, "集合计划" (20065) CollectionPlanMenu, "港股通" HKStockMenu; the tab bar stays
+// visible over its foot. While the trade connection is not logged in each appearance shows the
+// progress display, hidden after 20 s or by the automatic login.
 //
 // Where they are reached: the query menu's bar button "更多" (QVMoreMenuBarButton) opens the
 // more menu; the more menu's bar button "产品" (QVMoreMenuProducts) the products menu; the
@@ -81,6 +81,7 @@ class QVAddMenuController : public WTSubMenuController {
   };
   static const std::vector<Row>& rows();
 
+  void initExtendedData() override;
   void loadUIData() override;
   void viewWillAppear(bool animated) override;
   void didClickMenuAtRow(int32_t row) override;

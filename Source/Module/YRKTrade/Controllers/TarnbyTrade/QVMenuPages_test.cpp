@@ -95,13 +95,23 @@ TEST_F(QVMenusTest, FromTheMainMenusQueriesToTheMoreAndProductsMenusAndThePledge
   show(main);
   ASSERT_TRUE(driver.tap(*main->iconButtons()[4]));
   pass(1);
-  ASSERT_TRUE(topAs<QVSearchMenuController>());
+  auto queries = topAs<QVSearchMenuController>();
+  ASSERT_TRUE(queries);
+  // At 375 points wide: the query menu's table under the quick-jump bar, the others' filling the
+  // page under the navigation bar; rows of 44, the products' of 40.
+  const double page = 667 - 44 - WTMenuBases::statusBarHeight();
+  EXPECT_EQ(queries->menuTableView()->frame(), (gfx::Rect{0, 30, 375, page - 30}));
+  EXPECT_EQ(queries->menuTableView()->rectForRowAtIndexPath({0, 1}), (gfx::Rect{0, 44, 375, 44}));
   auto more = tapBarButton<QVMoreMenuController>("QVMoreMenuBarButton");
   ASSERT_TRUE(more);
   EXPECT_EQ(more->title(), "更多");
+  EXPECT_EQ(more->menuTableView()->frame(), (gfx::Rect{0, 0, 375, page}));
+  EXPECT_EQ(more->menuTableView()->rectForRowAtIndexPath({0, 3}), (gfx::Rect{0, 132, 375, 44}));
   auto products = tapBarButton<QVAddMenuController>("QVMoreMenuProducts");
   ASSERT_TRUE(products);
   EXPECT_EQ(products->menuData().size(), QVAddMenuController::rows().size());
+  EXPECT_EQ(products->menuTableView()->frame(), (gfx::Rect{0, 0, 375, page}));
+  EXPECT_EQ(products->menuTableView()->rectForRowAtIndexPath({0, 3}), (gfx::Rect{0, 120, 375, 40}));
   auto pledge = tapBarButton<QVPledgeToBuyNewController>("QVAddMenuPledge");
   ASSERT_TRUE(pledge);
   EXPECT_EQ(pledge->title(), "股票质押");
@@ -171,6 +181,7 @@ TEST_F(QVMenusTest, TheMoreMenuFollowsTheLoginAndOpensItsPages) {
 TEST_F(QVMenusTest, TheProductsMenuOpensEachFamilyAndWaitsForTheLogin) {
   auto menu = open<QVAddMenuController>("QVAddMenuController");
   EXPECT_EQ(menu->menuData(), (std::vector<std::string>{"券商理财", "场内基金", "集合计划", "港股通"}));
+  EXPECT_TRUE(menu->showTabBar());  // pushed, it keeps the tab bar
   // Logged out: the progress display, hidden after twenty seconds.
   EXPECT_TRUE(busy());
   pass(19);

@@ -155,6 +155,9 @@ TEST_F(BrokerWebPagesTest, ThePledgePageByItsClassNameLoadsUnderTheNavigationBar
   EXPECT_EQ(page->OpenUrl(), jzy.base() + "/xdtIndex");
   EXPECT_FALSE(navigationBarHidden());
   EXPECT_FALSE(darkBar());
+  // Under the bar the web page fills the rest of the screen, its foot on screen.
+  EXPECT_EQ(page->view()->frame(), (gfx::Rect{0, 64, 375, 603}));
+  EXPECT_EQ(page->webView()->frame(), (gfx::Rect{0, 0, 375, 603}));
 }
 
 TEST_F(BrokerWebPagesTest, WithoutAUsableAddressTheHallLoadsNothing) {

@@ -14,7 +14,9 @@ void WTNetViewController::loadUIData() {
   WTViewBaseController::loadUIData();
   if (!isUseWebTitle_) setTitle(titleStr_);
   if (selfRect_.width() == 0) selfRect_ = {0, 0, ui::Screen::main().bounds().width(), ui::Screen::main().bounds().height()};
-  webView_ = YRKCommonWebView::create(selfRect_);
+  auto webView = YRKCommonWebView::create(selfRect_);
+  if (!bridgeEnabled_) webView->setBridgeEnabled(false);
+  webView_ = webView;
   webView_->setBackgroundColor(gfx::Color::clear());
   webView_->setScalesPageToFit(true);
   webView_->setDelegate(std::dynamic_pointer_cast<WTNetViewController>(shared_from_this()));

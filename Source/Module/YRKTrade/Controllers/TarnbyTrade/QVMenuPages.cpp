@@ -1,12 +1,16 @@
 #include "QVMenuPages.h"
 
 #include "DLDataManagement.h"
+#include "UIKit/BarButtonItem.h"
+#include "UIKit/Button.h"
 #include "UIKit/NavigationController.h"
 #include "UIViewController+HUD.h"
 #include "WTMenuViewController.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKPageRegistration.h"
 #include "YRKProjectContext+TradeRedirectFunc.h"
+#include "YRKProjectContext.h"
+#include "YRKThemeStyleBase.h"
 #include "YRKTradeDataManagement.h"
 
 namespace yrk {
@@ -26,6 +30,28 @@ DLDataManagement& data() { return DLDataManagement::sharedDLDataManagement(); }
 namespace qmp = qv_menu_pages;
 namespace HUD = UIViewController_HUD;
 
+std::shared_ptr<ui::Button> QVMenuPages::setBarButton(WTViewBaseController& page, const std::string& title,
+                                                      const std::string& identifier, std::function<void()> action) {
+  auto button = std::make_shared<ui::Button>(gfx::Rect{0, 0, 30 + 15.0 * static_cast<double>(title.size() / 3), 30});
+  button->setTitle(title);
+  button->titleLabel()->setFont(gfx::Font::systemFont(15));
+  button->setIdentifier(identifier);
+  std::weak_ptr<ui::Button> weakButton = button;
+  page.attachThemeChangeCallback(
+      [weakButton](const fnd::Value&) {
+        auto b = weakButton.lock();
+        if (!b) return;
+        auto theme = YRKProjectContext::sharedInstance().currentTheme();
+        b->setTitleColor(theme ? theme->colorWithID(203).value_or(gfx::Color::white()) : gfx::Color::white());
+      },
+      identifier);
+  button->addTarget([action = std::move(action)](ui::Control&, const ui::Event*) {
+    if (action) action();
+  }, ui::ControlEvents::TouchUpInside);
+  page.navigationItem().setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(button));
+  return button;
+}
+
 // ---- QVMoreMenuController ----
 
 QVMoreMenuController::LoginKind QVMoreMenuController::currentLoginKind() {
@@ -43,6 +69,14 @@ std::vector<std::string> QVMoreMenuController::rowsFor(LoginKind kind) {
     case LoginKind::Affiliated: break;
   }
   return {"银证转账", "衡远网厅", "修改交易密码", "退出委托"};
+}
+
+void QVMoreMenuController::loadUIData() {
+  WTSubMenuController::loadUIData();
+  std::weak_ptr<QVMoreMenuController> weak = sharedAs<QVMoreMenuController>();
+  QVMenuPages::setBarButton(*this, "产品", "QVMoreMenuProducts", [weak] {
+    if (auto page = weak.lock()) page->pushPage(WTMenuBases::page("QVAddMenuController"));
+  });
 }
 
 void QVMoreMenuController::viewWillAppear(bool animated) {
@@ -99,6 +133,19 @@ const std::vector<QVAddMenuController::Row>& QVAddMenuController::rows() {
       {"港股通", 0, "HKStockMenu"},
   };
   return table;
+}
+
+void QVAddMenuController::initExtendedData() {
+  WTSubMenuController::initExtendedData();
+  setShowTabBar(true);
+}
+
+void QVAddMenuController::loadUIData() {
+  WTSubMenuController::loadUIData();
+  std::weak_ptr<QVAddMenuController> weak = sharedAs<QVAddMenuController>();
+  QVMenuPages::setBarButton(*this, "股票质押", "QVAddMenuPledge", [weak] {
+    if (auto page = weak.lock()) page->pushPage(WTMenuBases::page("QVPledgeToBuyNewController"));
+  });
 }
 
 void QVAddMenuController::viewWillAppear(bool animated) {

@@ -12,13 +12,17 @@
 // password), "退出委托" (20049) asks "您确定要退出委托吗？" and "确定" logs out to the login page.
 //
 // QVAddMenuController, rows 40 high: "券商理财" (usage 20063) OTCMenu, "场内基金" (20064)
-// IFundationMenu, "集合计划" (20065) CollectionPlanMenu, "港股通" HKStockMenu. While the trade
-// connection is not logged in each appearance shows the progress display, hidden after 20 s or
-// by the automatic login.
+// IFundationMenu, "集合计划" (20065) CollectionPlanMenu, "港股通" HKStockMenu; the tab bar stays
+// visible over its foot. While the trade connection is not logged in each appearance shows the
+// progress display, hidden after 20 s or by the automatic login.
 //
-// No menu opens either (a page jump may). Rows match by title; another title does nothing.
+// Where they are reached: the query menu's bar button "更多" (QVMoreMenuBarButton) opens the
+// more menu; the more menu's bar button "产品" (QVMoreMenuProducts) the products menu; the
+// products menu's bar button "股票质押" (QVAddMenuPledge) the broker's stock pledge page. Rows
+// match by title; another title does nothing.
 // Main thread.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +37,13 @@ class ClassRegistry;
 
 namespace yrk {
 
+namespace QVMenuPages {
+// A text button at the right of the page's navigation bar, in the bar's ink (theme colour 203,
+// again at every theme change), running `action` when tapped.
+std::shared_ptr<ui::Button> setBarButton(WTViewBaseController& page, const std::string& title,
+                                         const std::string& identifier, std::function<void()> action);
+}  // namespace QVMenuPages
+
 class QVMoreMenuController : public WTSubMenuController, public ui::AlertViewDelegate, public sdk::CRHMainViewDelegate {
   FND_CLASS(QVMoreMenuController)
 
@@ -42,6 +53,7 @@ class QVMoreMenuController : public WTSubMenuController, public ui::AlertViewDel
   static LoginKind currentLoginKind();
   static std::vector<std::string> rowsFor(LoginKind kind);
 
+  void loadUIData() override;
   void viewWillAppear(bool animated) override;
   void didClickMenuAtRow(int32_t row) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override { return kRowHeight; }
@@ -69,6 +81,8 @@ class QVAddMenuController : public WTSubMenuController {
   };
   static const std::vector<Row>& rows();
 
+  void initExtendedData() override;
+  void loadUIData() override;
   void viewWillAppear(bool animated) override;
   void didClickMenuAtRow(int32_t row) override;
   void reloadDataAfterAutoLogin() override;

@@ -3,6 +3,7 @@
 #include "DLDataManagement+QVListType.h"
 #include "DLDataManagement.h"
 #include "JSONFormatFunc.h"
+#include "QVMenuPages.h"
 #include "TradeAccountModels.h"
 #include "TradeArtwork.h"
 #include "TradeQueryModel.h"
@@ -201,6 +202,13 @@ void QVSearchMenuController::loadUIData() {
   menuTableView_->setIdentifier("QVSearchMenuTable");
   view()->addSubview(menuTableView_);
   if (segmentedControl()) segmentedControl()->setTitleColor(4);
+  // The module's other services (transfers, the web hall, the password, the log-out).
+  std::weak_ptr<QVSearchMenuController> weak = self;
+  QVMenuPages::setBarButton(*this, "更多", "QVMoreMenuBarButton", [weak] {
+    auto page = weak.lock();
+    auto nav = page ? WTMenuBases::navigationOf(*page) : nullptr;
+    if (auto more = WTMenuBases::page("QVMoreMenuController"); nav && more) nav->pushViewController(more, true);
+  });
 }
 
 void QVSearchMenuController::viewWillAppear(bool animated) {

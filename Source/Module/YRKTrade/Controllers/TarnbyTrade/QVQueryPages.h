@@ -3,7 +3,8 @@
 //
 // QVSearchMenuController "查询" (one of the module's five pages: the quick-jump bar marks its fifth
 // button; opened from the main menu's fifth icon and the bar): seven rows 44 high under the bar,
-// text system 15 in 64/74/125 with a disclosure mark; a tap records its usage code and pushes
+// text system 15 in 64/74/125 with a disclosure mark, and the bar button "更多" that opens the more
+// menu (QVMoreMenuController); a tap on a row records its usage code and pushes
 //   "当日成交" 1354 QVTodayDealSearchController 5     "当日委托" 1355 QVTodayDealSearchController 3
 //   "历史成交" 1356 QVStockListDateController 6      "历史委托" 20046 QVStockListDateController 4
 //   "配号" 1357 QVStockListDateController 7          "中签" 20047 QVStockListDateController 8

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "DLDataManagement+QVListType.h"
 #include "Graphics/testing/ImageCompare.h"
 #include "QVQueryPages.h"
@@ -18,6 +20,8 @@
 #include "WTEntrustCellView.h"
 #include "WTMenuBases.h"
 #include "WTMenuViewController.h"
+#include "YRKCommonRequestModule.h"
+#include "subType103Item.h"
 #include "WTUserManagement.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeMenuTestSupport.h"
@@ -94,6 +98,52 @@ TEST_F(AffiliatedQueryTest, TheMenuListsItsSevenQueriesAndOpensTodaysOrders) {
   today->viewWillAppear(false);
   pass(1);
   EXPECT_EQ(peers.gateway().receivedCount(11134), 1u);
+}
+
+TEST_F(AffiliatedQueryTest, EachRowOfTheMenuRecordsItsUseAndOpensItsList) {
+  ASSERT_TRUE(logInAffiliated());
+  auto menu = openMenu();
+  ASSERT_TRUE(menu);
+  auto uses = [](int64_t code) {
+    int64_t n = 0;
+    for (const fnd::Value& v : YRKCommonRequestModule::sharedInstance().accountCommList().items())
+      if (auto item = v.objectAs<subType103Item>(); item && item->funcId() == code) n += item->usetimes();
+    return n;
+  };
+  const struct {
+    const char* row;
+    int64_t usage;  // 0: none
+    const char* page;
+    int32_t listType;
+  } cases[] = {
+      {"当日成交", 1354, "QVTodayDealSearchController", 5}, {"当日委托", 1355, "QVTodayDealSearchController", 3},
+      {"历史成交", 1356, "QVStockListDateController", 6},   {"历史委托", 20046, "QVStockListDateController", 4},
+      {"配号", 1357, "QVStockListDateController", 7},       {"中签", 20047, "QVStockListDateController", 8},
+      {"交割单", 0, "QVStockListDateController", 9},
+  };
+  std::map<int64_t, int64_t> before;
+  for (const auto& c : cases) before[c.usage] = uses(c.usage);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    auto label = ui::test::find(*menu->menuTableView(), ui::test::Query::withText(c.row));
+    ASSERT_TRUE(label && driver.tap(*label));
+    pass(1);
+    auto list = topAs<WTListBaseController>();
+    ASSERT_TRUE(list) << topName();
+    EXPECT_EQ(std::string(list->className()), c.page);
+    EXPECT_EQ(list->listType(), c.listType);
+    if (c.usage) {
+      EXPECT_EQ(uses(c.usage), before[c.usage] + 1);
+    }
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+    ASSERT_EQ(top(), menu);
+  }
+  // Each code was recorded once in all: no row records another row's code.
+  for (const auto& c : cases)
+    if (c.usage) {
+      EXPECT_EQ(uses(c.usage), before[c.usage] + 1) << c.row;
+    }
 }
 
 TEST_F(AffiliatedQueryTest, HistoryDealsCoverSevenDaysUntilAnotherRangeIsConfirmed) {

@@ -19,6 +19,7 @@ std::string WTBrokerWebPages::address(const std::string& path) {
 void WTNetCenter::loadUIData() {
   setTitleWebWithURL("掌上网厅", WTBrokerWebPages::address(WTBrokerWebPages::kWebHallPath));
   if (auto nav = navigationController()) nav->setNavigationBarHidden(true);
+  setBridgeEnabled(false);
   WTNetViewController::loadUIData();
 }
 
@@ -54,6 +55,7 @@ bool WTNetCenter::webViewShouldStartLoadWithRequest(ui::WebView& webView, const 
 
 void QVPledgeToBuyNewController::loadUIData() {
   setTitleWebWithURL("股票质押", WTBrokerWebPages::address(WTBrokerWebPages::kPledgePath));
+  setBridgeEnabled(false);
   WTNetViewController::loadUIData();
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // The affiliated broker's two web pages, each one page of the broker's web endpoints in a web
-// view over the whole page, with no bridge to the application:
+// view over the whole page, with no bridge to the application (the broker's pages are an
+// outside firm's):
 // - WTNetCenter, "掌上网厅": the mobile web business hall, opened from the common trade menu. It
 //   shows without the navigation bar, a dark 20-point bar (tag 1001) over the status bar area;
 //   a link whose address holds "objc://callIOSQuit/" closes it (nothing is loaded). Leaving it
 //   by any route takes the dark bar away and brings the navigation bar back.
-// - QVPledgeToBuyNewController, "股票质押": the stock pledge page, under the navigation bar. No
-//   page opens it; it is reached by its class name.
+// - QVPledgeToBuyNewController, "股票质押": the stock pledge page, under the navigation bar,
+//   opened by the bar button "股票质押" of the affiliated module's products menu.
 // The address of both is the setting "BrokerWebServer" (https://, or plain http:// to a loopback
 // host with "BrokerWebPlainLoopback"), with the paths "/index" and "/xdtIndex". Without a usable
 // setting the page shows its bar and an empty web view.

@@ -13,6 +13,7 @@
 #include "UIKit/Render.h"
 #include "UIKit/Window.h"
 #include "WTBrokerWebPages.h"
+#include "YRKCommonWebView.h"
 #include "WTCommonMenuController.h"
 #include "WTMenuBases.h"
 #include "YRKUIThemeManger.h"
@@ -107,6 +108,9 @@ TEST_F(BrokerWebPagesTest, TheMenusHallShowsTheBrokersPageUnderADarkBarAndItsQui
   EXPECT_EQ(bar->frame(), (gfx::Rect{0, 0, 375, 20}));
   EXPECT_EQ(bar->backgroundColor(), gfx::Color::fromRGB(49, 51, 58));
   EXPECT_EQ(hall->view()->subviews().back(), bar);  // in front of the web page
+  auto hallView = std::dynamic_pointer_cast<YRKCommonWebView>(hall->webView());
+  ASSERT_TRUE(hallView);
+  EXPECT_FALSE(hallView->bridgeEnabled());  // an outside firm's page: no bridge
   EXPECT_EQ(jzy.webPagesServed(), 1u);
 
   // The page's "< 返回" link: the hall goes, nothing more is loaded.
@@ -151,6 +155,9 @@ TEST_F(BrokerWebPagesTest, ThePledgePageByItsClassNameLoadsUnderTheNavigationBar
   EXPECT_EQ(page->OpenUrl(), jzy.base() + "/xdtIndex");
   EXPECT_FALSE(navigationBarHidden());
   EXPECT_FALSE(darkBar());
+  // Under the bar the web page fills the rest of the screen, its foot on screen.
+  EXPECT_EQ(page->view()->frame(), (gfx::Rect{0, 64, 375, 603}));
+  EXPECT_EQ(page->webView()->frame(), (gfx::Rect{0, 0, 375, 603}));
 }
 
 TEST_F(BrokerWebPagesTest, WithoutAUsableAddressTheHallLoadsNothing) {

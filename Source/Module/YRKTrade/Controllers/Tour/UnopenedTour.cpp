@@ -8,8 +8,10 @@
 //   gathering the renminbi accounts into the main one ("-collection"), its "资金账号明细"
 //   listing the six capital accounts ("-capital-accounts"), and the two moves in its "当日内转流水"
 //   ("-today-internal-transfers") and "历史内转流水" ("-internal-transfer-history").
-// - Logged in with the affiliated broker's account 990001: its more menu ("-more-menu") and its
-//   products menu ("-products-menu"), pushed by class name.
+// - Logged in with the affiliated broker's account 990001, the main menu's "查询": its bar button
+//   "更多" opens the more menu ("-more-menu"), whose bar button "产品" opens the products menu
+//   ("-products-menu"), whose bar button "股票质押" opens the broker's stock pledge page
+//   ("trade-web-pledge").
 // - The lighter dated header QVDateBaseController with its thirty days ("-date-base").
 // - Logged in to the margin menu: the collateral menu ("-collateral-menu"), and its "担保品划转":
 //   the demonstration broker wants the ordinary account's own login, which leads to the
@@ -33,6 +35,8 @@
 #include "QVQueryPages.h"
 #include "WTMultiAccountPages.h"
 #include "QVMenuPages.h"
+#include "WTBrokerWebPages.h"
+#include "WTMenuViewController.h"
 #include "VotingPages.h"
 #include "WTPurchasePages.h"
 #include "WTTransferPages.h"
@@ -146,16 +150,21 @@ std::shared_ptr<VoteStockChoseController> openStockChoice(YRKTourWalker& walker)
                                                                                                           : nullptr;
 }
 
-// Logged in with the affiliated broker, the menu of `className` pushed as a page jump would.
-template <class Menu>
-std::shared_ptr<Menu> pushAffiliatedMenu(YRKTourWalker& walker, const char* className) {
+// Logged in with the affiliated broker, the main menu's "查询", then the bar buttons `buttons` in
+// turn: the page of `Page` the last one opened.
+template <class Page>
+std::shared_ptr<Page> openAffiliatedByBar(YRKTourWalker& walker, const std::vector<std::string>& buttons) {
   if (!affiliated_tour_detail::logInToMenu(walker)) return nullptr;
-  auto nav = WTMenuBases::navigationOf(*walker.page());
-  if (!nav) return nullptr;
-  nav->pushViewController(WTMenuBases::page(className), true);
-  std::shared_ptr<Menu> menu;
-  if (!walker.waitUntil([&] { return (menu = top<Menu>(walker)) != nullptr; }, 5)) return nullptr;
-  return walker.waitUntil(ttd::noProgressShows, 25) ? menu : nullptr;
+  auto menu = top<WTMenuViewController>(walker);
+  if (!menu || menu->iconButtons().size() < 5 || !walker.driver().tap(*menu->iconButtons()[4])) return nullptr;
+  if (!walker.waitUntil([&] { return top<QVSearchMenuController>(walker) != nullptr; }, 5) || !walker.settle()) return nullptr;
+  for (const std::string& button : buttons) {
+    const ui::ViewControllerPtr from = walker.page();
+    if (!walker.tapIdentifier(button, 5)) return nullptr;
+    if (!walker.waitUntil([&] { return walker.page() && walker.page() != from; }, 5) || !walker.settle()) return nullptr;
+  }
+  std::shared_ptr<Page> page = top<Page>(walker);
+  return page && walker.waitUntil(ttd::noProgressShows, 25) ? page : nullptr;
 }
 
 // A form page once its accounts came.
@@ -321,7 +330,7 @@ void registerUnopenedTourSteps(YRKTour& tour) {
             }});
   tour.add({"trade-unopened-more-menu", 879,
             [](YRKTourWalker& walker) {
-              return d::pushAffiliatedMenu<QVMoreMenuController>(walker, "QVMoreMenuController") != nullptr;
+              return d::openAffiliatedByBar<QVMoreMenuController>(walker, {"QVMoreMenuBarButton"}) != nullptr;
             },
             [](YRKTourWalker& walker) -> std::string {
               auto menu = d::top<QVMoreMenuController>(walker);
@@ -332,13 +341,29 @@ void registerUnopenedTourSteps(YRKTour& tour) {
             }});
   tour.add({"trade-unopened-products-menu", 879,
             [](YRKTourWalker& walker) {
-              return d::pushAffiliatedMenu<QVAddMenuController>(walker, "QVAddMenuController") != nullptr;
+              return d::openAffiliatedByBar<QVAddMenuController>(walker, {"QVMoreMenuBarButton", "QVMoreMenuProducts"}) !=
+                     nullptr;
             },
             [](YRKTourWalker& walker) -> std::string {
               auto menu = d::top<QVAddMenuController>(walker);
               if (!menu) return "the products menu is not on top";
               if (menu->menuData().size() != QVAddMenuController::rows().size()) return "the products menu lacks rows";
               return d::ttd::showsThenForgets(walker, "QVAddMenuController");
+            }});
+  tour.add({"trade-web-pledge", 879,
+            [](YRKTourWalker& walker) {
+              auto page = d::openAffiliatedByBar<QVPledgeToBuyNewController>(
+                  walker, {"QVMoreMenuBarButton", "QVMoreMenuProducts", "QVAddMenuPledge"});
+              return page && walker.waitUntil([&] {
+                return page->webView() && page->webView()->evaluateJavaScript("document.title") == "股票质押";
+              }, 10);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = d::top<QVPledgeToBuyNewController>(walker);
+              if (!page || page->title() != "股票质押") return "the stock pledge page is not on top";
+              if (!page->webView() || page->webView()->evaluateJavaScript("document.title") != "股票质押")
+                return "the broker's pledge page has not loaded";
+              return d::ttd::showsThenForgets(walker, "QVPledgeToBuyNewController");
             }});
   tour.add({"trade-unopened-new-stock-list", 879,
             [](YRKTourWalker& walker) {

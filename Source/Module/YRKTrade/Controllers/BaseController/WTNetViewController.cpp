@@ -19,7 +19,9 @@ void WTNetViewController::loadUIData() {
   webView_ = webView;
   webView_->setBackgroundColor(gfx::Color::clear());
   webView_->setScalesPageToFit(true);
-  webView_->setDelegate(std::dynamic_pointer_cast<WTNetViewController>(shared_from_this()));
+  // The page hears the common view's loads through it: the view keeps its own delegate (its bridge,
+  // redirects and downloads).
+  webView->setDelegate(std::dynamic_pointer_cast<WTNetViewController>(shared_from_this()));
   webView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
   if (!OpenUrl_.empty()) webView_->loadRequest(OpenUrl_);
   view()->addSubview(webView_);

@@ -4,6 +4,7 @@
 
 #include "CMURLProtocol.h"
 #include "WTNetViewController.h"
+#include "YRKCommonWebView.h"
 #include "testing/TradeTabTestSupport.h"
 
 namespace yrk::wt_net_view_controller_test {
@@ -42,6 +43,12 @@ TEST_F(NetViewControllerTest, TheTitleIsTheDocumentsWhenAskedForAndItHasOne) {
     EXPECT_EQ(page->webView()->superview(), page->view());
     EXPECT_EQ(page->webView()->frame(), page->view()->bounds());
     EXPECT_EQ(page->selfRect(), (gfx::Rect{0, 0, 375, 667}));
+    // The common web view stays its own delegate (its bridge, redirects and downloads) and tells
+    // the page.
+    auto common = std::dynamic_pointer_cast<YRKCommonWebView>(page->webView());
+    ASSERT_TRUE(common);
+    EXPECT_EQ(common->delegate(), std::static_pointer_cast<ui::WebViewDelegate>(common));
+    EXPECT_EQ(common->commonWebViewDelegate(), std::static_pointer_cast<ui::WebViewDelegate>(page));
     ASSERT_TRUE(until([&] { return !page->webView()->isLoading() && page->title() == c.title; }, 10))
         << page->title();
     pass(1);

@@ -280,7 +280,8 @@ void YRKLTInterfaceCommonFunc::getMMatchBasicItem(const fnd::Value& d, YRKLTMMat
   e.awayRank = text(d, "mAwayRank");
   e.awayTeamId = text(d, "mAwayTeamId");
   e.awayTeamName = text(d, "mAwayTeamName");
-  e.isHot = signedNumber(d, "mIsHot", INT64_MIN, INT64_MAX) != 0;
+  // Any non-zero number marks the match hot, a fraction or a number past 64 bits included.
+  e.isHot = realNumber(d, "mIsHot") != 0;
   e.matchStatusId = static_cast<uint16_t>(unsignedNumber(d, "mMatchStatusId", UINT16_MAX));
   e.sysProcessStepId = static_cast<uint16_t>(unsignedNumber(d, "mSysProcessStepId", UINT16_MAX));
   e.sp = text(d, "mSp");

@@ -1,11 +1,13 @@
 // Match list replies from 3004 bodies: the football list with every odds list, the aliases of
 // the single match, the fixed-odds list, basketball entries that read no status or time, the
-// pools' odds texts, the star project made without data, and the champion teams' equality.
+// pools' odds texts, the star project made without data, the champion teams' equality and the hot mark.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "Foundation/ClassRegistry.h"
+#include "Foundation/Json.h"
+#include "YRKLTInterfaceCommonFunc.h"
 #include "YRKLTMatchListReplies.h"
 #include "YRKLTReplyClasses.h"
 #include "YRKLTReplyTestSupport.h"
@@ -65,6 +67,22 @@ TEST(MatchLists, FootballGamesWithTheirMatchesAndOdds) {
   EXPECT_FALSE(fixed->matchArray);
   EXPECT_EQ(fixed->dgMatchs->front()->game128Rate.count(), 3u);
   EXPECT_FALSE(reply<YRKLTInterface200SubType1127100>(200, 1127100, "[]")->dgMatchs);
+}
+
+// The hot mark is any non-zero number, as a number or as a text holding one.
+TEST(MatchLists, HotMarkIsAnyNonZeroNumber) {
+  struct Case {
+    const char* value;
+    bool hot;
+  };
+  for (const Case c : {Case{"1", true}, Case{"0", false}, Case{"\"1\"", true}, Case{"0.5", true}, Case{"-1", true},
+                       Case{"true", true}, Case{"18446744073709551615", true}, Case{"\"hot\"", false},
+                       Case{"null", false}, Case{"[1]", false}}) {
+    SCOPED_TRACE(c.value);
+    const auto items = YRKLTInterfaceCommonFunc::getMMatchList(fnd::json::parse(std::string(R"([{"mIsHot":)") + c.value + "}]"));
+    ASSERT_TRUE(items);
+    EXPECT_EQ(items->front()->isHot, c.hot);
+  }
 }
 
 TEST(MatchLists, BasketballPoolsStarProjectAndChampion) {

@@ -16,6 +16,7 @@
 #include "UIKit/Animation.h"
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/ProgressHUD.h"
 #include "UIKit/Screen.h"
 #include "UIKit/Toast.h"
 #include "UIKit/Window.h"
@@ -112,15 +113,51 @@ std::shared_ptr<WTAccountAnalysisDataRequest> WTAccountAnalysisBaseController::d
 
 void WTAccountAnalysisBaseController::loadUIData() {
   WTViewBaseController::loadUIData();
-  waap::HUD::initHUDAtView(*this, view());
+  auto visible = YRKProjectContext::sharedInstance().currentVisibleViewControler();
+  const auto host = visible && visible->isViewLoaded() ? visible->view() : view();
+  hudView_ = std::make_shared<ui::ProgressHUD>(host->bounds());
+  hudView_->setLabelText(UIViewController_HUD::kLoadingText);
+  hudView_->panel()->setBackgroundColor(gfx::Color::fromWhite(0, UIViewController_HUD::kPanelOpacity));
+  hudView_->label()->setFont(gfx::Font::systemFont(UIViewController_HUD::kLabelFontSize));
 }
 
 void WTAccountAnalysisBaseController::showHUDViewWithTimeOutVal(double seconds, bool animated) {
-  waap::HUD::setTimeOutVal(*this, seconds);
-  waap::HUD::showHudWithAnimation(*this, animated);
+  showHUDViewWithTimeOutValAnimatedTargetView(seconds, animated, view());
 }
 
-void WTAccountAnalysisBaseController::hidHUDView(bool animated) { waap::HUD::hideHudWithAnimation(*this, animated); }
+// The indicator is the page's own, not the trade pages' one: its time-out only takes it away. A
+// station request that never comes back says nothing about the ordinary trade session.
+void WTAccountAnalysisBaseController::showHUDViewWithTimeOutValAnimatedTargetView(
+    double seconds, bool animated, const std::shared_ptr<ui::View>& target) {
+  if (!hudView_ || !target) return;
+  if (hudView_->superview()) {
+    hudView_->removeFromSuperview();
+    targetView_.reset();
+  }
+  targetView_ = target;
+  hudView_->setFrame(target->bounds());
+  target->addSubview(hudView_);
+  hudView_->show(animated);
+  const uint64_t shown = ++hudGeneration_;
+  std::weak_ptr<WTAccountAnalysisBaseController> weak = sharedAs<WTAccountAnalysisBaseController>();
+  fnd::DispatchQueue::mainQueue().after(seconds, [weak, shown] {
+    auto page = weak.lock();
+    if (page && page->hudGeneration_ == shown) page->showDefaultTimeoutHudAtView(page->targetView_.lock());
+  });
+}
+
+void WTAccountAnalysisBaseController::showDefaultTimeoutHudAtView(const std::shared_ptr<ui::View>& target) {
+  if (target) hidHUDView(true);
+}
+
+void WTAccountAnalysisBaseController::hidHUDView(bool animated) {
+  if (!hudView_ || !hudView_->superview()) return;
+  hudView_->hide(animated);
+  ++hudGeneration_;  // the scheduled time-out is void
+  targetView_.reset();
+}
+
+bool WTAccountAnalysisBaseController::hudShown() const { return hudView_ && hudView_->superview() && hudView_->isShowing(); }
 
 void WTAccountAnalysisBaseController::setRightBarButtonItemOfShare() {
   shareButton_ = std::make_shared<ui::Button>(gfx::Rect{0, 0, 44, 30});

@@ -62,9 +62,18 @@ class WTAccountAnalysisBaseController : public WTViewBaseController {
   void reloadDataAfterAutoLogin() override;
   bool implementsReloadDataAfterAutoLogin() const override { return true; }
 
+  // The page's indicator ("正在加载..."): shown over this page's view, or the view given; at its
+  // time-out (7 s unless told) it goes away, and that is all.
   void showHUDView(bool animated) { showHUDViewWithTimeOutVal(7.0, animated); }
   void showHUDViewWithTimeOutVal(double seconds, bool animated);
+  void showHUDViewWithTimeOutValAnimatedTargetView(double seconds, bool animated,
+                                                   const std::shared_ptr<ui::View>& target);
   void hidHUDView(bool animated);
+  // The time-out: hides the indicator when a view is given.
+  void showDefaultTimeoutHudAtView(const std::shared_ptr<ui::View>& target);
+  const std::shared_ptr<ui::ProgressHUD>& hudView() const { return hudView_; }
+  std::shared_ptr<ui::View> targetView() const { return targetView_.lock(); }
+  bool hudShown() const;
 
   void setRightBarButtonItemOfShare();
   void showShareView();
@@ -86,6 +95,8 @@ class WTAccountAnalysisBaseController : public WTViewBaseController {
 
  private:
   std::shared_ptr<WTAccountAnalysisDataRequest> request_;
+  std::shared_ptr<ui::ProgressHUD> hudView_;
+  std::weak_ptr<ui::View> targetView_;
   std::shared_ptr<ui::Button> shareButton_;
   std::shared_ptr<YRKShareView> shareView_;
   int64_t lastShareTag_ = 0;

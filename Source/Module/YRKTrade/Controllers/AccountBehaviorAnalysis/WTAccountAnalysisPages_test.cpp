@@ -195,6 +195,41 @@ TEST_F(AccountAnalysisPagesTest, AStationDispatchThatNeverAnswersLeavesTheTradeL
   peers.dispatch().setFault(quillon::peers::DispatchServer::Fault::None);
 }
 
+// The pages' own indicator ends silently at its time-out: a station request that never comes
+// back is no time-out of the ordinary trade session, and the page may send it again.
+TEST_F(AccountAnalysisPagesTest, AnUnansweredSigningEndsTheIndicatorSilently) {
+  ASSERT_TRUE(openFromMenu());
+  ASSERT_TRUE(until([&] { return topAs<WTAccountAnalysisAgreementSignedController>() != nullptr && !busy(); }, 30));
+  pass(1);  // the push comes to rest
+  auto agreement = topAs<WTAccountAnalysisAgreementSignedController>();
+  auto& trade = data->yrkTradeDataManagement();
+  peers.gateway().setHoldAnswersOf(18800);
+  for (int press = 0; press < 2; ++press) {
+    SCOPED_TRACE(press);
+    ASSERT_TRUE(driver.tap(*agreement->agreedBtn()));
+    ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(18800) == size_t(press + 1); }, 10));
+    EXPECT_TRUE(busy());
+    pass(6, 0.5);
+    EXPECT_TRUE(busy()) << "up until its time-out";
+    pass(1.5, 0.5);
+    EXPECT_FALSE(busy());
+    EXPECT_FALSE(driver.findText(UIViewController_HUD::kTimeOutText));
+    EXPECT_EQ(trade.delayCount(), 0);
+    EXPECT_EQ(trade.loginStatus(), 2);
+    EXPECT_EQ(top(), agreement);
+  }
+  // The page stays and signs at the next press.
+  peers.gateway().setHoldAnswersOf(0);
+  peers.gateway().releaseHeldAnswers();
+  pass(15, 0.5);  // the held requests time out
+  while (alertsShown() > 0) ASSERT_TRUE(driver.answerAlert("确定"));
+  ASSERT_EQ(top(), agreement);
+  ASSERT_TRUE(driver.tap(*agreement->agreedBtn()));
+  ASSERT_TRUE(until([&] { return alertSays("签约成功,欢迎使用账户分析服务") && !busy(); }, 20));
+  ASSERT_TRUE(driver.answerAlert("确定"));
+  EXPECT_TRUE(until([&] { return topAs<WTAccountAnalysisRootController>() != nullptr; }, 5));
+}
+
 TEST_F(AccountAnalysisPagesTest, Goldens) {
   ASSERT_TRUE(openFromMenu());
   ASSERT_TRUE(until([&] { return topAs<WTAccountAnalysisAgreementSignedController>() != nullptr; }, 30));
@@ -216,6 +251,7 @@ TEST_F(AccountAnalysisPagesTest, Goldens) {
   peers.gateway().setHoldAnswersOf(0);
   peers.gateway().releaseHeldAnswers();
   ASSERT_TRUE(until([&] { return aligned(*page); }, 40));
+  pass(0.5);  // the indicator has faded out
   inBothThemes([&](const std::string& theme) {
     driver.runUntilIdle();
     EXPECT_TRUE(matches(ui::renderScreen(1), "Aligned", theme)) << theme;

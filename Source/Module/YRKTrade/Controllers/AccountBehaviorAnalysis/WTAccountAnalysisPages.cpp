@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "CMLogMessage.h"
+#include "CommonDrawFunc.h"
+#include "Customizer.h"
 #include "DLDataManagement.h"
+#include "Foundation/Bundle.h"
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
@@ -13,6 +16,9 @@
 #include "Graphics/Font.h"
 #include "Graphics/TextLayout.h"
 #include "TradeArtwork.h"
+#include "UIImage+Util.h"
+#include "UIView+RedPointExt.h"
+#include "UIViewController+Util.h"
 #include "UIKit/Animation.h"
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/NavigationController.h"
@@ -28,6 +34,7 @@
 #include "WTUIUtil.h"
 #include "YRKPageRegistration.h"
 #include "YRKAppContext.h"
+#include "YRKNoticeManager.h"
 #include "YRKProjectContext.h"
 #include "YRKShareView.h"
 #include "YRKStockFriendsShareViewController.h"
@@ -884,6 +891,9 @@ void StocksProfitLossView::refreshRiseFallRankingData(const fnd::Value& records,
 
 void WTAccountAssetAnalysisController::initExtendedData() {
   WTAccountAnalysisBaseController::initExtendedData();
+  // It lives in the root page's body, under the root's navigation bar.
+  setShowNav(false);
+  setShowTabBar(false);
   rangeIndex_ = 0;
   isFirstInto_ = true;
 }
@@ -1124,12 +1134,143 @@ std::shared_ptr<ui::View> WTAccountAssetAnalysisController::refreshTitleView() c
   return v;
 }
 
+// ---- tab container ----
+
+void WTAccountAnalysisTabBarController::loadUIData() {
+  WTAccountAnalysisBaseController::loadUIData();
+  const gfx::Rect bounds = view()->bounds();
+  itemCount_ = cmTabBarIcons_.size();
+  std::vector<std::shared_ptr<CMCommonTabBarItem>> items;
+  for (uint64_t i = 0; i < itemCount_; ++i) {
+    auto item = std::make_shared<CMCommonTabBarItem>(
+        gfx::Rect{0, 0, bounds.width() / static_cast<double>(itemCount_), kTabBarHeight});
+    if (i < cmTabBarTitles_.size()) item->setTitle(cmTabBarTitles_[i]);
+    item->setIcon(cmTabBarIcons_[i]);
+    if (i < cmTabBarSelectedIcons_.size()) item->setSelectedIcon(cmTabBarSelectedIcons_[i]);
+    item->setSelectedBgImage(cmTabBarIconBgSelectedImage_);
+    item->setBgImage(cmTabBarIconBgImage_);
+    item->setLabelTitleColor(cmTabBarItemTitleColor_);
+    item->setLabelTitleSelectedColor(cmTabBarItemSelectedTitleColor_);
+    item->setupView();
+    if (i < cmTabBarFuncIds_.size() && cmTabBarFuncIds_[i] != 0) {
+      auto dot = UIView_RedPointExt::redNoticePoint(*item);
+      const gfx::Rect icon = item->iconView()->frame();
+      dot->setFrame({0, 0, 10, 10});
+      dot->setCenter({icon.maxX(), icon.minY() + 5});
+      dot->setAutoresizingMask(ui::AutoresizingMask::FlexibleLeftMargin | ui::AutoresizingMask::FlexibleBottomMargin);
+      YRKNoticeManager::sharedInstance().registRedPoint(dot, cmTabBarFuncIds_[i]);
+    }
+    items.push_back(std::move(item));
+  }
+  cmTabBar_ = CMCommonTabBar::initWithFrame({0, bounds.height() - kTabBarHeight, bounds.width(), kTabBarHeight}, items);
+  cmTabBar_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleTopMargin);
+  cmTabBar_->setDelegate(std::dynamic_pointer_cast<CMCommonTabBarDelegate>(shared_from_this()));
+  bodyView_ = std::make_shared<ui::View>(bounds);
+  bodyView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
+  bodyView_->setBackgroundColor(gfx::Color::clear());
+  bodyView_->setClipsToBounds(false);
+  view()->addSubview(bodyView_);
+}
+
+void WTAccountAnalysisTabBarController::updateLayout() {
+  WTAccountAnalysisBaseController::updateLayout();
+  auto visible = currentVisibleViewControler();
+  if (cmTabBar_ && visible && visible->isViewLoaded() && cmTabBar_->superview() == visible->view())
+    visible->view()->bringSubviewToFront(cmTabBar_.get());
+}
+
+void WTAccountAnalysisTabBarController::commonTabBar(CMCommonTabBar&, uint64_t index) {
+  if (index < cmTabBarFuncIds_.size()) {
+    if (const int64_t type = cmTabBarFuncIds_[index]; type != 0) {
+      auto& notices = YRKNoticeManager::sharedInstance();
+      if (auto item = notices.rpItemWithType(type); item && item->subRpCount() == 0) notices.hideRedPointWithType(type);
+    }
+  }
+  if (index == selectedTabBarIndex_ && currentTabBarViewCtrl()) {
+    commonTabBarCtrlDidReSelectedCurrentIndex();
+    return;
+  }
+  auto old = currentTabBarViewCtrl();
+  selectedTabBarIndex_ = index;
+  auto now = currentTabBarViewCtrl();
+  if (!now) return;
+  commonTabBarCtrlSwitchSelectedAtIndex(old);
+  commonTabBarViewCtrl(old, now);
+}
+
+void WTAccountAnalysisTabBarController::commonTabBarCtrlSwitchSelectedAtIndex(const ui::ViewControllerPtr& leaving) {
+  auto nav = std::dynamic_pointer_cast<ui::NavigationController>(leaving);
+  if (!nav) return;
+  if (auto visible = nav->visibleViewController())
+    Customizer::refreshData(*visible, fnd::Value::dictionary({{"switchIndex", "commonTabBarCtrlSwitchSelectedAtIndex:"}}));
+}
+
+void WTAccountAnalysisTabBarController::commonTabBarCtrlDidReSelectedCurrentIndex() {
+  if (auto visible = YRKProjectContext::sharedInstance().currentVisibleViewControler())
+    Customizer::refreshData(*visible, fnd::Value::dictionary({{"key", "commonTabBarCtrlDidReSelectedCurrentIndex:"}}));
+}
+
+void WTAccountAnalysisTabBarController::commonTabBarViewCtrl(const ui::ViewControllerPtr& oldVC,
+                                                             const ui::ViewControllerPtr& toVC) {
+  if (!bodyView_ || !toVC) return;
+  for (const auto& sub : bodyView_->subviews()) sub->removeFromSuperview();
+  if (oldVC && oldVC != toVC) oldVC->removeFromParentViewController();
+  addChildViewController(toVC);
+  const auto& page = toVC->view();
+  page->setFrame(bodyView_->bounds());
+  page->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
+  bodyView_->addSubview(page);
+  toVC->didMoveToParentViewController(this);
+}
+
+ui::ViewControllerPtr WTAccountAnalysisTabBarController::currentTabBarViewCtrl() const {
+  return selectedTabBarIndex_ < cmTabBarVCs_.size() ? cmTabBarVCs_[selectedTabBarIndex_] : nullptr;
+}
+
+ui::ViewControllerPtr WTAccountAnalysisTabBarController::currentVisibleViewControler() const {
+  auto current = currentTabBarViewCtrl();
+  if (auto nav = std::dynamic_pointer_cast<ui::NavigationController>(current)) return nav->visibleViewController();
+  return current;
+}
+
+std::shared_ptr<ui::NavigationController> WTAccountAnalysisTabBarController::currentNavigationViewControler() const {
+  auto nav = std::dynamic_pointer_cast<ui::NavigationController>(currentTabBarViewCtrl());
+  if (!nav) return nullptr;
+  if (auto presented = std::dynamic_pointer_cast<ui::NavigationController>(nav->visibleViewController())) return presented;
+  return nav;
+}
+
+ui::ViewControllerPtr WTAccountAnalysisTabBarController::viewControllerWithIndex(int32_t index) const {
+  return index >= 0 && static_cast<size_t>(index) < cmTabBarVCs_.size() ? cmTabBarVCs_[static_cast<size_t>(index)] : nullptr;
+}
+
+void WTAccountAnalysisTabBarController::setTabBarViewHidden(bool hidden) {
+  if (cmTabBar_) cmTabBar_->setHidden(hidden);
+}
+
+void WTAccountAnalysisTabBarController::switchTabBarViewCtrlWithIndex(uint64_t index) {
+  if (cmTabBar_) cmTabBar_->selectTabBarIndex(index);
+}
+
 // ---- root ----
+
+const std::vector<std::string>& WTAccountAnalysisRootController::tabPageClassNames() {
+  static const std::vector<std::string> names = {"WTAccountAssetAnalysisController"};
+  return names;
+}
 
 WTAccountAnalysisRootController::~WTAccountAnalysisRootController() { fnd::NotificationCenter::defaultCenter().removeObserver(this); }
 
 void WTAccountAnalysisRootController::initExtendedData() {
-  WTAccountAnalysisBaseController::initExtendedData();
+  WTAccountAnalysisTabBarController::initExtendedData();
+  setTitle("资产分析");
+  setShowNav(false);
+  setCmTabBarTitles({"资产分析"});
+  const std::string icons = fnd::format("%@/YRKLTResource.bundle/images/YRKLTToolBarImag", fnd::Bundle::main().resourcePath());
+  setCmTabBarIcons({CommonDrawFunc::retinaImageNamed("toolBar_Home.png", icons)});
+  setCmTabBarSelectedIcons({CommonDrawFunc::retinaImageNamed("toolBar_HomeSelected.png", icons)});
+  setCmTabBarIconBgSelectedImage(UIImage_Util::imageWithColorSizeAlpha(gfx::Color::black(), {10, 10}, 0.8));
+  setCmTabBarFuncIds({});
   std::weak_ptr<WTAccountAnalysisRootController> weak = sharedAs<WTAccountAnalysisRootController>();
   fnd::NotificationCenter::defaultCenter().addObserver(shared_from_this(), kNetworkTradeNoServerNotif, nullptr,
                                                        [weak](const fnd::Notification& n) {
@@ -1137,22 +1278,49 @@ void WTAccountAnalysisRootController::initExtendedData() {
                                                        });
 }
 
-void WTAccountAnalysisRootController::loadUIData() {
-  WTAccountAnalysisBaseController::loadUIData();
-  setTitle("资产分析");
-  bodyView_ = std::make_shared<ui::View>(view()->bounds());
-  bodyView_->setBackgroundColor(gfx::Color::clear());
-  view()->addSubview(bodyView_);
-  asset_ = waap::makePage<WTAccountAssetAnalysisController>();
+std::vector<ui::ViewControllerPtr> WTAccountAnalysisRootController::_loadTabBarViewCtrls() {
+  std::vector<ui::ViewControllerPtr> pages;
   std::weak_ptr<WTAccountAnalysisRootController> weak = sharedAs<WTAccountAnalysisRootController>();
-  asset_->setChangeTitleView([weak](std::shared_ptr<ui::View> title) {
-    if (auto page = weak.lock()) page->navigationItem().setTitleView(std::move(title));
-  });
-  addChildViewController(asset_);
-  asset_->view()->setFrame(bodyView_->bounds());
-  bodyView_->addSubview(asset_->view());
-  asset_->didMoveToParentViewController(this);
+  for (const auto& name : tabPageClassNames()) {
+    auto page = fnd::ClassRegistry::shared().createAs<ui::ViewController>(name);
+    auto cm = std::dynamic_pointer_cast<CMViewController>(page);
+    if (!cm) continue;
+    cm->init();
+    if (auto asset = std::dynamic_pointer_cast<WTAccountAssetAnalysisController>(page))
+      asset->setChangeTitleView([weak](std::shared_ptr<ui::View> title) {
+        if (auto root = weak.lock()) root->navigationItem().setTitleView(std::move(title));
+      });
+    if (cm->showNav()) pages.push_back(UIViewController_Util::wrapperedNavigationController(*cm));
+    else pages.push_back(page);
+  }
+  return pages;
+}
+
+void WTAccountAnalysisRootController::loadUIData() {
+  WTAccountAnalysisTabBarController::loadUIData();
+  setCmTabBarVCs(_loadTabBarViewCtrls());
+  commonTabBarViewCtrl(nullptr, viewControllerWithIndex(0));
+  const std::string tray = fnd::format("%@/Resource.bundle/Image/TrayImage", fnd::Bundle::main().resourcePath());
+  cmTabBar()->setBackgroundImage(CommonDrawFunc::retinaImageNamed("tray_tabbar_menu_bg.png", tray));
+  cmTabBar()->setBackgroundColor(gfx::Color::purple());
   setRightBarButtonItemOfShare();
+}
+
+void WTAccountAnalysisRootController::receiveLowMemoryWarning() {
+  WTAccountAnalysisTabBarController::receiveLowMemoryWarning();
+  for (const auto& page : cmTabBarVCs())
+    if (page && page->parentViewController().get() == this) page->removeFromParentViewController();
+  setCmTabBarVCs({});
+}
+
+std::shared_ptr<WTAccountAssetAnalysisController> WTAccountAnalysisRootController::assetAnslysisVC() const {
+  return std::dynamic_pointer_cast<WTAccountAssetAnalysisController>(tabBarViewCtrlWithIndex(0));
+}
+
+ui::ViewControllerPtr WTAccountAnalysisRootController::tabBarViewCtrlWithIndex(int32_t index) const {
+  auto page = viewControllerWithIndex(index);
+  if (auto nav = std::dynamic_pointer_cast<ui::NavigationController>(page)) return nav->topViewController();
+  return page;
 }
 
 void WTAccountAnalysisRootController::processTradeNewStationNoServerToConnect(const fnd::Notification& n) {
@@ -1299,7 +1467,8 @@ void openAccountAnalysisFromMenu(const std::string& menuUrl) {
 void registerAccountAnalysisPages(fnd::ClassRegistry& registry) {
   registerPageClass<WTAccountAnalysisBaseController, WTViewBaseController>(registry);
   registerPageClass<WTAccountAnalysisAgreementSignedController, WTAccountAnalysisBaseController>(registry);
-  registerPageClass<WTAccountAnalysisRootController, WTAccountAnalysisBaseController>(registry);
+  registerPageClass<WTAccountAnalysisTabBarController, WTAccountAnalysisBaseController>(registry);
+  registerPageClass<WTAccountAnalysisRootController, WTAccountAnalysisTabBarController>(registry);
   registerPageClass<WTAccountAssetAnalysisController, WTAccountAnalysisBaseController>(registry);
   registerPageClass<WTAAProfitLossListController, WTAccountAnalysisBaseController>(registry);
 

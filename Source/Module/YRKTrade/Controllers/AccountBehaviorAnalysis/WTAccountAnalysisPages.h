@@ -27,9 +27,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "CMCommonTabBar.h"
 #include "CustomSegmentControl.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/Button.h"
@@ -381,19 +383,93 @@ class WTAccountAssetAnalysisController : public WTAccountAnalysisBaseController,
   std::shared_ptr<StocksProfitLossView> stocksView_;
 };
 
-class WTAccountAnalysisRootController : public WTAccountAnalysisBaseController {
-  FND_CLASS(WTAccountAnalysisRootController)
+// The account analysis's tab container: one child page at a time in its body, chosen by a
+// CMCommonTabBar of 49 points (one item per icon, each view width / itemCount wide, a red point
+// for a tab whose red-point type is not 0). The bar is built but not put in the view: a page
+// that wants it places it (updateLayout brings it to the front of the visible child's view).
+// A press on the tab on show asks the visible page to refresh ({"key":
+// "commonTabBarCtrlDidReSelectedCurrentIndex:"}); another tab tells the page being left (when it
+// is a navigation controller, its visible page: {"switchIndex":
+// "commonTabBarCtrlSwitchSelectedAtIndex:"}) and swaps the body's page.
+class WTAccountAnalysisTabBarController : public WTAccountAnalysisBaseController, public CMCommonTabBarDelegate {
+  FND_CLASS(WTAccountAnalysisTabBarController)
 
  public:
-  ~WTAccountAnalysisRootController() override;
-  void initExtendedData() override;
+  static constexpr double kTabBarHeight = 49;
+
   void loadUIData() override;
-  std::shared_ptr<WTAccountAssetAnalysisController> assetAnslysisVC() const { return asset_; }
-  void processTradeNewStationNoServerToConnect(const fnd::Notification& notification);
+  void updateLayout() override;
+  void didReceiveMemoryWarning() override {}
+
+  void commonTabBar(CMCommonTabBar& bar, uint64_t tabItemDidSelectedWithIndex) override;
+  virtual void commonTabBarCtrlSwitchSelectedAtIndex(const ui::ViewControllerPtr& leaving);
+  virtual void commonTabBarCtrlDidReSelectedCurrentIndex();
+  virtual void commonTabBarViewCtrl(const ui::ViewControllerPtr& oldVC, const ui::ViewControllerPtr& toVC);
+
+  // The entry of the selected tab (null past the end), its visible page, its navigation controller.
+  ui::ViewControllerPtr currentTabBarViewCtrl() const;
+  ui::ViewControllerPtr currentVisibleViewControler() const;
+  std::shared_ptr<ui::NavigationController> currentNavigationViewControler() const;
+  ui::ViewControllerPtr viewControllerWithIndex(int32_t index) const;
+  void setTabBarViewHidden(bool hidden);
+  void switchTabBarViewCtrlWithIndex(uint64_t index);
+
+  const std::shared_ptr<ui::View>& bodyView() const { return bodyView_; }
+  uint64_t itemCount() const { return itemCount_; }
+  const std::shared_ptr<CMCommonTabBar>& cmTabBar() const { return cmTabBar_; }
+  const std::vector<ui::ViewControllerPtr>& cmTabBarVCs() const { return cmTabBarVCs_; }
+  void setCmTabBarVCs(std::vector<ui::ViewControllerPtr> pages) { cmTabBarVCs_ = std::move(pages); }
+  const std::vector<std::string>& cmTabBarTitles() const { return cmTabBarTitles_; }
+  void setCmTabBarTitles(std::vector<std::string> titles) { cmTabBarTitles_ = std::move(titles); }
+  const std::vector<gfx::Image>& cmTabBarIcons() const { return cmTabBarIcons_; }
+  void setCmTabBarIcons(std::vector<gfx::Image> icons) { cmTabBarIcons_ = std::move(icons); }
+  const std::vector<gfx::Image>& cmTabBarSelectedIcons() const { return cmTabBarSelectedIcons_; }
+  void setCmTabBarSelectedIcons(std::vector<gfx::Image> icons) { cmTabBarSelectedIcons_ = std::move(icons); }
+  const std::vector<int64_t>& cmTabBarFuncIds() const { return cmTabBarFuncIds_; }
+  void setCmTabBarFuncIds(std::vector<int64_t> ids) { cmTabBarFuncIds_ = std::move(ids); }
+  const gfx::Image& cmTabBarIconBgImage() const { return cmTabBarIconBgImage_; }
+  void setCmTabBarIconBgImage(const gfx::Image& image) { cmTabBarIconBgImage_ = image; }
+  const gfx::Image& cmTabBarIconBgSelectedImage() const { return cmTabBarIconBgSelectedImage_; }
+  void setCmTabBarIconBgSelectedImage(const gfx::Image& image) { cmTabBarIconBgSelectedImage_ = image; }
+  std::optional<gfx::Color> cmTabBarItemTitleColor() const { return cmTabBarItemTitleColor_; }
+  void setCmTabBarItemTitleColor(std::optional<gfx::Color> c) { cmTabBarItemTitleColor_ = c; }
+  std::optional<gfx::Color> cmTabBarItemSelectedTitleColor() const { return cmTabBarItemSelectedTitleColor_; }
+  void setCmTabBarItemSelectedTitleColor(std::optional<gfx::Color> c) { cmTabBarItemSelectedTitleColor_ = c; }
+  uint64_t selectedTabBarIndex() const { return selectedTabBarIndex_; }
 
  private:
   std::shared_ptr<ui::View> bodyView_;
-  std::shared_ptr<WTAccountAssetAnalysisController> asset_;
+  uint64_t itemCount_ = 0;
+  std::shared_ptr<CMCommonTabBar> cmTabBar_;
+  std::vector<ui::ViewControllerPtr> cmTabBarVCs_;
+  std::vector<std::string> cmTabBarTitles_;
+  std::vector<gfx::Image> cmTabBarIcons_, cmTabBarSelectedIcons_;
+  std::vector<int64_t> cmTabBarFuncIds_;
+  gfx::Image cmTabBarIconBgImage_, cmTabBarIconBgSelectedImage_;
+  std::optional<gfx::Color> cmTabBarItemTitleColor_, cmTabBarItemSelectedTitleColor_;
+  uint64_t selectedTabBarIndex_ = 0;
+};
+
+// "资产分析": the container with its one tab, the asset analysis page, shown without the bar.
+class WTAccountAnalysisRootController : public WTAccountAnalysisTabBarController {
+  FND_CLASS(WTAccountAnalysisRootController)
+
+ public:
+  // The tab pages, by class name.
+  static const std::vector<std::string>& tabPageClassNames();
+
+  ~WTAccountAnalysisRootController() override;
+  void initExtendedData() override;
+  void loadUIData() override;
+  // Drops the tab pages (they are made again with the view).
+  void receiveLowMemoryWarning() override;
+  std::shared_ptr<WTAccountAssetAnalysisController> assetAnslysisVC() const;
+  // The entry at `index`, or the top page of it when it is a navigation controller.
+  ui::ViewControllerPtr tabBarViewCtrlWithIndex(int32_t index) const;
+  void processTradeNewStationNoServerToConnect(const fnd::Notification& notification);
+
+ private:
+  std::vector<ui::ViewControllerPtr> _loadTabBarViewCtrls();
 };
 
 class WTAAProfitLossListController : public WTAccountAnalysisBaseController {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Customizer.h"
 #include "Foundation/Reachability.h"
 #include "Graphics/testing/ImageCompare.h"
 #include "TestSupport/SourcePath.h"
@@ -152,6 +153,67 @@ TEST_F(AccountAnalysisPagesTest, AnAlignmentAnswerReachingNoCallbackEndsTheBanne
   ASSERT_TRUE(driver.tap(*second->alignStatusView()->retryButton()));
   ASSERT_TRUE(until([&] { return aligned(*second); }, 30));
   EXPECT_TRUE(second->alignStatusView()->retryButton()->isHidden());
+}
+
+// The root page is a tab container with the asset analysis as its one tab: the page fills the
+// body, no tab bar shows, a press on the tab asks the page on show to refresh.
+TEST_F(AccountAnalysisPagesTest, TheRootHostsTheAssetAnalysisAsItsOnlyTab) {
+  // A page that records what it is asked to refresh.
+  struct Probe : WTAccountAnalysisBaseController, Refreshable {
+    std::vector<fnd::Value> asked;
+    void refreshData(const fnd::Value& data) override { asked.push_back(data); }
+  };
+  ASSERT_TRUE(openFromMenu());
+  ASSERT_TRUE(until([&] { return topAs<WTAccountAnalysisAgreementSignedController>() != nullptr; }, 30));
+  auto root = signAgreement();
+  ASSERT_TRUE(root);
+  pass(1);
+  auto page = root->assetAnslysisVC();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(root->tabBarViewCtrlWithIndex(0), page) << "no navigation wrapper of its own";
+  EXPECT_EQ(root->currentVisibleViewControler(), page);
+  EXPECT_EQ(root->currentNavigationViewControler(), nullptr);
+  EXPECT_EQ(page->parentViewController().get(), root.get());
+  EXPECT_EQ(page->view()->superview().get(), root->bodyView().get());
+  EXPECT_EQ(page->view()->frame(), root->bodyView()->bounds());
+  EXPECT_EQ(root->bodyView()->frame(), root->view()->bounds());
+  ASSERT_TRUE(root->cmTabBar());
+  EXPECT_EQ(root->itemCount(), 1u);
+  EXPECT_EQ(root->cmTabBar()->tabItems().at(0)->title(), "资产分析");
+  EXPECT_EQ(root->cmTabBar()->frame().size, (gfx::Size{375, 49}));
+  EXPECT_EQ(root->cmTabBar()->tabItems().at(0)->frame().size, (gfx::Size{375, 49}));
+  EXPECT_FALSE(root->cmTabBar()->window()) << "the bar is not shown";
+  EXPECT_TRUE(root->navigationItem().rightBarButtonItem());
+  EXPECT_TRUE(root->cmTabBar()->delegate());
+  EXPECT_EQ(root->viewControllerWithIndex(1), nullptr);
+  EXPECT_EQ(root->tabBarViewCtrlWithIndex(-1), nullptr);
+
+  // A press on the tab on show asks the program's visible page to refresh; another tab's page
+  // takes the body.
+  auto probe = CMViewController::create<Probe>();
+  push(probe);
+  pass(1);
+  root->cmTabBar()->handleTabbarItemPressedWithIndex(0);
+  ASSERT_EQ(probe->asked.size(), 1u);
+  EXPECT_EQ(probe->asked[0], fnd::Value::dictionary({{"key", "commonTabBarCtrlDidReSelectedCurrentIndex:"}}));
+  EXPECT_EQ(root->assetAnslysisVC(), page) << "the same page stays";
+  auto other = CMViewController::create<Probe>();
+  root->setCmTabBarVCs({page, other});
+  root->commonTabBar(*root->cmTabBar(), 1);
+  EXPECT_EQ(root->selectedTabBarIndex(), 1u);
+  EXPECT_EQ(root->currentTabBarViewCtrl(), other);
+  EXPECT_EQ(other->view()->superview().get(), root->bodyView().get());
+  EXPECT_EQ(root->bodyView()->subviews().size(), 1u);
+  EXPECT_EQ(page->parentViewController(), nullptr);
+  root->commonTabBar(*root->cmTabBar(), 0);
+  EXPECT_EQ(root->currentTabBarViewCtrl(), page);
+  EXPECT_EQ(page->view()->superview().get(), root->bodyView().get());
+
+  // A memory warning drops the tab pages.
+  root->receiveLowMemoryWarning();
+  EXPECT_TRUE(root->cmTabBarVCs().empty());
+  EXPECT_EQ(root->assetAnslysisVC(), nullptr);
+  EXPECT_EQ(page->parentViewController(), nullptr);
 }
 
 TEST_F(AccountAnalysisPagesTest, BackAfter1199And1201SecondsAway) {

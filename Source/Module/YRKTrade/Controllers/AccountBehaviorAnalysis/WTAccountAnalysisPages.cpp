@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CMBounceAnimation.h"
 #include "CMLogMessage.h"
 #include "CommonDrawFunc.h"
 #include "Customizer.h"
@@ -24,6 +25,7 @@
 #include "UIKit/NavigationController.h"
 #include "UIKit/ProgressHUD.h"
 #include "UIKit/Screen.h"
+#include "UIKit/TapGestureRecognizer.h"
 #include "UIKit/Toast.h"
 #include "UIKit/Window.h"
 #include "UIViewController+HUD.h"
@@ -34,6 +36,7 @@
 #include "WTUIUtil.h"
 #include "YRKPageRegistration.h"
 #include "YRKAppContext.h"
+#include "YRKLTUIUtil.h"
 #include "YRKNoticeManager.h"
 #include "YRKProjectContext.h"
 #include "YRKShareView.h"
@@ -179,9 +182,19 @@ void WTAccountAnalysisBaseController::setRightBarButtonItemOfShare() {
   navigationItem().setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(shareButton_));
 }
 
+WTAccountAnalysisBaseController::~WTAccountAnalysisBaseController() {
+  // The panel and its cover live in the window but belong to the page.
+  if (!shareView_) return;
+  shareView_->setDelegate(nullptr);
+  shareView_->removeFromSuperview();
+  auto window = YRKProjectContext::sharedInstance().appWindow();
+  if (auto cover = window ? window->viewWithTag(kCoverTag) : nullptr; cover && cover != window) cover->removeFromSuperview();
+}
+
 bool WTAccountAnalysisBaseController::shareViewShown() const {
   auto window = YRKProjectContext::sharedInstance().appWindow();
-  return window && window->viewWithTag(kCoverTag);
+  auto cover = window ? window->viewWithTag(kCoverTag) : nullptr;
+  return cover && cover != window;
 }
 
 void WTAccountAnalysisBaseController::showShareView() {
@@ -189,42 +202,66 @@ void WTAccountAnalysisBaseController::showShareView() {
   if (!window) return;
   const gfx::Size s = waap::screen();
   if (!shareView_) {
-    std::weak_ptr<WTAccountAnalysisBaseController> weak = sharedAs<WTAccountAnalysisBaseController>();
-    shareView_ = std::make_shared<YRKShareView>(gfx::Rect{0, s.height - 203.5, s.width, 203.5}, 0, [weak](int64_t tag) {
-      auto page = weak.lock();
-      if (!page) return;
-      page->removeShareView();
-      fnd::DispatchQueue::mainQueue().async([weak, tag] {
-        if (auto p = weak.lock()) p->doShareAction(tag);
-      });
-    });
+    shareView_ = std::make_shared<YRKShareView>(gfx::Rect{0, s.height - kSharePanelHeight, s.width, kSharePanelHeight}, 0);
+    shareView_->setDelegate(this);
   }
-  if (auto cover = window->viewWithTag(kCoverTag)) {
+  if (!shareView_->superview()) window->addSubview(shareView_);
+  if (shareViewShown()) {
     // A second press closes the panel.
-    cover->removeFromSuperview();
-    shareView_->removeFromSuperview();
+    removeShareView();
     return;
   }
-  auto cover = std::make_shared<ui::View>(window->bounds());
-  cover->setBackgroundColor(gfx::Color::black());
-  cover->setAlpha(0.5);
-  cover->setTag(kCoverTag);
-  std::weak_ptr<WTAccountAnalysisBaseController> weak = sharedAs<WTAccountAnalysisBaseController>();
-  auto close = std::make_shared<ui::Button>(window->bounds());
-  close->setIdentifier("AccountAnalysisShareCover");
-  close->addTarget([weak](ui::Control&, const ui::Event*) {
-    if (auto page = weak.lock()) page->removeShareView();
-  }, ui::ControlEvents::TouchUpInside);
-  cover->addSubview(close);
-  window->addSubview(cover);
   shareView_->setHidden(false);
-  window->addSubview(shareView_);
+  playAnimationUp();
+  auto cover = YRKLTUIUtil::coverViewWithFrame(window->bounds());
+  cover->setAlpha(0);
+  std::weak_ptr<WTAccountAnalysisBaseController> weak = sharedAs<WTAccountAnalysisBaseController>();
+  ui::addGestureRecognizer(*cover, std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
+                             if (auto page = weak.lock()) page->_handleTouch();
+                           }));
+  window->addSubview(cover);
+  ui::View::animate(0.5, [cover] { cover->setAlpha(0.5); });
+  window->bringSubviewToFront(shareView_.get());
 }
 
+// The panel's slides on its layer's centre y, left at the end value.
+void WTAccountAnalysisBaseController::playAnimationUp() {
+  if (!shareView_) return;
+  const double h = waap::screen().height, half = kSharePanelHeight / 2;
+  shareView_->layer()->addAnimation(CMBounceAnimation::create("position.y", h + half, h - half, 0.5, 3, 5), kShareAnimationKey);
+  shareView_->layer()->setValueForKeyPath("position.y", h - half);
+}
+
+void WTAccountAnalysisBaseController::playAnimationDown() {
+  if (!shareView_) return;
+  const double h = waap::screen().height, half = kSharePanelHeight / 2;
+  shareView_->layer()->addAnimation(CMBounceAnimation::create("position.y", h - half, h + half, 0.5, 0, 5), kShareAnimationKey);
+  shareView_->layer()->setValueForKeyPath("position.y", h + half);
+}
+
+void WTAccountAnalysisBaseController::_handleTouch() { removeShareView(); }
+
 void WTAccountAnalysisBaseController::removeShareView() {
-  auto window = YRKProjectContext::sharedInstance().appWindow();
-  if (auto cover = window ? window->viewWithTag(kCoverTag) : nullptr) cover->removeFromSuperview();
-  if (shareView_) shareView_->removeFromSuperview();
+  if (!shareViewShown()) return;
+  if (shareView_) shareView_->setHidden(true);
+  YRKProjectContext::sharedInstance().appWindow()->viewWithTag(kCoverTag)->removeFromSuperview();
+}
+
+void WTAccountAnalysisBaseController::onShareButtons(ui::Button& button) {
+  ui::ToastCenter::shared().clear();
+  if (shareViewShown()) {
+    YRKProjectContext::sharedInstance().appWindow()->viewWithTag(kCoverTag)->removeFromSuperview();
+    if (shareView_) shareView_->setHidden(!shareView_->isHidden());
+  }
+  const int64_t tag = button.tag();
+  std::weak_ptr<WTAccountAnalysisBaseController> weak = sharedAs<WTAccountAnalysisBaseController>();
+  fnd::DispatchQueue::mainQueue().async([weak, tag] {
+    if (auto page = weak.lock()) page->doShareAction(tag);
+  });
+}
+
+void WTAccountAnalysisBaseController::finishedByWeiXin(const std::string& message) {
+  ui::ToastCenter::shared().show(message, 3.0);
 }
 
 void WTAccountAnalysisBaseController::doShareAction(int64_t tag) {

@@ -43,6 +43,7 @@
 #include "UIKit/TextView.h"
 #include "WTAccountAnalysisModel.h"
 #include "WTViewBaseController.h"
+#include "YRKShareView.h"
 
 namespace fnd {
 class ClassRegistry;
@@ -51,15 +52,17 @@ class ClassRegistry;
 namespace yrk {
 
 class WTAccountAnalysisDataRequest;
-class YRKShareView;
 
-class WTAccountAnalysisBaseController : public WTViewBaseController {
+class WTAccountAnalysisBaseController : public WTViewBaseController, public YRKShareViewDelegate {
   FND_CLASS(WTAccountAnalysisBaseController)
 
  public:
   static constexpr int64_t kCoverTag = 3838238;
   static constexpr const char* kShareTitle = "账户分析分享";
+  static constexpr double kSharePanelHeight = 203.5;
+  static constexpr char kShareAnimationKey[] = "someKey";
 
+  ~WTAccountAnalysisBaseController() override;
   void loadUIData() override;
   void reloadDataAfterAutoLogin() override;
   bool implementsReloadDataAfterAutoLogin() const override { return true; }
@@ -77,10 +80,18 @@ class WTAccountAnalysisBaseController : public WTViewBaseController {
   std::shared_ptr<ui::View> targetView() const { return targetView_.lock(); }
   bool hudShown() const;
 
+  // The share panel: shown over a cover that fades in on the window (a tap on it closes the
+  // panel); the panel bounces up from the screen's foot. Its buttons close it and act on the next
+  // turn of the run loop.
   void setRightBarButtonItemOfShare();
   void showShareView();
   void removeShareView();
+  void _handleTouch();
+  void playAnimationUp();
+  void playAnimationDown();
   void doShareAction(int64_t tag);
+  void onShareButtons(ui::Button& button) override;
+  void finishedByWeiXin(const std::string& message) override;
   bool shareViewShown() const;
   const std::shared_ptr<ui::Button>& shareButton() const { return shareButton_; }
   const std::shared_ptr<YRKShareView>& shareView() const { return shareView_; }

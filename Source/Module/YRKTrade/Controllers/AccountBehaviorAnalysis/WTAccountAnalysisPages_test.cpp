@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CMBounceAnimation.h"
 #include "Customizer.h"
 #include "Foundation/Reachability.h"
 #include "Graphics/testing/ImageCompare.h"
@@ -370,21 +371,47 @@ TEST_F(AccountAnalysisPagesTest, Goldens) {
   }
   EXPECT_EQ(stocks->noLossStockLabel()->text(), "本月无亏损股票");
 
-  // The share panel: open, and closed by a second press.
+  // The share panel: it rises over the dimmed page; a second press closes it, so does a tap on
+  // the cover.
   ASSERT_TRUE(driver.tap(*root->shareButton()));
-  driver.runUntilIdle();
+  {
+    auto rise = std::dynamic_pointer_cast<CMBounceAnimation>(
+        root->shareView()->layer()->animationForKey(WTAccountAnalysisBaseController::kShareAnimationKey));
+    ASSERT_TRUE(rise) << "the panel bounces up";
+    EXPECT_EQ(rise->numberOfBounces(), 3);
+    EXPECT_EQ(rise->duration(), 0.5);
+  }
+  pass(1);  // the panel has risen, the cover darkened
   ASSERT_TRUE(root->shareViewShown());
+  auto cover = ui::test::find(ui::test::Query::withTag(WTAccountAnalysisBaseController::kCoverTag));
+  ASSERT_TRUE(cover);
+  EXPECT_EQ(cover->alpha(), 0.5);
+  EXPECT_EQ(root->shareView()->frame(), (gfx::Rect{0, 667 - 203.5, 375, 203.5}));
   inBothThemes([&](const std::string& theme) {
     driver.runUntilIdle();
     EXPECT_TRUE(matches(ui::renderScreen(1), "Share", theme)) << theme;
   });
   root->showShareView();
   EXPECT_FALSE(root->shareViewShown());
-  // Weibo needs the network: without it, the toast and nothing shared.
+  EXPECT_TRUE(root->shareView()->isHidden());
+  ASSERT_TRUE(driver.tap(*root->shareButton()));
+  pass(1);
+  ASSERT_TRUE(root->shareViewShown());
+  EXPECT_FALSE(root->shareView()->isHidden());
+  ASSERT_TRUE(driver.tap(*ui::test::find(ui::test::Query::withTag(WTAccountAnalysisBaseController::kCoverTag))));
+  EXPECT_FALSE(root->shareViewShown());
+  EXPECT_TRUE(root->shareView()->isHidden());
+  // Weibo needs the network: without it, the toast and nothing shared; the panel closes first.
   {
     const std::string host = YRKConfiguredSetting("ReachabilityHost").stringValue();
     fnd::Reachability::setHostStatusOverride(host, fnd::NetworkStatus::NotReachable);
-    root->doShareAction(YRKShareView::kWeibo);
+    ASSERT_TRUE(driver.tap(*root->shareButton()));
+    pass(1);
+    ASSERT_TRUE(driver.tap(*ui::test::find(*root->shareView(), ui::test::Query::withTag(YRKShareView::kWeibo))));
+    EXPECT_FALSE(root->shareViewShown());
+    EXPECT_TRUE(root->shareView()->isHidden());
+    driver.runUntilIdle();
+    EXPECT_EQ(root->lastShareTag(), YRKShareView::kWeibo);
     EXPECT_EQ(ui::ToastCenter::shared().currentText(), "无网络链接，请检查网络");
     fnd::Reachability::setHostStatusOverride(host, std::nullopt);
     ui::ToastCenter::shared().clear();

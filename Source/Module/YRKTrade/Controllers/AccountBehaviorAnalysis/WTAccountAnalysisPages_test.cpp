@@ -8,6 +8,7 @@
 
 #include "CMBounceAnimation.h"
 #include "Customizer.h"
+#include "Foundation/NotificationCenter.h"
 #include "Foundation/Reachability.h"
 #include "Graphics/testing/ImageCompare.h"
 #include "TestSupport/SourcePath.h"
@@ -42,14 +43,18 @@ class AccountAnalysisPagesTest : public TradeMenuTest {
     auto menu = std::dynamic_pointer_cast<WTMenuViewController>(YRKTradePages::make(YRKTradePages::kAffiliatedMenu));
     if (!menu) return false;
     show(menu);
-    const auto& list = menu->TradeMenuList();
+    return tapAnalysisRow(*menu);
+  }
+  // The menu's "账户分析" row tapped.
+  bool tapAnalysisRow(WTMenuViewController& menu) {
+    const auto& list = menu.TradeMenuList();
     for (size_t s = 0; s < list.size(); ++s)
       for (size_t r = 0; r < list[s].size(); ++r)
         if (list[s][r].stringFor("minName") == "账户分析")
-          menu->menuTableView()->scrollToRowAtIndexPath({int64_t(s), int64_t(r)}, ui::TableViewScrollPosition::Middle,
-                                                        false);
+          menu.menuTableView()->scrollToRowAtIndexPath({int64_t(s), int64_t(r)}, ui::TableViewScrollPosition::Middle,
+                                                       false);
     driver.runUntilIdle();
-    auto cell = ui::test::find(*menu->menuTableView(), ui::test::Query::withIdentifier("QVMenuMenu账户分析"));
+    auto cell = ui::test::find(*menu.menuTableView(), ui::test::Query::withIdentifier("QVMenuMenu账户分析"));
     return cell && driver.tap(*cell);
   }
   std::shared_ptr<WTAccountAnalysisRootController> signAgreement() {
@@ -215,6 +220,57 @@ TEST_F(AccountAnalysisPagesTest, TheRootHostsTheAssetAnalysisAsItsOnlyTab) {
   EXPECT_TRUE(root->cmTabBarVCs().empty());
   EXPECT_EQ(root->assetAnslysisVC(), nullptr);
   EXPECT_EQ(page->parentViewController(), nullptr);
+}
+
+// Signed once, the analysis opens straight on the root page until the next trade logout.
+TEST_F(AccountAnalysisPagesTest, ASignedAgreementIsNotAskedAgain) {
+  ASSERT_TRUE(openFromMenu());
+  ASSERT_TRUE(until([&] { return topAs<WTAccountAnalysisAgreementSignedController>() != nullptr; }, 30));
+  ASSERT_TRUE(signAgreement());
+  const size_t queried = peers.gateway().receivedCount(18802);
+  shell->nav->popToRootViewController(false);
+  driver.runUntilIdle();
+  auto menu = topAs<WTMenuViewController>();
+  ASSERT_TRUE(menu);
+  ASSERT_TRUE(tapAnalysisRow(*menu));
+  ASSERT_TRUE(until([&] { return topAs<WTAccountAnalysisRootController>() != nullptr && !busy(); }, 20));
+  EXPECT_EQ(peers.gateway().receivedCount(18802), queried);
+  for (const auto& page : shell->nav->viewControllers())
+    EXPECT_FALSE(std::dynamic_pointer_cast<WTAccountAnalysisAgreementSignedController>(page));
+}
+
+// The data manager's "no server left" starts the station's lookup again, from the dispatch
+// servers, only for the station connection and only while it is logged in.
+TEST_F(AccountAnalysisPagesTest, NoServerLeftRestartsOnlyALoggedInStation) {
+  ASSERT_TRUE(openFromMenu());
+  ASSERT_TRUE(until([&] { return topAs<WTAccountAnalysisAgreementSignedController>() != nullptr; }, 30));
+  auto root = signAgreement();
+  ASSERT_TRUE(root);
+  ASSERT_TRUE(until([&] { return aligned(*root->assetAnslysisVC()); }, 30));
+  struct Case {
+    const char* name;
+    bool station;
+    int64_t status;
+    bool looksAgain;
+  };
+  for (const Case& c : {Case{"the station, logged in", true, 2, true}, Case{"the trade connection", false, 2, false},
+                        Case{"the station, logged out", true, 0, false}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(until([&] { return station().loginStatus() == 2 && !busy(); }, 20));
+    const size_t asked = peers.dispatch().requests().size();
+    station().setLoginStatus(c.status);
+    std::shared_ptr<fnd::Object> channel = c.station ? station().shared_from_this()
+                                                     : data->yrkTradeDataManagement().shared_from_this();
+    fnd::NotificationCenter::defaultCenter().post(kNetworkTradeNoServerNotif, channel);
+    if (c.looksAgain) {
+      EXPECT_TRUE(until([&] { return peers.dispatch().requests().size() > asked && station().loginStatus() == 2; }, 20));
+    } else {
+      pass(1);
+      EXPECT_EQ(peers.dispatch().requests().size(), asked);
+      EXPECT_EQ(station().loginStatus(), c.status);
+      EXPECT_TRUE(station().yrkTradeAccountAnalysisAddress().count() > 0) << "the servers are kept";
+    }
+  }
 }
 
 TEST_F(AccountAnalysisPagesTest, BackAfter1199And1201SecondsAway) {

@@ -186,9 +186,11 @@ WTAccountAnalysisBaseController::~WTAccountAnalysisBaseController() {
   // The panel and its cover live in the window but belong to the page.
   if (!shareView_) return;
   shareView_->setDelegate(nullptr);
+  const bool open = shareView_->superview() && !shareView_->isHidden();
   shareView_->removeFromSuperview();
   auto window = YRKProjectContext::sharedInstance().appWindow();
-  if (auto cover = window ? window->viewWithTag(kCoverTag) : nullptr; cover && cover != window) cover->removeFromSuperview();
+  auto cover = window ? window->viewWithTag(kCoverTag) : nullptr;
+  if (open && cover && cover != window) cover->removeFromSuperview();
 }
 
 bool WTAccountAnalysisBaseController::shareViewShown() const {

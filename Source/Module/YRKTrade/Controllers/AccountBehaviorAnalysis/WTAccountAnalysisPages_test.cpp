@@ -281,11 +281,16 @@ TEST_F(AccountAnalysisPagesTest, BackAfter1199And1201SecondsAway) {
   ASSERT_TRUE(until([&] { return aligned(*root->assetAnslysisVC()); }, 30));
   struct Case {
     double away;
+    bool socketClosed;
     bool dispatched;
   };
-  for (const Case& c : {Case{1199, false}, Case{1201, true}}) {
-    SCOPED_TRACE(c.away);
+  for (const Case& c : {Case{1199, false, false}, Case{1201, false, true}, Case{1199, true, true}}) {
+    SCOPED_TRACE(testing::Message() << c.away << (c.socketClosed ? " closed" : " open"));
     const size_t asked = peers.dispatch().requests().size();
+    if (c.socketClosed) {
+      station().processLoginOut();
+      ASSERT_FALSE(station().isConnect());
+    }
     station().setLoginStatus(3);
     root->setFirstDate(fnd::Date(1000));
     root->setSecondDate(fnd::Date(1000 + c.away));

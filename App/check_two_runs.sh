@@ -7,7 +7,9 @@
 #   2. the first run ends (its program ran for 3 seconds on a fresh data folder); the launcher
 #      stays for the second, whose program, started only then on the same data folder, connects
 #      and finishes its start work ("Quillon ready"); when the second run ends, the launcher stops;
-#   3. a run whose launcher ends under it says so, its program is stopped and the run fails.
+#   3. a run whose launcher ends under it says so, its program is stopped and the run fails;
+#   and before them, a pid file left by a gone launcher that names another process now is not
+#   taken for a launcher.
 #   check_two_runs.sh QUILLON LAUNCHER SOURCE_DIR OUT_DIR
 set -euo pipefail
 program="$1"
@@ -21,7 +23,10 @@ finish() {
   local pid
   # Each run is a process group of its own (the script, its program, its watcher).
   for pid in "${runs[@]}"; do kill -TERM -- "-$pid" 2>/dev/null || true; done
-  if [ -s "$build/peers.plist.pid" ]; then kill "$(cat "$build/peers.plist.pid")" 2>/dev/null || true; fi
+  if [ -n "${stranger:-}" ]; then kill "$stranger" 2>/dev/null || true; fi
+  if [ -s "$build/peers.plist.pid" ] && [ "$(cat "$build/peers.plist.pid")" != "${stranger:-}" ]; then
+    kill "$(cat "$build/peers.plist.pid")" 2>/dev/null || true
+  fi
   if [ "$passed" = 1 ]; then rm -rf "$out"; else echo "the check's files: $out" >&2; fi
 }
 build="$out/build"
@@ -85,6 +90,13 @@ wait_run() {
 }
 launcher_pid() { cat "$build/peers.plist.pid"; }
 launcher_runs() { [ -s "$build/peers.plist.pid" ] && kill -0 "$(launcher_pid)" 2>/dev/null; }
+
+# 0. The settings and pid left by a launcher that has gone, whose pid names another process since:
+#    no run takes that process for its launcher (step 1 finds one run starting a launcher).
+sleep 600 &
+stranger=$!
+echo "<plist/>" >"$build/peers.plist"
+echo "$stranger" >"$build/peers.plist.pid"
 
 # 1. Two runs at once.
 run first --run-for 3

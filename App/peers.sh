@@ -6,7 +6,8 @@
 #   peers_stop
 #       stops it (safe to call twice)
 #   peers_running SETTINGS
-#       succeeds when the launcher that wrote SETTINGS still runs (its pid is in SETTINGS.pid)
+#       succeeds when the launcher that wrote SETTINGS still runs (its pid is in SETTINGS.pid,
+#       and that process runs with SETTINGS)
 # Runs of the program that share one launcher (scripts/run.sh) use it through:
 #   peers_share LAUNCHER LOG SETTINGS [launcher arguments...]
 #       attaches to the launcher that wrote SETTINGS while it still runs, else starts one (as
@@ -74,7 +75,11 @@ peers_running() {
   local settings="$1" pid
   [ -s "$settings" ] && [ -s "$settings.pid" ] || return 1
   pid="$(cat "$settings.pid")"
-  [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null
+  [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null || return 1
+  # The pid of a launcher that has gone can name another process since: it is this launcher
+  # only while that process runs with these settings.
+  [ -r "/proc/$pid/cmdline" ] || return 0
+  tr '\0' '\n' <"/proc/$pid/cmdline" | grep -qxF -- "$settings"
 }
 
 peers_stop() {

@@ -10,6 +10,7 @@
 #include "UIKit/ActivityIndicator.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/PageControl.h"
+#include "UIKit/Render.h"
 #include "UIKit/ProgressView.h"
 #include "UIKit/Register.h"
 #include "UIKit/Slider.h"
@@ -162,6 +163,31 @@ TEST_F(ControlsFixture, SegmentedControlSendsValueChangedFromCodeAndTouch) {
   seg->removeSegmentAtIndex(0);
   EXPECT_EQ(seg->titleForSegmentAtIndex(0), "Week");
   EXPECT_EQ(seg->titleForSegmentAtIndex(5), "");
+}
+
+// Dark titles on a light tint: without their own colours the selected title would be white on
+// light grey.
+TEST_F(ControlsFixture, SegmentedControlTitlesTakeTheColoursSetForTheirState) {
+  auto seg = std::make_shared<ui::SegmentedControl>(std::vector<std::string>{"Day", "Week"});
+  seg->setFrame({0, 0, 200, 30});
+  seg->setTintColor(gfx::Color::fromRGB(214, 214, 214));
+  seg->setBackgroundColor(gfx::Color::white());
+  seg->setSelectedSegmentIndex(0);
+  // The darkest red channel inside a segment (the title's glyphs).
+  auto darkest = [&](int64_t index) {
+    const gfx::Image image = ui::renderToImage(*seg, 1);
+    const gfx::Rect r = seg->rectForSegment(index).insetBy(4, 4);
+    int least = 255;
+    for (int y = int(r.minY()); y < int(r.maxY()); ++y)
+      for (int x = int(r.minX()); x < int(r.maxX()); ++x) least = std::min<int>(least, (image.pixelARGB(x, y) >> 16) & 0xFF);
+    return least;
+  };
+  EXPECT_GE(darkest(0), 200) << "white on the tint by default";
+  seg->setTitleTextColor(gfx::Color::black(), ControlState::Normal);
+  seg->setTitleTextColor(gfx::Color::black(), ControlState::Selected);
+  EXPECT_LT(darkest(0), 80) << "the selected title";
+  EXPECT_LT(darkest(1), 80) << "a title not selected";
+  EXPECT_EQ(seg->titleTextColor(ControlState::Selected), gfx::Color::black());
 }
 
 TEST_F(ControlsFixture, SliderFollowsTheFingerContinuouslyOrOnceAtTheEnd) {

@@ -4,6 +4,7 @@
 
 #include "Foundation/NotificationCenter.h"
 #include "UIKit/Screen.h"
+#include "UIKit/TextField.h"
 #include "UIKit/TextInput.h"
 #include "UIKit/TextView.h"
 #include "UIKit/View.h"
@@ -64,8 +65,9 @@ void Keyboard::removeAccessory() {
 }
 
 void Keyboard::showAccessory(View& view, const gfx::Rect& keyboardFrame) {
-  auto* text = dynamic_cast<TextView*>(&view);
-  std::shared_ptr<View> accessory = text ? text->inputAccessoryView() : nullptr;
+  std::shared_ptr<View> accessory;
+  if (auto* text = dynamic_cast<TextView*>(&view)) accessory = text->inputAccessoryView();
+  else if (auto* field = dynamic_cast<TextField*>(&view)) accessory = field->inputAccessoryView();
   std::shared_ptr<Window> w = view.window();
   if (!accessory || !w) return;
   const double h = accessory->frame().size.height;

@@ -110,7 +110,7 @@ void SegmentedControl::drawRect(gfx::Context& ctx, const gfx::Rect&) {
       ctx.fillRect(r);
     }
     gfx::drawText(ctx, titles_[size_t(i)], gfx::Rect{r.origin.x + 2, std::floor(r.midY() - font_.lineHeight() / 2), r.size.width - 4, font_.lineHeight() + 2},
-                  font_, sel ? gfx::Color::white() : tint, gfx::TextAlignment::Center, gfx::LineBreakMode::TruncateTail, 1);
+                  font_, titleTextColor(sel ? ControlState::Selected : ControlState::Normal), gfx::TextAlignment::Center, gfx::LineBreakMode::TruncateTail, 1);
     if (i > 0) {
       ctx.setFillColor(tint);
       ctx.fillRect({std::round(r.origin.x) - 0.5, r.origin.y, 1, r.size.height});
@@ -120,6 +120,18 @@ void SegmentedControl::drawRect(gfx::Context& ctx, const gfx::Rect&) {
   ctx.setStrokeColor(tint);
   ctx.setLineWidth(1);
   ctx.strokePath(outline);
+}
+
+void SegmentedControl::setTitleTextColor(gfx::Color color, ControlState state) {
+  if (state == ControlState::Normal) normalTitle_ = color;
+  if (state == ControlState::Selected) selectedTitle_ = color;
+  setNeedsDisplay();
+}
+
+gfx::Color SegmentedControl::titleTextColor(ControlState state) const {
+  const gfx::Color tint = isEnabled() ? tint_ : tint_.withAlpha(0.4);
+  if (state == ControlState::Selected) return selectedTitle_.value_or(gfx::Color::white());
+  return normalTitle_.value_or(tint);
 }
 
 void SegmentedControl::layerBoundsDidChange(Layer& layer, const gfx::Rect& oldBounds) {

@@ -6,7 +6,12 @@
 // same handler as a tap. A momentary control shows no lasting selection after a tap (the index
 // goes back to NoSegment after the event). -1 (NoSegment) selects nothing; an index out of
 // range is ignored.
+//
+// Titles draw in the tint colour, the selected one in white on the tint, unless a title colour
+// is set for the state (Normal, Selected): setTitleTextColor, as the title text attributes of
+// the platform's control.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +44,9 @@ class SegmentedControl : public Control {
 
   gfx::Color tintColor() const { return tint_; }
   void setTintColor(gfx::Color c) { tint_ = c; setNeedsDisplay(); }
+  // Normal or Selected; another state is ignored.
+  void setTitleTextColor(gfx::Color color, ControlState state);
+  gfx::Color titleTextColor(ControlState state) const;
   const gfx::Font& font() const { return font_; }
   void setFont(const gfx::Font& font) { font_ = font; setNeedsDisplay(); }
 
@@ -57,6 +65,7 @@ class SegmentedControl : public Control {
   bool momentary_ = false;
   gfx::Color tint_ = gfx::Color::fromRGB(0, 122, 255);
   gfx::Font font_;
+  std::optional<gfx::Color> normalTitle_, selectedTitle_;
 };
 
 }  // namespace ui

@@ -267,9 +267,10 @@ struct NoNewlines : ui::TextViewDelegate {
   void textViewDidChange(ui::TextView&) override { ++didChange; }
 };
 
-// A text view's accessory bar sits on the keyboard while the view edits, in the window, and goes
-// with the keyboard or when another input takes the focus; the posted frames stay the keyboard's.
-TEST_F(TextFieldTest, TextViewAccessorySitsOnTheKeyboardWhileEditing) {
+// An input's accessory bar (a text view's, a field's) sits on the keyboard while the input edits,
+// in the window, and goes with the keyboard or when another input takes the focus; the posted
+// frames stay the keyboard's.
+TEST_F(TextFieldTest, AccessorySitsOnTheKeyboardWhileEditing) {
   const gfx::Rect screen = ui::Screen::main().bounds();
   auto text = std::make_shared<ui::TextView>(gfx::Rect{0, 0, 200, 80});
   window->addSubview(text);
@@ -287,6 +288,14 @@ TEST_F(TextFieldTest, TextViewAccessorySitsOnTheKeyboardWhileEditing) {
   EXPECT_EQ(bar->window(), window);
   ASSERT_TRUE(text->resignFirstResponder());
   EXPECT_EQ(bar->superview(), nullptr);
+
+  auto fieldBar = std::make_shared<ui::View>(gfx::Rect{0, 0, 10, 30});
+  field->setInputAccessoryView(fieldBar);
+  ASSERT_TRUE(field->becomeFirstResponder());
+  EXPECT_EQ(fieldBar->window(), window);
+  EXPECT_EQ(fieldBar->frame(), (gfx::Rect{0, screen.maxY() - Keyboard::kDefaultHeight - 30, screen.size.width, 30}));
+  ASSERT_TRUE(field->resignFirstResponder());
+  EXPECT_EQ(fieldBar->superview(), nullptr);
 }
 
 TEST_F(TextFieldTest, TextViewChecksEachKeystrokeAndPostsEachChange) {

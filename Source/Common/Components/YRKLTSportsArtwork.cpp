@@ -138,10 +138,34 @@ gfx::Image handleArrow(bool up) {
   });
 }
 
+// The hot match's mark in the top-left corner of its teams line: a red corner with a white flame.
+gfx::Image hotCorner() {
+  return drawn({20, 20}, [](gfx::Context& ctx) {
+    ctx.setFillColor(Color::fromRGB(226, 8, 7));
+    ctx.beginPath();
+    ctx.moveTo(0, 0);
+    ctx.lineTo(20, 0);
+    ctx.lineTo(0, 20);
+    ctx.closePath();
+    ctx.fillPath();
+    ctx.setFillColor(Color::white());
+    ctx.beginPath();
+    ctx.moveTo(6, 2);
+    ctx.addCurve({9, 5}, {10, 7}, {9, 9});
+    ctx.addCurve({8.5, 11}, {4, 11}, {3.5, 9});
+    ctx.addCurve({3, 7}, {4, 5.5}, {5, 4.8});
+    ctx.addCurve({5, 6.2}, {5.6, 7}, {6.2, 7.2});
+    ctx.addCurve({5.8, 5.4}, {5.6, 3.6}, {6, 2});
+    ctx.closePath();
+    ctx.fillPath();
+  });
+}
+
 }  // namespace YRKLTSportsArtwork_detail
 
 gfx::Image sportsPicture(std::string_view stem) {
   namespace D = YRKLTSportsArtwork_detail;
+  if (stem == "hot") return D::hotCorner();
   if (stem == "bottom_bg_yellow") return D::rounded({40, 27}, gfx::Color::fromRGB(255, 214, 64), 4);
   if (stem == "bottom_bg_yellow_selected") return D::rounded({40, 27}, gfx::Color::fromRGB(235, 186, 40), 4);
   if (stem == "TogetherToBuy_screening") return D::rounded({20, 66}, gfx::Color::fromRGB(226, 8, 7), 3);

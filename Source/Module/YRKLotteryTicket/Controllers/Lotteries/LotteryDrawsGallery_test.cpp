@@ -111,7 +111,16 @@ ui::ViewControllerPtr luckyBirthday() {
   return nav;
 }
 
+ui::ViewControllerPtr luckyGameMenu() {
+  auto page = CMViewController::create<YRKLTLuckyNUmberVC>();
+  auto nav = std::make_shared<ui::NavigationController>(page);
+  page->view();
+  page->titleViewClick();
+  return nav;
+}
+
 QUILLON_GALLERY_PAGE(LotteryDraws, LuckyWheel, [] { return luckyPage(false); });
+QUILLON_GALLERY_PAGE(LotteryDraws, LuckyGameMenu, luckyGameMenu);
 QUILLON_GALLERY_PAGE(LotteryDraws, LuckyBirthday, luckyBirthday);
 QUILLON_GALLERY_PAGE(LotteryDraws, LuckyResults, [] { return luckyPage(true); });
 QUILLON_GALLERY_PAGE_SIZED(LotteryDraws, DetailBigHappy, 375, 760, bigHappyDetail);

@@ -172,7 +172,7 @@ TEST(Poker3HistoryRow, CardsAndKindsOfHands) {
     const char* ranks[3];
     const char* kind;
     bool pictures;
-  } cases[] = {{"S,S,S|3,4,5", {"3", "4", "5"}, "同花顺", true}, {"S,R,D|1,12,13", {"A", "Q", "K"}, "---", true},
+  } cases[] = {{"S,S,S|3,4,5", {"3", "4", "5"}, "同花顺", true}, {"S,R,D|1,12,13", {"A", "Q", "K"}, "顺子", true},
                {"S,R,P|11,11,11", {"J", "J", "J"}, "豹子", true}, {"123", {"-", "-", "-"}, "---", true}};
   for (const auto& c : cases) {
     YRKLTPoker3ResultEntity entity;

@@ -14,10 +14,12 @@
 #include "UIKit/AlertView.h"
 #include "UIKit/Button.h"
 #include "UIKit/Label.h"
+#include "UIKit/NavigationBar.h"
 #include "UIKit/NavigationController.h"
 #include "YRKLTAttributedViews.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTIssueLinesReceiver.h"
+#include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTUIUtil.h"
 #include "YRKProjectContext.h"
 
@@ -164,6 +166,29 @@ void YRKLTLuckyWheelView::drawRect(gfx::Context& ctx, const gfx::Rect&) {
 void YRKLTLuckyNUmberVC::initExtendedData() {
   YRKLotteryBaseViewController::initExtendedData();
   setTitle("幸运选号");
+  // The title names the game and opens the game menu.
+  titleV_ = std::make_shared<NewTitleView>(gfx::Rect{0, 0, NewTitleView::kWidth, 44}, sharedAs<ui::ViewController>());
+  titleV_->setDelegate(sharedAs<YRKLTLuckyNUmberVC>());
+  titleV_->retsetArrowbgImg(YRKLTSportsLotteryImageCache::sharedImageCache().imageWithName(
+      "DigitalBet_dropdown.png", YRKLTUIUtil::digitalBettingImageFolder()));
+  titleV_->showArrow();
+}
+
+void YRKLTLuckyNUmberVC::viewDidDisappear(bool animated) {
+  YRKLotteryBaseViewController::viewDidDisappear(animated);
+  stopLights();
+  if (titleV_) titleV_->setDelegate(nullptr);
+}
+
+void YRKLTLuckyNUmberVC::viewWillAppear(bool animated) {
+  YRKLotteryBaseViewController::viewWillAppear(animated);
+  if (titleV_) titleV_->setDelegate(sharedAs<YRKLTLuckyNUmberVC>());
+  auto nav = navigationController();
+  if (!nav || !nav->navigationBar()) return;
+  const auto& bar = nav->navigationBar();
+  bar->setTranslucent(false);
+  bar->setBarTintColor(gfx::Color::fromRGB(228, 8, 8));
+  bar->setTitleTextColor(gfx::Color::white());
 }
 
 void YRKLTLuckyNUmberVC::loadUIData() {
@@ -178,26 +203,16 @@ void YRKLTLuckyNUmberVC::loadUIData() {
     if (auto self = weak.lock()) self->back();
   }));
 
-  // The game menu: one row of the seven games.
-  gameRow_ = std::make_shared<ui::View>(gfx::Rect{0, 6, b.width(), 30});
-  const double gw = (b.width() - 16) / 7;
-  for (size_t i = 0; i < YRKLTLuckyNumbers::games().size(); ++i) {
-    auto g = LP::button({8 + gw * static_cast<double>(i) + 1, 0, gw - 2, 28}, YRKLTLuckyNumbers::games()[i].title,
-                        LP::kRust, 12);
-    g->setTag(static_cast<int64_t>(i));
-    g->addTarget([weak, i](ui::Control&, const ui::Event*) {
-      if (auto self = weak.lock()) self->getLotteryId(static_cast<int>(i));
-    }, ui::ControlEvents::TouchUpInside);
-    gameRow_->addSubview(g);
-  }
-  view()->addSubview(gameRow_);
+  titleV_->setTitleText(YRKLTLuckyNumbers::games().front().title, std::nullopt);
+  titleV_->resizeView();
+  navigationItem().setTitleView(titleV_);
   // The light rings round the wheel, the first hidden; a spin swaps them.
   jpView1_ = std::make_shared<YRKLTLuckyLightRingView>(gfx::Rect{b.width() / 2 - 140, 53, 280, 280}, 1);
   jpView2_ = std::make_shared<YRKLTLuckyLightRingView>(gfx::Rect{b.width() / 2 - 140, 53, 280, 280}, 0);
   jpView1_->setHidden(true);
   view()->addSubview(jpView1_);
   view()->addSubview(jpView2_);
-  title_ = YRKLTUIUtil::createLabelWithFrame({0, 40, b.width(), 24}, "双色球", LP::kGold, gfx::Font::boldSystemFont(18));
+  title_ = YRKLTUIUtil::createLabelWithFrame({0, 26, b.width(), 24}, "双色球", LP::kGold, gfx::Font::boldSystemFont(18));
   view()->addSubview(title_);
 
   wheel_ = std::make_shared<YRKLTLuckyWheelView>(gfx::Rect{b.width() / 2 - 125, 68, 250, 250});
@@ -261,8 +276,6 @@ void YRKLTLuckyNUmberVC::refreshButtons() {
     if (v->tag() == 0 || v->tag() == 1)
       if (auto b = std::dynamic_pointer_cast<ui::Button>(v); b && b->identifier().empty())
         v->setBackgroundColor((v->tag() == 0 ? 1 : 5) == count_ ? LP::kRed : LP::kRust);
-  for (const auto& v : gameRow_->subviews())
-    v->setBackgroundColor(YRKLTLuckyNumbers::games()[static_cast<size_t>(v->tag())].id == lotteryId_ ? LP::kRed : LP::kRust);
 }
 
 YRKLTLuckyNUmberVC::~YRKLTLuckyNUmberVC() { stopLights(); }
@@ -325,7 +338,26 @@ void YRKLTLuckyNUmberVC::getLotteryId(int index) {
   lotteryId_ = games[static_cast<size_t>(index)].id;
   service_ = games[static_cast<size_t>(index)].service;
   if (title_) title_->setText(games[static_cast<size_t>(index)].title);
-  if (kindRow_) refreshButtons();
+  if (titleV_) {
+    titleV_->setTitleText(games[static_cast<size_t>(index)].title, std::nullopt);
+    titleV_->resizeView();
+  }
+}
+
+void YRKLTLuckyNUmberVC::titleViewClick() {
+  if (resultPanel_) resultPanel_->setHidden(true);
+  if (!isViewLoaded() || view()->viewWithTag(kGameMenuTag)) return;
+  std::vector<std::string> titles;
+  for (const auto& g : YRKLTLuckyNumbers::games()) titles.emplace_back(g.title);
+  auto menu = CancelPopMenuView::create({(view()->bounds().width() - 163) / 2, 0, 163, 243}, titles);
+  menu->setTag(kGameMenuTag);
+  menu->setDelegate(sharedAs<YRKLTLuckyNUmberVC>());
+  view()->addSubview(menu);
+}
+
+void YRKLTLuckyNUmberVC::titleMenuClick(TitlePopMenuView&, int32_t index, const std::string&) {
+  getLotteryId(index);
+  // The wrapper takes itself away after telling its delegate.
 }
 
 void YRKLTLuckyNUmberVC::segmentAction(int index) {

@@ -1,5 +1,6 @@
 #pragma once
-// YRKLTLuckyNUmberVC: the lucky-number wheel: a game (双色球 ... 七星彩), one of six lucky inputs
+// YRKLTLuckyNUmberVC: the lucky-number wheel: a game (双色球 ... 七星彩, from the drop-down menu of
+// the title in the navigation bar; opening it hides the result panel), one of six lucky inputs
 // (a constellation or zodiac sector of the wheel, a birthday, a phone number, a QQ number or a
 // name), 1 or 5 notes, and start: the pointer turns two whole rounds in two seconds and the
 // result panel lists that many random single-note lines of the game. "立即投注" asks for the
@@ -25,6 +26,7 @@
 
 #include "Foundation/Timer.h"
 #include "UIKit/TextField.h"
+#include "YRKLTMenus.h"
 #include "YRKLTLuckyNumbers.h"
 #include "YRKLotteryBaseViewController.h"
 
@@ -70,14 +72,20 @@ class YRKLTLuckyLightRingView : public ui::View {
   int phase_;
 };
 
-class YRKLTLuckyNUmberVC : public YRKLotteryBaseViewController, public ui::TextFieldDelegate {
+class YRKLTLuckyNUmberVC : public YRKLotteryBaseViewController, public ui::TextFieldDelegate, public TitlePopMenuViewDelegate {
   FND_CLASS(YRKLTLuckyNUmberVC)
 
  public:
   static constexpr int64_t kResultPanelTag = 7400;
+  // The game menu under the title, while it is open.
+  static constexpr int64_t kGameMenuTag = 2199;
 
   void initExtendedData() override;
   void loadUIData() override;
+  // The lottery pages' red bar on the page's own navigation, so that the white title reads.
+  void viewWillAppear(bool animated) override;
+  // Going away stops the lights of a spin and lets go of the title's taps.
+  void viewDidDisappear(bool animated) override;
 
   int64_t lotteryId() const { return lotteryId_; }
   int servieceLuckyType() const { return service_; }
@@ -107,6 +115,10 @@ class YRKLTLuckyNUmberVC : public YRKLotteryBaseViewController, public ui::TextF
   void setRandomSeed(uint64_t seed) { random_.seed(seed); }
 
   void getLotteryId(int index);
+  // The title's drop-down: the seven games (nothing when the menu is open already).
+  void titleViewClick() override;
+  void titleMenuClick(TitlePopMenuView& menu, int32_t index, const std::string& title) override;
+  std::shared_ptr<NewTitleView> titleV() const { return titleV_; }
   void btnAction(int kind);
   void buttonDown(int sector);
   void segmentAction(int index);
@@ -154,8 +166,9 @@ class YRKLTLuckyNUmberVC : public YRKLotteryBaseViewController, public ui::TextF
   std::mt19937_64 random_{std::random_device{}()};
   std::vector<YRKLTLuckyNumbers::Line> lines_;
   std::shared_ptr<ui::Label> title_;
+  std::shared_ptr<NewTitleView> titleV_;
   std::shared_ptr<YRKLTLuckyWheelView> wheel_;
-  std::shared_ptr<ui::View> inputPanel_, resultPanel_, kindRow_, countRow_, gameRow_, jpView1_, jpView2_;
+  std::shared_ptr<ui::View> inputPanel_, resultPanel_, kindRow_, countRow_, jpView1_, jpView2_;
 };
 
 }  // namespace yrk

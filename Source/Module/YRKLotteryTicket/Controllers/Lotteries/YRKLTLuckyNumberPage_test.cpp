@@ -148,6 +148,70 @@ class LuckyNumberShownPageTest : public ::testing::Test {
   std::shared_ptr<Page> page;
 };
 
+// The game is chosen from the title's drop-down, as a person taps it: the menu lists the seven
+// games once however often the title is tapped, hides the lines of the last spin, and its choice
+// names the game in the title and sets the game and its service.
+TEST_F(LuckyNumberShownPageTest, TheTitleMenuChoosesTheGame) {
+  show({375, 667});
+  auto nav = page->navigationController();
+  page->btn1Action();
+  driver.advance(2.5);
+  auto panel = page->view()->viewWithTag(Page::kResultPanelTag);
+  ASSERT_TRUE(panel && !panel->isHidden());
+  ASSERT_EQ(nav->topViewController()->navigationItem().titleView(), page->titleV());
+  EXPECT_EQ(page->titleV()->titleS()->text(), "双色球");
+  ASSERT_TRUE(driver.tap(*page->titleV()->button()));
+  driver.advance(0.1);
+  EXPECT_TRUE(panel->isHidden()) << "opening the menu hides the results";
+  auto menu = page->view()->viewWithTag(Page::kGameMenuTag);
+  ASSERT_TRUE(menu) << "the menu lies on the page";
+  auto wrapper = std::dynamic_pointer_cast<CancelPopMenuView>(menu);
+  ASSERT_TRUE(wrapper);
+  const gfx::Rect at = wrapper->popMenu()->frame();
+  EXPECT_EQ(at.origin, (gfx::Point{106, 0})) << "centred at the top at 375 points";
+  EXPECT_EQ(at.width(), 163);
+  page->titleViewClick();
+  int menus = 0;
+  for (const auto& v : page->view()->subviews()) menus += v->tag() == Page::kGameMenuTag;
+  EXPECT_EQ(menus, 1) << "a second tap opens no second menu";
+  EXPECT_EQ(wrapper->popMenu()->itemsArray(),
+            (std::vector<std::string>{"双色球", "大乐透", "七乐彩", "福彩3D", "排三", "排五", "七星彩"}));
+  ASSERT_TRUE(driver.tapText("大乐透"));
+  driver.advance(0.1);
+  EXPECT_FALSE(page->view()->viewWithTag(Page::kGameMenuTag)) << "a choice closes the menu";
+  EXPECT_EQ(page->lotteryId(), 4);
+  EXPECT_EQ(page->servieceLuckyType(), 205);
+  EXPECT_EQ(page->titleV()->titleS()->text(), "大乐透");
+  ASSERT_TRUE(driver.tap(*page->titleV()->button()));
+  driver.advance(0.1);
+  wrapper = std::dynamic_pointer_cast<CancelPopMenuView>(page->view()->viewWithTag(Page::kGameMenuTag));
+  ASSERT_TRUE(wrapper);
+  wrapper->popMenu()->table()->scrollToRowAtIndexPath(ui::IndexPath::forRow(6, 0), ui::TableViewScrollPosition::Bottom, false);
+  driver.advance(0.1);
+  ASSERT_TRUE(driver.tapText("七星彩"));
+  driver.advance(0.1);
+  EXPECT_EQ(page->lotteryId(), 7);
+  EXPECT_EQ(page->servieceLuckyType(), 204);
+}
+
+// Leaving the page mid-spin stops its lights, and the title no longer answers for it.
+TEST_F(LuckyNumberShownPageTest, LeavingThePageStopsTheLights) {
+  show({375, 667});
+  auto holder = std::make_shared<ui::ViewController>();
+  ui::setRootViewController(*window, std::make_shared<ui::NavigationController>(holder));
+  driver.advance(0.5);
+  holder->presentViewController(std::make_shared<ui::NavigationController>(page), false);
+  driver.advance(0.5);
+  page->btn1Action();
+  driver.advance(0.5);
+  ASSERT_TRUE(page->lightTimer());
+  ASSERT_TRUE(driver.tapText("返回"));
+  driver.advance(0.5);
+  EXPECT_FALSE(holder->presentedViewController());
+  EXPECT_FALSE(page->lightTimer()) << "the lights stop with the page";
+  EXPECT_FALSE(page->titleV()->delegate());
+}
+
 TEST_F(LuckyNumberShownPageTest, ATapOnASectorTurnsThePointerThereInASecond) {
   show({375, 667});
   EXPECT_EQ(page->currentTag(), 0);

@@ -3,6 +3,7 @@
 #include "DigitalTicketTour.h"
 #include "YRKLTBuyHallViewController.h"
 #include "YRKLTSportsLotteryBaseViewController.h"
+#include "YRKLTSportsLotteryCathecticViewController.h"
 #include "YRKTour.h"
 
 namespace yrk {
@@ -40,6 +41,25 @@ bool open(YRKTourWalker& walker) {
   return true;
 }
 
+// The list as above, then the first match's teams line: the list slides apart at the row and the
+// match's option page comes in; one score of the board chosen there.
+bool openOptions(YRKTourWalker& walker) {
+  if (!open(walker)) return false;
+  auto page = football(walker);
+  auto row = std::dynamic_pointer_cast<YRKLTSportsLotteryCombineCell>(
+      page->accordionView()->tableView()->cellForRowAtIndexPath({0, 0}));
+  if (!row || !walker.tapView(*row->teamsPart())) return false;
+  std::shared_ptr<YRKLTSportsLotteryCathecticViewController> options;
+  if (!walker.waitUntil([&] {
+        options = std::dynamic_pointer_cast<YRKLTSportsLotteryCathecticViewController>(walker.page());
+        return options && options->playView();
+      }))
+    return false;
+  walker.settle();
+  if (auto score = options->playView()->tile(201)) walker.tapView(*score);
+  return walker.settle();
+}
+
 }  // namespace football_tour_detail
 
 void registerFootballTourSteps(YRKTour& tour) {
@@ -52,6 +72,17 @@ void registerFootballTourSteps(YRKTour& tour) {
               if (page->model().currentDatas().empty()) return "no day on sale is listed";
               if (page->accordionView()->tableView()->visibleCells().empty()) return "no match is on screen";
               if (page->selectedLabel()->text() != "已选1场") return "the bar reads " + page->selectedLabel()->text();
+              return {};
+            }});
+  tour.add({"lottery-football-options", 1195, [](YRKTourWalker& walker) { return d::openOptions(walker); },
+            [](YRKTourWalker& walker) -> std::string {
+              std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTSportsLotteryCathecticViewController");
+              if (!missing.empty()) return missing;
+              auto page = std::dynamic_pointer_cast<YRKLTSportsLotteryCathecticViewController>(walker.page());
+              if (!page->row() || !page->row()->entity()) return "no match row on top";
+              if (page->row()->hostTeamLayer()->string().empty()) return "the match row names no team";
+              if (!page->playView()) return "no option board";
+              if (!page->cathectic() || !page->cathectic()->cathecticItemsWithType(122)) return "no score chosen on the board";
               return {};
             }});
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The football match list on the program's tour: from the buy hall's football row to the list in
-// its remembered play (the mixed play at first), with the days on sale and a match chosen.
+// its remembered play (the mixed play at first), with the days on sale and a match chosen; then
+// that match's option page, opened from its teams line, with a score chosen on its board.
 
 namespace yrk {
 

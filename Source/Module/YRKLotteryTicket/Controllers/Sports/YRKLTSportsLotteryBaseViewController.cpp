@@ -290,12 +290,17 @@ void YRKLTSportsLotteryBaseViewController::setupPlayTypeMetrics() {
       {123, 4538}, {124, 4539}, {128, 4535}, {131, 4548}, {132, 4549}, {133, 4551}, {134, 4550}, {135, 4552}};
   const auto stat = kStatistics.find(model_->gameTypeId());
   YRKPageJumpServices::shared().addOperationItem(stat == kStatistics.end() ? 4534 : stat->second);
-  normalCellHeight_ = model_->gameTypeId() == 127 ? YRKLTSportsLotteryCombineCell::heightForCell()
-                                                  : YRKLTSportsLotteryBaseCell::heightForCell();
+  normalCellHeight_ = YRKLTSportsLotteryBaseCell::heightForCellOfClass(rowClass());
   additionCellHeight_ = normalCellHeight_ + 30;
   analysisCellHeight_ = YRKLTSportsLotteryAnalysisBaseCell::heightForAnalysisCellOfClass(play->sportsLotteryAnalysisCellClass());
   isNeedPopupController_ = play->isNeedPopupController();
   isNeedChangeCellHeight_ = play->isNeedChangeCellHeight();
+}
+
+std::string YRKLTSportsLotteryBaseViewController::rowClass() const {
+  const auto& play = model_->lotteryPlayType();
+  const std::string named = play ? play->sportsLotteryCellClass() : std::string();
+  return named.empty() ? YRKLTSportsLotteryBaseCell::rowClassOfGame(model_->gameTypeId()) : named;
 }
 
 ui::ViewPtr YRKLTSportsLotteryBaseViewController::topHeader() {
@@ -578,12 +583,12 @@ int64_t YRKLTSportsLotteryBaseViewController::accordionViewNumberOfRowsInSection
 std::shared_ptr<YRKLTSportsLotteryAccordionCell>
 YRKLTSportsLotteryBaseViewController::accordionViewCellForRowAtIndexPathModelIndexPath(
     YRKLTSportsLotteryAccordionView& accordion, const ui::IndexPath&, const ui::IndexPath& modelIndexPath) {
-  const int64_t game = model_->gameTypeId();
-  const std::string identifier = fnd::format("sportsRow%d", static_cast<int>(game));
+  // The row of the class the play names.
+  const std::string identifier = rowClass();
   auto cell = std::dynamic_pointer_cast<YRKLTSportsLotteryBaseCell>(
       accordion.tableView()->dequeueReusableCellWithIdentifier(identifier));
   if (!cell) {
-    cell = YRKLTSportsLotteryBaseCell::makeRow(game, identifier);
+    cell = YRKLTSportsLotteryBaseCell::makeRowOfClass(identifier, identifier);
     if (!cell) return std::make_shared<YRKLTSportsLotteryAccordionCell>(ui::TableViewCellStyle::Default, identifier);
     cell->setBackgroundColor(gfx::Color::clear());
     cell->setCellDelegate(sharedAs<YRKLTSportsLotteryBaseViewController>());

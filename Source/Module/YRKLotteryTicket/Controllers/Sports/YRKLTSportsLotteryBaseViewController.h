@@ -219,6 +219,8 @@ class YRKLTSportsLotteryBaseViewController : public YRKLotteryBaseViewController
  private:
   void initPlayTypes();
   void setupPlayTypeMetrics();
+  // The row class the current play names (the game's own where it names none).
+  std::string rowClass() const;
   void getTitleView();
   void takeReplyOnMain(YRKLTSportsMatchListModel::ReplyKind kind,
                        std::optional<std::vector<YRKLTSportsListPtr>> lists);

@@ -36,10 +36,12 @@ void YRKLTSportsLotteryCathecticViewController::loadUIData() {
   double top = LTCV::kStatusBarHeight;
   const auto self = std::static_pointer_cast<YRKLTCathecticItemViewDelegate>(sharedAs<YRKLTSportsLotteryCathecticViewController>());
   if (play_ && entity_) {
-    row_ = YRKLTSportsLotteryBaseCell::makeRow(play_->gameTypeId());
+    // The row of the class the play names, as the list shows it.
+    std::string rowClass = play_->sportsLotteryCellClass();
+    if (rowClass.empty()) rowClass = YRKLTSportsLotteryBaseCell::rowClassOfGame(play_->gameTypeId());
+    row_ = YRKLTSportsLotteryBaseCell::makeRowOfClass(rowClass);
     if (row_) {
-      const double h = play_->gameTypeId() == 127 ? YRKLTSportsLotteryCombineCell::heightForCell()
-                                                  : YRKLTSportsLotteryBaseCell::heightForCell();
+      const double h = YRKLTSportsLotteryBaseCell::heightForCellOfClass(rowClass);
       row_->setFrame({0, top, W, h});
       row_->setEntity(entity_);
       row_->setDisabled(true);

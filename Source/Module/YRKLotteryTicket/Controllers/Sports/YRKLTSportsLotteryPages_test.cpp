@@ -140,6 +140,7 @@ TEST_F(FootballPageTest, OpensOnTheRememberedPlayAndListsTheDaysOnSale) {
     auto first = row(0, 0);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->gameTypeId(), c.game);
+    EXPECT_EQ(first->className(), page->model().lotteryPlayType()->sportsLotteryCellClass()) << "the play's row class";
     EXPECT_EQ(first->closeTimeLayer()->string(), "10:50截止");
     EXPECT_EQ(page->selectedLabel()->text(), "已选0场");
     EXPECT_EQ(!page->minAllowLabel()->isHidden(), c.leastShown);

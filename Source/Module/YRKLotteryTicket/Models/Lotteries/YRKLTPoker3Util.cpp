@@ -165,10 +165,15 @@ std::string convertWithPokerSuit(const std::optional<std::string>& name, bool is
 
 std::string getResultType(const std::string& suit1, const std::string& suit2, const std::string& suit3,
                           const std::string& number1, const std::string& number2, const std::string& number3) {
-  const int a = std::atoi(number1.c_str()), b = std::atoi(number2.c_str()), c = std::atoi(number3.c_str());
+  // The kind of a hand does not depend on the order the cards are drawn in: the server pays
+  // Q K A as a run and 7 9 7 as a pair, so the cards are read sorted (A counts low, and high
+  // after a Q and a K).
+  int r[3] = {std::atoi(number1.c_str()), std::atoi(number2.c_str()), std::atoi(number3.c_str())};
+  std::sort(std::begin(r), std::end(r));
   const bool flush = suit1 == suit2 && suit2 == suit3;
-  if (b == a + 1 && c == b + 1) return getResultStringWithType(flush ? 3 : 2);
-  if (a == b || b == c) return getResultStringWithType(a == c ? 5 : 4);
+  const bool run = (r[1] == r[0] + 1 && r[2] == r[1] + 1) || (r[0] == 1 && r[1] == 12 && r[2] == 13);
+  if (run) return getResultStringWithType(flush ? 3 : 2);
+  if (r[0] == r[1] || r[1] == r[2]) return getResultStringWithType(r[0] == r[2] ? 5 : 4);
   return getResultStringWithType(flush ? 1 : 0);
 }
 

@@ -122,16 +122,20 @@ TEST(Poker3Plays, MachinePicks) {
   }
 }
 
-TEST(Poker3Draws, KindsOfHandInTheOrderDrawn) {
+// The kind of a hand holds in whatever order the cards come: Q K A is a run, as are K A Q and
+// 5 3 4; 7 9 7 is a pair, over a flush.
+TEST(Poker3Draws, KindsOfHandInAnyOrderDrawn) {
   const struct {
     const char* result;
     const char* ranks[3];
     const char* kind;
   } cases[] = {
       {"S,S,S|11,12,13", {"J", "Q", "K"}, "同花顺"}, {"S,R,S|5,5,9", {"5", "5", "9"}, "对子"},
-      {"S,R,D|12,13,1", {"Q", "K", "A"}, "---"},     {"S,R,D|7,9,7", {"7", "9", "7"}, "---"},
+      {"S,R,D|12,13,1", {"Q", "K", "A"}, "顺子"},    {"S,R,D|7,9,7", {"7", "9", "7"}, "对子"},
+      {"R,R,R|13,1,12", {"K", "A", "Q"}, "同花顺"},  {"S,R,D|5,3,4", {"5", "3", "4"}, "顺子"},
+      {"S,R,D|1,2,3", {"A", "2", "3"}, "顺子"},      {"S,R,D|1,12,11", {"A", "Q", "J"}, "---"},
       {"D,D,D|1,4,9", {"A", "4", "9"}, "同花"},      {"R,R,R|7,7,7", {"7", "7", "7"}, "豹子"},
-      {"S,R,P|3,4,5", {"3", "4", "5"}, "顺子"},      {"P,P,P|7,9,7", {"7", "9", "7"}, "同花"},
+      {"S,R,P|3,4,5", {"3", "4", "5"}, "顺子"},      {"P,P,P|7,9,7", {"7", "9", "7"}, "对子"},
   };
   for (const auto& c : cases) {
     YRKLTPoker3ResultEntity e;

@@ -159,7 +159,7 @@ TEST(LotteryResultCell, CardsAndTheirHand) {
     std::vector<std::string> ranks;
     const char* hand;
   } cases[] = {
-      {4, "S,R,P|1,12,13", {"A", "Q", "K"}, ""},           // Q K A draws no hand
+      {4, "S,R,P|1,12,13", {"A", "Q", "K"}, "顺子"},         // Q K A is a run
       {5, "S,S,S|3,4,5", {"3", "4", "5"}, "同花顺"},
       {4, "R,D,P|7,7,7", {"7", "7", "7"}, "豹子"},
       {5, "S,R,P|2,9,11", {"2", "9", "J"}, ""},

@@ -110,7 +110,10 @@ void YRKLTSportsLotteryBaseCell::build() {
   const gfx::Color rank = gfx::Color::fromRGB(152, 152, 152), team = gfx::Color::fromRGB(49, 49, 50);
   hostRankingLayer_ = YRKLTUIUtil::createTextLayerWithFrame({20 * u, 10, 15 * u, 15}, 12, rank);
   hostTeamLayer_ = YRKLTUIUtil::createTextLayerWithFrame({35 * u, 8, 58 * u, 15}, 14, team);
-  highlightLayer_ = LTBC::centred(YRKLTUIUtil::createTextLayerWithFrame({93 * u, 8, 30 * u, 15}, "VS", 14, LTBC::kRed));
+  // The mark is as high as its 14-point line (the layer cuts what falls below it); the names
+  // take its height.
+  highlightLayer_ = LTBC::centred(YRKLTUIUtil::createTextLayerWithFrame(
+      {93 * u, 8, 30 * u, std::max(15.0, LTBC::lineHeightOf(14))}, "VS", 14, LTBC::kRed));
   guestTeamLayer_ = YRKLTUIUtil::createTextLayerWithFrame({123 * u, 8, 58 * u, 15}, 14, team);
   guestRankingLayer_ = YRKLTUIUtil::createTextLayerWithFrame({181 * u, 10, 15 * u, 15}, 12, rank);
   for (const auto& l : {hostRankingLayer_, hostTeamLayer_, highlightLayer_, guestTeamLayer_, guestRankingLayer_})
@@ -124,24 +127,60 @@ void YRKLTSportsLotteryBaseCell::build() {
   didBuild();
 }
 
+namespace YRKLTSportsLotteryBaseCell_detail {
+
+template <class Row>
+std::shared_ptr<YRKLTSportsLotteryBaseCell> make(const std::string& reuseIdentifier) {
+  return std::make_shared<Row>(reuseIdentifier);
+}
+
+struct RowClass {
+  int64_t game;
+  std::string_view name;
+  std::shared_ptr<YRKLTSportsLotteryBaseCell> (*make)(const std::string&);
+};
+
+constexpr RowClass kRowClasses[] = {
+    {128, YRKLTSportsLotteryNormalCell::staticClassName(), make<YRKLTSportsLotteryNormalCell>},
+    {121, YRKLTSportsLotteryConcedeCell::staticClassName(), make<YRKLTSportsLotteryConcedeCell>},
+    {111, YRKLTSportsLotteryBDNormalCell::staticClassName(), make<YRKLTSportsLotteryBDNormalCell>},
+    {112, YRKLTSportsLotteryBDOddEvenCell::staticClassName(), make<YRKLTSportsLotteryBDOddEvenCell>},
+    {122, YRKLTSportsLotteryScoreCell::staticClassName(), make<YRKLTSportsLotteryScoreCell>},
+    {123, YRKLTSportsLotteryTotalGoalCell::staticClassName(), make<YRKLTSportsLotteryTotalGoalCell>},
+    {124, YRKLTSportsLotteryHalfAndWholeCell::staticClassName(), make<YRKLTSportsLotteryHalfAndWholeCell>},
+    {114, YRKLTSportsLotteryBDScoreCell::staticClassName(), make<YRKLTSportsLotteryBDScoreCell>},
+    {113, YRKLTSportsLotteryBDTotalGoalCell::staticClassName(), make<YRKLTSportsLotteryBDTotalGoalCell>},
+    {115, YRKLTSportsLotteryBDHalfAndWholeCell::staticClassName(), make<YRKLTSportsLotteryBDHalfAndWholeCell>},
+    {127, YRKLTSportsLotteryCombineCell::staticClassName(), make<YRKLTSportsLotteryCombineCell>},
+};
+
+}  // namespace YRKLTSportsLotteryBaseCell_detail
+
+std::shared_ptr<YRKLTSportsLotteryBaseCell> YRKLTSportsLotteryBaseCell::makeRowOfClass(const std::string& className,
+                                                                                       const std::string& reuseIdentifier) {
+  for (const auto& c : LTBC::kRowClasses)
+    if (c.name == className) {
+      auto row = c.make(reuseIdentifier);
+      row->build();
+      return row;
+    }
+  return nullptr;
+}
+
+std::string YRKLTSportsLotteryBaseCell::rowClassOfGame(int64_t gameTypeId) {
+  for (const auto& c : LTBC::kRowClasses)
+    if (c.game == gameTypeId) return std::string(c.name);
+  return {};
+}
+
 std::shared_ptr<YRKLTSportsLotteryBaseCell> YRKLTSportsLotteryBaseCell::makeRow(int64_t gameTypeId,
                                                                                 const std::string& reuseIdentifier) {
-  std::shared_ptr<YRKLTSportsLotteryBaseCell> row;
-  switch (gameTypeId) {
-    case 128: case 121: case 111: case 112:
-      row = std::make_shared<YRKLTSportsLotteryTileRowCell>(gameTypeId, reuseIdentifier);
-      break;
-    case 122: case 123: case 124: case 114: case 113: case 115:
-      row = std::make_shared<YRKLTSportsLotteryButtonRowCell>(gameTypeId, reuseIdentifier);
-      break;
-    case 127:
-      row = std::make_shared<YRKLTSportsLotteryCombineCell>(reuseIdentifier);
-      break;
-    default:
-      return nullptr;
-  }
-  row->build();
-  return row;
+  return makeRowOfClass(rowClassOfGame(gameTypeId), reuseIdentifier);
+}
+
+double YRKLTSportsLotteryBaseCell::heightForCellOfClass(const std::string& className) {
+  return className == YRKLTSportsLotteryCombineCell::staticClassName() ? YRKLTSportsLotteryCombineCell::heightForCell()
+                                                                       : heightForCell();
 }
 
 void YRKLTSportsLotteryBaseCell::expandTagChanged() {
@@ -158,8 +197,8 @@ void YRKLTSportsLotteryBaseCell::setHighlightString(const std::string& text, gfx
 void YRKLTSportsLotteryBaseCell::placeSides() {
   const gfx::Rect mark = highlightLayer_->frame();
   const double host = LTBC::widthOf(entity_->hostTeam, 14), guest = LTBC::widthOf(entity_->guestTeam, 14);
-  // The names start at the mark's top, so their baseline stays the mark's.
-  const double nameHeight = std::max(mark.size.height, LTBC::lineHeightOf(14));
+  // The names start at the mark's top and take its height, so their baseline stays the mark's.
+  const double nameHeight = mark.size.height;
   const gfx::Rect hostFrame{mark.origin.x - host, mark.origin.y, host, nameHeight};
   const gfx::Rect guestFrame{mark.origin.x + mark.size.width, mark.origin.y, guest, nameHeight};
   hostTeamLayer_->setFrame(hostFrame);
@@ -412,6 +451,8 @@ void YRKLTSportsLotteryCombineCell::refresh() {
     extraLine_ = std::make_shared<ui::View>(gfx::Rect{w + 1, kCombineHeight + 1, S - w - 1, kExtraHeight - 1});
     extraButton_ = std::make_shared<ui::Button>(gfx::Rect{10, 4, S - w - 21, 20});
     extraButton_->setTitleColor(LTBC::kRed);
+    extraButton_->titleLabel()->setFont(gfx::Font::systemFont(14));
+    extraButton_->titleLabel()->setLineBreakMode(gfx::LineBreakMode::TruncateTail);
     extraButton_->addTarget([this](ui::Control&, const ui::Event*) { doWithNoExpand(); },
                             ui::ControlEvents::TouchUpInside);
     extraLine_->addSubview(extraButton_);

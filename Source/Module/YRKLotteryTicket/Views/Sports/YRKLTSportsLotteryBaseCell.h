@@ -18,6 +18,11 @@
 // 30 points taller.
 //
 // Sizes: content 71 (teams 35, options 35), row 74; the mixed play 102 (options 66), row 105.
+// Each play names its row class: YRKLTSportsLotteryNormalCell (128), ...ConcedeCell (121),
+// ...BDNormalCell (111), ...BDOddEvenCell (112), ...ScoreCell (122), ...TotalGoalCell (123),
+// ...HalfAndWholeCell (124) with the single-match ...BDScoreCell (114), ...BDTotalGoalCell (113),
+// ...BDHalfAndWholeCell (115) under them, and ...CombineCell (127); the page and the option page
+// make their rows by that name.
 // Texts reach the views as plain text only. Main thread.
 
 #include <cstdint>
@@ -57,9 +62,17 @@ class YRKLTSportsLotteryBaseCell : public YRKLTSportsLotteryAccordionCell, publi
   virtual double contentHeight() const { return kContentHeight; }
 
   explicit YRKLTSportsLotteryBaseCell(std::string reuseIdentifier = {});
-  // Builds the frame; the factory (makeRow) calls it once the row's class is complete.
+  // Builds the frame; the factories call it once the row's class is complete.
   void build();
+  // The row of the class a play names (YRKLTSportsLotteryNormalCell ... YRKLTSportsLotteryCombineCell);
+  // none for another name.
+  static std::shared_ptr<YRKLTSportsLotteryBaseCell> makeRowOfClass(const std::string& className,
+                                                                    const std::string& reuseIdentifier = {});
+  // The row class of a game (128, 121, 111, 112, 122, 123, 124, 114, 113, 115, 127), "" for another.
+  static std::string rowClassOfGame(int64_t gameTypeId);
   static std::shared_ptr<YRKLTSportsLotteryBaseCell> makeRow(int64_t gameTypeId, const std::string& reuseIdentifier = {});
+  // The row height of a row class: 105 for the mixed play's, else 74.
+  static double heightForCellOfClass(const std::string& className);
 
   virtual int64_t gameTypeId() const { return 0; }
   const YRKLTSportsEntityPtr& entity() const { return entity_; }
@@ -136,6 +149,20 @@ class YRKLTSportsLotteryTileRowCell : public YRKLTSportsLotteryBaseCell {
   std::vector<std::shared_ptr<YRKLTSportsLotteryCathecticItemView>> tiles_;
 };
 
+#define YRKLT_SPORTS_TILE_ROW(Class, game)                                                  \
+  class Class : public YRKLTSportsLotteryTileRowCell {                                      \
+    FND_CLASS(Class)                                                                        \
+                                                                                            \
+   public:                                                                                  \
+    explicit Class(std::string reuseIdentifier = {})                                        \
+        : YRKLTSportsLotteryTileRowCell(game, std::move(reuseIdentifier)) {}                \
+  };
+YRKLT_SPORTS_TILE_ROW(YRKLTSportsLotteryNormalCell, 128)
+YRKLT_SPORTS_TILE_ROW(YRKLTSportsLotteryConcedeCell, 121)
+YRKLT_SPORTS_TILE_ROW(YRKLTSportsLotteryBDNormalCell, 111)
+YRKLT_SPORTS_TILE_ROW(YRKLTSportsLotteryBDOddEvenCell, 112)
+#undef YRKLT_SPORTS_TILE_ROW
+
 // The rows of one button to the option page: 122, 123, 124, 114, 113, 115.
 class YRKLTSportsLotteryButtonRowCell : public YRKLTSportsLotteryBaseCell {
   FND_CLASS(YRKLTSportsLotteryButtonRowCell)
@@ -156,6 +183,26 @@ class YRKLTSportsLotteryButtonRowCell : public YRKLTSportsLotteryBaseCell {
   int64_t gameTypeId_;
   std::shared_ptr<ui::Button> button_;
 };
+
+// The football plays' button rows; the single-match ones (114, 113, 115) are their subclasses.
+#define YRKLT_SPORTS_BUTTON_ROW(Class, Base, game)                                          \
+  class Class : public Base {                                                               \
+    FND_CLASS(Class)                                                                        \
+                                                                                            \
+   public:                                                                                  \
+    explicit Class(std::string reuseIdentifier = {}) : Base(game, std::move(reuseIdentifier)) {} \
+                                                                                            \
+   protected:                                                                               \
+    Class(int64_t gameTypeId, std::string reuseIdentifier)                                  \
+        : Base(gameTypeId, std::move(reuseIdentifier)) {}                                   \
+  };
+YRKLT_SPORTS_BUTTON_ROW(YRKLTSportsLotteryScoreCell, YRKLTSportsLotteryButtonRowCell, 122)
+YRKLT_SPORTS_BUTTON_ROW(YRKLTSportsLotteryTotalGoalCell, YRKLTSportsLotteryButtonRowCell, 123)
+YRKLT_SPORTS_BUTTON_ROW(YRKLTSportsLotteryHalfAndWholeCell, YRKLTSportsLotteryButtonRowCell, 124)
+YRKLT_SPORTS_BUTTON_ROW(YRKLTSportsLotteryBDScoreCell, YRKLTSportsLotteryScoreCell, 114)
+YRKLT_SPORTS_BUTTON_ROW(YRKLTSportsLotteryBDTotalGoalCell, YRKLTSportsLotteryTotalGoalCell, 113)
+YRKLT_SPORTS_BUTTON_ROW(YRKLTSportsLotteryBDHalfAndWholeCell, YRKLTSportsLotteryHalfAndWholeCell, 115)
+#undef YRKLT_SPORTS_BUTTON_ROW
 
 // The mixed play's row: result tiles 100-102 above, handicap tiles 110-112 below.
 class YRKLTSportsLotteryCombineCell : public YRKLTSportsLotteryBaseCell {

@@ -6,6 +6,7 @@
 
 #include "Graphics/TextLayout.h"
 #include "UIKit/Screen.h"
+#include "YRKLTSportsLotteryPlayType.h"
 
 namespace yrk {
 namespace YRKLTSportsLotteryBaseCell_test {
@@ -56,6 +57,7 @@ TEST(SportsMatchRows, ATileRowShowsTheMatchAndTakesOptionsThroughThePage) {
   EXPECT_EQ(row->closeTimeLayer()->string(), "12:50截止");
   EXPECT_EQ(row->eventsLabel()->text(), "英超");
   EXPECT_FALSE(row->hotView()->isHidden());
+  EXPECT_FALSE(row->hotView()->image().isNull()) << "a hot match's mark is drawn";
   EXPECT_EQ(row->highlightLayer()->string(), "VS");
   ASSERT_EQ(row->tiles().size(), 3u);
   EXPECT_EQ(row->tiles()[0]->bottomLabel()->text(), "1.50");
@@ -82,6 +84,68 @@ TEST(SportsMatchRows, ATileRowShowsTheMatchAndTakesOptionsThroughThePage) {
 
 // The team names take the height their 14-point line needs (a shorter layer cuts the lower
 // strokes of the CJK names), from the mark's top so they share its baseline, inside the teams line.
+// Each play's rows are of the class the play names, with the play's game and height; the
+// single-match button rows are the football ones' subclasses.
+TEST(SportsMatchRows, EveryPlayGetsTheRowClassItNames) {
+  const YRKLTPlayTypePtr plays[] = {
+      std::make_shared<YRKLTSportsLotteryPlayTypeNormal>(),      std::make_shared<YRKLTSportsLotteryPlayTypeConcede>(),
+      std::make_shared<YRKLTSportsLotteryPlayTypeScore>(),       std::make_shared<YRKLTSportsLotteryPlayTypeTotalGoal>(),
+      std::make_shared<YRKLTSportsLotteryPlayTypeHalfAndWhole>(), std::make_shared<YRKLTSportsLotteryPlayTypeCombine>(),
+      std::make_shared<YRKLTSportsLotteryBDPlayTypeNormal>(),    std::make_shared<YRKLTSportsLotteryBDPlayTypeScore>(),
+      std::make_shared<YRKLTSportsLotteryBDPlayTypeTotalGoal>(), std::make_shared<YRKLTSportsLotteryBDPlayTypeOddEven>(),
+      std::make_shared<YRKLTSportsLotteryBDPlayTypeHalfAndWhole>()};
+  for (const auto& play : plays) {
+    const std::string name = play->sportsLotteryCellClass();
+    SCOPED_TRACE(name);
+    const auto row = Row::makeRowOfClass(name, "reused");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->className(), name);
+    EXPECT_EQ(row->gameTypeId(), play->gameTypeId());
+    EXPECT_EQ(row->reuseIdentifier(), "reused");
+    EXPECT_EQ(Row::rowClassOfGame(play->gameTypeId()), name);
+    EXPECT_EQ(Row::heightForCellOfClass(name), play->gameTypeId() == 127 ? 105 : 74);
+  }
+  EXPECT_TRUE(std::dynamic_pointer_cast<YRKLTSportsLotteryScoreCell>(Row::makeRowOfClass("YRKLTSportsLotteryBDScoreCell")));
+  EXPECT_TRUE(
+      std::dynamic_pointer_cast<YRKLTSportsLotteryTotalGoalCell>(Row::makeRowOfClass("YRKLTSportsLotteryBDTotalGoalCell")));
+  EXPECT_TRUE(std::dynamic_pointer_cast<YRKLTSportsLotteryHalfAndWholeCell>(
+      Row::makeRowOfClass("YRKLTSportsLotteryBDHalfAndWholeCell")));
+  EXPECT_FALSE(Row::makeRowOfClass("YRKLTSportsLotteryAnalysisNormalCell")) << "not a match row";
+  EXPECT_FALSE(Row::makeRow(131));
+}
+
+// The match column's arrow mirrors the analysis row's state: down closed (tag 0), up open
+// (tag 1), whether the row's own tap or the table changed it; other tags leave it.
+TEST(SportsMatchRows, TheArrowFollowsTheAnalysisRowsState) {
+  const auto up = [](const gfx::Image& arrow) {
+    const auto drawn = [&](int y) {
+      int n = 0;
+      for (int x = 0; x < arrow.pixelWidth(); ++x) n += arrow.colorAt(x, y).a > 0.5 ? 1 : 0;
+      return n;
+    };
+    EXPECT_FALSE(arrow.isNull());
+    return drawn(0) < drawn(arrow.pixelHeight() - 1);
+  };
+  for (const auto& [play, frame] : {std::pair{int64_t{128}, gfx::Rect{30, 60, 10, 5}}, std::pair{int64_t{127}, gfx::Rect{30, 90, 10, 5}}}) {
+    SCOPED_TRACE(play);
+    const auto row = Row::makeRow(play);
+    ASSERT_TRUE(row);
+    row->setEntity(match(0));
+    EXPECT_EQ(row->angleView()->frame(), frame);
+    EXPECT_FALSE(up(row->angleView()->image()));
+    row->toggle();
+    EXPECT_TRUE(up(row->angleView()->image())) << "opened by its own tap";
+    row->setExpandTag(2);
+    EXPECT_TRUE(up(row->angleView()->image())) << "another tag leaves it";
+    row->setExpandTag(0);
+    EXPECT_FALSE(up(row->angleView()->image())) << "closed by the table";
+    row->setExpandTag(1);
+    EXPECT_TRUE(up(row->angleView()->image()));
+    row->toggle();
+    EXPECT_FALSE(up(row->angleView()->image()));
+  }
+}
+
 TEST(SportsMatchRows, TeamNamesAreAsHighAsTheirLineNeedsAt375Wide) {
   const gfx::Size savedSize = ui::Screen::main().bounds().size;
   const double savedScale = ui::Screen::main().scale();
@@ -102,6 +166,8 @@ TEST(SportsMatchRows, TeamNamesAreAsHighAsTheirLineNeedsAt375Wide) {
     row->setEntity(m);
     const gfx::Rect mark = row->highlightLayer()->frame();
     EXPECT_DOUBLE_EQ(mark.origin.x, 93 * 375.0 / 320);
+    EXPECT_GE(mark.size.height, std::ceil(gfx::measureText("VS", gfx::Font::systemFont(14)).height)) << "the mark's line";
+    EXPECT_LE(mark.origin.y + mark.size.height, Row::kTeamHeight);
     for (const auto& [layer, name] : {std::pair{row->hostTeamLayer(), host}, std::pair{row->guestTeamLayer(), guest}}) {
       const gfx::Rect f = layer->frame();
       const gfx::Size needs = gfx::measureText(name, gfx::Font::systemFont(14));
@@ -189,6 +255,7 @@ TEST(SportsMatchRows, TheMixedPlayRowShowsThePlaysOnSaleAndListsTheOthersChosen)
   row->refresh();
   ASSERT_TRUE(row->extraButton());
   EXPECT_EQ(row->extraButton()->currentTitle(), "1:0 2:1,2球,3-1");
+  EXPECT_EQ(row->extraButton()->titleLabel()->font().pointSize(), 14);
   EXPECT_EQ(row->leftPart()->frame().size.height, 132) << "the tall form";
   row->revert();
   EXPECT_EQ(row->leftPart()->frame().size.height, 102);

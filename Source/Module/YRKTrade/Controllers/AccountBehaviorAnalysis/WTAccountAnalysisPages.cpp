@@ -11,6 +11,7 @@
 #include "Foundation/Bundle.h"
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/Dispatch.h"
+#include "Foundation/FileSystem.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/Reachability.h"
 #include "Graphics/Context.h"
@@ -385,16 +386,75 @@ void WTAccountAnalysisAgreementSignedController::clickedButtonAtIndex(ui::AlertV
 
 // ---- alignment banner ----
 
+namespace wt_account_analysis_pages {
+
+constexpr const char* kLoadingResource = "YRKTradeResource.bundle/images/AccountAnalysis/WT_AA__loading";
+
+// The loading frames when the bundle ships no GIF: a grey ring with a blue arc going round once.
+gfx::Image drawnLoadingPicture() {
+  constexpr int kFrames = 12;
+  constexpr double kSide = 20, kPi = 3.14159265358979323846;
+  const double scale = ui::Screen::main().scale();
+  std::vector<gfx::Image> frames;
+  for (int i = 0; i < kFrames; ++i) {
+    gfx::Context ctx({kSide, kSide}, scale);
+    ctx.setLineWidth(2.5);
+    ctx.setStrokeColor(M::kSeparatorGrey);
+    ctx.strokeEllipseInRect({2, 2, kSide - 4, kSide - 4});
+    ctx.setLineCap(gfx::LineCap::Round);
+    ctx.setStrokeColor(M::kLossBlue);
+    const double start = 2 * kPi * i / kFrames - kPi / 2;
+    ctx.beginPath();
+    ctx.addArc({kSide / 2, kSide / 2}, kSide / 2 - 2, start, start + kPi / 2, false);
+    ctx.strokePath();
+    frames.push_back(ctx.takeImage());
+  }
+  return gfx::Image::animated(std::move(frames), std::vector<double>(kFrames, WTAccountAssetAnalysisAlignView::kFrameSeconds));
+}
+
+}  // namespace wt_account_analysis_pages
+
+gfx::Image WTAccountAssetAnalysisAlignView::loadingPicture() {
+  if (auto path = fnd::Bundle::main().pathForResource(waap::kLoadingResource, "gif")) {
+    if (auto data = fnd::fs::readFile(*path)) {
+      gfx::Image shipped = gfx::Image::decode(*data, ui::Screen::main().scale());
+      if (shipped) return shipped;
+    }
+  }
+  static const gfx::Image drawn = waap::drawnLoadingPicture();
+  return drawn;
+}
+
+bool WTAccountAssetAnalysisAlignView::animatedGIFWithData(const std::optional<fnd::Bytes>& data,
+                                                          ui::ImageView& imageView) {
+  if (!data || data->empty()) return false;
+  return animateFrames(gfx::Image::decode(*data, ui::Screen::main().scale()), imageView);
+}
+
+bool WTAccountAssetAnalysisAlignView::animateFrames(const gfx::Image& picture, ui::ImageView& imageView) {
+  if (!picture) return false;
+  std::vector<gfx::Image> frames = picture.isAnimated() ? picture.frames() : std::vector<gfx::Image>{picture};
+  if (frames.empty()) return false;
+  double total = picture.isAnimated() ? picture.duration() : 0;
+  if (total <= 0) total = static_cast<double>(frames.size()) * kFrameSeconds;
+  if (total > kMaxAnimationSeconds) total = kMaxAnimationSeconds;
+  imageView.setImage(frames.front());
+  imageView.setAnimationImages(std::move(frames));
+  imageView.setAnimationDuration(total);
+  imageView.setAnimationRepeatCount(0);
+  imageView.startAnimating();
+  return true;
+}
+
 WTAccountAssetAnalysisAlignView::WTAccountAssetAnalysisAlignView(const gfx::Rect& frame) : ui::View(frame) {
   const double w = frame.size.width, h = frame.size.height;
   setBackgroundColor(gfx::Color::white());
-  spinner_ = std::make_shared<ui::View>(gfx::Rect{w / 2 - 10, (h / 2 - 5) / 2 - 10 + 2, 20, 20});
-  spinner_->setBackgroundColor(gfx::Color::clear());
-  spinner_->layer()->setBorderColor(waap::M::kLossBlue);
-  spinner_->layer()->setBorderWidth(3);
-  spinner_->layer()->setCornerRadius(10);
-  spinner_->setHidden(true);
-  addSubview(spinner_);
+  // Sized to the picture, in the middle of the banner's upper half.
+  const gfx::Size picture = loadingPicture().size();
+  alignmentingImageView_ = std::make_shared<ui::ImageView>(
+      gfx::Rect{(w - picture.width) / 2, (h / 2 - 5 - picture.height) / 2, picture.width, picture.height});
+  alignmentingImageView_->setHidden(true);
+  addSubview(alignmentingImageView_);
   alignmentingLabel_ = waap::label({0, h / 2, w, h / 2 - 5}, "正在更新数据...", 14, waap::M::kTextGrey);
   alignmentCompleteLabel_ = waap::label({0, 5, w, h / 2 - 5}, "更新完成", 14, waap::M::kTextGrey);
   alignmentTimeLabel_ = waap::label({0, h / 2, w, h / 2 - 5}, "", 12, gfx::Color::fromRGB(153, 153, 153));
@@ -422,7 +482,15 @@ void WTAccountAssetAnalysisAlignView::setRetry(std::function<void()> retry) {
 
 void WTAccountAssetAnalysisAlignView::setRefreshStatus(bool refreshing, bool, const std::string& updateTime) {
   refreshing_ = refreshing;
-  spinner_->setHidden(!refreshing);
+  if (refreshing) {
+    if (auto path = fnd::Bundle::main().pathForResource(waap::kLoadingResource, "gif"))
+      animatedGIFWithData(fnd::fs::readFile(*path), *alignmentingImageView_);
+    else
+      animateFrames(loadingPicture(), *alignmentingImageView_);
+  } else {
+    alignmentingImageView_->stopAnimating();
+  }
+  alignmentingImageView_->setHidden(!refreshing);
   alignmentingLabel_->setHidden(!refreshing);
   alignmentCompleteLabel_->setHidden(refreshing);
   alignmentTimeLabel_->setHidden(refreshing);
@@ -721,19 +789,21 @@ void WTYieldLineChart::drawRect(gfx::Context& ctx, const gfx::Rect&) {
 
 // ---- yield curve section ----
 
-YieldCurveView::YieldCurveView(const gfx::Rect& frame) : ui::View(frame) {
+YieldCurveView::YieldCurveView(const gfx::Rect& frame) : WTAccountAssetAnalysisView(frame) {
   setBackgroundColor(gfx::Color::white());
+  selfHeight_ = kHeight;
   const double w = frame.size.width, c = (w - 46) / 9;
   auto dot = [&](double x, gfx::Color color) {
-    auto d = std::make_shared<ui::View>(gfx::Rect{x, 20, 10, 10});
+    auto d = std::make_shared<ui::ImageView>(gfx::Rect{x, 20, 10, 10});
     d->setBackgroundColor(color);
     d->layer()->setCornerRadius(5);
     addSubview(d);
+    return d;
   };
-  dot(10, waap::M::kProfitRed);
+  accountDot_ = dot(10, waap::M::kProfitRed);
   accountName_ = waap::label({22, 10, 3 * c, 30}, "--", 13, waap::M::kTextGrey, gfx::TextAlignment::Left);
   accountPercentage_ = waap::label({22 + 3 * c, 10, 2 * c, 30}, "--", 13, waap::M::kTextGrey, gfx::TextAlignment::Left);
-  dot(24 + 5 * c, waap::M::kLossBlue);
+  indexDot_ = dot(24 + 5 * c, waap::M::kLossBlue);
   indexName_ = waap::label({36 + 5 * c, 10, 2 * c, 30}, "--", 13, waap::M::kTextGrey, gfx::TextAlignment::Left);
   indexPercentage_ = waap::label({38 + 7 * c, 10, 2 * c, 30}, "--", 13, waap::M::kTextGrey, gfx::TextAlignment::Left);
   outperform_ = waap::label({10, 360, w - 20, 25}, "--", 13, waap::M::kTextGrey);
@@ -749,8 +819,7 @@ YieldCurveView::YieldCurveView(const gfx::Rect& frame) : ui::View(frame) {
 }
 
 void YieldCurveView::setBeginDateStrEndDateStr(const std::string& begin, const std::string& end) {
-  begin_ = begin;
-  end_ = end;
+  WTAccountAssetAnalysisView::setBeginDateStrEndDateStr(begin, end);
   xAxis_ = WTAccountAnalysisModel::dayAxis(begin, end);
 }
 
@@ -784,10 +853,14 @@ void YieldCurveView::refeshSubViewsData(const fnd::Value& records, int64_t dateI
   showChartViewDateIndex(dateIndex);
 }
 
+int64_t YieldCurveView::xLineIntervalIndexchartDateIndex(int64_t dateIndex) {
+  return WTAccountAnalysisModel::xLineInterval(dateIndex);
+}
+
 void YieldCurveView::showChartViewDateIndex(int64_t dateIndex) {
   if (chart_) chart_->removeFromSuperview();
   chart_ = std::make_shared<WTYieldLineChart>(gfx::Rect{10, 50, waap::screen().width - 30, 300});
-  chart_->fillData(WTAccountAnalysisModel::xLineInterval(dateIndex),
+  chart_->fillData(xLineIntervalIndexchartDateIndex(dateIndex),
                    {WTAccountAnalysisModel::kLossBlue, WTAccountAnalysisModel::kProfitRed, gfx::Color::fromRGB(153, 102, 51)},
                    xAxis_, pointDates_, series_);
   chart_->showInView(*this);
@@ -795,30 +868,40 @@ void YieldCurveView::showChartViewDateIndex(int64_t dateIndex) {
 
 // ---- ranking bars ----
 
-WTProfitLossRankingBarView::WTProfitLossRankingBarView(const gfx::Rect& frame, std::vector<std::string> amounts,
-                                                       std::vector<std::string> names, std::vector<std::string> codes,
-                                                       gfx::Color textColor, gfx::Color numColor, gfx::Color barColor,
-                                                       double scale)
-    : ui::View(frame), amounts_(std::move(amounts)), barColor_(barColor), maxValue_(std::fabs(scale)) {
+WTProfitLossRankingBarView::WTProfitLossRankingBarView(const gfx::Rect& frame, gfx::Point startPoint,
+                                                       std::vector<std::string> textValues,
+                                                       std::vector<std::string> textOneValues,
+                                                       std::vector<std::string> textTwoValues,
+                                                       std::vector<gfx::Image> miniImage, gfx::Color textColor,
+                                                       gfx::Color numColor, gfx::Color barViewColor, double ySpace,
+                                                       double barHeight, double maxValue)
+    : ui::View(frame),
+      textValues_(std::move(textValues)),
+      barViewColor_(barViewColor),
+      startPoint_(startPoint),
+      ySpace_(ySpace),
+      barHeight_(barHeight),
+      maxValue_(std::fabs(maxValue)) {
+  namespace M = WTAccountAnalysisModel;
   setBackgroundColor(gfx::Color::white());
-  static const gfx::Color kBadges[] = {gfx::Color::fromRGB(235, 57, 43), gfx::Color::fromRGB(245, 130, 32),
-                                       gfx::Color::fromRGB(250, 180, 40)};
-  const double h = 30, g = 10;
-  for (size_t i = 0; i < amounts_.size(); ++i) {
-    const double t = static_cast<double>(i) * (g + h);
-    // The rank badge, numbered.
-    auto badge = waap::label({0, t, h, h}, std::to_string(i + 1), 14, gfx::Color::white());
-    badge->setBackgroundColor(kBadges[std::min<size_t>(i, 2)]);
-    badge->layer()->setCornerRadius(h / 2);
+  for (const std::string& text : textValues_) {
+    textAbsoluteFloatValues_.push_back(std::fabs(M::number(fnd::Value::dictionary({{"v", text}}), "v")));
+    addTextValues_.push_back(M::amountText(text));
+  }
+  const double h = barHeight_, x0 = startPoint_.x;
+  for (size_t i = 0; i < textValues_.size(); ++i) {
+    const double t = rowTop(i);
+    auto badge = std::make_shared<ui::ImageView>(gfx::Rect{x0, t, h, h});
+    if (i < miniImage.size()) badge->setImage(miniImage[i]);
+    badgeViews_.push_back(badge);
     addSubview(badge);
-    // Two lines in a 30-point row: fonts that fit their 15-point halves.
-    addSubview(waap::label({h + 8, t, 70, h / 2}, i < names.size() ? names[i] : "", 13, textColor, gfx::TextAlignment::Left));
-    addSubview(waap::label({h + 8, t + h / 2, 70, h / 2}, i < codes.size() ? codes[i] : "", 11,
+    addSubview(waap::label({x0 + h + 8, t, 70, h / 2}, i < textOneValues.size() ? textOneValues[i] : "", 13, textColor,
+                           gfx::TextAlignment::Left));
+    addSubview(waap::label({x0 + h + 8, t + h / 2, 70, h / 2}, i < textTwoValues.size() ? textTwoValues[i] : "", 11,
                            gfx::Color::fromRGB(102, 102, 102), gfx::TextAlignment::Left));
     const double x = barLeft(), w = barWidth(i);
-    const std::string text = WTAccountAnalysisModel::amountText(amounts_[i]);
+    const std::string& text = addTextValues_[i];
     auto amount = waap::label({x + w + 2, t, 100, h}, text, 15, numColor, gfx::TextAlignment::Left);
-    amount->setAdjustsFontSizeToFitWidth(false);
     if (w > gfx::measureText(text, gfx::Font::systemFont(15), {200, 0}).width) {
       amount->setFrame({x, t, w, h});
       amount->setTextAlignment(gfx::TextAlignment::Right);
@@ -829,33 +912,38 @@ WTProfitLossRankingBarView::WTProfitLossRankingBarView(const gfx::Rect& frame, s
 }
 
 double WTProfitLossRankingBarView::barWidth(size_t i) const {
-  if (i >= amounts_.size() || maxValue_ <= 0) return 0;
-  const double full = bounds().size.width - barLeft() - 8;
-  const double v = std::fabs(WTAccountAnalysisModel::number(fnd::Value::dictionary({{"v", amounts_[i]}}), "v"));
-  return static_cast<float>(std::min(v, maxValue_) / maxValue_ * full);
+  if (i >= textAbsoluteFloatValues_.size() || maxValue_ <= 0) return 0;
+  return static_cast<float>(std::min(textAbsoluteFloatValues_[i], maxValue_) / maxValue_ * barMaxWidth());
 }
 
 void WTProfitLossRankingBarView::drawRect(gfx::Context& ctx, const gfx::Rect&) {
-  for (size_t i = 0; i < amounts_.size(); ++i) {
-    ctx.setFillColor(barColor_);
-    ctx.fillRect({barLeft(), static_cast<double>(i) * 40, barWidth(i), 30});
-  }
+  ctx.setFillColor(barViewColor_);
+  for (size_t i = 0; i < textValues_.size(); ++i) ctx.fillRect({barLeft(), rowTop(i), barWidth(i), barHeight_});
 }
 
 // ---- stock section ----
 
-StocksProfitLossView::StocksProfitLossView(const gfx::Rect& frame) : ui::View(frame) {
+namespace wt_account_analysis_pages {
+
+gfx::Image sectionImage(const std::string& name) {
+  return TradeArtwork::image(StocksProfitLossView::kImagesFolder + name);
+}
+
+}  // namespace wt_account_analysis_pages
+
+StocksProfitLossView::StocksProfitLossView(const gfx::Rect& frame) : WTAccountAssetAnalysisView(frame) {
   namespace M = WTAccountAnalysisModel;
+  selfHeight_ = 300;
   setBackgroundColor(gfx::Color::white());
   const double w = frame.size.width, b = w - 20;
   segment_ = std::make_shared<ui::SegmentedControl>(std::vector<std::string>{"总盈亏", "实现盈亏"});
   segment_->setFrame({(w - 150) / 2, 15, 150, 30});
   segment_->setTintColor(M::kSeparatorGrey);
+  segment_->setTitleTextColor(M::kTextGrey, ui::ControlState::Normal);
+  segment_->setTitleTextColor(M::kTextGrey, ui::ControlState::Selected);
   segment_->setSelectedSegmentIndex(0);
   segment_->setIdentifier("AccountAnalysisProfitKind");
-  segment_->addTarget([this](ui::Control&, const ui::Event*) {
-    if (action_) action_(segment_->selectedSegmentIndex());
-  }, ui::ControlEvents::ValueChanged);
+  segment_->addTarget([this](ui::Control&, const ui::Event*) { segmentAction(); }, ui::ControlEvents::ValueChanged);
   addSubview(segment_);
   profitLabel_ = waap::label({10, 55, b, 30}, "盈利TOP3", 13, M::kTextGrey);
   noProfit_ = waap::label({10, 95, b, 40}, "无盈利股票", 15, M::kTextGrey);
@@ -865,19 +953,35 @@ StocksProfitLossView::StocksProfitLossView(const gfx::Rect& frame) : ui::View(fr
   allPosition_ = std::make_shared<ui::Button>(gfx::Rect{10, 235, b, 45});
   allPosition_->setIdentifier("AccountAnalysisAllPositions");
   allPosition_->addSubview(waap::label({(b - 165) / 2, 0, 165, 45}, "全部持仓盈亏情况", 20, gfx::Color::fromRGB(102, 102, 102)));
-  auto arrow = waap::label({(b + 165) / 2, 0, 12, 45}, "›", 20, gfx::Color::fromRGB(102, 102, 102));
-  allPosition_->addSubview(arrow);
-  allPosition_->addTarget([this](ui::Control&, const ui::Event*) {
-    if (allPositions_) allPositions_();
-  }, ui::ControlEvents::TouchUpInside);
+  arrow_ = std::make_shared<ui::ImageView>(gfx::Rect{(b + 165) / 2, (45 - 9) / 2.0, 5, 9});
+  arrow_->setImage(waap::sectionImage("WT_AA__arrow-right.png"));
+  allPosition_->addSubview(arrow_);
+  allPosition_->addTarget([this](ui::Control&, const ui::Event*) { goToAllallPositionAction(); },
+                          ui::ControlEvents::TouchUpInside);
   addSubview(allPosition_);
 }
 
-void StocksProfitLossView::setBeginDateStrEndDateStr(const std::string&, const std::string&) {}
+void StocksProfitLossView::segmentAction() {
+  if (action_) action_(segment_->selectedSegmentIndex());
+}
+
+void StocksProfitLossView::goToAllallPositionAction() {
+  auto page = CMViewController::create<WTAAProfitLossListController>();
+  page->init();
+  waap::push(page, true);
+}
 
 void StocksProfitLossView::refreshRiseFallRankingData(const fnd::Value& records, int64_t dateIndex) {
+  const WTAccountAnalysisModel::Ranking r = WTAccountAnalysisModel::ranking(records);
+  profitDataArray_ = r.winners;
+  lossDataArray_ = r.losers;
+  showBarChartView(profitDataArray_, lossDataArray_, r.scale, dateIndex);
+}
+
+void StocksProfitLossView::showBarChartView(const std::vector<fnd::Value>& winners,
+                                            const std::vector<fnd::Value>& losers, double maxValue,
+                                            int64_t dateIndex) {
   namespace M = WTAccountAnalysisModel;
-  const M::Ranking r = M::ranking(records);
   const double b = bounds().size.width - 20;
   if (profitBars_) profitBars_->removeFromSuperview();
   if (lossBars_) lossBars_->removeFromSuperview();
@@ -888,14 +992,18 @@ void StocksProfitLossView::refreshRiseFallRankingData(const fnd::Value& records,
     for (const auto& record : list) out.push_back(record.stringFor(tag));
     return out;
   };
+  const std::vector<gfx::Image> badges = {waap::sectionImage("WT_AA__ranking_1.png"),
+                                          waap::sectionImage("WT_AA__ranking_2.png"),
+                                          waap::sectionImage("WT_AA__ranking_3.png")};
   const std::string range = M::rangeTitle(dateIndex);
   double y = 145;
-  if (!r.winners.empty()) {
+  if (!winners.empty()) {
     noProfit_->setHidden(true);
-    const double n = static_cast<double>(r.winners.size());
+    const double n = static_cast<double>(winners.size());
     profitBars_ = std::make_shared<WTProfitLossRankingBarView>(
-        gfx::Rect{10, 95, b, 40 * n - 1}, columns(r.winners, "3104"), columns(r.winners, "1037"),
-        columns(r.winners, "1036"), M::kTextGrey, M::kProfitRed, gfx::Color::fromRGB(252, 235, 232), r.scale);
+        gfx::Rect{10, 95, b, 40 * n - 1}, gfx::Point{0, 0}, columns(winners, "3104"), columns(winners, "1037"),
+        columns(winners, "1036"), badges, M::kTextGrey, M::kProfitRed, gfx::Color::fromRGB(252, 235, 232), 10, 30,
+        maxValue);
     addSubview(profitBars_);
     y = 95 + 40 * n - 1;
   } else {
@@ -906,12 +1014,13 @@ void StocksProfitLossView::refreshRiseFallRankingData(const fnd::Value& records,
   lossLabel_->setFrame({10, y, b, 35});
   y += 40;
   double h = 50;
-  if (!r.losers.empty()) {
+  if (!losers.empty()) {
     noLoss_->setHidden(true);
-    const double n = static_cast<double>(r.losers.size());
+    const double n = static_cast<double>(losers.size());
     lossBars_ = std::make_shared<WTProfitLossRankingBarView>(
-        gfx::Rect{10, y, b, 40 * n - 1}, columns(r.losers, "3104"), columns(r.losers, "1037"), columns(r.losers, "1036"),
-        gfx::Color::black(), gfx::Color::fromRGB(64, 107, 194), gfx::Color::fromRGB(235, 240, 250), r.scale);
+        gfx::Rect{10, y, b, 40 * n - 1}, gfx::Point{0, 0}, columns(losers, "3104"), columns(losers, "1037"),
+        columns(losers, "1036"), badges, gfx::Color::black(), gfx::Color::fromRGB(64, 107, 194),
+        gfx::Color::fromRGB(235, 240, 250), 10, 30, maxValue);
     addSubview(lossBars_);
     h = 40 * n - 1;
   } else {
@@ -930,7 +1039,6 @@ void StocksProfitLossView::refreshRiseFallRankingData(const fnd::Value& records,
 
 void WTAccountAssetAnalysisController::initExtendedData() {
   WTAccountAnalysisBaseController::initExtendedData();
-  // It lives in the root page's body, under the root's navigation bar.
   setShowNav(false);
   setShowTabBar(false);
   rangeIndex_ = 0;
@@ -943,9 +1051,12 @@ void WTAccountAssetAnalysisController::loadUIData() {
   setTitle("资产分析");
   view()->setBackgroundColor(gfx::Color::white());
   const double w = waap::screen().width;
+  // The control sizes its selection mark by pixels of the screen: the mark made at the screen's scale.
+  const gfx::Image mark = TradeArtwork::image("AccountAnalysis/WT_AA_BtnBottomLine.png");
   segmentView_ = CustomSegmentControl::initWithFrame({0, 0, w, 30}, M::rangeTitles(), gfx::Color::white(), {},
-                                                     {M::kTextGrey, M::kLossBlue}, 15, gfx::Image(), gfx::Image(),
-                                                     std::nullopt, true);
+                                                     {M::kTextGrey, M::kLossBlue}, 15,
+                                                     mark.scaledTo(mark.size(), ui::Screen::main().scale()),
+                                                     gfx::Image(), std::nullopt);
   std::weak_ptr<WTAccountAssetAnalysisController> weak = sharedAs<WTAccountAssetAnalysisController>();
   segmentView_->addTargetAction([weak](CustomSegmentControl& control) {
     if (auto page = weak.lock()) page->customSegmentAction(control.selectedSegmentIndex());
@@ -967,16 +1078,18 @@ void WTAccountAssetAnalysisController::loadUIData() {
   scrollView_->addSubview(waap::line({0, 100 + YieldCurveView::kHeight - 1, w, 1}, M::kSeparatorGrey));
   stocksView_ = std::make_shared<StocksProfitLossView>(gfx::Rect{0, 100 + YieldCurveView::kHeight, w, 300});
   stocksView_->setProfitLossTypesSegmentSeletedAction([weak](int64_t) {
-    if (auto page = weak.lock()) page->requestIntervalNumberSharesProfitAndLossList();
+    auto page = weak.lock();
+    if (!page) return;
+    page->requestIntervalNumberSharesProfitAndLossList(0, 0, WTAccountAnalysisModel::compactDate(page->beginDate_),
+                                                       WTAccountAnalysisModel::compactDate(page->endDate_));
   });
-  stocksView_->setAllPositionsAction([] { waap::push(waap::makePage<WTAAProfitLossListController>(), true); });
   scrollView_->addSubview(stocksView_);
   layOutStocks();
   getDateFromeYieldDataCurveDate(rangeIndex_);
 }
 
 void WTAccountAssetAnalysisController::layOutStocks() {
-  const double w = waap::screen().width, top = 100 + YieldCurveView::kHeight;
+  const double w = waap::screen().width, top = curveView_->frame().maxY();
   stocksView_->setFrame({0, top, w, stocksView_->selfHeight()});
   scrollView_->setContentSize({w, top + stocksView_->selfHeight()});
 }
@@ -1013,7 +1126,11 @@ void WTAccountAssetAnalysisController::viewWillDisappear(bool animated) {
 
 void WTAccountAssetAnalysisController::finishBanner(bool result, const std::string& text) {
   alignView_->setRefreshStatus(false, result, text);
-  scrollView_->setFrame({0, 34, waap::screen().width, waap::screen().height - 20 - 44 - 30});
+  const gfx::Rect full{0, 34, waap::screen().width, waap::screen().height - 20 - 44 - 30};
+  std::weak_ptr<ui::ScrollView> scroll = scrollView_;
+  ui::View::animate(kBannerSlideSeconds, [scroll, full] {
+    if (auto s = scroll.lock()) s->setFrame(full);
+  });
   isFirstInto_ = false;
 }
 
@@ -1106,18 +1223,22 @@ void WTAccountAssetAnalysisController::requestDataAlignment() {
 }
 
 void WTAccountAssetAnalysisController::requestYieldData() {
+  requestYieldDataCurve(0, 0, WTAccountAnalysisModel::compactDate(beginDate_), WTAccountAnalysisModel::compactDate(endDate_));
+}
+
+void WTAccountAssetAnalysisController::requestYieldDataCurve(int32_t start, int32_t reqNum, const std::string& begin,
+                                                             const std::string& end) {
   std::weak_ptr<WTAccountAssetAnalysisController> weak = sharedAs<WTAccountAssetAnalysisController>();
   dataRequest()->sendTradeRequest(
-      WTAccountAnalysisDataInterface::makeRequestRangeYieldList(0, 0, WTAccountAnalysisModel::compactDate(beginDate_),
-                                                               WTAccountAnalysisModel::compactDate(endDate_)),
+      WTAccountAnalysisDataInterface::makeRequestRangeYieldList(start, reqNum, begin, end),
       [weak](const fnd::Value&) {
         if (auto page = weak.lock()) page->hidHUDView(true);
       },
-      [weak](const fnd::Value& reply) {
+      [weak, begin, end](const fnd::Value& reply) {
         auto page = weak.lock();
         const fnd::Value records = waap::listOf(reply);
         if (!page || !records.isArray()) return;
-        page->requestIntervalNumberSharesProfitAndLossList();
+        page->requestIntervalNumberSharesProfitAndLossList(0, 0, begin, end);
         page->headView_->fillDataWith(records, page->rangeIndex_);
         page->curveView_->refeshSubViewsData(records, page->rangeIndex_);
       },
@@ -1125,12 +1246,13 @@ void WTAccountAssetAnalysisController::requestYieldData() {
   showHUDView(true);
 }
 
-void WTAccountAssetAnalysisController::requestIntervalNumberSharesProfitAndLossList() {
+void WTAccountAssetAnalysisController::requestIntervalNumberSharesProfitAndLossList(int32_t start, int32_t reqNum,
+                                                                                   const std::string& begin,
+                                                                                   const std::string& end) {
   std::weak_ptr<WTAccountAssetAnalysisController> weak = sharedAs<WTAccountAssetAnalysisController>();
   const int32_t kind = static_cast<int32_t>(stocksView_->segmentControl()->selectedSegmentIndex());
   dataRequest()->sendTradeRequest(
-      WTAccountAnalysisDataInterface::makeRequestIntervalNumberSharesProfitAndLossList(
-          0, 0, WTAccountAnalysisModel::compactDate(beginDate_), WTAccountAnalysisModel::compactDate(endDate_), kind),
+      WTAccountAnalysisDataInterface::makeRequestIntervalNumberSharesProfitAndLossList(start, reqNum, begin, end, kind),
       [weak](const fnd::Value&) {
         if (auto page = weak.lock()) page->hidHUDView(true);
       },
@@ -1371,13 +1493,51 @@ void WTAccountAnalysisRootController::processTradeNewStationNoServerToConnect(co
 
 // ---- profit and loss list ----
 
+AAProfitLossListCell::AAProfitLossListCell() : ui::TableViewCell(ui::TableViewCellStyle::Default, kReuseIdentifier) {
+  namespace M = WTAccountAnalysisModel;
+  setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+  stockNameLabel_ = waap::label({}, "", 14, M::kTextGrey);
+  stockNameLabel_->setAdjustsFontSizeToFitWidth(false);
+  stockCodeLabel_ = waap::label({}, "", 11, gfx::Color::fromRGB(102, 102, 102));
+  stockCodeLabel_->setAdjustsFontSizeToFitWidth(false);
+  profitLossAmountLabel_ = waap::label({}, "", 15, M::kProfitRed);
+  transactionCostsLabel_ = waap::label({}, "", 15, M::kProfitRed);
+  holdingDaysLabel_ = waap::label({}, "", 15, M::kTextGrey);
+  for (const auto& l : {stockNameLabel_, stockCodeLabel_, profitLossAmountLabel_, transactionCostsLabel_, holdingDaysLabel_})
+    contentView()->addSubview(l);
+}
+
+void AAProfitLossListCell::layoutSubviews() {
+  ui::TableViewCell::layoutSubviews();
+  const gfx::Rect b = contentView()->bounds();
+  const double q = b.size.width / 4, h = b.size.height;
+  stockNameLabel_->setFrame({0, 0, q, h / 2});
+  stockCodeLabel_->setFrame({0, h / 2, q, h / 2});
+  profitLossAmountLabel_->setFrame({q, 0, q, h});
+  transactionCostsLabel_->setFrame({2 * q, 0, q, h});
+  holdingDaysLabel_->setFrame({3 * q, 0, q, h});
+}
+
+void AAProfitLossListCell::fillCellSubViews(const fnd::Value& record) {
+  namespace M = WTAccountAnalysisModel;
+  stockNameLabel_->setText(record.stringFor("1037"));
+  stockCodeLabel_->setText(record.stringFor("1036"));
+  profitLossAmountLabel_->setText(record.stringFor("3104"));
+  transactionCostsLabel_->setText(record.stringFor("1894"));
+  holdingDaysLabel_->setText(record.stringFor("9030"));
+  const gfx::Color sign = M::number(record, "3104") >= 0 ? M::kProfitRed : M::kLossBlue;
+  profitLossAmountLabel_->setTextColor(sign);
+  transactionCostsLabel_->setTextColor(sign);
+}
+
 void WTAAProfitLossListController::loadUIData() {
   namespace M = WTAccountAnalysisModel;
   WTAccountAnalysisBaseController::loadUIData();
   setTitle("资产分析");
   view()->setBackgroundColor(gfx::Color::white());
   setRightBarButtonItemOfShare();
-  const double w = waap::screen().width;
+  const gfx::Size screen = waap::screen();
+  const double w = screen.width;
   kindView_ = CustomSegmentControl::initWithFrame({0, 0, w, 30}, {"总盈亏", "实现盈亏"}, gfx::Color::white(), {},
                                                   {M::kTextGrey, M::kLossBlue}, 15, gfx::Image(), gfx::Image(),
                                                   std::nullopt, true);
@@ -1398,6 +1558,8 @@ void WTAAProfitLossListController::loadUIData() {
   periodControl_ = std::make_shared<ui::SegmentedControl>(M::rangeTitles());
   periodControl_->setFrame({20, 60, w - 40, 30});
   periodControl_->setTintColor(M::kSeparatorGrey);
+  periodControl_->setTitleTextColor(gfx::Color::black(), ui::ControlState::Normal);
+  periodControl_->setTitleTextColor(gfx::Color::black(), ui::ControlState::Selected);
   periodControl_->setSelectedSegmentIndex(0);
   periodControl_->setIdentifier("AccountAnalysisPeriod");
   periodControl_->addTarget([weak](ui::Control&, const ui::Event*) {
@@ -1405,22 +1567,24 @@ void WTAAProfitLossListController::loadUIData() {
   }, ui::ControlEvents::ValueChanged);
   panel->addSubview(periodControl_);
   view()->addSubview(panel);
-  // The header of the list.
-  auto header = std::make_shared<ui::View>(gfx::Rect{0, 133, w, 30});
-  header->setBackgroundColor(gfx::Color::white());
-  const char* captions[] = {"盈亏金额", "交易费用", "持股天数"};
-  for (int i = 0; i < 3; ++i)
-    header->addSubview(waap::label({w / 4 * (i + 1), 0, w / 4, 30}, captions[i], 13, M::kTextGrey));
-  header->addSubview(waap::line({0, 0, w, 1}, gfx::Color::fromRGB(229, 229, 229)));
-  header->addSubview(waap::line({0, 30, w, 1}, gfx::Color::fromRGB(229, 229, 229)));
-  view()->addSubview(header);
-  list_ = std::make_shared<ui::ScrollView>(gfx::Rect{0, 164, w, waap::screen().height - 164 - 44 - 20});
-  list_->setBackgroundColor(gfx::Color::clear());
-  view()->addSubview(list_);
-  noDataView_ = waap::label({(w - 208) / 2, 183, 208, 181}, "暂无记录", 15, gfx::Color::fromRGB(153, 153, 153));
-  noDataView_->setHidden(true);
-  view()->addSubview(noDataView_);
-  segmentAction(0);
+  const gfx::Image none = TradeArtwork::image("trade_noRecord.png");
+  noDataImageView_ = std::make_shared<ui::ImageView>(gfx::Rect{(w - 208) / 2, 183, 208, 181});
+  noDataImageView_->setImage(none);
+  noDataImageView_->setHidden(true);
+  view()->addSubview(noDataImageView_);
+  // Under the status bar (the smaller side of its frame) and the navigation bar.
+  const double statusBar = 20;
+  mTableView_ = std::make_shared<ui::TableView>(
+      gfx::Rect{0, kTableTop, w, screen.height - kTableTop - 44 - statusBar}, ui::TableViewStyle::Plain);
+  mTableView_->setBackgroundColor(gfx::Color::clear());
+  mTableView_->setTableFooterView(std::make_shared<ui::View>(gfx::Rect{}));
+  mTableView_->setSeparatorInset(gfx::EdgeInsets{0, 0, 0, 0});
+  mTableView_->setIdentifier("AccountAnalysisProfitList");
+  mTableView_->registerCellClass(AAProfitLossListCell::kReuseIdentifier, [] { return std::make_shared<AAProfitLossListCell>(); });
+  mTableView_->setDataSource(std::dynamic_pointer_cast<ui::TableViewDataSource>(shared_from_this()));
+  mTableView_->setTableDelegate(std::dynamic_pointer_cast<ui::TableViewDelegate>(shared_from_this()));
+  view()->addSubview(mTableView_);
+  getDateFromeYieldDataCurveDate(0);
 }
 
 void WTAAProfitLossListController::viewWillAppear(bool animated) {
@@ -1434,21 +1598,47 @@ void WTAAProfitLossListController::customSegmentAction(int64_t kind) {
 }
 
 void WTAAProfitLossListController::segmentAction(int64_t period) {
+  getDateFromeYieldDataCurveDate(period);
+  requestList();
+}
+
+std::string WTAAProfitLossListController::getDateFromeYieldDataCurveDate(int64_t period) {
   endDate_ = waap::today();
   beginDate_ = WTAccountAnalysisModel::beginDate(period, endDate_);
+  refreshTitleView();
+  return WTAccountAnalysisModel::compactDate(beginDate_);
+}
+
+void WTAAProfitLossListController::refreshTitleView() {
   auto title = std::make_shared<ui::View>(gfx::Rect{0, 0, 120, 44});
+  title->setBackgroundColor(gfx::Color::clear());
   title->addSubview(waap::label({0, 0, 120, 24}, "资产分析", 17, gfx::Color::white()));
   title->addSubview(waap::label({0, 24, 120, 20}, WTAccountAnalysisModel::titleDates(beginDate_, endDate_), 12, gfx::Color::white()));
   navigationItem().setTitleView(title);
-  if (isViewLoaded() && view()->window()) requestList();
+  // The bar takes a page's items when the page comes on top: a period chosen on the page shows
+  // its dates now.
+  auto nav = navigationController();
+  if (!nav || nav->topViewController().get() != this || nav->isTransitioning()) return;
+  const auto& stack = nav->viewControllers();
+  const ui::NavigationItem* below = stack.size() > 1 ? &stack[stack.size() - 2]->navigationItem() : nullptr;
+  std::weak_ptr<ui::NavigationController> weak = nav;
+  nav->navigationBar()->showItems(navigationItem(), below, [weak] {
+    if (auto n = weak.lock()) n->popViewController(true);
+  });
 }
 
 void WTAAProfitLossListController::requestList() {
+  requestIntervalNumberSharesProfitAndLossList(0, 0, WTAccountAnalysisModel::compactDate(beginDate_),
+                                               WTAccountAnalysisModel::compactDate(endDate_));
+}
+
+void WTAAProfitLossListController::requestIntervalNumberSharesProfitAndLossList(int32_t reqNo, int32_t reqNum,
+                                                                               const std::string& beginDate,
+                                                                               const std::string& endDate) {
   std::weak_ptr<WTAAProfitLossListController> weak = sharedAs<WTAAProfitLossListController>();
   dataRequest()->sendTradeRequest(
       WTAccountAnalysisDataInterface::makeRequestIntervalNumberSharesProfitAndLossList(
-          0, 0, WTAccountAnalysisModel::compactDate(beginDate_), WTAccountAnalysisModel::compactDate(endDate_),
-          static_cast<int32_t>(kindView_->selectedSegmentIndex())),
+          reqNo, reqNum, beginDate, endDate, static_cast<int32_t>(kindView_->selectedSegmentIndex())),
       [weak](const fnd::Value&) {
         if (auto page = weak.lock()) page->hidHUDView(true);
       },
@@ -1457,37 +1647,35 @@ void WTAAProfitLossListController::requestList() {
         const fnd::Value records = waap::listOf(reply);
         if (!page || !records.isArray()) return;
         page->rows_ = records;
-        page->showRows();
+        page->mTableView_->reloadData();
+        page->noDataImageView_->setHidden(page->rows_.count() > 0);
       },
       [](const fnd::Value&) { CMLOG(CMLogLevelInfo, "查询个股排行失败"); });
   showHUDView(true);
 }
 
-void WTAAProfitLossListController::showRows() {
-  namespace M = WTAccountAnalysisModel;
-  for (const auto& v : list_->subviews()) v->removeFromSuperview();
-  rowLabels_.clear();
-  const double w = waap::screen().width, q = w / 4;
-  double y = 0;
-  for (const fnd::Value& r : rows_.items()) {
-    const gfx::Color sign = M::number(r, "3104") >= 0 ? M::kProfitRed : M::kLossBlue;
-    std::vector<std::shared_ptr<ui::Label>> labels = {
-        waap::label({0, y, q, 25}, r.stringFor("1037"), 14, M::kTextGrey),
-        waap::label({0, y + 25, q, 25}, r.stringFor("1036"), 11, gfx::Color::fromRGB(102, 102, 102)),
-        waap::label({q, y, q, 50}, r.stringFor("3104"), 15, sign),
-        waap::label({2 * q, y, q, 50}, r.stringFor("1894"), 15, sign),
-        waap::label({3 * q, y, q, 50}, r.stringFor("9030"), 15, M::kTextGrey)};
-    for (const auto& l : labels) list_->addSubview(l);
-    list_->addSubview(waap::line({0, y + 49.5, w, 0.5}, gfx::Color::fromRGB(229, 229, 229)));
-    rowLabels_.push_back(std::move(labels));
-    y += 50;
-  }
-  list_->setContentSize({w, y});
-  noDataView_->setHidden(rows_.count() > 0);
+ui::TableViewCellPtr WTAAProfitLossListController::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) {
+  auto cell = std::dynamic_pointer_cast<AAProfitLossListCell>(
+      table.dequeueReusableCellWithIdentifierForIndexPath(AAProfitLossListCell::kReuseIdentifier, ip));
+  if (!cell) cell = std::make_shared<AAProfitLossListCell>();
+  if (ip.row >= 0 && static_cast<size_t>(ip.row) < rows_.count()) cell->fillCellSubViews(rows_[static_cast<size_t>(ip.row)]);
+  return cell;
 }
 
-std::vector<std::shared_ptr<ui::Label>> WTAAProfitLossListController::rowLabels(size_t i) const {
-  return i < rowLabels_.size() ? rowLabels_[i] : std::vector<std::shared_ptr<ui::Label>>{};
+ui::ViewPtr WTAAProfitLossListController::viewForHeaderInSection(ui::TableView& table, int64_t) {
+  namespace M = WTAccountAnalysisModel;
+  const double w = table.bounds().size.width, q = waap::screen().width / 4;
+  auto header = std::make_shared<ui::View>(gfx::Rect{0, 0, w, kHeaderHeight});
+  header->setBackgroundColor(gfx::Color::white());
+  const char* captions[] = {"盈亏金额", "交易费用", "持股天数"};
+  for (int i = 0; i < 3; ++i) header->addSubview(waap::label({q * (i + 1), 0, q, kHeaderHeight}, captions[i], 13, M::kTextGrey));
+  header->addSubview(waap::line({0, 0, w, 1}, gfx::Color::fromRGB(229, 229, 229)));
+  header->addSubview(waap::line({0, kHeaderHeight, w, 1}, gfx::Color::fromRGB(229, 229, 229)));
+  return header;
+}
+
+void WTAAProfitLossListController::willDisplayCell(ui::TableView&, ui::TableViewCell& cell, const ui::IndexPath&) {
+  cell.setSeparatorInset(gfx::EdgeInsets{0, 0, 0, 0});
 }
 
 void openAccountAnalysisFromMenu(const std::string& menuUrl) {

@@ -40,6 +40,7 @@
 #include "UIKit/ScrollView.h"
 #include "UIKit/SegmentedControl.h"
 #include "UIKit/ShapeLayer.h"
+#include "UIKit/TableView.h"
 #include "UIKit/TextView.h"
 #include "WTAccountAnalysisModel.h"
 #include "WTViewBaseController.h"
@@ -139,13 +140,25 @@ class WTAccountAnalysisAgreementSignedController : public WTAccountAnalysisBaseC
   std::shared_ptr<ui::AlertView> shownAlert_;
 };
 
-// The alignment banner.
+// The alignment banner: the animated "WT_AA__loading.gif" of the account-analysis images over
+// "正在更新数据..." while the station aligns, then "更新完成" over the station's text.
 class WTAccountAssetAnalysisAlignView : public ui::View {
   FND_CLASS(WTAccountAssetAnalysisAlignView)
 
  public:
+  static constexpr double kFrameSeconds = 0.1, kMaxAnimationSeconds = 1.5;
+
   explicit WTAccountAssetAnalysisAlignView(const gfx::Rect& frame);
   void setRefreshStatus(bool refreshing, bool result, const std::string& updateTime);
+  // Plays the frames of a GIF on the image view, for ever: over the sum of their delays, at most
+  // 1.5 s (0.1 s a frame when they carry none). False, with the image view untouched, for no
+  // data or data without frames.
+  static bool animatedGIFWithData(const std::optional<fnd::Bytes>& data, ui::ImageView& imageView);
+  // The same for a picture already decoded (or drawn): its frames, or the picture as one frame.
+  static bool animateFrames(const gfx::Image& picture, ui::ImageView& imageView);
+  // The shipped loading GIF; when the bundle has none, frames drawn to the same size.
+  static gfx::Image loadingPicture();
+  const std::shared_ptr<ui::ImageView>& alignmentingImageView() const { return alignmentingImageView_; }
   // The mend's retry: shown with a failure that no callback reported.
   void setRetry(std::function<void()> retry);
   bool refreshing() const { return refreshing_; }
@@ -156,7 +169,7 @@ class WTAccountAssetAnalysisAlignView : public ui::View {
 
  private:
   bool refreshing_ = false;
-  std::shared_ptr<ui::View> spinner_;
+  std::shared_ptr<ui::ImageView> alignmentingImageView_;
   std::shared_ptr<ui::Label> alignmentingLabel_, alignmentCompleteLabel_, alignmentTimeLabel_;
   std::shared_ptr<ui::Button> retryButton_;
   std::function<void()> retry_;
@@ -268,19 +281,51 @@ class WTYieldLineChart : public ui::View {
   std::vector<std::shared_ptr<ui::ShapeLayer>> lineLayers_;
 };
 
-class YieldCurveView : public ui::View {
+// What both sections of the asset analysis page share: the height a section needs (the page
+// lays the sections out with it) and the date range ("yyyy-MM-dd") it shows.
+class WTAccountAssetAnalysisView : public ui::View {
+  FND_CLASS(WTAccountAssetAnalysisView)
+
+ public:
+  explicit WTAccountAssetAnalysisView(const gfx::Rect& frame) : ui::View(frame) {}
+  double selfHeight() const { return selfHeight_; }
+  const std::string& beginDateStr() const { return beginDateStr_; }
+  const std::string& endDateStr() const { return endDateStr_; }
+  // Stores both dates; a section may do more with them.
+  virtual void setBeginDateStrEndDateStr(const std::string& begin, const std::string& end) {
+    beginDateStr_ = begin;
+    endDateStr_ = end;
+  }
+
+ protected:
+  double selfHeight_ = 0;
+
+ private:
+  std::string beginDateStr_, endDateStr_;
+};
+
+// The account's yield against the index over the range, their lines, and the outperformance.
+class YieldCurveView : public WTAccountAssetAnalysisView {
   FND_CLASS(YieldCurveView)
 
  public:
   static constexpr double kHeight = 435;
   explicit YieldCurveView(const gfx::Rect& frame);
-  double selfHeight() const { return kHeight; }
-  void setBeginDateStrEndDateStr(const std::string& begin, const std::string& end);
+  // Also rebuilds the day axis; the chart follows at the next refresh.
+  void setBeginDateStrEndDateStr(const std::string& begin, const std::string& end) override;
   void refeshSubViewsData(const fnd::Value& records, int64_t dateIndex);
+  // Days between two x labels of a range: 7, 14, 21, 60, 90.
+  static int64_t xLineIntervalIndexchartDateIndex(int64_t dateIndex);
   const std::vector<std::string>& xAxisDataArray() const { return xAxis_; }
+  const std::vector<std::string>& yieldDataCurveXArrays() const { return pointDates_; }
+  // The index's series, then the account's.
+  const std::vector<std::vector<std::string>>& yieldDataCurveYArrays() const { return series_; }
   const std::shared_ptr<WTYieldLineChart>& yieldLineChart() const { return chart_; }
+  const std::shared_ptr<ui::ImageView>& securitiesRedDot() const { return accountDot_; }
+  const std::shared_ptr<ui::ImageView>& broaderMarketBlueDot() const { return indexDot_; }
   const std::shared_ptr<ui::Label>& securitiesNameLabel() const { return accountName_; }
   const std::shared_ptr<ui::Label>& securitiesPercentageLabel() const { return accountPercentage_; }
+  const std::shared_ptr<ui::Label>& broaderMarketNameLabel() const { return indexName_; }
   const std::shared_ptr<ui::Label>& broaderMarketPercentageLabel() const { return indexPercentage_; }
   const std::shared_ptr<ui::Label>& outperformMarketLabel() const { return outperform_; }
   const std::shared_ptr<ui::Label>& outperformMarketPercentageLabel() const { return outperformPercentage_; }
@@ -288,59 +333,84 @@ class YieldCurveView : public ui::View {
  private:
   void showChartViewDateIndex(int64_t dateIndex);
 
-  std::string begin_, end_;
   std::vector<std::string> xAxis_, pointDates_;
   std::vector<std::vector<std::string>> series_ = {{}, {}};
   std::shared_ptr<WTYieldLineChart> chart_;
+  std::shared_ptr<ui::ImageView> accountDot_, indexDot_;
   std::shared_ptr<ui::Label> accountName_, accountPercentage_, indexName_, indexPercentage_, outperform_,
       outperformPercentage_;
 };
 
+// One ranking of the stock section: row i at startPoint.y + i × (ySpace + barHeight) holds the
+// rank badge (barHeight square), the name over the code, a bar of the amount scaled so that
+// maxValue fills barMaxWidth (the width right of the texts, less 8), and the amount ("+12" for
+// 12.00), inside the bar's right end when the bar is wider than the text, else just right of it.
+// The names draw at 13 points and the codes at 11 so that both fit their halves of the row.
 class WTProfitLossRankingBarView : public ui::View {
   FND_CLASS(WTProfitLossRankingBarView)
 
  public:
-  WTProfitLossRankingBarView(const gfx::Rect& frame, std::vector<std::string> amounts, std::vector<std::string> names,
-                             std::vector<std::string> codes, gfx::Color textColor, gfx::Color numColor,
-                             gfx::Color barColor, double scale);
+  WTProfitLossRankingBarView(const gfx::Rect& frame, gfx::Point startPoint, std::vector<std::string> textValues,
+                             std::vector<std::string> textOneValues, std::vector<std::string> textTwoValues,
+                             std::vector<gfx::Image> miniImage, gfx::Color textColor, gfx::Color numColor,
+                             gfx::Color barViewColor, double ySpace, double barHeight, double maxValue);
   void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
   // The bar width of row i.
   double barWidth(size_t i) const;
-  double barLeft() const { return 30 + 8 + 78; }
+  double barLeft() const { return startPoint_.x + barHeight_ + 8 + 78; }
+  double barMaxWidth() const { return bounds().size.width - barLeft() - 8; }
+  double maxValue() const { return maxValue_; }
+  const std::vector<std::string>& addTextValues() const { return addTextValues_; }
+  const std::vector<std::shared_ptr<ui::ImageView>>& badgeViews() const { return badgeViews_; }
   const std::vector<std::shared_ptr<ui::Label>>& amountLabels() const { return amountLabels_; }
 
  private:
-  std::vector<std::string> amounts_;
-  gfx::Color barColor_;
-  double maxValue_ = 0;
+  double rowTop(size_t i) const { return startPoint_.y + static_cast<double>(i) * (ySpace_ + barHeight_); }
+
+  std::vector<std::string> textValues_, addTextValues_;
+  std::vector<double> textAbsoluteFloatValues_;
+  gfx::Color barViewColor_;
+  gfx::Point startPoint_;
+  double ySpace_ = 10, barHeight_ = 30, maxValue_ = 0;
+  std::vector<std::shared_ptr<ui::ImageView>> badgeViews_;
   std::vector<std::shared_ptr<ui::Label>> amountLabels_;
 };
 
-class StocksProfitLossView : public ui::View {
+// The winners and losers of the asset analysis (three each) and the row to every position's
+// profit and loss. A tap on "全部持仓盈亏情况" pushes the profit-and-loss list onto the current
+// tab's navigation controller; the switch calls the page's profitLossTypesSegmentSeletedAction
+// with the kind chosen.
+class StocksProfitLossView : public WTAccountAssetAnalysisView {
   FND_CLASS(StocksProfitLossView)
 
  public:
+  static constexpr const char* kImagesFolder = "AccountAnalysis/";
+
   explicit StocksProfitLossView(const gfx::Rect& frame);
-  double selfHeight() const { return selfHeight_; }
-  void setBeginDateStrEndDateStr(const std::string& begin, const std::string& end);
   void refreshRiseFallRankingData(const fnd::Value& records, int64_t dateIndex);
+  void showBarChartView(const std::vector<fnd::Value>& profitDataArray, const std::vector<fnd::Value>& lossDataArray,
+                        double maxValue, int64_t dateIndex);
+  void segmentAction();
+  void goToAllallPositionAction();
   const std::shared_ptr<ui::SegmentedControl>& segmentControl() const { return segment_; }
   void setProfitLossTypesSegmentSeletedAction(std::function<void(int64_t)> action) { action_ = std::move(action); }
-  void setAllPositionsAction(std::function<void()> action) { allPositions_ = std::move(action); }
   const std::shared_ptr<ui::Button>& allPositionControl() const { return allPosition_; }
+  const std::shared_ptr<ui::ImageView>& allPositionArrow() const { return arrow_; }
   const std::shared_ptr<WTProfitLossRankingBarView>& profitBarChartView() const { return profitBars_; }
   const std::shared_ptr<WTProfitLossRankingBarView>& lossBarChartView() const { return lossBars_; }
   const std::shared_ptr<ui::Label>& noProfitStockLabel() const { return noProfit_; }
   const std::shared_ptr<ui::Label>& noLossStockLabel() const { return noLoss_; }
+  const std::vector<fnd::Value>& profitDataArray() const { return profitDataArray_; }
+  const std::vector<fnd::Value>& lossDataArray() const { return lossDataArray_; }
 
  private:
-  double selfHeight_ = 300;
   std::shared_ptr<ui::SegmentedControl> segment_;
   std::shared_ptr<ui::Label> profitLabel_, lossLabel_, noProfit_, noLoss_;
   std::shared_ptr<ui::Button> allPosition_;
+  std::shared_ptr<ui::ImageView> arrow_;
   std::shared_ptr<WTProfitLossRankingBarView> profitBars_, lossBars_;
+  std::vector<fnd::Value> profitDataArray_, lossDataArray_;
   std::function<void(int64_t)> action_;
-  std::function<void()> allPositions_;
 };
 
 class WTAccountAssetAnalysisController : public WTAccountAnalysisBaseController, public ui::ScrollViewDelegate {
@@ -348,6 +418,8 @@ class WTAccountAssetAnalysisController : public WTAccountAnalysisBaseController,
 
  public:
   static constexpr double kAlignmentRetrySeconds = 7.0;
+  // The scroll view slides back over the banner once the alignment is shown.
+  static constexpr double kBannerSlideSeconds = 1.0;
 
   void initExtendedData() override;
   void loadUIData() override;
@@ -361,7 +433,10 @@ class WTAccountAssetAnalysisController : public WTAccountAnalysisBaseController,
   void requestDataAlignment();
   void requestYieldData();
   std::string getDateFromeYieldDataCurveDate(int64_t index);
-  void requestIntervalNumberSharesProfitAndLossList();
+  // The two lists of a period, dates "yyyyMMdd" (start 0 and count 0: the whole period).
+  void requestYieldDataCurve(int32_t start, int32_t reqNum, const std::string& beginDate, const std::string& endDate);
+  void requestIntervalNumberSharesProfitAndLossList(int32_t start, int32_t reqNum, const std::string& beginDate,
+                                                    const std::string& endDate);
   std::shared_ptr<ui::View> refreshTitleView() const;
 
   void setChangeTitleView(std::function<void(std::shared_ptr<ui::View>)> change) { changeTitleView_ = std::move(change); }
@@ -483,39 +558,82 @@ class WTAccountAnalysisRootController : public WTAccountAnalysisTabBarController
   std::vector<ui::ViewControllerPtr> _loadTabBarViewCtrls();
 };
 
-class WTAAProfitLossListController : public WTAccountAnalysisBaseController {
+// A row of the profit-and-loss list: four columns of a quarter of the cell's width each (they
+// follow the cell's width): the name (1037) over the code (1036), the amount (3104), the
+// transaction costs (1894) and the days held (9030). The amount and the costs are red when the
+// amount is 0 or more, blue below 0; a missing field shows empty.
+class AAProfitLossListCell : public ui::TableViewCell {
+  FND_CLASS(AAProfitLossListCell)
+
+ public:
+  static constexpr const char* kReuseIdentifier = "cellID";
+
+  AAProfitLossListCell();
+  void fillCellSubViews(const fnd::Value& record);
+  void layoutSubviews() override;
+  const std::shared_ptr<ui::Label>& stockNameLabel() const { return stockNameLabel_; }
+  const std::shared_ptr<ui::Label>& stockCodeLabel() const { return stockCodeLabel_; }
+  const std::shared_ptr<ui::Label>& profitLossAmountLabel() const { return profitLossAmountLabel_; }
+  const std::shared_ptr<ui::Label>& transactionCostsLabel() const { return transactionCostsLabel_; }
+  const std::shared_ptr<ui::Label>& holdingDaysLabel() const { return holdingDaysLabel_; }
+
+ private:
+  std::shared_ptr<ui::Label> stockNameLabel_, stockCodeLabel_, profitLossAmountLabel_, transactionCostsLabel_,
+      holdingDaysLabel_;
+};
+
+// Every stock's profit and loss of a period (18810), total ("总盈亏") or realised ("实现盈亏"),
+// asked for on every appearance and on every change of kind or period (from the first of the
+// period's first month to today). A failed request only logs: the rows shown stay. No rows show
+// "trade_noRecord.png" over the empty table. The title view shows the period's dates.
+class WTAAProfitLossListController : public WTAccountAnalysisBaseController,
+                                     public ui::TableViewDataSource,
+                                     public ui::TableViewDelegate {
   FND_CLASS(WTAAProfitLossListController)
 
  public:
   static constexpr const char* kTotalTips = "总盈亏:除实现盈亏外,仍持有的股票,因价格浮动所造成的未实现的盈亏";
   static constexpr const char* kRealisedTips = "实现盈亏:指已经卖出的股票,股票盈亏已经变成了现实现金层面的盈亏部分";
+  static constexpr double kRowHeight = 50, kHeaderHeight = 30, kTableTop = 133;
 
   void loadUIData() override;
   void viewWillAppear(bool animated) override;
   void customSegmentAction(int64_t kind);
   void segmentAction(int64_t period);
-  void requestList();
+  // Start and count of the rows; dates "yyyyMMdd". The kind is the kind control's.
+  void requestIntervalNumberSharesProfitAndLossList(int32_t reqNo, int32_t reqNum, const std::string& beginDate,
+                                                    const std::string& endDate);
+  // Sets beginDate and endDate for the period and the title view; answers the begin as "yyyyMMdd".
+  std::string getDateFromeYieldDataCurveDate(int64_t period);
+  void refreshTitleView();
+
+  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return static_cast<int64_t>(rows_.count()); }
+  ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) override;
+  bool canEditRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override { return false; }
+  std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override { return kRowHeight; }
+  std::optional<double> heightForHeaderInSection(ui::TableView&, int64_t) override { return kHeaderHeight; }
+  ui::ViewPtr viewForHeaderInSection(ui::TableView& table, int64_t section) override;
+  void willDisplayCell(ui::TableView& table, ui::TableViewCell& cell, const ui::IndexPath& ip) override;
+
   const fnd::Value& mDataArray() const { return rows_; }
   const std::shared_ptr<ui::Label>& tipsLabel() const { return tipsLabel_; }
   const std::shared_ptr<CustomSegmentControl>& segmentView() const { return kindView_; }
   const std::shared_ptr<ui::SegmentedControl>& segmentedControl() const { return periodControl_; }
-  const std::shared_ptr<ui::View>& noDataView() const { return noDataView_; }
+  const std::shared_ptr<ui::TableView>& mTableView() const { return mTableView_; }
+  const std::shared_ptr<ui::ImageView>& noDataImageView() const { return noDataImageView_; }
   const std::string& beginDate() const { return beginDate_; }
   const std::string& endDate() const { return endDate_; }
-  // The labels of row i: name, code, amount, costs, days.
-  std::vector<std::shared_ptr<ui::Label>> rowLabels(size_t i) const;
 
  private:
-  void showRows();
+  void requestList();
 
   fnd::Value rows_ = fnd::Value::array();
   std::string beginDate_, endDate_;
   std::shared_ptr<CustomSegmentControl> kindView_;
   std::shared_ptr<ui::SegmentedControl> periodControl_;
   std::shared_ptr<ui::Label> tipsLabel_;
-  std::shared_ptr<ui::ScrollView> list_;
-  std::shared_ptr<ui::View> noDataView_;
-  std::vector<std::vector<std::shared_ptr<ui::Label>>> rowLabels_;
+  std::shared_ptr<ui::TableView> mTableView_;
+  std::shared_ptr<ui::ImageView> noDataImageView_;
 };
 
 // Entry 30110 of the trade menus: opens the analysis at once over a secure station connection,

@@ -80,18 +80,6 @@ class TransferSearchTest : public TradeMenuTest {
                                                                  amount, 0));
     return placed.kind == "success";
   }
-  // 回环证券 marked as a listed top broker (property 8 = 1) in the stored broker list.
-  void markTopBroker() {
-    auto brokers = loopbackBrokers();
-    for (const auto& b : brokers)
-      if (b && b->name() == kBroker) {
-        auto top = std::make_shared<YRKSecurityExtendPropertyItem>();
-        top->setPropertyNo(8);
-        top->setPropertyVal(1);
-        b->mutableExtendPropertyData().push_back(top);
-      }
-    WTUserManagement::saveSecurityCompanyList(brokers);
-  }
 };
 
 // A top broker's login over the trade protocol: the grid of header "11125" in the list's place,

@@ -105,17 +105,6 @@ class CollectionPlanTest : public TradeTabTest {
     page.entrustAmountField()->setText(amount);
     tap(*page.submitBtn());
   }
-  // Tag values of every request of `function` the gateway took (refused ones too), in order.
-  std::vector<std::string> sent(int function, const std::string& tag) {
-    std::vector<std::string> out;
-    for (const auto& c : peers.gateway().checks()) {
-      if (c.function != function) continue;
-      const size_t at = c.actual.find("\x01" + tag + "=");
-      const size_t from = at + tag.size() + 2;
-      out.push_back(at == std::string::npos ? "?" : c.actual.substr(from, c.actual.find('\x01', from) - from));
-    }
-    return out;
-  }
   // The OTC order page of `kind` (and `code`), as the OTC menu and the fast-trading jump open it.
   std::shared_ptr<WTOTCEntrustController> openOTC(int64_t kind, const std::string& code = "") {
     auto page = std::dynamic_pointer_cast<WTOTCEntrustController>(

@@ -45,17 +45,6 @@ class OTCEntrustFormTest : public TradeTabTest {
     driver.runUntilIdle();
     settle();
   }
-  // The values of `tag` in every request of `function` the gateway took, in order.
-  std::vector<std::string> sent(int function, const std::string& tag) {
-    std::vector<std::string> out;
-    for (const auto& c : peers.gateway().checks()) {
-      if (c.function != function) continue;
-      const size_t at = c.actual.find("\x01" + tag + "=");
-      const size_t from = at + tag.size() + 2;
-      out.push_back(at == std::string::npos ? "?" : c.actual.substr(from, c.actual.find('\x01', from) - from));
-    }
-    return out;
-  }
 };
 
 TEST_F(OTCEntrustFormTest, TheFormOfEachFamilyAndTypeAt375PointsWide) {
@@ -204,6 +193,11 @@ TEST_F(OTCEntrustFormTest, EditingTheCodeDropsTheCallbackMark) {
   ASSERT_TRUE(until([&] { return grid.responseData().count() == 2; }));
   auto pick = [&](int64_t row) {
     driver.runUntilIdle();
+    // The keyboard's close bar lies over the rows above the keyboard: closed first, as a person does.
+    if (auto close = driver.find(ui::test::Query::withIdentifier("KeyboardCloseButton"))) {
+      ASSERT_TRUE(driver.tap(*close));
+      settle();
+    }
     auto cells = grid.listView()->rowCellAt(row);
     ASSERT_TRUE(cells);
     ASSERT_TRUE(driver.tap(*cells->matrixCells()[1]));

@@ -83,6 +83,16 @@ TEST_F(HongKongEntrustTest, AHongKongCodeIsQuotedAfterTheLastKeyWithItsTickHands
   const int64_t expected = int64_t(float(100000.0 / price / 100)) * 100;
   EXPECT_EQ(page->maximumLabel()->text(), std::to_string(expected));
   EXPECT_EQ(page->quoteTimer(), nullptr);  // only six-digit codes are refreshed by themselves
+  // The panel's refresh button (under the code's keypad until it closes) asks the page for the
+  // levels again.
+  page->codeField()->resignFirstResponder();
+  driver.runUntilIdle();
+  const size_t levels = market.receivedCount(2940);
+  auto refresh = std::dynamic_pointer_cast<ui::Button>(driver.find(ui::test::Query::withIdentifier("HKTradePriceRefresh")));
+  ASSERT_TRUE(refresh);
+  ASSERT_TRUE(driver.tap(*refresh));
+  EXPECT_TRUE(until([&] { return market.receivedCount(2940) == levels + 1; }, 5));
+  until([&] { return !busy(); }, 10);
   // The keypad's half: whole hands.
   YRKKeyPadView pad;
   page->YRKKeyPadViewPosition(pad, 0.5);

@@ -63,6 +63,14 @@ class MarginListTest : public TradeGoldenTest<TradeTabTest> {
     auto q = TradePeers::bookQuote(*exchange, code, kAt);
     return WTDataHelper::formatNumberWithDigit(q->last / 100.0, 2);
   }
+  // A margin order of 600100 in direction `direction` ("1" a financed buy, "2" a short sale) at
+  // `at` (the latest price when empty), placed.
+  bool marginOrder(const char* direction, const char* amount, std::string at = "") {
+    if (at.empty()) at = price("600100");
+    return send(YRKTradeDataInterface::makeRequestMarginTrade(direction, "3", "A123456789", "600100", at, "0", amount, "0",
+                                                              "", ""))
+               .kind == "success";
+  }
   quillon::tradegateway::BookAccount credit() {
     return peers.gateway().book().account(TradeGatewayBook::creditKey("880001"));
   }
@@ -249,10 +257,7 @@ TEST_F(MarginListTest, ACollateralTransferAndAMarginOrderAreCancelledOnceFromThe
             "success");
   const std::string low = WTDataHelper::formatNumberWithDigit(
       TradePeers::bookQuote(*exchange, "600100", kAt)->limitDown / 100.0, 2);
-  ASSERT_EQ(send(YRKTradeDataInterface::makeRequestMarginTrade("1", "3", "A123456789", "600100", low, "0", "100", "0",
-                                                               "", ""))
-                .kind,
-            "success");
+  ASSERT_TRUE(marginOrder("1", "100", low));
   ASSERT_GT(credit().financingUsedCents, 0);
 
   auto debts = open<WTMarginDebtViewController>("WTMarginDebtViewController", 1117, 6);
@@ -290,10 +295,7 @@ TEST_F(MarginListTest, TheCancellationPageCancelsTheOrderItsAlertShowed) {
   const std::string low = WTDataHelper::formatNumberWithDigit(
       TradePeers::bookQuote(*exchange, "600100", kAt)->limitDown / 100.0, 2);
   for (int i = 0; i < 2; ++i)
-    ASSERT_EQ(send(YRKTradeDataInterface::makeRequestMarginTrade("1", "3", "A123456789", "600100", low, "0", "100", "0",
-                                                                 "", ""))
-                  .kind,
-              "success");
+    ASSERT_TRUE(marginOrder("1", "100", low));
   auto page = open<WTMarginWithdranalsViewController>("WTMarginWithdranalsViewController", 0, 1);
   auto& grid = *page->stockGridView();
   ASSERT_TRUE(rows(grid, 2));
@@ -359,14 +361,8 @@ TEST_F(MarginListTest, AReloginAsksTheCollateralLoginBeforeTheTransferCancellati
 
 TEST_F(MarginListTest, DirectRepaymentsOfMoneyAndOfSecurities) {
   ASSERT_TRUE(marginLogin());
-  ASSERT_EQ(send(YRKTradeDataInterface::makeRequestMarginTrade("1", "3", "A123456789", "600100", price("600100"), "0",
-                                                               "100", "0", "", ""))
-                .kind,
-            "success");
-  ASSERT_EQ(send(YRKTradeDataInterface::makeRequestMarginTrade("2", "3", "A123456789", "600100", price("600100"), "0",
-                                                               "200", "0", "", ""))
-                .kind,
-            "success");
+  ASSERT_TRUE(marginOrder("1", "100"));
+  ASSERT_TRUE(marginOrder("2", "200"));
   const int64_t debt = credit().financingUsedCents;
   ASSERT_GT(debt, 0);
 
@@ -432,10 +428,7 @@ TEST_F(MarginListTest, DirectRepaymentsOfMoneyAndOfSecurities) {
 // forgets what the quote gave. The checks come first, in their order, and nothing goes out.
 TEST_F(MarginListTest, TheStockReturnCodeQuotesOnItsSixthDigitAndTheChecksComeInOrder) {
   ASSERT_TRUE(marginLogin());
-  ASSERT_EQ(send(YRKTradeDataInterface::makeRequestMarginTrade("2", "3", "A123456789", "600100", price("600100"), "0",
-                                                               "200", "0", "", ""))
-                .kind,
-            "success");
+  ASSERT_TRUE(marginOrder("2", "200"));
   auto stock = open<WTHoldStockPayStockController>("WTHoldStockPayStockController", 0, 5);
   ASSERT_TRUE(stock);
   EXPECT_EQ(stock->title(), "直接还券");
@@ -580,16 +573,10 @@ TEST_F(MarginListTest, GoldensOfTheDebtTargetAndCancellationPages) {
   const ScopedThemeRestore keptTheme;
   ASSERT_TRUE(marginLogin());
   // A financing debt and a financing buy resting below the market.
-  ASSERT_EQ(send(YRKTradeDataInterface::makeRequestMarginTrade("1", "3", "A123456789", "600100", price("600100"), "0",
-                                                               "100", "0", "", ""))
-                .kind,
-            "success");
+  ASSERT_TRUE(marginOrder("1", "100"));
   const std::string low = WTDataHelper::formatNumberWithDigit(
       TradePeers::bookQuote(*exchange, "600100", kAt)->limitDown / 100.0, 2);
-  ASSERT_EQ(send(YRKTradeDataInterface::makeRequestMarginTrade("1", "3", "A123456789", "600100", low, "0", "100", "0",
-                                                               "", ""))
-                .kind,
-            "success");
+  ASSERT_TRUE(marginOrder("1", "100", low));
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
     themes.changeThemeWithIndex(theme);
     auto debts = open<WTMarginDebtViewController>("WTMarginDebtViewController", 1109, 4);
@@ -610,10 +597,7 @@ TEST_F(MarginListTest, GoldensOfTheQueryLists) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
   const ScopedThemeRestore keptTheme;
   ASSERT_TRUE(marginLogin());
-  ASSERT_EQ(send(YRKTradeDataInterface::makeRequestMarginTrade("1", "3", "A123456789", "600100", price("600100"), "0",
-                                                               "100", "0", "", ""))
-                .kind,
-            "success");
+  ASSERT_TRUE(marginOrder("1", "100"));
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
     themes.changeThemeWithIndex(theme);
     auto targets = open<WTMarginListSearchController>("WTMarginListSearchController", 1111);
@@ -635,10 +619,7 @@ TEST_F(MarginListTest, GoldensOfTheRepaymentsAndTheBalanceSheet) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
   const ScopedThemeRestore keptTheme;
   ASSERT_TRUE(marginLogin());
-  ASSERT_EQ(send(YRKTradeDataInterface::makeRequestMarginTrade("2", "3", "A123456789", "600100", price("600100"), "0",
-                                                               "200", "0", "", ""))
-                .kind,
-            "success");
+  ASSERT_TRUE(marginOrder("2", "200"));
   for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
     themes.changeThemeWithIndex(theme);
     auto cash = open<WTCashPayMoneyController>("WTCashPayMoneyController", 0, 4);

@@ -217,24 +217,18 @@ TEST_F(NewStockTest, GoldensOfTheThreeTabs) {
   ASSERT_TRUE(logIn());
   auto page = openContainer();
   ASSERT_TRUE(page);
-  auto inBothThemes = [&](const std::string& name) {
-    for (const GoldenTheme& theme : kGoldenThemes) {
-      theme.use();
-      checkGolden(__FILE__, name + "_" + theme.name);
-    }
-  };
   // The test shell's navigation bar takes the theme's colours when the theme changes: change it
   // once, so that the bar is drawn as the program draws it.
   kGoldenThemes[1].use();
   kGoldenThemes[0].use();
   page->purchasePage()->gridViewDidSelectRowAtIndex(*page->purchasePage()->stockGridView(), 0);
-  inBothThemes("NewStockPurchase");
+  checkGoldenInBothThemes(__FILE__, "NewStockPurchase");
   ASSERT_TRUE(tapTab(*page, "中签查询"));
   driver.runUntilIdle();
-  inBothThemes("NewStockWinnings");
+  checkGoldenInBothThemes(__FILE__, "NewStockWinnings");
   ASSERT_TRUE(tapTab(*page, "配号查询"));
   driver.runUntilIdle();
-  inBothThemes("NewStockAllotments");
+  checkGoldenInBothThemes(__FILE__, "NewStockAllotments");
 }
 
 }  // namespace WTNewStockPages_test

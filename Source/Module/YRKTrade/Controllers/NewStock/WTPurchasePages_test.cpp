@@ -251,25 +251,19 @@ TEST_F(NewStockListTest, GoldensOfTheTwoTabs) {
   ScopedThemeRestore restore;
   auto page = openContainer();
   ASSERT_TRUE(page);
-  auto inBothThemes = [&](const std::string& name) {
-    for (const GoldenTheme& theme : kGoldenThemes) {
-      theme.use();
-      checkGolden(__FILE__, name + "_" + theme.name);
-    }
-  };
   // The test shell's navigation bar takes the theme's colours when the theme changes: change it
   // once, so that the bar is drawn as the program draws it.
   kGoldenThemes[1].use();
   kGoldenThemes[0].use();
   ASSERT_TRUE(pick(*page->purchasePage(), 0));
-  inBothThemes("NewStockListPurchase");
+  checkGoldenInBothThemes(__FILE__, "NewStockListPurchase");
   ASSERT_TRUE(tapTab(*page, "中签查询"));
   driver.runUntilIdle();
   ASSERT_TRUE(until([&] {
     auto grid = page->winningPage()->stockGridView();
     return grid && grid->responseData().count() > 0 && !busy();
   }));
-  inBothThemes("NewStockListWinnings");
+  checkGoldenInBothThemes(__FILE__, "NewStockListWinnings");
 }
 
 }  // namespace WTPurchasePages_test

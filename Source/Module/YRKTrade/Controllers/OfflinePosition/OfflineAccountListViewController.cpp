@@ -130,6 +130,26 @@ OfflineAccountCellNotSync::OfflineAccountCellNotSync(const std::string& reuseIde
   contentView()->addSubview(mSyncAccount);
 }
 
+void OfflineAccountInfo::encodeWithCoder(fnd::KeyedArchiver& coder) const {
+  const std::pair<const char*, const std::string*> texts[] = {
+      {"securityCompanyName", &securityCompanyName}, {"tradeAccount", &tradeAccount}, {"dayEarnings", &dayEarnings},
+      {"dayEarningsRate", &dayEarningsRate},         {"totalAsset", &totalAsset},     {"position", &position},
+      {"offlineType", &offlineType}};
+  for (const auto& [key, text] : texts) coder.encode(key, fnd::Value(*text));
+  coder.encode("isSync", fnd::Value(isSync));
+}
+
+void OfflineAccountInfo::initWithCoder(const fnd::KeyedUnarchiver& coder) {
+  securityCompanyName = coder.decodeString("securityCompanyName");
+  tradeAccount = coder.decodeString("tradeAccount");
+  dayEarnings = coder.decodeString("dayEarnings");
+  dayEarningsRate = coder.decodeString("dayEarningsRate");
+  totalAsset = coder.decodeString("totalAsset");
+  position = coder.decodeString("position");
+  offlineType = coder.decodeString("offlineType");
+  isSync = coder.decodeBool("isSync");
+}
+
 // ---- the page ----
 
 std::string OfflineAccountListViewController::positionText(const std::string& totalMarketPrice,
@@ -200,22 +220,22 @@ void OfflineAccountListViewController::loadOfflineAccountList() {
   accountList_.clear();
   auto current = oal::data().tradeAccountInfo();
   const bool noneSynced = book.numOfSyncOfflineData() < 1;
-  std::vector<OfflineAccountInfo> front;
+  std::vector<OfflineAccountInfoPtr> front;
   const auto& items = book.listArray();
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     const auto& r = *it;
     if (!r) continue;
-    OfflineAccountInfo card;
-    card.securityCompanyName = r->securityName;
-    card.tradeAccount = r->accountName;
-    card.dayEarnings = r->currentProfit;
-    card.dayEarningsRate = r->currentProfitPer;
-    card.totalAsset = r->totalAssert;
-    card.position = positionText(r->totalMarketPrice, r->totalAssert);
-    card.offlineType = r->offlineType;
-    card.isSync = r->isSynchronised();
+    auto card = std::make_shared<OfflineAccountInfo>();
+    card->securityCompanyName = r->securityName;
+    card->tradeAccount = r->accountName;
+    card->dayEarnings = r->currentProfit;
+    card->dayEarningsRate = r->currentProfitPer;
+    card->totalAsset = r->totalAssert;
+    card->position = positionText(r->totalMarketPrice, r->totalAssert);
+    card->offlineType = r->offlineType;
+    card->isSync = r->isSynchronised();
     const bool current_ = current && noneSynced && r->accountName == current->tradeAccount();
-    if (card.isSync || current_) front.insert(front.begin(), card);
+    if (card->isSync || current_) front.insert(front.begin(), card);
     else accountList_.push_back(card);
   }
   accountList_.insert(accountList_.begin(), front.begin(), front.end());
@@ -223,7 +243,8 @@ void OfflineAccountListViewController::loadOfflineAccountList() {
 
 void OfflineAccountListViewController::refreshGridViewData() {
   std::weak_ptr<OfflineAccountListViewController> weak = sharedAs<OfflineAccountListViewController>();
-  for (const auto& card : accountList_) {
+  for (const auto& entry : accountList_) {
+    const OfflineAccountInfo& card = *entry;
     const auto codes = oal::book().codeArrayWithOfflineWithAccountName(card.tradeAccount, card.securityCompanyName);
     if (codes.empty()) continue;
     CMLOG(CMLogLevelDebug, "account list refresh %@  name %@ ", card.tradeAccount, card.securityCompanyName);
@@ -283,8 +304,8 @@ void OfflineAccountListViewController::syncButtonAction(int64_t index) {
   YRKCommonRequestModule::sharedInstance().addOperationItem(20119);
   selectedIndex_ = index;
   if (index < 0 || index >= static_cast<int64_t>(accountList_.size())) return;
-  security_ = accountList_[static_cast<size_t>(index)].securityCompanyName;
-  accountName_ = accountList_[static_cast<size_t>(index)].tradeAccount;
+  security_ = accountList_[static_cast<size_t>(index)]->securityCompanyName;
+  accountName_ = accountList_[static_cast<size_t>(index)]->tradeAccount;
   if (oal::loggedInWith(accountName_, security_)) {
     synchronousPosition();
     return;
@@ -307,7 +328,7 @@ void OfflineAccountListViewController::backBtnClick() {
 ui::TableViewCellPtr OfflineAccountListViewController::cellForRowAtIndexPath(ui::TableView& table,
                                                                              const ui::IndexPath& ip) {
   if (ip.section < 0 || ip.section >= static_cast<int64_t>(accountList_.size())) return std::make_shared<ui::TableViewCell>();
-  const auto& card = accountList_[static_cast<size_t>(ip.section)];
+  const auto& card = *accountList_[static_cast<size_t>(ip.section)];
   if (card.isSync) {
     auto cell = std::dynamic_pointer_cast<OfflineAccountCell>(table.dequeueReusableCellWithIdentifier(oal::kSyncCell));
     if (!cell) cell = std::make_shared<OfflineAccountCell>(oal::kSyncCell);
@@ -331,7 +352,7 @@ ui::TableViewCellPtr OfflineAccountListViewController::cellForRowAtIndexPath(ui:
 
 std::optional<double> OfflineAccountListViewController::heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& ip) {
   if (ip.section < 0 || ip.section >= static_cast<int64_t>(accountList_.size())) return 55;
-  return accountList_[static_cast<size_t>(ip.section)].isSync ? 140 : 55;
+  return accountList_[static_cast<size_t>(ip.section)]->isSync ? 140 : 55;
 }
 
 ui::ViewPtr OfflineAccountListViewController::viewForHeaderInSection(ui::TableView&, int64_t) {
@@ -343,7 +364,7 @@ ui::ViewPtr OfflineAccountListViewController::viewForHeaderInSection(ui::TableVi
 void OfflineAccountListViewController::didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& ip) {
   if (ip.section < 0 || ip.section >= static_cast<int64_t>(accountList_.size())) return;
   selectedIndex_ = ip.section;
-  const auto& card = accountList_[static_cast<size_t>(ip.section)];
+  const auto& card = *accountList_[static_cast<size_t>(ip.section)];
   if (!card.isSync) return;
   security_ = card.securityCompanyName;
   accountName_ = card.tradeAccount;
@@ -356,14 +377,14 @@ void OfflineAccountListViewController::didSelectRowAtIndexPath(ui::TableView&, c
 
 bool OfflineAccountListViewController::canEditRowAtIndexPath(ui::TableView&, const ui::IndexPath& ip) {
   return ip.section >= 0 && ip.section < static_cast<int64_t>(accountList_.size()) &&
-         accountList_[static_cast<size_t>(ip.section)].isSync;
+         accountList_[static_cast<size_t>(ip.section)]->isSync;
 }
 
 void OfflineAccountListViewController::commitEditingStyle(ui::TableView&, ui::TableViewCellEditingStyle,
                                                           const ui::IndexPath& ip) {
   if (!canEditRowAtIndexPath(*mTableView_, ip)) return;
-  const auto card = accountList_[static_cast<size_t>(ip.section)];
-  if (oal::book().cancelSyncOfflineWithAccountName(card.tradeAccount, card.securityCompanyName)) {
+  const auto card = accountList_[static_cast<size_t>(ip.section)];  // held: the list is rebuilt below
+  if (oal::book().cancelSyncOfflineWithAccountName(card->tradeAccount, card->securityCompanyName)) {
     loadOfflineAccountList();
     mTableView_->reloadData();
     return;

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "Foundation/KeyedArchiver.h"
 #include "Foundation/Timer.h"
 #include "UIKit/Button.h"
 #include "UIKit/Label.h"
@@ -36,10 +37,19 @@ namespace yrk {
 class YRKSocketDataRequest;
 class YRKTradeDataRequest;
 
-struct OfflineAccountInfo {
+// A card: built from the book's account record at each load of the list. Archived under its
+// property names ("securityCompanyName" ... "offlineType", and the flag "isSync").
+class OfflineAccountInfo : public fnd::Object, public fnd::Coding {
+  FND_CLASS(OfflineAccountInfo)
+ public:
   std::string securityCompanyName, tradeAccount, dayEarnings, dayEarningsRate, totalAsset, position, offlineType;
   bool isSync = false;
+
+  void encodeWithCoder(fnd::KeyedArchiver& coder) const override;
+  void initWithCoder(const fnd::KeyedUnarchiver& coder) override;
 };
+
+using OfflineAccountInfoPtr = std::shared_ptr<OfflineAccountInfo>;
 
 class OfflineAccountCell : public ui::TableViewCell {
   FND_CLASS(OfflineAccountCell)
@@ -82,6 +92,8 @@ class OfflineAccountListViewController : public WTViewBaseController,
   void refreshGridViewDataWithAcountName(const std::string& accountName, const std::string& securityName);
   void syncButtonAction(int64_t index);
   void backBtnClick();
+  // The back item: backBtnClick.
+  void backAction() override { backBtnClick(); }
 
   // ui::TableViewDataSource / TableViewDelegate
   int64_t numberOfSectionsInTableView(ui::TableView&) override { return static_cast<int64_t>(accountList_.size()); }
@@ -94,13 +106,13 @@ class OfflineAccountListViewController : public WTViewBaseController,
   bool canEditRowAtIndexPath(ui::TableView&, const ui::IndexPath& ip) override;
   void commitEditingStyle(ui::TableView&, ui::TableViewCellEditingStyle, const ui::IndexPath& ip) override;
 
-  const std::vector<OfflineAccountInfo>& accountList() const { return accountList_; }
+  const std::vector<OfflineAccountInfoPtr>& accountList() const { return accountList_; }
   const std::shared_ptr<ui::TableView>& mTableView() const { return mTableView_; }
   const std::string& accountName() const { return accountName_; }
   const std::string& security() const { return security_; }
 
  private:
-  std::vector<OfflineAccountInfo> accountList_;
+  std::vector<OfflineAccountInfoPtr> accountList_;
   std::string security_, accountName_;
   int64_t selectedIndex_ = -1;
   std::shared_ptr<ui::TableView> mTableView_;

@@ -1,5 +1,8 @@
 #include "OfflinePositionOverViewController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "CommonFormatFunc.h"
 #include "DLDataManagement.h"
 #include "Foundation/NumberText.h"
@@ -110,9 +113,11 @@ fnd::Value OfflinePositionOverViewController::gridRecords(const OfflineElementLi
       continue;
     }
     // Placed before the first record of a market value not above its own: among equal values the
-    // later one comes first.
+    // later one comes first. Both sides are the shown texts read back, so two values that show
+    // alike count as equal.
+    const float shown = oov::num(r.stringFor("1065"));
     auto at = records.begin();
-    while (at != records.end() && oov::num((*at).stringFor("1065")) > value) ++at;
+    while (at != records.end() && oov::num((*at).stringFor("1065")) > shown) ++at;
     records.insert(at, r);
   }
   return fnd::Value::array(std::move(records));
@@ -177,7 +182,7 @@ void OfflinePositionOverViewController::loadUIData() {
   v.addSubview(oov::rule({0, 241, w, 0.2}, "e5e5e5"));
 
   stockGridView_ = WTPositionListView::create({0, 242, w, screen.height - 133 - 107 - 12 - 20 - 44});
-  stockGridView_->setAccordionCellClass<WTPositionAccordionCellView>();
+  stockGridView_->setAccordionCellClass<OfflinePositionRowView>();
   stockGridView_->setAccordionDelegate(sharedAs<OfflinePositionOverViewController>());
   stockGridView_->setIdentifier("OfflineOverviewGrid");
   v.addSubview(stockGridView_);
@@ -196,8 +201,18 @@ void OfflinePositionOverViewController::loadUIData() {
                           "4、每个交易日收盘后清算期间（大概在17:00以后）数据可能不准确",
                           14, "000000");
   rules->setNumberOfLines(0);
+  rules->setIdentifier("OfflineRules");
+  // The four rules wrap to more lines than the 150 points under the title hold: the text starts
+  // under the title, the button follows it, and the box grows to hold both.
+  const double rulesHeight = std::ceil(rules->sizeThatFits({290, 1000}).height);
+  double okY = 165;
+  if (rulesHeight > 150 - 2 * 15) {
+    rules->setFrame({5, 40, 290, rulesHeight});
+    okY = std::max(okY, 40 + rulesHeight + 10);
+    box->setFrame({box->frame().x(), 100, 300, okY + 40});
+  }
   box->addSubview(rules);
-  auto ok = std::make_shared<ui::Button>(gfx::Rect{30, 165, 240, 30});
+  auto ok = std::make_shared<ui::Button>(gfx::Rect{30, okY, 240, 30});
   ok->setTitle("确定");
   ok->setTitleColor(gfx::Color::white());
   ok->titleLabel()->setFont(gfx::Font::systemFont(15));

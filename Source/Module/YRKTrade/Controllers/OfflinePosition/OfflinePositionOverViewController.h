@@ -37,6 +37,16 @@ namespace yrk {
 class YRKSocketDataRequest;
 class YRKTradeDataRequest;
 
+// A row of the book's grid. The book's records carry the trade protocol's tags whatever channel
+// the trade login uses (the open platform's or the gateway's names would leave the row blank).
+class OfflinePositionRowView : public WTPositionAccordionCellView {
+  FND_CLASS(OfflinePositionRowView)
+
+ public:
+  using WTPositionAccordionCellView::WTPositionAccordionCellView;
+  int32_t recordChannel() const override { return 0; }
+};
+
 class OfflinePositionOverViewController : public WTViewBaseController,
                                           public CMPopViewDelegate,
                                           public SportsLotteryAccordionViewDelegate,

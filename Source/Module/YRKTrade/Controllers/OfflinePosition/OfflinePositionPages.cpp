@@ -205,6 +205,7 @@ void registerOfflinePositionPages(fnd::ClassRegistry& registry) {
   registerPageClass<OfflineAccountListViewController, WTViewBaseController>(registry);
   registerPageClass<OfflinePositionOverViewController, WTViewBaseController>(registry);
   registerPageClass<OfflinePositionSettingController, WTViewBaseController>(registry);
+  registry.add<OfflineAccountInfo>();
 }
 
 }  // namespace yrk

@@ -20,6 +20,7 @@
 #include "WTTradeLoginController.h"
 #include "YRKThemeStyleBase.h"
 #include "YRKUIThemeManger.h"
+#include "YRKStockPageEntry.h"
 #include "YRKkeyPadViewController.h"
 #include "testing/OfflineBookTestSupport.h"
 #include "testing/TradeTabTestSupport.h"
@@ -169,8 +170,8 @@ TEST_F(OfflinePagesTest, CardsSynchroniseFromTheLoginAndFollowThePrices) {
   auto unsynced = make<OfflineAccountListViewController>("OfflineAccountListViewController");
   push(unsynced);
   ASSERT_EQ(unsynced->accountList().size(), 2u);
-  EXPECT_FALSE(unsynced->accountList()[0].isSync);
-  EXPECT_EQ(unsynced->accountList()[0].tradeAccount, "880001") << "the logged-in account first while none is synchronised";
+  EXPECT_FALSE(unsynced->accountList()[0]->isSync);
+  EXPECT_EQ(unsynced->accountList()[0]->tradeAccount, "880001") << "the logged-in account first while none is synchronised";
   golden("CardsUnsynced");
 
   // "同步" on the logged-in card: capital, positions, today's deals, then the prices.
@@ -184,10 +185,10 @@ TEST_F(OfflinePagesTest, CardsSynchroniseFromTheLoginAndFollowThePrices) {
   auto r = book().accountInfoWithAccountName("880001", kBroker);
   EXPECT_EQ(r->listArray.size(), 2u);
   EXPECT_EQ(r->listArray[0]->currentPrice.find('.'), r->listArray[0]->currentPrice.size() - 4) << "a price of three decimals";
-  ASSERT_TRUE(until([&] { return !unsynced->accountList().empty() && unsynced->accountList()[0].isSync && !busy(); }, 10));
+  ASSERT_TRUE(until([&] { return !unsynced->accountList().empty() && unsynced->accountList()[0]->isSync && !busy(); }, 10));
   pass(1);  // the progress display fades
-  EXPECT_EQ(unsynced->accountList()[0].totalAsset, book().accountInfoWithAccountName("880001", kBroker)->totalAssert);
-  EXPECT_NE(unsynced->accountList()[0].position, "");
+  EXPECT_EQ(unsynced->accountList()[0]->totalAsset, book().accountInfoWithAccountName("880001", kBroker)->totalAssert);
+  EXPECT_NE(unsynced->accountList()[0]->position, "");
   golden("CardsSynced");
 
   // Another refresh 5 s later asks the exchange again, logged in or not (the list reads the book
@@ -494,6 +495,185 @@ TEST_F(OfflinePagesTest, TheEditedRowIsKeptAboveTheKeypad) {
     EXPECT_EQ(table->tableDelegate(), settings) << "attached again";
     field->resignFirstResponder();
   }
+}
+
+// The overview's grid: by market value (the shown "%.2f" of price times shares) for the manual
+// book, the later of two values that show alike first; in book order otherwise.
+TEST(OfflineOverviewGrid, RecordsAreOrderedByTheShownMarketValue) {
+  auto holding = [](const char* code, const char* price, const char* shares) {
+    auto e = std::make_shared<OfflineDataItemElement>();
+    e->code = code;
+    e->name = std::string("证券") + code;
+    e->currentPrice = price;
+    e->position = e->alivePosition = shares;
+    return e;
+  };
+  struct Case {
+    OfflineElementList book;
+    bool byMarketValue;
+    std::vector<std::string> codes, values;
+  };
+  const Case cases[] = {
+      {{holding("A", "10.001", "1"), holding("B", "9.996", "1")}, true, {"B", "A"}, {"10.00", "10.00"}},
+      {{holding("A", "2.5", "100"), holding("B", "5", "50"), holding("C", "30", "100")}, true, {"C", "B", "A"},
+       {"3000.00", "250.00", "250.00"}},
+      {{holding("A", "2.5", "100"), holding("C", "30", "100")}, false, {"A", "C"}, {"250.00", "3000.00"}},
+      {{holding("A", "--", "100")}, true, {"A"}, {"0.00"}},
+  };
+  for (const Case& c : cases) {
+    const fnd::Value rows = OfflinePositionOverViewController::gridRecords(c.book, c.byMarketValue);
+    std::vector<std::string> codes, values;
+    for (size_t i = 0; i < rows.count(); ++i) {
+      codes.push_back(rows[i].stringFor("1036"));
+      values.push_back(rows[i].stringFor("1065"));
+    }
+    EXPECT_EQ(codes, c.codes) << c.book.front()->currentPrice;
+    EXPECT_EQ(values, c.values) << c.book.front()->currentPrice;
+  }
+}
+
+// The overview's rows read the book's records whatever channel the trade login uses, and a tap
+// on one opens that stock's minute chart.
+TEST_F(OfflinePagesTest, TheOverviewRowsShowTheBookOnEveryLoginChannel) {
+  for (const int32_t channel : {0, 1, 2}) {
+    SCOPED_TRACE(channel);
+    book().setReminderCash("1000");
+    auto e = std::make_shared<OfflineDataItemElement>();
+    e->code = "SH600000";
+    e->name = "浦江银行";
+    e->costPrice = "10";
+    e->position = e->alivePosition = "100";
+    book().deleteDataManual();
+    book().setReminderCash("1000");
+    book().addDataManual({e});
+    data->setYunLoginType(channel);
+    show(CMViewController::create<CMViewController>());
+    auto overview = make<OfflinePositionOverViewController>("OfflinePositionOverViewController",
+                                                             fnd::Value::dictionary({{"type", 0}}));
+    ASSERT_TRUE(overview);
+    push(overview);
+    ASSERT_TRUE(until([&] { return book().manualArray().size() == 1 && book().manualArray()[0]->currentPrice != ""; }, 10));
+    driver.runUntilIdle();
+    auto row = std::dynamic_pointer_cast<WTPositionAccordionCell>(
+        overview->stockGridView()->tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->nameLabel->text(), "浦江银行");
+    EXPECT_EQ(row->positionLabel->text(), "100");
+    EXPECT_EQ(row->costLabel->text(), "10");
+    ASSERT_TRUE(driver.tap(*row));
+    ASSERT_TRUE(until([&] { return topAs<YRKTrendContainerViewControllerStandIn>() != nullptr; }, 5));
+    EXPECT_EQ(topAs<YRKTrendContainerViewControllerStandIn>()->currentCode(), "SH600000");
+    EXPECT_EQ(topAs<YRKTrendContainerViewControllerStandIn>()->source(), 1);
+  }
+  data->setYunLoginType(0);
+}
+
+// The cards' back item: over the entrance, once an account is synchronised, it goes back past the
+// entrance to the start; otherwise one page back.
+TEST_F(OfflinePagesTest, BackFromTheCardsPassesTheEntranceOnceAnAccountIsSynchronised) {
+  for (const bool synced : {true, false}) {
+    SCOPED_TRACE(synced);
+    auto item = std::make_shared<OfflineDataItem>();
+    item->securityName = "江岳证券";
+    item->accountName = "12345678";
+    item->offlineType = "1";
+    item->date = synced ? "01-04 09:00" : "";
+    book().addOfflineAccount(item);
+    auto root = show(CMViewController::create<CMViewController>());
+    auto entrance = make<OfflineEntranceController>("OfflineEntranceController");
+    push(entrance);
+    auto list = make<OfflineAccountListViewController>("OfflineAccountListViewController");
+    push(list);
+    ASSERT_EQ(top(), list);
+    auto back = ui::test::find(*shell->nav->navigationBar(), ui::test::Query::withIdentifier("TradeBackButton"));
+    ASSERT_TRUE(back);
+    ASSERT_TRUE(driver.tap(*back));
+    ASSERT_TRUE(until([&] { return top() != list; }, 5));
+    pass(0.5);
+    if (synced) EXPECT_EQ(top(), root);
+    else EXPECT_EQ(top(), entrance);
+    book().cancelSyncOfflineWithAccountName("12345678", "江岳证券");
+  }
+}
+
+// The question mark beside "当日盈亏" shows the rules in front of the page, at 375 wide all of
+// their text under the title and above "确定", which hides them again.
+TEST_F(OfflinePagesTest, TheProfitRulesShowWholeAboveTheirButton) {
+  show(CMViewController::create<CMViewController>());
+  auto overview = make<OfflinePositionOverViewController>("OfflinePositionOverViewController",
+                                                           fnd::Value::dictionary({{"type", 0}}));
+  ASSERT_TRUE(overview);
+  push(overview);
+  auto panel = overview->attentionView();
+  ASSERT_TRUE(panel && panel->isHidden());
+  auto question = ui::test::find(*overview->view(), ui::test::Query::withIdentifier("OfflineQuestion"));
+  ASSERT_TRUE(question);
+  EXPECT_EQ(question->frame(), (gfx::Rect{375.0 / 2 + 28, 12, 15, 15}));
+  ASSERT_TRUE(driver.tap(*question));
+  EXPECT_FALSE(panel->isHidden());
+  EXPECT_EQ(overview->view()->subviews().back(), panel) << "in front";
+
+  auto rules = std::dynamic_pointer_cast<ui::Label>(ui::test::find(*panel, ui::test::Query::withIdentifier("OfflineRules")));
+  auto ok = ui::test::find(*panel, ui::test::Query::withIdentifier("OfflineRulesOk"));
+  ASSERT_TRUE(rules && ok);
+  auto box = rules->superview();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->frame().x(), (375 - 300) / 2.0);
+  EXPECT_EQ(box->frame().y(), 100);
+  EXPECT_LE(rules->sizeThatFits({290, 1000}).height, rules->frame().height()) << "every line shows";
+  EXPECT_GE(rules->frame().y() + (rules->frame().height() - rules->sizeThatFits({290, 1000}).height) / 2, 40)
+      << "the text starts under the title";
+  EXPECT_LE(rules->frame().maxY(), ok->frame().y());
+  EXPECT_EQ(ok->frame().width(), 240);
+  EXPECT_LE(ok->frame().maxY(), box->bounds().height());
+  EXPECT_LE(box->frame().maxY(), panel->bounds().height());
+  ASSERT_TRUE(driver.tap(*ok));
+  EXPECT_TRUE(panel->isHidden());
+  EXPECT_EQ(overview->view()->subviews().front(), panel) << "behind again";
+}
+
+// The cards: synchronised accounts first in book order, the others after them in reverse book
+// order; a synchronised card shows its broker with the account's last four characters (a shorter
+// account whole); a card archives and reads back under its property names.
+TEST_F(OfflinePagesTest, TheCardsOrderMaskAndArchiveTheBooksAccounts) {
+  for (const auto& [account, synced] : {std::pair<const char*, bool>{"A0001", false}, {"123", true}, {"C0003", false},
+                                        {"12345678", true}}) {
+    auto item = std::make_shared<OfflineDataItem>();
+    item->securityName = "江岳证券";
+    item->accountName = account;
+    item->offlineType = "1";
+    item->totalAssert = "120000";
+    item->totalMarketPrice = "30000";
+    item->date = synced ? "01-04 09:00" : "";
+    book().addOfflineAccount(item);
+  }
+  std::vector<std::string> inBook;
+  for (const auto& r : book().listArray()) inBook.push_back(r->accountName);
+  ASSERT_EQ(inBook, (std::vector<std::string>{"A0001", "123", "C0003", "12345678"}));
+  show(CMViewController::create<CMViewController>());
+  auto list = make<OfflineAccountListViewController>("OfflineAccountListViewController");
+  ASSERT_TRUE(list);
+  push(list);
+  std::vector<std::string> shown;
+  for (const auto& card : list->accountList()) shown.push_back(card->tradeAccount);
+  EXPECT_EQ(shown, (std::vector<std::string>{"123", "12345678", "C0003", "A0001"}));
+
+  auto nameOf = [&](int64_t section) {
+    auto cell = std::dynamic_pointer_cast<OfflineAccountCell>(list->mTableView()->cellForRowAtIndexPath({section, 0}));
+    return cell ? cell->mSecurityName->text() : std::string("<not a synchronised card>");
+  };
+  EXPECT_EQ(nameOf(0), "江岳证券  123");
+  EXPECT_EQ(nameOf(1), "江岳证券  ****5678");
+  EXPECT_EQ(nameOf(2), "<not a synchronised card>");
+  EXPECT_EQ(list->accountList()[1]->position, "25.00%");
+
+  const auto& card = list->accountList()[1];
+  auto back = std::dynamic_pointer_cast<OfflineAccountInfo>(fnd::unarchiveObject(fnd::archivedData(*card)));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(std::tie(back->securityCompanyName, back->tradeAccount, back->totalAsset, back->position, back->offlineType,
+                     back->isSync),
+            std::tie(card->securityCompanyName, card->tradeAccount, card->totalAsset, card->position, card->offlineType,
+                     card->isSync));
 }
 
 }  // namespace OfflinePositionPages_test

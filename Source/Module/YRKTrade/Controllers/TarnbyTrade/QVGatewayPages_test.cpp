@@ -429,12 +429,9 @@ TEST_F(QVGatewayPagesTest, ListOrGridByBrokerAndChannel) {
 TEST_F(QVGatewayPagesTest, BankTransfersSendTheEncodedPasswordsAndAreToldTheirOutcome) {
   auto menu = logInToMenu();
   ASSERT_TRUE(menu);
-  menu->buttonAction(4);
-  pass(1);
-  auto transfers = topAs<WTTransferMenuController>();
-  ASSERT_TRUE(transfers);
-  auto in = std::dynamic_pointer_cast<WTBankToSecuritiesController>(transfers->shownPage());
+  auto in = openBankToSecurities(*menu);
   ASSERT_TRUE(in);
+  auto transfers = topAs<WTTransferMenuController>();
   ASSERT_TRUE(until([&] { return !in->bankNameField()->textField()->text().empty() && !busy(); }));
   EXPECT_EQ(in->bankNameField()->textField()->text(), "工商银行(人民币)");
   auto send = [&](WTTransferFormPage& page, const char* service, const char* amount, const std::string& bankPassword,
@@ -535,11 +532,7 @@ TEST_F(QVGatewayPagesTest, ABankInAnotherCurrencyKeepsItAfterTheFormsAreCleared)
   jzy.setBankCents(JzyGateway::kAccount, {{"2", 800000}});
   auto menu = logInToMenu();
   ASSERT_TRUE(menu);
-  menu->buttonAction(4);
-  pass(1);
-  auto transfers = topAs<WTTransferMenuController>();
-  ASSERT_TRUE(transfers);
-  auto in = std::dynamic_pointer_cast<WTBankToSecuritiesController>(transfers->shownPage());
+  auto in = openBankToSecurities(*menu);
   ASSERT_TRUE(in);
   ASSERT_TRUE(until([&] { return !in->bankNameField()->textField()->text().empty() && !busy(); }));
   EXPECT_EQ(in->bankNameField()->textField()->text(), "工商银行(美元)");

@@ -134,6 +134,23 @@ class QVPlatformTest : public TradeMenuTest {
     return TradePeers::bookQuote(*exchange, code, kAt);
   }
   quillon::tradegateway::BookAccount book() { return peers.gateway().book().account(TradePeers::kHsyAccount); }
+  // A buy at the limit-down price, confirmed, rests in the book: the cancellation page, listing it.
+  std::shared_ptr<QVWithdranalsViewController> restingBuyListed() {
+    if (!logInPlatform()) return nullptr;
+    const auto q = bookQuote("600100");
+    if (!q) return nullptr;
+    auto buy = openPage<QVEntrustBuyController>("QVEntrustBuyController", fnd::Value::dictionary({{"stockCode", "600100"}}));
+    if (!buy || !quoted(*buy)) return nullptr;
+    buy->priceField()->setText(price(q->limitDown, 2));
+    buy->amountField()->setText("100");
+    driver.tap(*buy->submitBtn());
+    driver.runUntilIdle();
+    if (!confirmOrder("买入确认") || book().orders.size() != 1) return nullptr;
+    tapIn("提示信息", "确认");
+    auto page = openPage<QVWithdranalsViewController>("QVWithdranalsViewController");
+    if (!page || !settled([&] { return page->stockGridView()->datas().count() == 1 && !busy(); })) return nullptr;
+    return page;
+  }
 };
 
 // Channel per request: on the platform login every request of the pages goes to the platform's
@@ -448,23 +465,9 @@ TEST_F(QVPlatformTest, PositionsShowThePlatformsCapitalAndSellFromARow) {
 
 // A resting buy listed with the platform's status text, cancelled after the confirmation.
 TEST_F(QVPlatformTest, CancellationListsAndCancelsOverThePlatform) {
-  ASSERT_TRUE(logInPlatform());
-  const auto q = bookQuote("600100");
-  ASSERT_TRUE(q);
-  auto buy = openPage<QVEntrustBuyController>("QVEntrustBuyController", fnd::Value::dictionary({{"stockCode", "600100"}}));
-  ASSERT_TRUE(buy && quoted(*buy));
-  buy->priceField()->setText(price(q->limitDown, 2));
-  buy->amountField()->setText("100");
-  driver.tap(*buy->submitBtn());
-  driver.runUntilIdle();
-  ASSERT_TRUE(confirmOrder("买入确认"));
-  ASSERT_EQ(book().orders.size(), 1u);
-  const std::string number = book().orders[0].entrustNumber;
-  tapIn("提示信息", "确认");
-
-  auto page = openPage<QVWithdranalsViewController>("QVWithdranalsViewController");
+  auto page = restingBuyListed();
   ASSERT_TRUE(page);
-  ASSERT_TRUE(settled([&] { return page->stockGridView()->datas().count() == 1 && !busy(); }));
+  const std::string number = book().orders[0].entrustNumber;
   const fnd::Value order = page->stockGridView()->datas().at(0);
   EXPECT_EQ(order.stringFor("entrust_no"), number);
   EXPECT_EQ(order.stringFor("entrust_status"), "2");
@@ -482,21 +485,8 @@ TEST_F(QVPlatformTest, CancellationListsAndCancelsOverThePlatform) {
 // object) is still told: the listing keeps its rows and says it failed; a cancellation is of
 // unknown outcome and goes out only once.
 TEST_F(QVPlatformTest, CancellationFailuresWithoutATextAreTold) {
-  ASSERT_TRUE(logInPlatform());
-  const auto q = bookQuote("600100");
-  ASSERT_TRUE(q);
-  auto buy = openPage<QVEntrustBuyController>("QVEntrustBuyController", fnd::Value::dictionary({{"stockCode", "600100"}}));
-  ASSERT_TRUE(buy && quoted(*buy));
-  buy->priceField()->setText(price(q->limitDown, 2));
-  buy->amountField()->setText("100");
-  driver.tap(*buy->submitBtn());
-  driver.runUntilIdle();
-  ASSERT_TRUE(confirmOrder("买入确认"));
-  ASSERT_EQ(book().orders.size(), 1u);
-  tapIn("提示信息", "确认");
-  auto page = openPage<QVWithdranalsViewController>("QVWithdranalsViewController");
+  auto page = restingBuyListed();
   ASSERT_TRUE(page);
-  ASSERT_TRUE(settled([&] { return page->stockGridView()->datas().count() == 1 && !busy(); }));
   const fnd::Value order = page->stockGridView()->datas().at(0);
 
   for (const auto fault : {TradePeers::PlatformFault::NoBody, TradePeers::PlatformFault::NotObject}) {
@@ -675,12 +665,9 @@ TEST_F(QVPlatformTest, QueriesListTodaysAndEarlierDaysOverThePlatform) {
 TEST_F(QVPlatformTest, BankTransfersBothWaysTheBalanceAndTheRecordsOverThePlatform) {
   auto menu = openMenu();
   ASSERT_TRUE(menu);
-  menu->buttonAction(4);
-  pass(1);
-  auto transfers = topAs<WTTransferMenuController>();
-  ASSERT_TRUE(transfers);
-  auto in = std::dynamic_pointer_cast<WTBankToSecuritiesController>(transfers->shownPage());
+  auto in = openBankToSecurities(*menu);
   ASSERT_TRUE(in);
+  auto transfers = topAs<WTTransferMenuController>();
   ASSERT_TRUE(settled([&] { return !in->bankNameField()->textField()->text().empty() && !busy(); }));
   EXPECT_EQ(in->bankNameField()->textField()->text(), "工商银行(人民币)");
   EXPECT_EQ(peers.gateway().receivedCount(11130), 0u);

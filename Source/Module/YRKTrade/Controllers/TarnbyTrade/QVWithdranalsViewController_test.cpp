@@ -220,16 +220,7 @@ TEST_F(AffiliatedCancelTest, AnEmptyListShowsTheNoRecordPictureAndTheRefreshAsks
 }
 
 TEST_F(AffiliatedCancelTest, AListedTopBrokersAccountPagesTheGridAndConfirmsWithTheRowsColumns) {
-  // 回环证券 marked as a listed top broker (property 8 = 1) in the stored broker list.
-  auto brokers = loopbackBrokers();
-  for (const auto& b : brokers)
-    if (b && b->name() == kBroker) {
-      auto top = std::make_shared<YRKSecurityExtendPropertyItem>();
-      top->setPropertyNo(8);
-      top->setPropertyVal(1);
-      b->mutableExtendPropertyData().push_back(top);
-    }
-  WTUserManagement::saveSecurityCompanyList(brokers);
+  markTopBroker();
   ASSERT_TRUE(logIn());
   auto q = TradePeers::bookQuote(*exchange, "600100", kAt);
   ASSERT_TRUE(q);

@@ -41,7 +41,7 @@ bool openBook(YRKTourWalker& walker) {
 }
 
 bool cardSynced(OfflineAccountListViewController& list) {
-  return !list.accountList().empty() && list.accountList()[0].isSync && !list.accountList()[0].totalAsset.empty();
+  return !list.accountList().empty() && list.accountList()[0]->isSync && !list.accountList()[0]->totalAsset.empty();
 }
 
 // Logged in with 880001, the entrance's "查看我的资产": the card synchronised with its prices.
@@ -58,7 +58,7 @@ std::shared_ptr<OfflineAccountListViewController> openSyncedCards(YRKTourWalker&
   auto list = onTop<OfflineAccountListViewController>(walker);
   if (!list) return nullptr;
   const bool done = walker.waitUntil([&] {
-    auto r = OfflineDataUtil::sharedOfflineDataUtil().accountInfoWithAccountName("880001", list->accountList().empty() ? "" : list->accountList()[0].securityCompanyName);
+    auto r = OfflineDataUtil::sharedOfflineDataUtil().accountInfoWithAccountName("880001", list->accountList().empty() ? "" : list->accountList()[0]->securityCompanyName);
     return cardSynced(*list) && r && !r->listArray.empty() && !r->listArray[0]->lastClosePrice.empty() && ttd::noProgressShows();
   }, 40);
   walker.settle();

@@ -45,6 +45,13 @@ class TradeGoldenTest : public Fixture {
   void checkGolden(std::string_view sourceFile, const std::string& name) {
     checkGoldenIn(quillon::test::sourceFolderOf(sourceFile) / "testdata", name);
   }
+  // The screen in each theme, against <name>_light.png and <name>_dark.png beside sourceFile.
+  void checkGoldenInBothThemes(std::string_view sourceFile, const std::string& name) {
+    for (const GoldenTheme& theme : kGoldenThemes) {
+      theme.use();
+      checkGolden(sourceFile, name + "_" + theme.name);
+    }
+  }
   // The same against <folder>/<name>.png.
   void checkGoldenIn(const std::filesystem::path& folder, const std::string& name) {
     this->until([&] { return !this->busy(); });

@@ -13,6 +13,8 @@
 #include "SimExchange.h"
 #include "SimExchangeServer.h"
 #include "TradeMarginModel.h"
+#include "WTMenuViewController.h"
+#include "WTTransferPages.h"
 #include "WTUserManagement.h"
 #include "testing/TradeTabTestSupport.h"
 
@@ -78,6 +80,15 @@ class TradeMenuTest : public TradeTabTest {
     fnd::UserDefaults::standard().removeObjectForKey(WTUserManagement::kIndependentAPPInfoList);
     fnd::UserDefaults::standard().removeObjectForKey("LastLoginType");
     TradeTabTest::TearDown();
+  }
+
+  // The menu's "银证转账" (its fifth button): the transfer menu and the bank-to-securities form it
+  // shows first.
+  std::shared_ptr<WTBankToSecuritiesController> openBankToSecurities(WTMenuViewController& menu) {
+    menu.buttonAction(4);
+    pass(1);
+    auto transfers = topAs<WTTransferMenuController>();
+    return transfers ? std::dynamic_pointer_cast<WTBankToSecuritiesController>(transfers->shownPage()) : nullptr;
   }
 
   std::shared_ptr<quillon::peers::SimExchange> exchange = std::make_shared<quillon::peers::SimExchange>();

@@ -51,6 +51,7 @@
 #include "YRKAppContext.h"
 #include "YRKMarketReplyClasses.h"
 #include "YRKProjectContext.h"
+#include "YRKSecurityListItem.h"
 #include "YRKTradePages.h"
 #include "YRKTradeRootViewController.h"
 #include "YRKTradeBaseInterface.h"
@@ -278,6 +279,19 @@ class TradeTabTest : public ::testing::Test {
     return body;
   }
 
+  // The values of `tag` in every request of `function` the gateway took (refused ones too), in
+  // order; "?" for a request without it.
+  std::vector<std::string> sent(int function, const std::string& tag) {
+    std::vector<std::string> out;
+    for (const auto& c : peers.gateway().checks()) {
+      if (c.function != function) continue;
+      const size_t at = c.actual.find("\x01" + tag + "=");
+      const size_t from = at + tag.size() + 2;
+      out.push_back(at == std::string::npos ? "?" : c.actual.substr(from, c.actual.find('\x01', from) - from));
+    }
+    return out;
+  }
+
   // ---- alerts ----
 
   // The title and message of every alert shown, front-most first.
@@ -308,6 +322,18 @@ class TradeTabTest : public ::testing::Test {
     const fnd::Bytes body = peers.brokerListBody();
     reply.parseFromData(body, 0);
     return reply.securityList();
+  }
+  // 回环证券 marked as a listed top broker (property 8 = 1) in the stored broker list.
+  void markTopBroker() {
+    auto brokers = loopbackBrokers();
+    for (const auto& b : brokers)
+      if (b && b->name() == kBroker) {
+        auto top = std::make_shared<YRKSecurityExtendPropertyItem>();
+        top->setPropertyNo(8);
+        top->setPropertyVal(1);
+        b->mutableExtendPropertyData().push_back(top);
+      }
+    WTUserManagement::saveSecurityCompanyList(brokers);
   }
   // Saves them (and their ids) into the store.
   void saveLoopbackBrokers() {

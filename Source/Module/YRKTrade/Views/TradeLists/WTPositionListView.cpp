@@ -118,9 +118,11 @@ void WTPositionAccordionCell::addTapGesture() {
   ui::addGestureRecognizer(*this, gesture);
 }
 
+int32_t WTPositionAccordionCell::recordChannel() const { return DLDataManagement::sharedDLDataManagement().YunLoginType(); }
+
 void WTPositionAccordionCell::setData(const fnd::Value& record) {
   data_ = record;
-  const int32_t channel = DLDataManagement::sharedDLDataManagement().YunLoginType();
+  const int32_t channel = recordChannel();
   const wplv::Fields& f = wplv::fieldsOf(channel);
   const std::string profit = wplv::text(record, f.profit);
   const gfx::Color colour = profitColor(profit);

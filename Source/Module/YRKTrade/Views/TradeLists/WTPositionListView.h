@@ -82,6 +82,10 @@ class WTPositionAccordionCell : public YRKLTSportsLotteryAccordionCell {
 
   // Whether a tap opens the action row (true) or is reported without expansion.
   virtual bool needExpand() const { return true; }
+  // The channel whose field names the records carry: the central data manager's YunLoginType
+  // (records straight from the logged-in channel's replies). A row of records built on the
+  // trade protocol's tags whatever the login answers 0.
+  virtual int32_t recordChannel() const;
   virtual void loadContentView();
   virtual void setData(const fnd::Value& record);
   const fnd::Value& data() const { return data_; }

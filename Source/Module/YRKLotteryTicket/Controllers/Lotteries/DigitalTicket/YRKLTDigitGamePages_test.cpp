@@ -285,6 +285,42 @@ TEST_F(DigitGamePagesTest, LuckyLinesOpenTheirGamesConfirmationPageOnTheCurrentI
   EXPECT_EQ(send(*recorder->paid[0])[0].objectAs<YRKLTSubInterfaceBase>()->error(), "0");
 }
 
+// A digit game's missing counts come in whole rows of ten; an item that does not divide into
+// rows is damaged, and every row of its play shows "--" rather than counts shifted by a row.
+TEST_F(DigitGamePagesTest, MissingCountsFillWholeRowsAndADamagedItemIsDropped) {
+  auto page = open(5);
+  ASSERT_TRUE(page);
+  struct Case {
+    int values;
+    std::vector<bool> rows;  // rows 0..2 with counts
+  };
+  for (const Case c : {Case{30, {true, true, true}}, Case{20, {true, true, false}}, Case{25, {false, false, false}}}) {
+    SCOPED_TRACE(c.values);
+    auto reply = std::make_shared<YRKLTInterface204SubType1100>();
+    reply->setServerTime("2025-01-04 12:00:00");
+    reply->setService(204);
+    reply->setOptType(100);
+    reply->model = std::make_shared<YRKLTNumericModelInfo>();
+    reply->model->combinationBuyDeadline = "2025-01-04 21:00:00";
+    reply->model->gameName = "2025004";
+    fnd::Value values = fnd::Value::array();
+    for (int i = 0; i < c.values; ++i) values.append(int64_t{i});
+    auto item = std::make_shared<YRKLTNumericMissItem>();
+    item->key = 0;
+    item->value = values;
+    reply->missList = std::make_shared<std::vector<std::shared_ptr<YRKLTNumericMissItem>>>(1, item);
+    page->doResponseHomeRequest(*reply);
+    for (int r = 0; r < 3; ++r) {
+      const auto counts = page->getRowMissArray(r);
+      ASSERT_EQ(counts.has_value(), c.rows[r]) << "row " << r;
+      if (counts) {
+        ASSERT_EQ(counts->size(), 10u);
+        EXPECT_EQ(counts->front(), r * 10) << "row " << r << " starts at its own ten";
+      }
+    }
+  }
+}
+
 TEST_F(DigitGamePagesTest, TheServerShowsTheIssueAndChecksOrdersNoteByNote) {
   auto ask = [&](const fnd::Value& data) { return test::DigitalPagesPeerTest::ask(204, data); };
   auto home = ask(fnd::Value::dictionary({{"type", 5100}}))[0].objectAs<YRKLTInterface204SubType1100>();

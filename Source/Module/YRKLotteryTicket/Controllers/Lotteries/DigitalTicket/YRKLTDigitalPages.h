@@ -53,6 +53,7 @@
 namespace yrk {
 
 class YRKLTInterface204SubType1100;
+struct YRKLTNumericMissItem;
 class YRKTLDigitalTicketsIssueBaseVC;
 
 class YRKLTDigitalTicketBaseViewController : public YRKLotteryBaseViewController {
@@ -159,6 +160,9 @@ class YRKLTDigitalTicketBaseViewController : public YRKLotteryBaseViewController
   virtual int randomLinesPlay() const;
   // The rows the missing counts of the issue reply are cut by.
   virtual const std::vector<YRKLTDigitaTicketsRowBallObject>& missingLayout() const;
+  // The missing counts of the issue reply, by item key and row (the map is emptied first).
+  virtual void parseMissDataWithArray(const std::vector<std::shared_ptr<YRKLTNumericMissItem>>& items);
+  std::map<std::string, std::vector<int64_t>>& missingTitle() { return missingTitleDic_; }
   // The last draw as the header shows it.
   virtual std::string shownResult(const std::string& result) const { return result; }
   // The previous-draw line's title and text.
@@ -227,6 +231,7 @@ class YRKLTDoubleColorBallViewConTroller : public YRKLTDigitalTicketBaseViewCont
 
  protected:
   std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> makeIssuePage() const override;
+  void parseMissDataWithArray(const std::vector<std::shared_ptr<YRKLTNumericMissItem>>& items) override;
 };
 
 class YRKLTSeVenHappyLotteryViewController : public YRKLTDoubleColorBallViewConTroller {

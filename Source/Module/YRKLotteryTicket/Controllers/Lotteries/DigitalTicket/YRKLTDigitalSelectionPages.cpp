@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ctime>
 
 #include "CMLogMessage.h"
@@ -497,24 +498,7 @@ void YRKLTDigitalTicketBaseViewController::doResponseHomeRequest(const YRKLTInte
     gameName_ = reply.model->gameName;
     gameID_ = reply.model->gameId;
   }
-  // Missing counts: each item's values cut by the rows of the normal layout.
-  missingTitleDic_.clear();
-  if (reply.missList) {
-    for (const auto& item : *reply.missList) {
-      const auto& values = item->value.items();
-      size_t offset = 0;
-      const auto& rows = missingLayout();
-      for (size_t j = 0; j < rows.size(); ++j) {
-        const size_t n = static_cast<size_t>(rows[j].balls());
-        if (offset + n <= values.size()) {
-          std::vector<int64_t> slice;
-          for (size_t k = 0; k < n; ++k) slice.push_back(values[offset + k].intValue());
-          missingTitleDic_[std::to_string(item->key) + "/" + std::to_string(j)] = std::move(slice);
-        }
-        offset += n;
-      }
-    }
-  }
+  parseMissDataWithArray(reply.missList ? *reply.missList : std::vector<std::shared_ptr<YRKLTNumericMissItem>>{});
   if (prevResultView_) {
     refreshPrevResult();
     if (timeSpace() > 0) {
@@ -527,6 +511,49 @@ void YRKLTDigitalTicketBaseViewController::doResponseHomeRequest(const YRKLTInte
     setAwardPoolAndTime();
   }
   if (listView_) listView_->reloadData();
+}
+
+void YRKLTDigitalTicketBaseViewController::parseMissDataWithArray(
+    const std::vector<std::shared_ptr<YRKLTNumericMissItem>>& items) {
+  // The rows of the digit games are alike: an item is cut in slices of one row's balls, and an
+  // item that does not divide into whole rows is damaged and dropped (its rows show "--").
+  missingTitleDic_.clear();
+  const auto& rows = missingLayout();
+  const size_t n = rows.empty() ? 0 : static_cast<size_t>(std::max(rows.front().balls(), 0));
+  if (n == 0) return;
+  for (const auto& item : items) {
+    if (!item) continue;
+    const auto& values = item->value.items();
+    if (values.size() % n != 0) continue;
+    for (size_t r = 0; r * n < values.size(); ++r) {
+      std::vector<int64_t> slice;
+      for (size_t k = 0; k < n; ++k) slice.push_back(values[r * n + k].intValue());
+      missingTitleDic_[std::to_string(item->key) + "/" + std::to_string(r)] = std::move(slice);
+    }
+  }
+}
+
+void YRKLTDoubleColorBallViewConTroller::parseMissDataWithArray(
+    const std::vector<std::shared_ptr<YRKLTNumericMissItem>>& items) {
+  // The ball games' areas differ in size: the rows of the normal layout take their balls in
+  // turn, and a row the item is too short for gets no counts.
+  auto& map = missingTitle();
+  map.clear();
+  const auto& rows = missingLayout();
+  for (const auto& item : items) {
+    if (!item) continue;
+    const auto& values = item->value.items();
+    size_t offset = 0;
+    for (size_t j = 0; j < rows.size(); ++j) {
+      const size_t n = static_cast<size_t>(std::max(rows[j].balls(), 0));
+      if (offset + n <= values.size()) {
+        std::vector<int64_t> slice;
+        for (size_t k = 0; k < n; ++k) slice.push_back(values[offset + k].intValue());
+        map[std::to_string(item->key) + "/" + std::to_string(j)] = std::move(slice);
+      }
+      offset += n;
+    }
+  }
 }
 
 std::optional<std::vector<int64_t>> YRKLTDigitalTicketBaseViewController::getRowMissArray(int row) const {

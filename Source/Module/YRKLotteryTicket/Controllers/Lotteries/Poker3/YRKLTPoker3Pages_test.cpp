@@ -375,8 +375,9 @@ TEST(Poker3OneLineResult, CardsAndKindUnlessTheTextIsNoDraw) {
     const char* result;
     const char* ranks[3];
     const char* kind;
-  } cases[] = {{"S,S,S|3,4,5", {"3", "4", "5"}, "同花顺"}, {"R,D,S|1,12,13", {"A", "Q", "K"}, ""},
-               {"R,D,S|7,7,9", {"7", "7", "9"}, "对子"},   {"R,D,S|7,9,7", {"7", "9", "7"}, ""}};
+  } cases[] = {{"S,S,S|3,4,5", {"3", "4", "5"}, "同花顺"}, {"R,D,S|1,12,13", {"A", "Q", "K"}, "顺子"},
+               {"R,D,S|7,7,9", {"7", "7", "9"}, "对子"},   {"R,D,S|7,9,7", {"7", "9", "7"}, "对子"},
+               {"R,D,S|1,4,9", {"A", "4", "9"}, ""}};
   for (const auto& c : cases) {
     YRKLTPoker3LotteryView view({0, 0, 250, 35});
     view.loadPoker3Result(c.result);

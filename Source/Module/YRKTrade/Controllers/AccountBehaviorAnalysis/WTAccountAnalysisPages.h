@@ -1,7 +1,8 @@
 #pragma once
 // The account-analysis pages, over the station connection (WTAccountAnalysisDataManagement):
 //
-// - WTAccountAnalysisBaseController: their base. The "正在加载..." indicator (7 s unless told), the
+// - WTAccountAnalysisBaseController: their base. The "正在加载..." indicator (7 s unless told; at
+//   its time-out it only goes away: a station wait is no lost trade session), the
 //   "分享" button (the share panel with a cover tagged 3838238 on the window; a second press closes
 //   it; its buttons share a screen shot titled "账户分析分享"), and the automatic re-login of the
 //   station after the ordinary trade login came back: the same station server when the socket is
@@ -9,6 +10,7 @@
 // - WTAccountAnalysisAgreementSignedController ("账户分析服务协议"): the agreement text (1208 of the
 //   signing-status answer) and "同意协议", which signs (18800 "0"), shows the station's answer and,
 //   on its "确定", replaces itself by the root page.
+// - WTAccountAnalysisTabBarController: their tab container (child pages in a body, a CMCommonTabBar).
 // - WTAccountAnalysisRootController ("资产分析"): hosts the asset analysis page in its body (one
 //   tab, no tab bar shown), the share button; when the data manager reports no station server
 //   left for the station connection (status not 0) it forgets the servers and starts again.

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CMBounceAnimation.h"
 #include "CMLogMessage.h"
+#include "CommonDrawFunc.h"
+#include "Customizer.h"
 #include "DLDataManagement.h"
 #include "Foundation/Bundle.h"
 #include "Foundation/ClassRegistry.h"
@@ -15,10 +18,15 @@
 #include "Graphics/Font.h"
 #include "Graphics/TextLayout.h"
 #include "TradeArtwork.h"
+#include "UIImage+Util.h"
+#include "UIView+RedPointExt.h"
+#include "UIViewController+Util.h"
 #include "UIKit/Animation.h"
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/ProgressHUD.h"
 #include "UIKit/Screen.h"
+#include "UIKit/TapGestureRecognizer.h"
 #include "UIKit/Toast.h"
 #include "UIKit/Window.h"
 #include "UIViewController+HUD.h"
@@ -29,6 +37,8 @@
 #include "WTUIUtil.h"
 #include "YRKPageRegistration.h"
 #include "YRKAppContext.h"
+#include "YRKLTUIUtil.h"
+#include "YRKNoticeManager.h"
 #include "YRKProjectContext.h"
 #include "YRKShareView.h"
 #include "YRKStockFriendsShareViewController.h"
@@ -114,15 +124,51 @@ std::shared_ptr<WTAccountAnalysisDataRequest> WTAccountAnalysisBaseController::d
 
 void WTAccountAnalysisBaseController::loadUIData() {
   WTViewBaseController::loadUIData();
-  waap::HUD::initHUDAtView(*this, view());
+  auto visible = YRKProjectContext::sharedInstance().currentVisibleViewControler();
+  const auto host = visible && visible->isViewLoaded() ? visible->view() : view();
+  hudView_ = std::make_shared<ui::ProgressHUD>(host->bounds());
+  hudView_->setLabelText(UIViewController_HUD::kLoadingText);
+  hudView_->panel()->setBackgroundColor(gfx::Color::fromWhite(0, UIViewController_HUD::kPanelOpacity));
+  hudView_->label()->setFont(gfx::Font::systemFont(UIViewController_HUD::kLabelFontSize));
 }
 
 void WTAccountAnalysisBaseController::showHUDViewWithTimeOutVal(double seconds, bool animated) {
-  waap::HUD::setTimeOutVal(*this, seconds);
-  waap::HUD::showHudWithAnimation(*this, animated);
+  showHUDViewWithTimeOutValAnimatedTargetView(seconds, animated, view());
 }
 
-void WTAccountAnalysisBaseController::hidHUDView(bool animated) { waap::HUD::hideHudWithAnimation(*this, animated); }
+// The indicator is the page's own, not the trade pages' one: its time-out only takes it away. A
+// station request that never comes back says nothing about the ordinary trade session.
+void WTAccountAnalysisBaseController::showHUDViewWithTimeOutValAnimatedTargetView(
+    double seconds, bool animated, const std::shared_ptr<ui::View>& target) {
+  if (!hudView_ || !target) return;
+  if (hudView_->superview()) {
+    hudView_->removeFromSuperview();
+    targetView_.reset();
+  }
+  targetView_ = target;
+  hudView_->setFrame(target->bounds());
+  target->addSubview(hudView_);
+  hudView_->show(animated);
+  const uint64_t shown = ++hudGeneration_;
+  std::weak_ptr<WTAccountAnalysisBaseController> weak = sharedAs<WTAccountAnalysisBaseController>();
+  fnd::DispatchQueue::mainQueue().after(seconds, [weak, shown] {
+    auto page = weak.lock();
+    if (page && page->hudGeneration_ == shown) page->showDefaultTimeoutHudAtView(page->targetView_.lock());
+  });
+}
+
+void WTAccountAnalysisBaseController::showDefaultTimeoutHudAtView(const std::shared_ptr<ui::View>& target) {
+  if (target) hidHUDView(true);
+}
+
+void WTAccountAnalysisBaseController::hidHUDView(bool animated) {
+  if (!hudView_ || !hudView_->superview()) return;
+  hudView_->hide(animated);
+  ++hudGeneration_;  // the scheduled time-out is void
+  targetView_.reset();
+}
+
+bool WTAccountAnalysisBaseController::hudShown() const { return hudView_ && hudView_->superview() && hudView_->isShowing(); }
 
 void WTAccountAnalysisBaseController::setRightBarButtonItemOfShare() {
   shareButton_ = std::make_shared<ui::Button>(gfx::Rect{0, 0, 44, 30});
@@ -137,9 +183,21 @@ void WTAccountAnalysisBaseController::setRightBarButtonItemOfShare() {
   navigationItem().setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(shareButton_));
 }
 
+WTAccountAnalysisBaseController::~WTAccountAnalysisBaseController() {
+  // The panel and its cover live in the window but belong to the page.
+  if (!shareView_) return;
+  shareView_->setDelegate(nullptr);
+  const bool open = shareView_->superview() && !shareView_->isHidden();
+  shareView_->removeFromSuperview();
+  auto window = YRKProjectContext::sharedInstance().appWindow();
+  auto cover = window ? window->viewWithTag(kCoverTag) : nullptr;
+  if (open && cover && cover != window) cover->removeFromSuperview();
+}
+
 bool WTAccountAnalysisBaseController::shareViewShown() const {
   auto window = YRKProjectContext::sharedInstance().appWindow();
-  return window && window->viewWithTag(kCoverTag);
+  auto cover = window ? window->viewWithTag(kCoverTag) : nullptr;
+  return cover && cover != window;
 }
 
 void WTAccountAnalysisBaseController::showShareView() {
@@ -147,42 +205,66 @@ void WTAccountAnalysisBaseController::showShareView() {
   if (!window) return;
   const gfx::Size s = waap::screen();
   if (!shareView_) {
-    std::weak_ptr<WTAccountAnalysisBaseController> weak = sharedAs<WTAccountAnalysisBaseController>();
-    shareView_ = std::make_shared<YRKShareView>(gfx::Rect{0, s.height - 203.5, s.width, 203.5}, 0, [weak](int64_t tag) {
-      auto page = weak.lock();
-      if (!page) return;
-      page->removeShareView();
-      fnd::DispatchQueue::mainQueue().async([weak, tag] {
-        if (auto p = weak.lock()) p->doShareAction(tag);
-      });
-    });
+    shareView_ = std::make_shared<YRKShareView>(gfx::Rect{0, s.height - kSharePanelHeight, s.width, kSharePanelHeight}, 0);
+    shareView_->setDelegate(this);
   }
-  if (auto cover = window->viewWithTag(kCoverTag)) {
+  if (!shareView_->superview()) window->addSubview(shareView_);
+  if (shareViewShown()) {
     // A second press closes the panel.
-    cover->removeFromSuperview();
-    shareView_->removeFromSuperview();
+    removeShareView();
     return;
   }
-  auto cover = std::make_shared<ui::View>(window->bounds());
-  cover->setBackgroundColor(gfx::Color::black());
-  cover->setAlpha(0.5);
-  cover->setTag(kCoverTag);
-  std::weak_ptr<WTAccountAnalysisBaseController> weak = sharedAs<WTAccountAnalysisBaseController>();
-  auto close = std::make_shared<ui::Button>(window->bounds());
-  close->setIdentifier("AccountAnalysisShareCover");
-  close->addTarget([weak](ui::Control&, const ui::Event*) {
-    if (auto page = weak.lock()) page->removeShareView();
-  }, ui::ControlEvents::TouchUpInside);
-  cover->addSubview(close);
-  window->addSubview(cover);
   shareView_->setHidden(false);
-  window->addSubview(shareView_);
+  playAnimationUp();
+  auto cover = YRKLTUIUtil::coverViewWithFrame(window->bounds());
+  cover->setAlpha(0);
+  std::weak_ptr<WTAccountAnalysisBaseController> weak = sharedAs<WTAccountAnalysisBaseController>();
+  ui::addGestureRecognizer(*cover, std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
+                             if (auto page = weak.lock()) page->_handleTouch();
+                           }));
+  window->addSubview(cover);
+  ui::View::animate(0.5, [cover] { cover->setAlpha(0.5); });
+  window->bringSubviewToFront(shareView_.get());
 }
 
+// The panel's slides on its layer's centre y, left at the end value.
+void WTAccountAnalysisBaseController::playAnimationUp() {
+  if (!shareView_) return;
+  const double h = waap::screen().height, half = kSharePanelHeight / 2;
+  shareView_->layer()->addAnimation(CMBounceAnimation::create("position.y", h + half, h - half, 0.5, 3, 5), kShareAnimationKey);
+  shareView_->layer()->setValueForKeyPath("position.y", h - half);
+}
+
+void WTAccountAnalysisBaseController::playAnimationDown() {
+  if (!shareView_) return;
+  const double h = waap::screen().height, half = kSharePanelHeight / 2;
+  shareView_->layer()->addAnimation(CMBounceAnimation::create("position.y", h - half, h + half, 0.5, 0, 5), kShareAnimationKey);
+  shareView_->layer()->setValueForKeyPath("position.y", h + half);
+}
+
+void WTAccountAnalysisBaseController::_handleTouch() { removeShareView(); }
+
 void WTAccountAnalysisBaseController::removeShareView() {
-  auto window = YRKProjectContext::sharedInstance().appWindow();
-  if (auto cover = window ? window->viewWithTag(kCoverTag) : nullptr) cover->removeFromSuperview();
-  if (shareView_) shareView_->removeFromSuperview();
+  if (!shareViewShown()) return;
+  if (shareView_) shareView_->setHidden(true);
+  YRKProjectContext::sharedInstance().appWindow()->viewWithTag(kCoverTag)->removeFromSuperview();
+}
+
+void WTAccountAnalysisBaseController::onShareButtons(ui::Button& button) {
+  ui::ToastCenter::shared().clear();
+  if (shareViewShown()) {
+    YRKProjectContext::sharedInstance().appWindow()->viewWithTag(kCoverTag)->removeFromSuperview();
+    if (shareView_) shareView_->setHidden(!shareView_->isHidden());
+  }
+  const int64_t tag = button.tag();
+  std::weak_ptr<WTAccountAnalysisBaseController> weak = sharedAs<WTAccountAnalysisBaseController>();
+  fnd::DispatchQueue::mainQueue().async([weak, tag] {
+    if (auto page = weak.lock()) page->doShareAction(tag);
+  });
+}
+
+void WTAccountAnalysisBaseController::finishedByWeiXin(const std::string& message) {
+  ui::ToastCenter::shared().show(message, 3.0);
 }
 
 void WTAccountAnalysisBaseController::doShareAction(int64_t tag) {
@@ -1213,12 +1295,143 @@ std::shared_ptr<ui::View> WTAccountAssetAnalysisController::refreshTitleView() c
   return v;
 }
 
+// ---- tab container ----
+
+void WTAccountAnalysisTabBarController::loadUIData() {
+  WTAccountAnalysisBaseController::loadUIData();
+  const gfx::Rect bounds = view()->bounds();
+  itemCount_ = cmTabBarIcons_.size();
+  std::vector<std::shared_ptr<CMCommonTabBarItem>> items;
+  for (uint64_t i = 0; i < itemCount_; ++i) {
+    auto item = std::make_shared<CMCommonTabBarItem>(
+        gfx::Rect{0, 0, bounds.width() / static_cast<double>(itemCount_), kTabBarHeight});
+    if (i < cmTabBarTitles_.size()) item->setTitle(cmTabBarTitles_[i]);
+    item->setIcon(cmTabBarIcons_[i]);
+    if (i < cmTabBarSelectedIcons_.size()) item->setSelectedIcon(cmTabBarSelectedIcons_[i]);
+    item->setSelectedBgImage(cmTabBarIconBgSelectedImage_);
+    item->setBgImage(cmTabBarIconBgImage_);
+    item->setLabelTitleColor(cmTabBarItemTitleColor_);
+    item->setLabelTitleSelectedColor(cmTabBarItemSelectedTitleColor_);
+    item->setupView();
+    if (i < cmTabBarFuncIds_.size() && cmTabBarFuncIds_[i] != 0) {
+      auto dot = UIView_RedPointExt::redNoticePoint(*item);
+      const gfx::Rect icon = item->iconView()->frame();
+      dot->setFrame({0, 0, 10, 10});
+      dot->setCenter({icon.maxX(), icon.minY() + 5});
+      dot->setAutoresizingMask(ui::AutoresizingMask::FlexibleLeftMargin | ui::AutoresizingMask::FlexibleBottomMargin);
+      YRKNoticeManager::sharedInstance().registRedPoint(dot, cmTabBarFuncIds_[i]);
+    }
+    items.push_back(std::move(item));
+  }
+  cmTabBar_ = CMCommonTabBar::initWithFrame({0, bounds.height() - kTabBarHeight, bounds.width(), kTabBarHeight}, items);
+  cmTabBar_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleTopMargin);
+  cmTabBar_->setDelegate(std::dynamic_pointer_cast<CMCommonTabBarDelegate>(shared_from_this()));
+  bodyView_ = std::make_shared<ui::View>(bounds);
+  bodyView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
+  bodyView_->setBackgroundColor(gfx::Color::clear());
+  bodyView_->setClipsToBounds(false);
+  view()->addSubview(bodyView_);
+}
+
+void WTAccountAnalysisTabBarController::updateLayout() {
+  WTAccountAnalysisBaseController::updateLayout();
+  auto visible = currentVisibleViewControler();
+  if (cmTabBar_ && visible && visible->isViewLoaded() && cmTabBar_->superview() == visible->view())
+    visible->view()->bringSubviewToFront(cmTabBar_.get());
+}
+
+void WTAccountAnalysisTabBarController::commonTabBar(CMCommonTabBar&, uint64_t index) {
+  if (index < cmTabBarFuncIds_.size()) {
+    if (const int64_t type = cmTabBarFuncIds_[index]; type != 0) {
+      auto& notices = YRKNoticeManager::sharedInstance();
+      if (auto item = notices.rpItemWithType(type); item && item->subRpCount() == 0) notices.hideRedPointWithType(type);
+    }
+  }
+  if (index == selectedTabBarIndex_ && currentTabBarViewCtrl()) {
+    commonTabBarCtrlDidReSelectedCurrentIndex();
+    return;
+  }
+  auto old = currentTabBarViewCtrl();
+  selectedTabBarIndex_ = index;
+  auto now = currentTabBarViewCtrl();
+  if (!now) return;
+  commonTabBarCtrlSwitchSelectedAtIndex(old);
+  commonTabBarViewCtrl(old, now);
+}
+
+void WTAccountAnalysisTabBarController::commonTabBarCtrlSwitchSelectedAtIndex(const ui::ViewControllerPtr& leaving) {
+  auto nav = std::dynamic_pointer_cast<ui::NavigationController>(leaving);
+  if (!nav) return;
+  if (auto visible = nav->visibleViewController())
+    Customizer::refreshData(*visible, fnd::Value::dictionary({{"switchIndex", "commonTabBarCtrlSwitchSelectedAtIndex:"}}));
+}
+
+void WTAccountAnalysisTabBarController::commonTabBarCtrlDidReSelectedCurrentIndex() {
+  if (auto visible = YRKProjectContext::sharedInstance().currentVisibleViewControler())
+    Customizer::refreshData(*visible, fnd::Value::dictionary({{"key", "commonTabBarCtrlDidReSelectedCurrentIndex:"}}));
+}
+
+void WTAccountAnalysisTabBarController::commonTabBarViewCtrl(const ui::ViewControllerPtr& oldVC,
+                                                             const ui::ViewControllerPtr& toVC) {
+  if (!bodyView_ || !toVC) return;
+  for (const auto& sub : bodyView_->subviews()) sub->removeFromSuperview();
+  if (oldVC && oldVC != toVC) oldVC->removeFromParentViewController();
+  addChildViewController(toVC);
+  const auto& page = toVC->view();
+  page->setFrame(bodyView_->bounds());
+  page->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
+  bodyView_->addSubview(page);
+  toVC->didMoveToParentViewController(this);
+}
+
+ui::ViewControllerPtr WTAccountAnalysisTabBarController::currentTabBarViewCtrl() const {
+  return selectedTabBarIndex_ < cmTabBarVCs_.size() ? cmTabBarVCs_[selectedTabBarIndex_] : nullptr;
+}
+
+ui::ViewControllerPtr WTAccountAnalysisTabBarController::currentVisibleViewControler() const {
+  auto current = currentTabBarViewCtrl();
+  if (auto nav = std::dynamic_pointer_cast<ui::NavigationController>(current)) return nav->visibleViewController();
+  return current;
+}
+
+std::shared_ptr<ui::NavigationController> WTAccountAnalysisTabBarController::currentNavigationViewControler() const {
+  auto nav = std::dynamic_pointer_cast<ui::NavigationController>(currentTabBarViewCtrl());
+  if (!nav) return nullptr;
+  if (auto presented = std::dynamic_pointer_cast<ui::NavigationController>(nav->visibleViewController())) return presented;
+  return nav;
+}
+
+ui::ViewControllerPtr WTAccountAnalysisTabBarController::viewControllerWithIndex(int32_t index) const {
+  return index >= 0 && static_cast<size_t>(index) < cmTabBarVCs_.size() ? cmTabBarVCs_[static_cast<size_t>(index)] : nullptr;
+}
+
+void WTAccountAnalysisTabBarController::setTabBarViewHidden(bool hidden) {
+  if (cmTabBar_) cmTabBar_->setHidden(hidden);
+}
+
+void WTAccountAnalysisTabBarController::switchTabBarViewCtrlWithIndex(uint64_t index) {
+  if (cmTabBar_) cmTabBar_->selectTabBarIndex(index);
+}
+
 // ---- root ----
+
+const std::vector<std::string>& WTAccountAnalysisRootController::tabPageClassNames() {
+  static const std::vector<std::string> names = {"WTAccountAssetAnalysisController"};
+  return names;
+}
 
 WTAccountAnalysisRootController::~WTAccountAnalysisRootController() { fnd::NotificationCenter::defaultCenter().removeObserver(this); }
 
 void WTAccountAnalysisRootController::initExtendedData() {
-  WTAccountAnalysisBaseController::initExtendedData();
+  WTAccountAnalysisTabBarController::initExtendedData();
+  setTitle("资产分析");
+  setShowNav(false);
+  setCmTabBarTitles({"资产分析"});
+  const std::string icons = fnd::format("%@/YRKLTResource.bundle/images/YRKLTToolBarImag", fnd::Bundle::main().resourcePath());
+  setCmTabBarIcons({CommonDrawFunc::retinaImageNamed("toolBar_Home.png", icons)});
+  setCmTabBarSelectedIcons({CommonDrawFunc::retinaImageNamed("toolBar_HomeSelected.png", icons)});
+  setCmTabBarIconBgSelectedImage(UIImage_Util::imageWithColorSizeAlpha(gfx::Color::black(), {10, 10}, 0.8));
+  setCmTabBarFuncIds({});
   std::weak_ptr<WTAccountAnalysisRootController> weak = sharedAs<WTAccountAnalysisRootController>();
   fnd::NotificationCenter::defaultCenter().addObserver(shared_from_this(), kNetworkTradeNoServerNotif, nullptr,
                                                        [weak](const fnd::Notification& n) {
@@ -1226,22 +1439,49 @@ void WTAccountAnalysisRootController::initExtendedData() {
                                                        });
 }
 
-void WTAccountAnalysisRootController::loadUIData() {
-  WTAccountAnalysisBaseController::loadUIData();
-  setTitle("资产分析");
-  bodyView_ = std::make_shared<ui::View>(view()->bounds());
-  bodyView_->setBackgroundColor(gfx::Color::clear());
-  view()->addSubview(bodyView_);
-  asset_ = waap::makePage<WTAccountAssetAnalysisController>();
+std::vector<ui::ViewControllerPtr> WTAccountAnalysisRootController::_loadTabBarViewCtrls() {
+  std::vector<ui::ViewControllerPtr> pages;
   std::weak_ptr<WTAccountAnalysisRootController> weak = sharedAs<WTAccountAnalysisRootController>();
-  asset_->setChangeTitleView([weak](std::shared_ptr<ui::View> title) {
-    if (auto page = weak.lock()) page->navigationItem().setTitleView(std::move(title));
-  });
-  addChildViewController(asset_);
-  asset_->view()->setFrame(bodyView_->bounds());
-  bodyView_->addSubview(asset_->view());
-  asset_->didMoveToParentViewController(this);
+  for (const auto& name : tabPageClassNames()) {
+    auto page = fnd::ClassRegistry::shared().createAs<ui::ViewController>(name);
+    auto cm = std::dynamic_pointer_cast<CMViewController>(page);
+    if (!cm) continue;
+    cm->init();
+    if (auto asset = std::dynamic_pointer_cast<WTAccountAssetAnalysisController>(page))
+      asset->setChangeTitleView([weak](std::shared_ptr<ui::View> title) {
+        if (auto root = weak.lock()) root->navigationItem().setTitleView(std::move(title));
+      });
+    if (cm->showNav()) pages.push_back(UIViewController_Util::wrapperedNavigationController(*cm));
+    else pages.push_back(page);
+  }
+  return pages;
+}
+
+void WTAccountAnalysisRootController::loadUIData() {
+  WTAccountAnalysisTabBarController::loadUIData();
+  setCmTabBarVCs(_loadTabBarViewCtrls());
+  commonTabBarViewCtrl(nullptr, viewControllerWithIndex(0));
+  const std::string tray = fnd::format("%@/Resource.bundle/Image/TrayImage", fnd::Bundle::main().resourcePath());
+  cmTabBar()->setBackgroundImage(CommonDrawFunc::retinaImageNamed("tray_tabbar_menu_bg.png", tray));
+  cmTabBar()->setBackgroundColor(gfx::Color::purple());
   setRightBarButtonItemOfShare();
+}
+
+void WTAccountAnalysisRootController::receiveLowMemoryWarning() {
+  WTAccountAnalysisTabBarController::receiveLowMemoryWarning();
+  for (const auto& page : cmTabBarVCs())
+    if (page && page->parentViewController().get() == this) page->removeFromParentViewController();
+  setCmTabBarVCs({});
+}
+
+std::shared_ptr<WTAccountAssetAnalysisController> WTAccountAnalysisRootController::assetAnslysisVC() const {
+  return std::dynamic_pointer_cast<WTAccountAssetAnalysisController>(tabBarViewCtrlWithIndex(0));
+}
+
+ui::ViewControllerPtr WTAccountAnalysisRootController::tabBarViewCtrlWithIndex(int32_t index) const {
+  auto page = viewControllerWithIndex(index);
+  if (auto nav = std::dynamic_pointer_cast<ui::NavigationController>(page)) return nav->topViewController();
+  return page;
 }
 
 void WTAccountAnalysisRootController::processTradeNewStationNoServerToConnect(const fnd::Notification& n) {
@@ -1454,7 +1694,8 @@ void openAccountAnalysisFromMenu(const std::string& menuUrl) {
 void registerAccountAnalysisPages(fnd::ClassRegistry& registry) {
   registerPageClass<WTAccountAnalysisBaseController, WTViewBaseController>(registry);
   registerPageClass<WTAccountAnalysisAgreementSignedController, WTAccountAnalysisBaseController>(registry);
-  registerPageClass<WTAccountAnalysisRootController, WTAccountAnalysisBaseController>(registry);
+  registerPageClass<WTAccountAnalysisTabBarController, WTAccountAnalysisBaseController>(registry);
+  registerPageClass<WTAccountAnalysisRootController, WTAccountAnalysisTabBarController>(registry);
   registerPageClass<WTAccountAssetAnalysisController, WTAccountAnalysisBaseController>(registry);
   registerPageClass<WTAAProfitLossListController, WTAccountAnalysisBaseController>(registry);
 

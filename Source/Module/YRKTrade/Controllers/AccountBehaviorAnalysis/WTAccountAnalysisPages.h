@@ -1,7 +1,8 @@
 #pragma once
 // The account-analysis pages, over the station connection (WTAccountAnalysisDataManagement):
 //
-// - WTAccountAnalysisBaseController: their base. The "正在加载..." indicator (7 s unless told), the
+// - WTAccountAnalysisBaseController: their base. The "正在加载..." indicator (7 s unless told; at
+//   its time-out it only goes away: a station wait is no lost trade session), the
 //   "分享" button (the share panel with a cover tagged 3838238 on the window; a second press closes
 //   it; its buttons share a screen shot titled "账户分析分享"), and the automatic re-login of the
 //   station after the ordinary trade login came back: the same station server when the socket is
@@ -9,6 +10,7 @@
 // - WTAccountAnalysisAgreementSignedController ("账户分析服务协议"): the agreement text (1208 of the
 //   signing-status answer) and "同意协议", which signs (18800 "0"), shows the station's answer and,
 //   on its "确定", replaces itself by the root page.
+// - WTAccountAnalysisTabBarController: their tab container (child pages in a body, a CMCommonTabBar).
 // - WTAccountAnalysisRootController ("资产分析"): hosts the asset analysis page in its body (one
 //   tab, no tab bar shown), the share button; when the data manager reports no station server
 //   left for the station connection (status not 0) it forgets the servers and starts again.
@@ -31,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "CMCommonTabBar.h"
 #include "CustomSegmentControl.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/Button.h"
@@ -43,6 +46,7 @@
 #include "UIKit/TextView.h"
 #include "WTAccountAnalysisModel.h"
 #include "WTViewBaseController.h"
+#include "YRKShareView.h"
 
 namespace fnd {
 class ClassRegistry;
@@ -51,27 +55,46 @@ class ClassRegistry;
 namespace yrk {
 
 class WTAccountAnalysisDataRequest;
-class YRKShareView;
 
-class WTAccountAnalysisBaseController : public WTViewBaseController {
+class WTAccountAnalysisBaseController : public WTViewBaseController, public YRKShareViewDelegate {
   FND_CLASS(WTAccountAnalysisBaseController)
 
  public:
   static constexpr int64_t kCoverTag = 3838238;
   static constexpr const char* kShareTitle = "账户分析分享";
+  static constexpr double kSharePanelHeight = 203.5;
+  static constexpr char kShareAnimationKey[] = "someKey";
 
+  ~WTAccountAnalysisBaseController() override;
   void loadUIData() override;
   void reloadDataAfterAutoLogin() override;
   bool implementsReloadDataAfterAutoLogin() const override { return true; }
 
+  // The page's indicator ("正在加载..."): shown over this page's view, or the view given; at its
+  // time-out (7 s unless told) it goes away, and that is all.
   void showHUDView(bool animated) { showHUDViewWithTimeOutVal(7.0, animated); }
   void showHUDViewWithTimeOutVal(double seconds, bool animated);
+  void showHUDViewWithTimeOutValAnimatedTargetView(double seconds, bool animated,
+                                                   const std::shared_ptr<ui::View>& target);
   void hidHUDView(bool animated);
+  // The time-out: hides the indicator when a view is given.
+  void showDefaultTimeoutHudAtView(const std::shared_ptr<ui::View>& target);
+  const std::shared_ptr<ui::ProgressHUD>& hudView() const { return hudView_; }
+  std::shared_ptr<ui::View> targetView() const { return targetView_.lock(); }
+  bool hudShown() const;
 
+  // The share panel: shown over a cover that fades in on the window (a tap on it closes the
+  // panel); the panel bounces up from the screen's foot. Its buttons close it and act on the next
+  // turn of the run loop.
   void setRightBarButtonItemOfShare();
   void showShareView();
   void removeShareView();
+  void _handleTouch();
+  void playAnimationUp();
+  void playAnimationDown();
   void doShareAction(int64_t tag);
+  void onShareButtons(ui::Button& button) override;
+  void finishedByWeiXin(const std::string& message) override;
   bool shareViewShown() const;
   const std::shared_ptr<ui::Button>& shareButton() const { return shareButton_; }
   const std::shared_ptr<YRKShareView>& shareView() const { return shareView_; }
@@ -88,6 +111,8 @@ class WTAccountAnalysisBaseController : public WTViewBaseController {
 
  private:
   std::shared_ptr<WTAccountAnalysisDataRequest> request_;
+  std::shared_ptr<ui::ProgressHUD> hudView_;
+  std::weak_ptr<ui::View> targetView_;
   std::shared_ptr<ui::Button> shareButton_;
   std::shared_ptr<YRKShareView> shareView_;
   int64_t lastShareTag_ = 0;
@@ -446,19 +471,93 @@ class WTAccountAssetAnalysisController : public WTAccountAnalysisBaseController,
   std::shared_ptr<StocksProfitLossView> stocksView_;
 };
 
-class WTAccountAnalysisRootController : public WTAccountAnalysisBaseController {
-  FND_CLASS(WTAccountAnalysisRootController)
+// The account analysis's tab container: one child page at a time in its body, chosen by a
+// CMCommonTabBar of 49 points (one item per icon, each view width / itemCount wide, a red point
+// for a tab whose red-point type is not 0). The bar is built but not put in the view: a page
+// that wants it places it (updateLayout brings it to the front of the visible child's view).
+// A press on the tab on show asks the visible page to refresh ({"key":
+// "commonTabBarCtrlDidReSelectedCurrentIndex:"}); another tab tells the page being left (when it
+// is a navigation controller, its visible page: {"switchIndex":
+// "commonTabBarCtrlSwitchSelectedAtIndex:"}) and swaps the body's page.
+class WTAccountAnalysisTabBarController : public WTAccountAnalysisBaseController, public CMCommonTabBarDelegate {
+  FND_CLASS(WTAccountAnalysisTabBarController)
 
  public:
-  ~WTAccountAnalysisRootController() override;
-  void initExtendedData() override;
+  static constexpr double kTabBarHeight = 49;
+
   void loadUIData() override;
-  std::shared_ptr<WTAccountAssetAnalysisController> assetAnslysisVC() const { return asset_; }
-  void processTradeNewStationNoServerToConnect(const fnd::Notification& notification);
+  void updateLayout() override;
+  void didReceiveMemoryWarning() override {}
+
+  void commonTabBar(CMCommonTabBar& bar, uint64_t tabItemDidSelectedWithIndex) override;
+  virtual void commonTabBarCtrlSwitchSelectedAtIndex(const ui::ViewControllerPtr& leaving);
+  virtual void commonTabBarCtrlDidReSelectedCurrentIndex();
+  virtual void commonTabBarViewCtrl(const ui::ViewControllerPtr& oldVC, const ui::ViewControllerPtr& toVC);
+
+  // The entry of the selected tab (null past the end), its visible page, its navigation controller.
+  ui::ViewControllerPtr currentTabBarViewCtrl() const;
+  ui::ViewControllerPtr currentVisibleViewControler() const;
+  std::shared_ptr<ui::NavigationController> currentNavigationViewControler() const;
+  ui::ViewControllerPtr viewControllerWithIndex(int32_t index) const;
+  void setTabBarViewHidden(bool hidden);
+  void switchTabBarViewCtrlWithIndex(uint64_t index);
+
+  const std::shared_ptr<ui::View>& bodyView() const { return bodyView_; }
+  uint64_t itemCount() const { return itemCount_; }
+  const std::shared_ptr<CMCommonTabBar>& cmTabBar() const { return cmTabBar_; }
+  const std::vector<ui::ViewControllerPtr>& cmTabBarVCs() const { return cmTabBarVCs_; }
+  void setCmTabBarVCs(std::vector<ui::ViewControllerPtr> pages) { cmTabBarVCs_ = std::move(pages); }
+  const std::vector<std::string>& cmTabBarTitles() const { return cmTabBarTitles_; }
+  void setCmTabBarTitles(std::vector<std::string> titles) { cmTabBarTitles_ = std::move(titles); }
+  const std::vector<gfx::Image>& cmTabBarIcons() const { return cmTabBarIcons_; }
+  void setCmTabBarIcons(std::vector<gfx::Image> icons) { cmTabBarIcons_ = std::move(icons); }
+  const std::vector<gfx::Image>& cmTabBarSelectedIcons() const { return cmTabBarSelectedIcons_; }
+  void setCmTabBarSelectedIcons(std::vector<gfx::Image> icons) { cmTabBarSelectedIcons_ = std::move(icons); }
+  const std::vector<int64_t>& cmTabBarFuncIds() const { return cmTabBarFuncIds_; }
+  void setCmTabBarFuncIds(std::vector<int64_t> ids) { cmTabBarFuncIds_ = std::move(ids); }
+  const gfx::Image& cmTabBarIconBgImage() const { return cmTabBarIconBgImage_; }
+  void setCmTabBarIconBgImage(const gfx::Image& image) { cmTabBarIconBgImage_ = image; }
+  const gfx::Image& cmTabBarIconBgSelectedImage() const { return cmTabBarIconBgSelectedImage_; }
+  void setCmTabBarIconBgSelectedImage(const gfx::Image& image) { cmTabBarIconBgSelectedImage_ = image; }
+  std::optional<gfx::Color> cmTabBarItemTitleColor() const { return cmTabBarItemTitleColor_; }
+  void setCmTabBarItemTitleColor(std::optional<gfx::Color> c) { cmTabBarItemTitleColor_ = c; }
+  std::optional<gfx::Color> cmTabBarItemSelectedTitleColor() const { return cmTabBarItemSelectedTitleColor_; }
+  void setCmTabBarItemSelectedTitleColor(std::optional<gfx::Color> c) { cmTabBarItemSelectedTitleColor_ = c; }
+  uint64_t selectedTabBarIndex() const { return selectedTabBarIndex_; }
 
  private:
   std::shared_ptr<ui::View> bodyView_;
-  std::shared_ptr<WTAccountAssetAnalysisController> asset_;
+  uint64_t itemCount_ = 0;
+  std::shared_ptr<CMCommonTabBar> cmTabBar_;
+  std::vector<ui::ViewControllerPtr> cmTabBarVCs_;
+  std::vector<std::string> cmTabBarTitles_;
+  std::vector<gfx::Image> cmTabBarIcons_, cmTabBarSelectedIcons_;
+  std::vector<int64_t> cmTabBarFuncIds_;
+  gfx::Image cmTabBarIconBgImage_, cmTabBarIconBgSelectedImage_;
+  std::optional<gfx::Color> cmTabBarItemTitleColor_, cmTabBarItemSelectedTitleColor_;
+  uint64_t selectedTabBarIndex_ = 0;
+};
+
+// "资产分析": the container with its one tab, the asset analysis page, shown without the bar.
+class WTAccountAnalysisRootController : public WTAccountAnalysisTabBarController {
+  FND_CLASS(WTAccountAnalysisRootController)
+
+ public:
+  // The tab pages, by class name.
+  static const std::vector<std::string>& tabPageClassNames();
+
+  ~WTAccountAnalysisRootController() override;
+  void initExtendedData() override;
+  void loadUIData() override;
+  // Drops the tab pages (they are made again with the view).
+  void receiveLowMemoryWarning() override;
+  std::shared_ptr<WTAccountAssetAnalysisController> assetAnslysisVC() const;
+  // The entry at `index`, or the top page of it when it is a navigation controller.
+  ui::ViewControllerPtr tabBarViewCtrlWithIndex(int32_t index) const;
+  void processTradeNewStationNoServerToConnect(const fnd::Notification& notification);
+
+ private:
+  std::vector<ui::ViewControllerPtr> _loadTabBarViewCtrls();
 };
 
 // A row of the profit-and-loss list: four columns of a quarter of the cell's width each (they

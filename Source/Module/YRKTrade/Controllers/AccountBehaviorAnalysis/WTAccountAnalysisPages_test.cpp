@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "CMBounceAnimation.h"
+#include "Customizer.h"
+#include "Foundation/NotificationCenter.h"
 #include "Foundation/Reachability.h"
 #include "Graphics/testing/ImageCompare.h"
 #include "TestSupport/SourcePath.h"
@@ -41,14 +44,18 @@ class AccountAnalysisPagesTest : public TradeMenuTest {
     auto menu = std::dynamic_pointer_cast<WTMenuViewController>(YRKTradePages::make(YRKTradePages::kAffiliatedMenu));
     if (!menu) return false;
     show(menu);
-    const auto& list = menu->TradeMenuList();
+    return tapAnalysisRow(*menu);
+  }
+  // The menu's "账户分析" row tapped.
+  bool tapAnalysisRow(WTMenuViewController& menu) {
+    const auto& list = menu.TradeMenuList();
     for (size_t s = 0; s < list.size(); ++s)
       for (size_t r = 0; r < list[s].size(); ++r)
         if (list[s][r].stringFor("minName") == "账户分析")
-          menu->menuTableView()->scrollToRowAtIndexPath({int64_t(s), int64_t(r)}, ui::TableViewScrollPosition::Middle,
-                                                        false);
+          menu.menuTableView()->scrollToRowAtIndexPath({int64_t(s), int64_t(r)}, ui::TableViewScrollPosition::Middle,
+                                                       false);
     driver.runUntilIdle();
-    auto cell = ui::test::find(*menu->menuTableView(), ui::test::Query::withIdentifier("QVMenuMenu账户分析"));
+    auto cell = ui::test::find(*menu.menuTableView(), ui::test::Query::withIdentifier("QVMenuMenu账户分析"));
     return cell && driver.tap(*cell);
   }
   std::shared_ptr<WTAccountAnalysisRootController> signAgreement() {
@@ -330,6 +337,118 @@ TEST_F(AccountAnalysisPagesTest, TheYieldCurveSectionAt375PointsWide) {
   EXPECT_EQ(curve.outperformMarketPercentageLabel()->textColor(), M::kLightGrey);
 }
 
+// The root page is a tab container with the asset analysis as its one tab: the page fills the
+// body, no tab bar shows, a press on the tab asks the page on show to refresh.
+TEST_F(AccountAnalysisPagesTest, TheRootHostsTheAssetAnalysisAsItsOnlyTab) {
+  // A page that records what it is asked to refresh.
+  struct Probe : WTAccountAnalysisBaseController, Refreshable {
+    std::vector<fnd::Value> asked;
+    void refreshData(const fnd::Value& data) override { asked.push_back(data); }
+  };
+  ASSERT_TRUE(openFromMenu());
+  ASSERT_TRUE(until([&] { return topAs<WTAccountAnalysisAgreementSignedController>() != nullptr; }, 30));
+  auto root = signAgreement();
+  ASSERT_TRUE(root);
+  pass(1);
+  auto page = root->assetAnslysisVC();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(root->tabBarViewCtrlWithIndex(0), page) << "no navigation wrapper of its own";
+  EXPECT_EQ(root->currentVisibleViewControler(), page);
+  EXPECT_EQ(root->currentNavigationViewControler(), nullptr);
+  EXPECT_EQ(page->parentViewController().get(), root.get());
+  EXPECT_EQ(page->view()->superview().get(), root->bodyView().get());
+  EXPECT_EQ(page->view()->frame(), root->bodyView()->bounds());
+  EXPECT_EQ(root->bodyView()->frame(), root->view()->bounds());
+  ASSERT_TRUE(root->cmTabBar());
+  EXPECT_EQ(root->itemCount(), 1u);
+  EXPECT_EQ(root->cmTabBar()->tabItems().at(0)->title(), "资产分析");
+  EXPECT_EQ(root->cmTabBar()->frame().size, (gfx::Size{375, 49}));
+  EXPECT_EQ(root->cmTabBar()->tabItems().at(0)->frame().size, (gfx::Size{375, 49}));
+  EXPECT_FALSE(root->cmTabBar()->window()) << "the bar is not shown";
+  EXPECT_TRUE(root->navigationItem().rightBarButtonItem());
+  EXPECT_TRUE(root->cmTabBar()->delegate());
+  EXPECT_EQ(root->viewControllerWithIndex(1), nullptr);
+  EXPECT_EQ(root->tabBarViewCtrlWithIndex(-1), nullptr);
+
+  // A press on the tab on show asks the program's visible page to refresh; another tab's page
+  // takes the body.
+  auto probe = CMViewController::create<Probe>();
+  push(probe);
+  pass(1);
+  root->cmTabBar()->handleTabbarItemPressedWithIndex(0);
+  ASSERT_EQ(probe->asked.size(), 1u);
+  EXPECT_EQ(probe->asked[0], fnd::Value::dictionary({{"key", "commonTabBarCtrlDidReSelectedCurrentIndex:"}}));
+  EXPECT_EQ(root->assetAnslysisVC(), page) << "the same page stays";
+  auto other = CMViewController::create<Probe>();
+  root->setCmTabBarVCs({page, other});
+  root->commonTabBar(*root->cmTabBar(), 1);
+  EXPECT_EQ(root->selectedTabBarIndex(), 1u);
+  EXPECT_EQ(root->currentTabBarViewCtrl(), other);
+  EXPECT_EQ(other->view()->superview().get(), root->bodyView().get());
+  EXPECT_EQ(root->bodyView()->subviews().size(), 1u);
+  EXPECT_EQ(page->parentViewController(), nullptr);
+  root->commonTabBar(*root->cmTabBar(), 0);
+  EXPECT_EQ(root->currentTabBarViewCtrl(), page);
+  EXPECT_EQ(page->view()->superview().get(), root->bodyView().get());
+
+  // A memory warning drops the tab pages.
+  root->receiveLowMemoryWarning();
+  EXPECT_TRUE(root->cmTabBarVCs().empty());
+  EXPECT_EQ(root->assetAnslysisVC(), nullptr);
+  EXPECT_EQ(page->parentViewController(), nullptr);
+}
+
+// Signed once, the analysis opens straight on the root page until the next trade logout.
+TEST_F(AccountAnalysisPagesTest, ASignedAgreementIsNotAskedAgain) {
+  ASSERT_TRUE(openFromMenu());
+  ASSERT_TRUE(until([&] { return topAs<WTAccountAnalysisAgreementSignedController>() != nullptr; }, 30));
+  ASSERT_TRUE(signAgreement());
+  const size_t queried = peers.gateway().receivedCount(18802);
+  shell->nav->popToRootViewController(false);
+  driver.runUntilIdle();
+  auto menu = topAs<WTMenuViewController>();
+  ASSERT_TRUE(menu);
+  ASSERT_TRUE(tapAnalysisRow(*menu));
+  ASSERT_TRUE(until([&] { return topAs<WTAccountAnalysisRootController>() != nullptr && !busy(); }, 20));
+  EXPECT_EQ(peers.gateway().receivedCount(18802), queried);
+  for (const auto& page : shell->nav->viewControllers())
+    EXPECT_FALSE(std::dynamic_pointer_cast<WTAccountAnalysisAgreementSignedController>(page));
+}
+
+// The data manager's "no server left" starts the station's lookup again, from the dispatch
+// servers, only for the station connection and only while it is logged in.
+TEST_F(AccountAnalysisPagesTest, NoServerLeftRestartsOnlyALoggedInStation) {
+  ASSERT_TRUE(openFromMenu());
+  ASSERT_TRUE(until([&] { return topAs<WTAccountAnalysisAgreementSignedController>() != nullptr; }, 30));
+  auto root = signAgreement();
+  ASSERT_TRUE(root);
+  ASSERT_TRUE(until([&] { return aligned(*root->assetAnslysisVC()); }, 30));
+  struct Case {
+    const char* name;
+    bool station;
+    int64_t status;
+    bool looksAgain;
+  };
+  for (const Case& c : {Case{"the station, logged in", true, 2, true}, Case{"the trade connection", false, 2, false},
+                        Case{"the station, logged out", true, 0, false}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(until([&] { return station().loginStatus() == 2 && !busy(); }, 20));
+    const size_t asked = peers.dispatch().requests().size();
+    station().setLoginStatus(c.status);
+    std::shared_ptr<fnd::Object> channel = c.station ? station().shared_from_this()
+                                                     : data->yrkTradeDataManagement().shared_from_this();
+    fnd::NotificationCenter::defaultCenter().post(kNetworkTradeNoServerNotif, channel);
+    if (c.looksAgain) {
+      EXPECT_TRUE(until([&] { return peers.dispatch().requests().size() > asked && station().loginStatus() == 2; }, 20));
+    } else {
+      pass(1);
+      EXPECT_EQ(peers.dispatch().requests().size(), asked);
+      EXPECT_EQ(station().loginStatus(), c.status);
+      EXPECT_TRUE(station().yrkTradeAccountAnalysisAddress().count() > 0) << "the servers are kept";
+    }
+  }
+}
+
 TEST_F(AccountAnalysisPagesTest, BackAfter1199And1201SecondsAway) {
   ASSERT_TRUE(openFromMenu());
   ASSERT_TRUE(until([&] { return topAs<WTAccountAnalysisAgreementSignedController>() != nullptr; }, 30));
@@ -338,11 +457,16 @@ TEST_F(AccountAnalysisPagesTest, BackAfter1199And1201SecondsAway) {
   ASSERT_TRUE(until([&] { return aligned(*root->assetAnslysisVC()); }, 30));
   struct Case {
     double away;
+    bool socketClosed;
     bool dispatched;
   };
-  for (const Case& c : {Case{1199, false}, Case{1201, true}}) {
-    SCOPED_TRACE(c.away);
+  for (const Case& c : {Case{1199, false, false}, Case{1201, false, true}, Case{1199, true, true}}) {
+    SCOPED_TRACE(testing::Message() << c.away << (c.socketClosed ? " closed" : " open"));
     const size_t asked = peers.dispatch().requests().size();
+    if (c.socketClosed) {
+      station().processLoginOut();
+      ASSERT_FALSE(station().isConnect());
+    }
     station().setLoginStatus(3);
     root->setFirstDate(fnd::Date(1000));
     root->setSecondDate(fnd::Date(1000 + c.away));
@@ -576,6 +700,41 @@ TEST(AccountAnalysisAlignBanner, AGifPlaysForItsDelaysUpTo1Point5Seconds) {
   EXPECT_LE(loading.size().height, 60 / 2 - 5);
 }
 
+// The pages' own indicator ends silently at its time-out: a station request that never comes
+// back is no time-out of the ordinary trade session, and the page may send it again.
+TEST_F(AccountAnalysisPagesTest, AnUnansweredSigningEndsTheIndicatorSilently) {
+  ASSERT_TRUE(openFromMenu());
+  ASSERT_TRUE(until([&] { return topAs<WTAccountAnalysisAgreementSignedController>() != nullptr && !busy(); }, 30));
+  pass(1);  // the push comes to rest
+  auto agreement = topAs<WTAccountAnalysisAgreementSignedController>();
+  auto& trade = data->yrkTradeDataManagement();
+  peers.gateway().setHoldAnswersOf(18800);
+  for (int press = 0; press < 2; ++press) {
+    SCOPED_TRACE(press);
+    ASSERT_TRUE(driver.tap(*agreement->agreedBtn()));
+    ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(18800) == size_t(press + 1); }, 10));
+    EXPECT_TRUE(busy());
+    pass(6, 0.5);
+    EXPECT_TRUE(busy()) << "up until its time-out";
+    pass(1.5, 0.5);
+    EXPECT_FALSE(busy());
+    EXPECT_FALSE(driver.findText(UIViewController_HUD::kTimeOutText));
+    EXPECT_EQ(trade.delayCount(), 0);
+    EXPECT_EQ(trade.loginStatus(), 2);
+    EXPECT_EQ(top(), agreement);
+  }
+  // The page stays and signs at the next press.
+  peers.gateway().setHoldAnswersOf(0);
+  peers.gateway().releaseHeldAnswers();
+  pass(15, 0.5);  // the held requests time out
+  while (alertsShown() > 0) ASSERT_TRUE(driver.answerAlert("确定"));
+  ASSERT_EQ(top(), agreement);
+  ASSERT_TRUE(driver.tap(*agreement->agreedBtn()));
+  ASSERT_TRUE(until([&] { return alertSays("签约成功,欢迎使用账户分析服务") && !busy(); }, 20));
+  ASSERT_TRUE(driver.answerAlert("确定"));
+  EXPECT_TRUE(until([&] { return topAs<WTAccountAnalysisRootController>() != nullptr; }, 5));
+}
+
 TEST_F(AccountAnalysisPagesTest, Goldens) {
   ASSERT_TRUE(openFromMenu());
   ASSERT_TRUE(until([&] { return topAs<WTAccountAnalysisAgreementSignedController>() != nullptr; }, 30));
@@ -654,21 +813,47 @@ TEST_F(AccountAnalysisPagesTest, Goldens) {
   }
   EXPECT_EQ(stocks->noLossStockLabel()->text(), "本月无亏损股票");
 
-  // The share panel: open, and closed by a second press.
+  // The share panel: it rises over the dimmed page; a second press closes it, so does a tap on
+  // the cover.
   ASSERT_TRUE(driver.tap(*root->shareButton()));
-  driver.runUntilIdle();
+  {
+    auto rise = std::dynamic_pointer_cast<CMBounceAnimation>(
+        root->shareView()->layer()->animationForKey(WTAccountAnalysisBaseController::kShareAnimationKey));
+    ASSERT_TRUE(rise) << "the panel bounces up";
+    EXPECT_EQ(rise->numberOfBounces(), 3);
+    EXPECT_EQ(rise->duration(), 0.5);
+  }
+  pass(1);  // the panel has risen, the cover darkened
   ASSERT_TRUE(root->shareViewShown());
+  auto cover = ui::test::find(ui::test::Query::withTag(WTAccountAnalysisBaseController::kCoverTag));
+  ASSERT_TRUE(cover);
+  EXPECT_EQ(cover->alpha(), 0.5);
+  EXPECT_EQ(root->shareView()->frame(), (gfx::Rect{0, 667 - 203.5, 375, 203.5}));
   inBothThemes([&](const std::string& theme) {
     driver.runUntilIdle();
     EXPECT_TRUE(matches(ui::renderScreen(1), "Share", theme)) << theme;
   });
   root->showShareView();
   EXPECT_FALSE(root->shareViewShown());
-  // Weibo needs the network: without it, the toast and nothing shared.
+  EXPECT_TRUE(root->shareView()->isHidden());
+  ASSERT_TRUE(driver.tap(*root->shareButton()));
+  pass(1);
+  ASSERT_TRUE(root->shareViewShown());
+  EXPECT_FALSE(root->shareView()->isHidden());
+  ASSERT_TRUE(driver.tap(*ui::test::find(ui::test::Query::withTag(WTAccountAnalysisBaseController::kCoverTag))));
+  EXPECT_FALSE(root->shareViewShown());
+  EXPECT_TRUE(root->shareView()->isHidden());
+  // Weibo needs the network: without it, the toast and nothing shared; the panel closes first.
   {
     const std::string host = YRKConfiguredSetting("ReachabilityHost").stringValue();
     fnd::Reachability::setHostStatusOverride(host, fnd::NetworkStatus::NotReachable);
-    root->doShareAction(YRKShareView::kWeibo);
+    ASSERT_TRUE(driver.tap(*root->shareButton()));
+    pass(1);
+    ASSERT_TRUE(driver.tap(*ui::test::find(*root->shareView(), ui::test::Query::withTag(YRKShareView::kWeibo))));
+    EXPECT_FALSE(root->shareViewShown());
+    EXPECT_TRUE(root->shareView()->isHidden());
+    driver.runUntilIdle();
+    EXPECT_EQ(root->lastShareTag(), YRKShareView::kWeibo);
     EXPECT_EQ(ui::ToastCenter::shared().currentText(), "无网络链接，请检查网络");
     fnd::Reachability::setHostStatusOverride(host, std::nullopt);
     ui::ToastCenter::shared().clear();

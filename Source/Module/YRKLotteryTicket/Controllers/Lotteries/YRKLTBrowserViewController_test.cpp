@@ -6,8 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include "Foundation/Json.h"
 #include "LotteryPagesTestSupport.h"
 #include "UIKit/Button.h"
+#include "UIKit/Toast.h"
+#include "YRKLTInformationReplies.h"
 
 namespace yrk {
 namespace YRKLTBrowserViewController_test {
@@ -172,6 +177,51 @@ TEST_F(LotteryBrowserTest, SecondFrameAddressLoadsInThisBrowserOnlyOnce) {
   EXPECT_FALSE(navigate("https://lottery.example/81?https://a/81?https://b", kLotteryPage));
   settle();
   EXPECT_EQ(browser->currentUrlString(), "https://lottery.example/next.html");
+}
+
+// The replies of the two requests a page asks for ("/79", "/80"), as the server words them: a
+// fetched-tickets answer takes the lottery section back to its root and opens a prize page (none
+// fetched: the prize page; some: the prize result); a code answer with an error says its message,
+// one with an empty message says nothing, and nothing opens.
+TEST_F(LotteryBrowserTest, RepliesOpenThePrizePagesOrSayTheCodesError) {
+  const auto reply = [](auto made, const char* error, const char* msg, const char* data) {
+    made->setError(error);
+    made->setErrmsg(msg);
+    made->parserFromData(fnd::json::parse(data), fnd::Value::dictionary());
+    return made;
+  };
+  struct Case {
+    std::shared_ptr<YRKLTSubInterfaceBase> reply;
+    const char* expected;
+    std::vector<std::string> toasts;
+  };
+  const Case cases[] = {
+      {reply(std::make_shared<YRKLTInterface210SubType903>(), "0", "", R"({"recordCount":"0"})"),
+       "tab 1 | present wrapped YRKLTGetPrizeController", {}},
+      {reply(std::make_shared<YRKLTInterface210SubType903>(), "", "", R"({"recordCount":"2"})"),
+       "tab 1 | present wrapped YRKLTPrizeResultController", {}},
+      {reply(std::make_shared<YRKLTInterface210SubType903>(), "1", "查询失败", R"({"recordCount":"0"})"),
+       "tab 1 | push YRKLTBrowserViewController", {}},
+      {reply(std::make_shared<YRKLTInterface210SubType901>(), "1", "活动已结束", "{}"),
+       "tab 1 | push YRKLTBrowserViewController", {"活动已结束"}},
+      {reply(std::make_shared<YRKLTInterface210SubType901>(), "1", "", "{}"),
+       "tab 1 | push YRKLTBrowserViewController", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    reset();
+    context().switchModeWithModeType(YRKProjectContext::kModuleLottery);
+    context().currentNavigationViewControler()->pushViewController(browser, false);
+    settle();
+    const size_t toastsBefore = ui::ToastCenter::shared().shownTexts().size();
+    // Replies come on the data layer's thread.
+    std::thread([&] { browser->matchingSubInterResponseData(c.reply); }).join();
+    settle();
+    EXPECT_EQ(shown(), c.expected);
+    const auto& toasts = ui::ToastCenter::shared().shownTexts();
+    EXPECT_EQ(std::vector<std::string>(toasts.begin() + std::ptrdiff_t(toastsBefore), toasts.end()), c.toasts);
+  }
+  ui::ToastCenter::shared().clear();
 }
 
 TEST_F(LotteryBrowserTest, RightBarTypes) {

@@ -80,6 +80,11 @@ void NavigationController::updateBar() {
   });
 }
 
+void NavigationController::showItemsOf(const ViewController& page) {
+  if (transitioning_ || topViewController().get() != &page) return;
+  updateBar();
+}
+
 std::vector<ViewControllerPtr> NavigationController::appearanceChildren() const {
   auto top = topViewController();
   if (top && view_ && top->isViewLoaded() && top->view_->isDescendantOf(view_.get())) return {top};

@@ -56,6 +56,10 @@ class NavigationController : public ViewController {
   // The top page, or the page it presents.
   ViewControllerPtr visibleViewController() const;
   bool isTransitioning() const { return transitioning_; }
+  // The bar takes a page's items when the page comes on top: a page that changes its items (its
+  // title view, its buttons) while it is on top shows them with this. Nothing for a page that is
+  // not on top or while a push or pop runs (its end shows the top's items).
+  void showItemsOf(const ViewController& page);
 
   const std::shared_ptr<NavigationBar>& navigationBar();
   bool isNavigationBarHidden() const { return barHidden_; }

@@ -470,14 +470,7 @@ void YRKLTGameLiveHomeViewController::gameLiveHomeCellExpand(YRKLTGameLiveHomeCe
 void YRKLTGameLiveHomeViewController::showBarItems() {
   // The bar shows a page's items when the page comes on top; the day button comes and goes with
   // the tab while the page is there.
-  auto nav = navigationController();
-  if (!nav || nav->topViewController().get() != this) return;
-  const auto& stack = nav->viewControllers();
-  const ui::NavigationItem* below = stack.size() > 1 ? &stack[stack.size() - 2]->navigationItem() : nullptr;
-  std::weak_ptr<ui::NavigationController> weak = nav;
-  nav->navigationBar()->showItems(navigationItem(), below, [weak] {
-    if (auto n = weak.lock()) n->popViewController(true);
-  });
+  if (auto nav = navigationController()) nav->showItemsOf(*this);
 }
 
 std::shared_ptr<ui::Button> YRKLTGameLiveHomeViewController::dayButton() const {

@@ -1449,7 +1449,10 @@ std::vector<ui::ViewControllerPtr> WTAccountAnalysisRootController::_loadTabBarV
     cm->init();
     if (auto asset = std::dynamic_pointer_cast<WTAccountAssetAnalysisController>(page))
       asset->setChangeTitleView([weak](std::shared_ptr<ui::View> title) {
-        if (auto root = weak.lock()) root->navigationItem().setTitleView(std::move(title));
+        if (auto root = weak.lock()) {
+          root->navigationItem().setTitleView(std::move(title));
+          if (auto nav = root->navigationController()) nav->showItemsOf(*root);
+        }
       });
     if (cm->showNav()) pages.push_back(UIViewController_Util::wrapperedNavigationController(*cm));
     else pages.push_back(page);
@@ -1615,16 +1618,8 @@ void WTAAProfitLossListController::refreshTitleView() {
   title->addSubview(waap::label({0, 0, 120, 24}, "资产分析", 17, gfx::Color::white()));
   title->addSubview(waap::label({0, 24, 120, 20}, WTAccountAnalysisModel::titleDates(beginDate_, endDate_), 12, gfx::Color::white()));
   navigationItem().setTitleView(title);
-  // The bar takes a page's items when the page comes on top: a period chosen on the page shows
-  // its dates now.
-  auto nav = navigationController();
-  if (!nav || nav->topViewController().get() != this || nav->isTransitioning()) return;
-  const auto& stack = nav->viewControllers();
-  const ui::NavigationItem* below = stack.size() > 1 ? &stack[stack.size() - 2]->navigationItem() : nullptr;
-  std::weak_ptr<ui::NavigationController> weak = nav;
-  nav->navigationBar()->showItems(navigationItem(), below, [weak] {
-    if (auto n = weak.lock()) n->popViewController(true);
-  });
+  // A period chosen on the page shows its dates now.
+  if (auto nav = navigationController()) nav->showItemsOf(*this);
 }
 
 void WTAAProfitLossListController::requestList() {

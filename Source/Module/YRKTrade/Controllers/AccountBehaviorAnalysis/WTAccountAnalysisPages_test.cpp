@@ -127,6 +127,18 @@ TEST_F(AccountAnalysisPagesTest, TheMainRoadFromTheMenuToTheAlignedAnalysis) {
 
   // Every range asks with its own dates; the title shows them once scrolled down.
   const std::string today = WTDataHelper::getDateSinceToday(0);
+  // Through the root's own hand-over, its bar shows the two-line title once scrolled down, and
+  // the plain title back at the top.
+  auto bar = root->navigationController()->navigationBar();
+  const std::string dates = M::titleDates(page->beginDate(), page->endDate());
+  page->mScrollView()->setContentOffset({0, 0});
+  page->scrollViewDidScroll(*page->mScrollView());
+  page->mScrollView()->setContentOffset({0, 21});
+  page->scrollViewDidScroll(*page->mScrollView());
+  EXPECT_TRUE(ui::test::find(*bar, ui::test::Query::withText(dates))) << dates;
+  page->mScrollView()->setContentOffset({0, 0});
+  page->scrollViewDidScroll(*page->mScrollView());
+  EXPECT_FALSE(ui::test::find(*bar, ui::test::Query::withText(dates)));
   std::shared_ptr<ui::View> title;
   page->setChangeTitleView([&](std::shared_ptr<ui::View> v) { title = v; });
   // At the top first: the two-line title's flag is the program's, whatever an earlier page left.

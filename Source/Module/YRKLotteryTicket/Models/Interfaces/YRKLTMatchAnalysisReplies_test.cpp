@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "JSONFormatFunc/JSONFormatFunc.h"
 #include "YRKLTMatchAnalysisReplies.h"
@@ -57,6 +59,67 @@ TEST(MatchAnalysisReplies, EveryGameOfEveryServiceParsesInItsFamily) {
     if (c.family) {
       EXPECT_EQ(r->className(), YRKLTReplyClasses::className(c.service, c.type)) << "an alias names itself";
     }
+  }
+}
+
+TEST(MatchAnalysisReplies, AnalysisLinesAndBasketballTrendPointsForEveryGame) {
+  const std::string lines = R"({"detail":[{"T":2,"Key":"平均赔率","Value":[1.85,3.2,4.1]},7,
+    {"T":300,"Key":"k","Value":"1,2,3"},{"T":"1","Value":["3胜","1平","2负"]}]})";
+  // The football games of every service read analysis lines, the basketball ones trend points.
+  for (const auto& [service, type] : std::vector<std::pair<uint32_t, uint32_t>>{
+           {200, 121101}, {200, 127101}, {200, 1127101}, {201, 113101}, {203, 102101}, {203, 104101}}) {
+    SCOPED_TRACE(std::to_string(service) + "/" + std::to_string(type));
+    auto r = as<YRKLTInterface200SubType121101>(service, type, lines);
+    ASSERT_TRUE(r && r->matchAnalysisData);
+    EXPECT_FALSE(std::dynamic_pointer_cast<YRKLTInterface202SubType131101>(r));
+    ASSERT_EQ(r->matchAnalysisData->size(), 3u) << "non-object elements are passed over";
+    const auto odds = std::dynamic_pointer_cast<YRKLTSportsMatchAnalysisData>(r->matchAnalysisData->at(0));
+    ASSERT_TRUE(odds);
+    EXPECT_EQ(odds->type, 2);
+    EXPECT_EQ(odds->key, "平均赔率");
+    ASSERT_TRUE(odds->values.isArray());
+    ASSERT_EQ(odds->values.count(), 3);
+    EXPECT_EQ(odds->values[2].doubleValue(), 4.1);
+    const auto wide = std::dynamic_pointer_cast<YRKLTSportsMatchAnalysisData>(r->matchAnalysisData->at(1));
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->type, 0) << "a type past 8 bits reads as 0, not as its low bits (44), a line no page uses";
+    EXPECT_TRUE(wide->values.isNil()) << "values sent as text are no list";
+    const auto record = std::dynamic_pointer_cast<YRKLTSportsMatchAnalysisData>(r->matchAnalysisData->at(2));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->type, 1) << "a type sent as text";
+    EXPECT_EQ(record->key, "");
+  }
+  for (uint32_t type : {131101u, 133101u, 135101u}) {
+    SCOPED_TRACE(type);
+    auto r = as<YRKLTInterface202SubType131101>(202, type, R"({"detail":[
+      {"Date":"01-02","Time":"12:00","Trend":0},{"Date":"01-02","Time":"12:30","Trend":-1},{"Trend":200}]})");
+    ASSERT_TRUE(r && r->matchAnalysisData);
+    ASSERT_EQ(r->matchAnalysisData->size(), 3u);
+    const auto down = std::dynamic_pointer_cast<YRKLTSportsBasketballMatchDetailInfo>(r->matchAnalysisData->at(1));
+    ASSERT_TRUE(down) << "a trend point, not an analysis line";
+    EXPECT_EQ(down->date, "01-02");
+    EXPECT_EQ(down->time, "12:30");
+    EXPECT_EQ(down->trend, -1);
+    const auto wide = std::dynamic_pointer_cast<YRKLTSportsBasketballMatchDetailInfo>(r->matchAnalysisData->at(2));
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->trend, 0) << "past a signed 8-bit";
+    EXPECT_EQ(wide->date, "");
+  }
+  // Not served: the champion play, a football game asked of the basketball service.
+  for (const auto& [service, type] : std::vector<std::pair<uint32_t, uint32_t>>{{200, 125101}, {202, 121101}, {203, 121101}}) {
+    auto r = reply(service, type, lines);
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(std::dynamic_pointer_cast<YRKLTInterface200SubType121101>(r)) << service << "/" << type;
+  }
+  // No "detail", an empty one, one without objects, a data part that is no object: none.
+  for (const char* data : {"{}", R"({"detail":[]})", R"({"detail":[1,"x"]})", R"({"detail":{"T":1}})", "[{\"T\":1}]"}) {
+    SCOPED_TRACE(data);
+    auto football = as<YRKLTInterface200SubType121101>(200, 128101, data);
+    ASSERT_TRUE(football);
+    EXPECT_FALSE(football->matchAnalysisData);
+    auto basketball = as<YRKLTInterface202SubType131101>(202, 132101, data);
+    ASSERT_TRUE(basketball);
+    EXPECT_FALSE(basketball->matchAnalysisData);
   }
 }
 

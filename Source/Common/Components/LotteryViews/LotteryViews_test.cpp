@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <future>
+#include <mutex>
 
 #include "Foundation/Clock.h"
+#include "Foundation/Dispatch.h"
 #include "Foundation/RunLoop.h"
 #include "Graphics/TextLayout.h"
+#include "ThreadTimer.h"
 #include "UIKit/Button.h"
 #include "UIKit/Render.h"
 #include "UIKit/Screen.h"
@@ -173,6 +178,56 @@ TEST(YRKLTCountdownLabel, CountsDownOncePerSecondAndEndsOnce) {
   EXPECT_FALSE(idle->isCounting()) << "both times are needed";
 }
 
+// Holds the first countdownEnd on the timer's thread until released (at the latest at its end).
+class HeldEnd : public YRKLTCountdownLabelDelegate {
+ public:
+  std::promise<void> entered;
+  std::atomic<int> ends{0};
+  void countdownEnd(YRKLTCountdownLabel&) override {
+    if (ends++ == 0) {
+      entered.set_value();
+      go_.wait();
+    }
+  }
+  void release() {
+    std::call_once(released_, [this] { open_.set_value(); });
+  }
+  ~HeldEnd() override { release(); }
+
+ private:
+  std::promise<void> open_;
+  std::shared_future<void> go_ = open_.get_future().share();
+  std::once_flag released_;
+};
+
+// A plan cell reuses its label while the old timer is still in its last tick: the old
+// countdown's "00:00:00" must not land on the new one.
+TEST(YRKLTCountdownLabel, AReusedLabelShowsOnlyItsNewCountdown) {
+  fnd::ScopedVirtualClock clock(1000);
+  auto label = std::make_shared<YRKLTCountdownLabel>(gfx::Rect{0, 0, 100, 20});
+  auto held = std::make_shared<HeldEnd>();
+  auto entered = held->entered.get_future();
+  label->setDelegate(held);
+  label->setStartTimeEndTime("12:00:00", "12:00:01");
+  label->startCountdown();
+  ASSERT_EQ(entered.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "the first tick ends it";
+  const auto old = label->countdownTimer();
+  ASSERT_TRUE(old);
+  label->endCountdown();
+  label->setStartTimeEndTime("12:00:00", "12:00:10");
+  label->startCountdown();
+  auto& loop = fnd::RunLoop::main();
+  EXPECT_TRUE(loop.runUntil([&] { return label->text() == "00:00:09"; }, 5)) << label->text();
+  held->release();
+  ASSERT_TRUE(loop.runUntil([&] { return !ThreadTimer::targetObj(*old); }, 5)) << "the old timer's thread ended";
+  bool flushed = false;  // the main queue runs in order: the old tick's text came before this
+  fnd::DispatchQueue::mainQueue().async([&] { flushed = true; });
+  ASSERT_TRUE(loop.runUntil([&] { return flushed; }, 5));
+  EXPECT_EQ(label->text(), "00:00:09");
+  EXPECT_EQ(held->ends.load(), 1);
+  label->endCountdown();
+}
+
 class Veto : public ToggleButtonDelegate {
  public:
   bool allow = false;
@@ -243,6 +298,13 @@ TEST(LotterySectionHeaders, TapsReportTheirSectionAndTheArrowTurns) {
   auto header = std::make_shared<YRKLTTableSectionHeaderView>(gfx::Rect{0, 0, 320, 36}, "方案详情");
   header->setDelegate(delegate);
   EXPECT_TRUE(header->isOpen());
+  std::shared_ptr<ui::Button> cover;
+  for (const auto& view : header->subviews())
+    if (auto button = std::dynamic_pointer_cast<ui::Button>(view)) cover = button;
+  ASSERT_TRUE(cover);
+  EXPECT_EQ(cover->frame(), header->bounds()) << "the whole header is the button";
+  cover->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  EXPECT_EQ(delegate->clicks, 1);
   header->setArrowDirection(false);
   EXPECT_FALSE(header->isOpen());
   EXPECT_FALSE(header->arrowIV()->transform().isIdentity());

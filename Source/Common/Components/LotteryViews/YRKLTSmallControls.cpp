@@ -140,39 +140,51 @@ std::string YRKLTCountdownLabel::countdownText(double remaining) {
   return buf;
 }
 
+void YRKLTCountdownLabel::setDelegate(const std::shared_ptr<YRKLTCountdownLabelDelegate>& delegate) {
+  std::lock_guard lock(delegateMutex_);
+  delegate_ = delegate;
+}
+
 void YRKLTCountdownLabel::startCountdown() {
   if (!startTime_ || !endTime_) return;
-  // A second start without an end would leave two timers ticking the one counter.
+  // A second start without an end would leave two timers ticking the one label.
   endCountdown();
-  finished_.store(false);
-  ticks_.store(0);
-  interval_.store(*endTime_ - *startTime_);
+  auto run = std::make_shared<Run>();
+  run->generation = generation_.load();
+  run->interval = *endTime_ - *startTime_;
   countdownTimer_ = ThreadTimer::detachThreadTimer(
       1, shared_from_this(),
       ThreadTimer::Action{"_countdownCallback",
-                          [](const fnd::ObjectPtr& target, fnd::Timer&) {
-                            static_cast<YRKLTCountdownLabel&>(*target).countdownCallback();
+                          [run](const fnd::ObjectPtr& target, fnd::Timer&) {
+                            static_cast<YRKLTCountdownLabel&>(*target).countdownCallback(*run);
                           }},
       true);
 }
 
 void YRKLTCountdownLabel::endCountdown() {
+  generation_.fetch_add(1);
   if (countdownTimer_) ThreadTimer::endThreadTimer(*countdownTimer_);
   countdownTimer_.reset();
 }
 
-// On the timer's thread.
-void YRKLTCountdownLabel::countdownCallback() {
-  if (finished_.load()) return;
-  const uint64_t count = ticks_.fetch_add(1) + 1;
-  const double remaining = interval_.load() - double(count);
+// On the timer's thread; `run` is this timer's own.
+void YRKLTCountdownLabel::countdownCallback(Run& run) {
+  if (run.finished || run.generation != generation_.load()) return;
+  run.ticks += 1;
+  const double remaining = run.interval - double(run.ticks);
   if (remaining <= 0) {
-    finished_.store(true);
-    if (auto delegate = delegate_.lock()) delegate->countdownEnd(*this);
+    run.finished = true;
+    std::shared_ptr<YRKLTCountdownLabelDelegate> delegate;
+    {
+      std::lock_guard lock(delegateMutex_);
+      delegate = delegate_.lock();
+    }
+    if (delegate) delegate->countdownEnd(*this);
   }
   std::weak_ptr<YRKLTCountdownLabel> weak = sharedAs<YRKLTCountdownLabel>();
-  fnd::DispatchQueue::mainQueue().async([weak, text = countdownText(remaining)] {
-    if (auto self = weak.lock()) self->setText(text);
+  fnd::DispatchQueue::mainQueue().async([weak, generation = run.generation, text = countdownText(remaining)] {
+    auto self = weak.lock();
+    if (self && self->generation_.load() == generation) self->setText(text);
   });
 }
 

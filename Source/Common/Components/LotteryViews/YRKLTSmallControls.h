@@ -15,7 +15,8 @@
 // fires at once: a 10-second countdown shows 00:00:09 at once. At zero it shows "00:00:00" and
 // tells its delegate countdownEnd once, on the timer's thread; later ticks do nothing until the
 // next startCountdown. The text is set on the main queue. Times are texts of a date pattern
-// ("HH:mm:ss" unless given); startCountdown needs both.
+// ("HH:mm:ss" unless given); startCountdown needs both. A reused label (endCountdown, new
+// times, startCountdown) shows only the new countdown, even when the old timer was mid-tick.
 //
 // NODataView: the empty order list: "您暂无订单", a game icon, the slogan of its type and a
 // "立即体验" button that opens game 205 (types 1, 2) or 2 (types 0, 3) through the game opener
@@ -30,6 +31,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -114,24 +116,34 @@ class YRKLTCountdownLabel : public ui::Label {
   std::optional<double> startTime() const { return startTime_; }
   std::optional<double> endTime() const { return endTime_; }
 
-  void setDelegate(const std::shared_ptr<YRKLTCountdownLabelDelegate>& delegate) { delegate_ = delegate; }
+  void setDelegate(const std::shared_ptr<YRKLTCountdownLabelDelegate>& delegate);
   void startCountdown();
   void endCountdown();
   bool isCounting() const { return countdownTimer_ != nullptr; }
+  // The running thread timer's holder (none when idle).
+  const std::shared_ptr<fnd::Object>& countdownTimer() const { return countdownTimer_; }
 
   // The text of `remaining` seconds ("00:00:00" at or below 0).
   static std::string countdownText(double remaining);
 
  private:
+  // One countdown's state, shared with its timer thread only. A timer that was ended may still
+  // be in a tick; the generation keeps that tick off the label once a newer countdown (or the
+  // end) has come.
+  struct Run {
+    uint64_t generation = 0;
+    double interval = 0;
+    bool finished = false;
+    uint64_t ticks = 0;
+  };
   static std::optional<double> parse(const std::string& text, const std::string& format);
-  void countdownCallback();
+  void countdownCallback(Run& run);
 
   std::optional<double> startTime_, endTime_;
+  mutable std::mutex delegateMutex_;
   std::weak_ptr<YRKLTCountdownLabelDelegate> delegate_;
   std::shared_ptr<fnd::Object> countdownTimer_;
-  std::atomic<bool> finished_{false};
-  std::atomic<uint64_t> ticks_{0};
-  std::atomic<double> interval_{0};
+  std::atomic<uint64_t> generation_{0};
 };
 
 class NODataView : public ui::View {

@@ -69,7 +69,7 @@ void YRKLTDataProviderDefault::removeDataProviderWithKey(const std::string& key)
 void YRKLTDataProviderDefault::requestNetData() {
   const auto text = YRKLTRequestData::groupText(headerDic(), bodyDic());
   if (!text) return;
-  YRKLTRequestData::post(objectTag(), YRKLTRequestData::marketRequest(*text, YRKLTRequestData::kTagNormal));
+  YRKLTRequestData::post(objectTag(), YRKLTRequestData::marketRequest(*text, YRKLTRequestData::kTagTemplate));
 }
 
 void YRKLTDataProviderDefault::vcMsgCenterProcess(const fnd::Notification& notification) {

@@ -70,7 +70,7 @@ class YRKLTDataProviderDefault : public fnd::Object {
 
   void addToDataProviderCenterWithKey(const std::string& key);
   static void removeDataProviderWithKey(const std::string& key);
-  // The lottery request of headerDic and bodyDic (tag 1000), addressed back to this provider.
+  // The lottery request of headerDic and bodyDic (request tag 0), addressed back to this provider.
   void requestNetData();
   void vcMsgCenterProcess(const fnd::Notification& notification);
 

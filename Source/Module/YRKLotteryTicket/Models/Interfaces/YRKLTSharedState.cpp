@@ -6,6 +6,7 @@
 #include "CommonFileFunc.h"
 #include "Foundation/DateFormatter.h"
 #include "Foundation/FileSystem.h"
+#include "Foundation/Json.h"
 #include "Foundation/KeyedArchiver.h"
 #include "Foundation/Text.h"
 #include "Foundation/PropertyList.h"
@@ -172,15 +173,36 @@ YRKLTUserDataSave& YRKLTUserDataSave::sharingUserDataSave() {
 
 std::string YRKLTUserDataSave::getConfigFile() { return CommonFileFunc::getDocumentFolderPath() + "/issuData.plist"; }
 
-YRKLTUserDataSave::YRKLTUserDataSave(std::string path) : path_(std::move(path)) {
-  if (fnd::fs::exists(path_)) {
-    const fnd::Value stored = fnd::plist::readFile(path_);
-    if (stored.isDictionary()) data_ = stored;
-    else CMLOG(CMLogLevelWarn, "the issue data in %@ cannot be read; starting empty", path_);
-    return;
-  }
-  saveConfigerData();
+std::string YRKLTUserDataSave::legacyConfigFile() {
+  return CommonFileFunc::getDocumentFolderPath() + "/YRKLTUserData.json";
 }
+
+YRKLTUserDataSave::YRKLTUserDataSave(std::string path) : givenPath_(std::move(path)) { load(); }
+
+void YRKLTUserDataSave::load() {
+  fnd::Value read = fnd::Value::dictionary();
+  const std::string path = givenPath_.empty() ? getConfigFile() : givenPath_;
+  bool exists = fnd::fs::exists(path);
+  if (exists) {
+    const fnd::Value stored = fnd::plist::readFile(path);
+    if (stored.isDictionary()) read = stored;
+    else CMLOG(CMLogLevelWarn, "the issue data in %@ cannot be read; starting empty", path);
+  } else if (givenPath_.empty()) {
+    if (const auto text = fnd::fs::readText(legacyConfigFile())) {
+      const fnd::Value stored = fnd::json::parse(*text);
+      if (stored.isDictionary()) read = stored;
+      else CMLOG(CMLogLevelWarn, "the older issue data in %@ cannot be read", legacyConfigFile());
+    }
+  }
+  {
+    std::lock_guard lock(mutex_);
+    path_ = path;
+    data_ = read;
+  }
+  if (!exists) saveConfigerData();
+}
+
+void YRKLTUserDataSave::reload() { load(); }
 
 void YRKLTUserDataSave::setAttribute(const std::string& key, const fnd::Value& value) {
   std::lock_guard lock(mutex_);
@@ -206,13 +228,15 @@ void YRKLTUserDataSave::removeFile() {
 
 bool YRKLTUserDataSave::saveConfigerData() {
   fnd::Value copy;
+  std::string path;
   {
     std::lock_guard lock(mutex_);
     copy = data_.deepCopy();
+    path = path_;
   }
-  fnd::fs::createDirectories(fnd::fs::parentPath(path_));
-  if (fnd::plist::writeFile(path_, copy)) return true;
-  CMLOG(CMLogLevelWarn, "the issue data could not be written to %@", path_);
+  fnd::fs::createDirectories(fnd::fs::parentPath(path));
+  if (fnd::plist::writeFile(path, copy)) return true;
+  CMLOG(CMLogLevelWarn, "the issue data could not be written to %@", path);
   return false;
 }
 

@@ -9,7 +9,9 @@
 // - YRKLTUserDataSave: the digital bet pages' lines per game ("%d" of the game type) between
 //   visits, kept in "issuData.plist" of Documents. saveConfigerData writes the whole dictionary
 //   atomically (temp file, then rename), so the lines survive a restart and a crash mid-write
-//   leaves the previous file; a damaged file reads as empty.
+//   leaves the previous file; a damaged file reads as empty. Lines kept by earlier builds in
+//   "YRKLTUserData.json" of Documents are read when there is no "issuData.plist" yet; the next
+//   save writes them to "issuData.plist".
 // - YRKLTUtil: the game-type predicates.
 //
 // Every class can be made on its own (tests); the shared instances live for the run. The
@@ -86,9 +88,9 @@ class YRKLTDataCenter {
 class YRKLTUserDataSave {
  public:
   static YRKLTUserDataSave& sharingUserDataSave();
-  // Reads the file at `path` (default: "issuData.plist" in Documents); none there: empty, and
+  // Reads the file at `path` (empty: "issuData.plist" in Documents); none there: empty, and
   // the empty dictionary is written.
-  explicit YRKLTUserDataSave(std::string path = getConfigFile());
+  explicit YRKLTUserDataSave(std::string path = {});
 
   static std::string getConfigFile();
   void setAttribute(const std::string& key, const fnd::Value& value);
@@ -97,8 +99,16 @@ class YRKLTUserDataSave {
   void removeFile();
   // Writes the dictionary; false (and the file as it was) when it cannot be written.
   bool saveConfigerData();
+  // Drops what is in memory and reads the file again, as a restart does (a store made on the
+  // Documents file looks for it again, so a new sandbox is followed).
+  void reload();
+  // The older builds' file of the same lines, read when the store's own file is missing.
+  static std::string legacyConfigFile();
 
  private:
+  void load();
+
+  std::string givenPath_;
   std::string path_;
   mutable std::mutex mutex_;
   fnd::Value data_ = fnd::Value::dictionary();

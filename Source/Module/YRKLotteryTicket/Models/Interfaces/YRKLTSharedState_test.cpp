@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Foundation/FileSystem.h"
+#include "Foundation/PropertyList.h"
 #include "Foundation/Sandbox.h"
 #include "Foundation/Text.h"
 #include "Foundation/Uuid.h"
@@ -168,6 +169,27 @@ TEST_F(IssueDataStore, AFailedWriteKeepsTheLastFileAndADamagedFileReadsEmpty) {
   ASSERT_TRUE(fnd::fs::writeAtomically(path, std::string_view("<plist><dict><key>205")));
   YRKLTUserDataSave damaged(path);
   EXPECT_TRUE(damaged.getAttribute("205").isNil());
+}
+
+// Lines an older build kept in "YRKLTUserData.json" are read when Documents has no
+// "issuData.plist" yet, and the first start writes them there; once it exists, it is the one read.
+TEST(IssueDataStoreInDocuments, OlderLinesMoveToTheStoresOwnFile) {
+  const std::string plistPath = YRKLTUserDataSave::getConfigFile();
+  const std::string legacyPath = YRKLTUserDataSave::legacyConfigFile();
+  ASSERT_NE(plistPath, legacyPath);
+  fnd::fs::remove(plistPath);
+  ASSERT_TRUE(fnd::fs::createDirectories(fnd::fs::parentPath(legacyPath)));
+  ASSERT_TRUE(fnd::fs::writeAtomically(legacyPath, std::string_view(R"({"205":["1,2,3"]})")));
+  {
+    YRKLTUserDataSave store;
+    EXPECT_EQ(store.getAttribute("205"), fnd::Value::array({"1,2,3"}));
+    store.setAttribute("205", fnd::Value::array({"4,5,6"}));
+    ASSERT_TRUE(store.saveConfigerData());
+  }
+  EXPECT_EQ(fnd::plist::readFile(plistPath)["205"], fnd::Value::array({"4,5,6"}));
+  EXPECT_EQ(YRKLTUserDataSave().getAttribute("205"), fnd::Value::array({"4,5,6"})) << "the new file wins";
+  fnd::fs::remove(legacyPath);
+  fnd::fs::remove(plistPath);
 }
 
 }  // namespace YRKLTSharedState_test

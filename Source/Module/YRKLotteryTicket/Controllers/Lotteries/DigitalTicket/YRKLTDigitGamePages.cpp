@@ -1,7 +1,7 @@
 #include "YRKLTDigitGamePages.h"
 
 #include "Foundation/Text.h"
-#include "YRKLTUserDataSave.h"
+#include "YRKLTSharedState.h"
 
 namespace yrk {
 

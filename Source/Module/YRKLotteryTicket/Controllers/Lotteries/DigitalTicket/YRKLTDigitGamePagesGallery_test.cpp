@@ -7,7 +7,7 @@
 #include "YRKLTDigitGamePages.h"
 #include "YRKLTDigitalPagesTestSupport.h"
 #include "YRKLTDigitalReplies.h"
-#include "YRKLTUserDataSave.h"
+#include "YRKLTSharedState.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {

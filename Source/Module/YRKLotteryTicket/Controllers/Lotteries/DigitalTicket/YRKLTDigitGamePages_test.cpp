@@ -10,7 +10,7 @@
 #include "YRKLTDigitalPagesTestSupport.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTLuckyNUmberVC.h"
-#include "YRKLTUserDataSave.h"
+#include "YRKLTSharedState.h"
 
 namespace yrk {
 namespace YRKLTDigitGamePages_test {
@@ -276,7 +276,7 @@ TEST_F(DigitGamePagesTest, LuckyLinesOpenTheirGamesConfirmationPageOnTheCurrentI
   for (size_t i = 0; i < 5; ++i)
     EXPECT_EQ(issue->issueResultArray()[i]->selectedNumStr, lucky->issueResultArray()[i].numbers) << i;
   EXPECT_EQ(issue->numberNots()->text(), "5注 1期 1倍");
-  EXPECT_FALSE(store.attribute("6").isArray()) << "the saved lines gave way";
+  EXPECT_FALSE(store.getAttribute("6").isArray()) << "the saved lines gave way";
 
   issue->onBtnClick(1004);
   settle();

@@ -15,7 +15,7 @@
 #include "YRKLTRequestData.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTUIUtil.h"
-#include "YRKLTUserDataSave.h"
+#include "YRKLTSharedState.h"
 #include "YRKLTHighProbabilityViewController.h"
 #include "YRKTLTIntelligentchaseVC.h"
 
@@ -171,7 +171,7 @@ void YRKTLDigitalTicketsIssueBaseVC::createInfoPage() {
     timesField_->setFrame({28, 44, 60, 30});
     issueField_->setFrame({140, 44, 60, 30});
   }
-  const fnd::Value saved = YRKLTUserDataSave::sharingUserDataSave().attribute(std::to_string(lotterTypeId_));
+  const fnd::Value saved = YRKLTUserDataSave::sharingUserDataSave().getAttribute(std::to_string(lotterTypeId_));
   if (saved.isArray()) {
     for (const auto& d : saved.items()) {
       if (!d.isDictionary()) continue;

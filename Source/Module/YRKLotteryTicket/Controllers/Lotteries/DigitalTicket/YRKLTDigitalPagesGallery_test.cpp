@@ -7,7 +7,7 @@
 #include "UIKit/NavigationController.h"
 #include "YRKLTDigitalPages.h"
 #include "YRKLTDigitalReplies.h"
-#include "YRKLTUserDataSave.h"
+#include "YRKLTSharedState.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {

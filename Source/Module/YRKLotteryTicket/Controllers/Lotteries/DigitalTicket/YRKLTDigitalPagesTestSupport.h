@@ -23,7 +23,7 @@
 #include "YRKLTPeerTestSupport.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTRequestOrderData.h"
-#include "YRKLTUserDataSave.h"
+#include "YRKLTSharedState.h"
 #include "YRKProjectContext.h"
 
 namespace yrk::test {

@@ -16,7 +16,7 @@
 #include "YRKLTDigitalPages.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTRequestOrderData.h"
-#include "YRKLTUserDataSave.h"
+#include "YRKLTSharedState.h"
 
 namespace yrk {
 namespace YRKLTDigitalPages_test {
@@ -309,6 +309,9 @@ TEST_F(DigitalPagesTest, ConfirmationLinesEditDeleteAndSavedLinesComeBack) {
   settle();
   EXPECT_EQ(nav->topViewController(), hall);
   const std::string first = issue->issueResultArray()[0]->selectedNumStr;
+  const fnd::Value kept = YRKLTUserDataSave().getAttribute("2");
+  ASSERT_TRUE(kept.isArray()) << "the lines are in the store's own file, issuData.plist";
+  EXPECT_EQ(kept.count(), 5u);
   YRKLTUserDataSave::sharingUserDataSave().reload();
   auto again = std::dynamic_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(YRKLTDigitalGames::openGame(2, nav));
   ASSERT_TRUE(again) << "saved lines open the confirmation page";

@@ -13,7 +13,7 @@
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTUIUtil.h"
-#include "YRKLTUserDataSave.h"
+#include "YRKLTSharedState.h"
 #include "YRKProjectContext.h"
 
 namespace yrk {

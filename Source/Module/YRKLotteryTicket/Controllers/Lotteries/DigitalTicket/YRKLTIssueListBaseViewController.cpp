@@ -5,7 +5,7 @@
 #include "YRKLTDigitalPages.h"
 #include "YRKLTDigitalViews.h"
 #include "YRKLTRequestOrderData.h"
-#include "YRKLTUserDataSave.h"
+#include "YRKLTSharedState.h"
 
 namespace yrk {
 
@@ -148,7 +148,7 @@ void YRKLTIssueListBaseViewController::clearSavedLines() {
 }
 
 bool YRKLTIssueListBaseViewController::hasSavedLines(int game) {
-  const fnd::Value saved = YRKLTUserDataSave::sharingUserDataSave().attribute(std::to_string(game));
+  const fnd::Value saved = YRKLTUserDataSave::sharingUserDataSave().getAttribute(std::to_string(game));
   return saved.isArray() && saved.count() > 0;
 }
 

@@ -20,7 +20,7 @@
 #include "YRKLTRequestData.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTUIUtil.h"
-#include "YRKLTUserDataSave.h"
+#include "YRKLTSharedState.h"
 #include "YRKProjectContext.h"
 
 namespace yrk {
@@ -479,7 +479,7 @@ fnd::Value YRKLTBettingListQuick3ViewController::savedLinesValue() const {
 
 std::shared_ptr<YRKLTBettingListQuick3ViewController> YRKLTBettingListQuick3ViewController::savedPage() {
   if (!hasSavedLines(Q3P::kGame)) return nullptr;
-  const fnd::Value saved = YRKLTUserDataSave::sharingUserDataSave().attribute(Q3P::kSavedKey);
+  const fnd::Value saved = YRKLTUserDataSave::sharingUserDataSave().getAttribute(Q3P::kSavedKey);
   auto page = CMViewController::create<YRKLTBettingListQuick3ViewController>();
   for (const auto& item : saved.items())
     page->lines_.push_back(std::make_shared<YRKLTQuick3Note>(YRKLTQuick3Note::fromDictionary(item)));

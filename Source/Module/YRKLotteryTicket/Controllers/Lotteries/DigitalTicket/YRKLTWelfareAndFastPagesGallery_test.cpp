@@ -6,7 +6,7 @@
 #include "UIKit/NavigationController.h"
 #include "YRKLTDigitalPagesTestSupport.h"
 #include "YRKLTDigitalReplies.h"
-#include "YRKLTUserDataSave.h"
+#include "YRKLTSharedState.h"
 #include "YRKLTWelfareAndFastPages.h"
 #include "testing/PageGallery.h"
 

@@ -16,7 +16,7 @@
 #include "YRKLTGameDescriptionViewController.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTUIUtil.h"
-#include "YRKLTUserDataSave.h"
+#include "YRKLTSharedState.h"
 #include "YRKProjectContext.h"
 
 namespace yrk {

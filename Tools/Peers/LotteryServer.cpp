@@ -1221,7 +1221,7 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
   if (!secret && service == 208)
     if (fnd::Value answer = stars(data); !answer.isNil()) return answer;
   if (!secret && service == 208)
-    if (fnd::Value answer = plans(data); !answer.isNil()) return answer;
+    if (fnd::Value answer = plans(data, connection); !answer.isNil()) return answer;
   if (!secret && service == 207 && LSD::number(data["type"]) == 129)
     return SubInterfacePeerJson::plainItem(
         SubInterfacePeerJson::header(207, 129, fnd::Value::dictionary({{"error", "0"}, {"serverTime", serverTime()}})),

@@ -553,8 +553,8 @@ class LotteryServer {
   // 208/<game>113, the bonus optimisation (LotteryServerOptimise.cpp); none for the other types.
   fnd::Value optimise(const fnd::Value& data);
   // 208's joint purchases (LotteryServerPlans.cpp): 115 joins, <game>100 lists, <game>101
-  // details; none for the other types.
-  fnd::Value plans(const fnd::Value& data);
+  // details (for the user logged in on `connection`); none for the other types.
+  fnd::Value plans(const fnd::Value& data, uint64_t connection);
   // When the sale of a plan launched at `at` closes (LotteryAccountBook::Options::saleClose).
   std::optional<int64_t> planSaleClose(uint32_t game, const std::string& issue, const std::string& betDescription,
                                        int64_t at) const;

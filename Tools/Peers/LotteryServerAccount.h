@@ -89,7 +89,9 @@
 // "sortColumn" asks for 1 completion, 2 the organiser's prizes won, 3 the total or 4 the
 // followers, "sortType" 1 descending and 0 ascending (ties newest first); "pageNumber" from 1,
 // "pageSize" 1 to 100 (20 unless told); it answers {"projects", "total"}. 208/<game>101 {"projectid", "userid"} gives one plan in full with the caller's own
-// shares; a plan's numbers are shown as its visibility allows. A sports plan's "MatchBet" lists
+// shares; the caller is the user logged in on the connection (`viewer`), whatever user "userid"
+// names, so nobody reads another's shares or a content shown to its joiners only by naming them;
+// a plan's numbers are shown as its visibility allows. A sports plan's "MatchBet" lists
 // its bets' matches ({"OrderNumber", "MatchId", "IsDan", "Options": [{"OptionStr"}]} a chosen
 // option each), a pools plan's the matches it bet on in the issue's order: "OrderNumber" 1 to
 // 14, the teams, the score once drawn (0:0 before), and one option item {"GameTypeId" the game,
@@ -248,7 +250,8 @@ class LotteryAccountBook {
   uint64_t seedPlan(const std::string& organiserId, uint32_t game, const std::string& issue, uint64_t total,
                     uint64_t subscribed, uint64_t guarantee, uint32_t followers, const std::string& betDescription = "",
                     uint32_t multiple = 1);
-  Answer planDetail(const fnd::Value& data);
+  // The plan in full as `viewer` (the user logged in where the request came; "" for nobody) sees it.
+  Answer planDetail(const fnd::Value& data, const std::string& viewer);
   // The project `projectId` as `viewer` may see its tickets: printed (a ticket bought alone once
   // paid; a plan once it is full or closed, never a cancelled one) and its content visible to the
   // viewer as the detail shows it. None, with the reason in `why`, otherwise.

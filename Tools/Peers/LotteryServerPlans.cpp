@@ -487,7 +487,7 @@ uint64_t LotteryAccountBook::seedPlan(const std::string& organiserId, uint32_t g
   return t.projectId;
 }
 
-LotteryAccountBook::Answer LotteryAccountBook::planDetail(const fnd::Value& d) {
+LotteryAccountBook::Answer LotteryAccountBook::planDetail(const fnd::Value& d, const std::string& viewer) {
   std::lock_guard lock(mutex_);
   settleLocked();
   Answer out;
@@ -495,7 +495,7 @@ LotteryAccountBook::Answer LotteryAccountBook::planDetail(const fnd::Value& d) {
   const std::string project = LSPL::text(d["projectid"]);
   for (const auto& t : tickets_)
     if (std::to_string(t.projectId) == project) {
-      out.data = planJson(t, LSPL::text(d["userid"]));
+      out.data = planJson(t, viewer);
       return out;
     }
   out.error = "1";
@@ -648,7 +648,7 @@ std::optional<int64_t> LotteryServer::planSaleClose(uint32_t game, const std::st
   return first;
 }
 
-fnd::Value LotteryServer::plans(const fnd::Value& data) {
+fnd::Value LotteryServer::plans(const fnd::Value& data, uint64_t connection) {
   const auto type = LSPL::wholeYuan(data["type"]);
   if (!type) return fnd::Value();
   const uint32_t operation = static_cast<uint32_t>(*type % 1000);
@@ -656,7 +656,7 @@ fnd::Value LotteryServer::plans(const fnd::Value& data) {
   if (*type == 115 || (operation == 115 && *type > 1000)) a = book_->join(data);
   else if (operation == 100) a = book_->planList(data);
   else if (*type == 103) a = book_->planSearch(data);
-  else if (operation == 101 && *type >= 1000) a = book_->planDetail(data);
+  else if (operation == 101 && *type >= 1000) a = book_->planDetail(data, loginOn(connection));
   else return fnd::Value();
   return SubInterfacePeerJson::plainItem(
       SubInterfacePeerJson::header(208, a.type, fnd::Value::dictionary({{"error", a.error}, {"msg", a.msg}, {"serverTime", serverTime()}})),

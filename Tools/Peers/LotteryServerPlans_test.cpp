@@ -75,7 +75,7 @@ class LotteryPlans : public ::testing::Test {
     return book().order(200, o);
   }
   fnd::Value detail(const std::string& project, const char* viewer) {
-    return book().planDetail(fnd::Value::dictionary({{"type", 1101}, {"projectid", project}, {"userid", viewer}})).data;
+    return book().planDetail(fnd::Value::dictionary({{"type", 1101}, {"projectid", project}, {"userid", viewer}}), viewer).data;
   }
   // The names of the user's fund movements, newest first.
   std::vector<std::string> movements(const char* user) {

@@ -163,7 +163,8 @@ TEST_F(ProjectTickets, APlanPrintsOnceFullAndShowsItInItsTicketState) {
           fnd::Value::dictionary({{"proejctBuyTypeId", 2}, {"projectAccessTypeId", 1}, {"commisionRate", "0"},
                                   {"firstBuyAmmount", "5"}, {"aInitFillAmount", "0"}}));
   auto state = [&] {
-    return book().planDetail(fnd::Value::dictionary({{"type", 128101}, {"projectid", project}, {"userid", kOther}})).data["ProjectInfo"];
+    return book().planDetail(fnd::Value::dictionary({{"type", 128101}, {"projectid", project}, {"userid", kOther}}), kOther)
+        .data["ProjectInfo"];
   };
   EXPECT_EQ(state()["TCode"].str(), "1");
   EXPECT_EQ(state()["TName"].str(), "未出票");
@@ -178,6 +179,38 @@ TEST_F(ProjectTickets, APlanPrintsOnceFullAndShowsItInItsTicketState) {
   const fnd::Value reply = tickets(200, 128104, project, kOther);
   EXPECT_EQ(reply["header"]["error"].stringValue(), "0") << "a public plan's tickets, to anyone";
   EXPECT_EQ(reply["data"]["list"][0]["Multiple"].intValue(), 10);
+}
+
+// A plan's detail is the logged-in user's view of it: the shares listed as the caller's and a
+// content shown to its organiser only follow the login on the connection, not the user the
+// request names.
+TEST_F(ProjectTickets, APlansDetailShowsTheSharesAndContentOfTheLoggedInUserOnly) {
+  const auto description = football({{"202501021", {"3"}}, {"202501022", {"0"}}}, "2-1");
+  const std::string project =
+      pay(200, 128, "", description, 1, 10,
+          fnd::Value::dictionary({{"proejctBuyTypeId", 2}, {"projectAccessTypeId", 2}, {"commisionRate", "0"},
+                                  {"firstBuyAmmount", "5"}, {"aInitFillAmount", "0"}}));
+  auto detail = [&](const char* loggedIn, const char* named) {
+    return ask(208, fnd::Value::dictionary({{"type", int64_t{128101}}, {"projectid", project}, {"userid", named}}), loggedIn)["data"];
+  };
+  struct Case {
+    const char* loggedIn;
+    const char* named;
+    size_t shares;
+    bool visible;
+  } cases[] = {
+      {kBuyer, kBuyer, 1, true},
+      {kOther, kBuyer, 0, false},  // naming the organiser shows nothing of theirs
+      {"", kBuyer, 0, false},      // nor does it to nobody logged in
+      {kBuyer, kOther, 1, true},   // the login decides, whoever is named
+  };
+  for (const auto& c : cases) {
+    const fnd::Value d = detail(c.loggedIn, c.named);
+    ASSERT_TRUE(d.isDictionary()) << c.loggedIn << " " << c.named;
+    EXPECT_EQ(d["MyJoinInfo"].count(), c.shares) << c.loggedIn << " " << c.named;
+    EXPECT_EQ(d["BetDescription"]["IsCanVisit"].intValue() != 0, c.visible) << c.loggedIn << " " << c.named;
+    EXPECT_EQ(d["BetDescription"]["MatchBet"].count() > 0, c.visible) << c.loggedIn << " " << c.named;
+  }
 }
 
 }  // namespace LotteryServerTickets_test

@@ -24,30 +24,42 @@ std::vector<std::string> texts(const fnd::Value& d, const char* key) {
 
 namespace LTOR = YRKLTOptimizationReplies_detail;
 
+std::vector<std::shared_ptr<YRKLTCapitalOptimizationMatchItem>> YRKLTInterfaceCommonFunc::getCapitalOptimizationMatchList(
+    const fnd::Value& list) {
+  namespace CF = YRKLTInterfaceCommonFunc;
+  std::vector<std::shared_ptr<YRKLTCapitalOptimizationMatchItem>> out;
+  if (!list.isArray()) return out;
+  for (const auto& m : list.items()) {
+    if (!m.isDictionary()) continue;
+    auto match = std::make_shared<YRKLTCapitalOptimizationMatchItem>();
+    match->orderNumber = CF::text(m, "OrderNumber");
+    match->orderNumberName = CF::text(m, "OrderNumberName");
+    match->gameType = CF::text(m, "GameType");
+    match->betOptions = LTOR::texts(m, "BetOptions");
+    match->sps = LTOR::texts(m, "Sps");
+    out.push_back(std::move(match));
+  }
+  return out;
+}
+
+YRKLTInterfaceCommonFunc::List<YRKLTCapitalOptimizationItem> YRKLTInterfaceCommonFunc::getCapitalOptimizationList(
+    const fnd::Value& list) {
+  namespace CF = YRKLTInterfaceCommonFunc;
+  return CF::listOf<YRKLTCapitalOptimizationItem>(list, [](YRKLTCapitalOptimizationItem& item, const fnd::Value& d) {
+    item.pass = CF::text(d, "Pass");
+    item.quantity = static_cast<uint32_t>(CF::unsignedNumber(d, "Quantity", UINT32_MAX));
+    item.multiple = static_cast<uint32_t>(CF::unsignedNumber(d, "Multiple", UINT32_MAX));
+    item.bonus = CF::text(d, "Bonus");
+    item.matchs = CF::getCapitalOptimizationMatchList(CF::list(d, "Matchs"));
+  });
+}
+
 void YRKLTInterface208SubType113::parserFromData(const fnd::Value& data, const fnd::Value&) {
   namespace CF = YRKLTInterfaceCommonFunc;
   if (!data.isDictionary()) return;
+  const fnd::Value lines = CF::list(data, "list");
   cost = CF::text(data, "cost");
-  list = CF::listOf<YRKLTCapitalOptimizationItem>(CF::list(data, "list"), [](YRKLTCapitalOptimizationItem& item,
-                                                                             const fnd::Value& d) {
-    item.pass = CF::text(d, "Pass");
-    item.bonus = CF::text(d, "Bonus");
-    item.quantity = static_cast<uint32_t>(CF::unsignedNumber(d, "Quantity", UINT32_MAX));
-    item.multiple = static_cast<uint32_t>(CF::unsignedNumber(d, "Multiple", UINT32_MAX));
-    const fnd::Value matchs = CF::list(d, "Matchs");
-    if (!matchs.isArray()) return;
-    for (const auto& m : matchs.items()) {
-      if (!m.isDictionary()) continue;
-      auto match = std::make_shared<YRKLTCapitalOptimizationMatchItem>();
-      match->orderNumber = CF::text(m, "OrderNumber");
-      match->orderNumberName = CF::text(m, "OrderNumberName");
-      match->gameType = CF::text(m, "GameType");
-      match->betOptions = LTOR::texts(m, "BetOptions");
-      match->sps = LTOR::texts(m, "Sps");
-      item.matchs.push_back(std::move(match));
-    }
-  });
-  if (list && list->empty()) list.reset();
+  list = CF::getCapitalOptimizationList(lines);
 }
 
 void registerOptimizationReplyClasses(fnd::ClassRegistry& r) {

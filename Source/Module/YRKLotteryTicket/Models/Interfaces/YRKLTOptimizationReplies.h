@@ -27,6 +27,13 @@ struct YRKLTCapitalOptimizationItem : fnd::Object {
   std::vector<std::shared_ptr<YRKLTCapitalOptimizationMatchItem>> matchs;
 };
 
+namespace YRKLTInterfaceCommonFunc {
+// The matches of an optimised line, one for each object of the array (others are passed over).
+std::vector<std::shared_ptr<YRKLTCapitalOptimizationMatchItem>> getCapitalOptimizationMatchList(const fnd::Value& list);
+// The optimised lines of the array, each with its "Matchs"; none when no line is made.
+List<YRKLTCapitalOptimizationItem> getCapitalOptimizationList(const fnd::Value& list);
+}  // namespace YRKLTInterfaceCommonFunc
+
 class YRKLTInterface208SubType113 : public YRKLTSubInterfaceBase {
   FND_CLASS(YRKLTInterface208SubType113)
 

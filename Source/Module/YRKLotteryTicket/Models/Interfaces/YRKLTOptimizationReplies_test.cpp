@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Foundation/Json.h"
 #include "YRKLTReplyTestSupport.h"
 
 namespace yrk {
@@ -47,6 +48,17 @@ TEST(LotteryOptimizationReplies, LinesAndTheirMatchesUnderEveryGame) {
     ASSERT_TRUE(r) << data;
     EXPECT_FALSE(r->list) << data;
   }
+  // The two conversions on their own, as other replies and pages call them.
+  namespace CF = YRKLTInterfaceCommonFunc;
+  const fnd::Value lines = fnd::json::parse(R"([3,{"Pass":"3串1","Matchs":[{"OrderNumber":"1","Sps":["2.1"]},"x"]}])");
+  const auto got = CF::getCapitalOptimizationList(lines);
+  ASSERT_TRUE(got);
+  ASSERT_EQ(got->size(), 1u);
+  EXPECT_EQ(got->front()->pass, "3串1");
+  ASSERT_EQ(got->front()->matchs.size(), 1u);
+  EXPECT_EQ(got->front()->matchs[0]->sps, std::vector<std::string>{"2.1"});
+  EXPECT_FALSE(CF::getCapitalOptimizationList(fnd::json::parse("[1,2]")));
+  EXPECT_TRUE(CF::getCapitalOptimizationMatchList(fnd::json::parse(R"({"OrderNumber":"1"})")).empty());
 }
 
 }  // namespace YRKLTOptimizationReplies_test

@@ -780,6 +780,8 @@ LotteryAccountBook::Answer LotteryAccountBook::withdrawalItemLocked(const Item20
   a.drawPasswordFailures = 0;
   a.cash = static_cast<double>(cash - *amount - fee) / 100;
   a.movements.push_back(Movement{nowText(), "提款", bankId, 2, static_cast<double>(*amount + fee) / 100, 0});
+  // The amount taken from the account (with its fee) and what reaches the card.
+  out.data = fnd::Value::dictionary({{"amount", LSA::yuanText(*amount + fee)}, {"actualamount", LSA::yuanText(*amount)}});
   return out;
 }
 

@@ -505,7 +505,10 @@ TEST_F(LotteryBookOrders, WithdrawalsPayOutToBoundAccountsAndTakeAmountAndFee) {
   };
   EXPECT_EQ(withdraw("50", "25f9e794323b453885f5181f1b624d0b").msg, "提款密码错误");
   EXPECT_DOUBLE_EQ(book().cash(kUser), 100);
-  EXPECT_EQ(withdraw("50.5", drawDigest).error, "0");
+  const auto done = withdraw("50.5", drawDigest);
+  EXPECT_EQ(done.error, "0");
+  EXPECT_EQ(done.data["amount"].str(), "51.50") << "taken with its fee";
+  EXPECT_EQ(done.data["actualamount"].str(), "50.50") << "what reaches the card";
   EXPECT_DOUBLE_EQ(book().cash(kUser), 100 - 50.5 - 1);
   const fnd::Value moves = ask(fnd::Value::dictionary({{"type", "101"}, {"datatype", "3"}, {"pageNumber", "1"}, {"pageSize", "20"}})).data;
   ASSERT_EQ(moves["list"].count(), 1u);

@@ -1,5 +1,7 @@
 #include "YRKLTAccountReplies.h"
 
+#include <cmath>
+
 #include "Foundation/DateFormatter.h"
 #include "JSONFormatFunc/JSONFormatFunc.h"
 #include "YRKLTReplyClasses.h"
@@ -14,8 +16,8 @@ using YRKLTInterfaceCommonFunc::listOf;
 
 double number(const fnd::Value& d, const char* key) { return CF::realNumber(d, key); }
 
-// The server keeps ticket amounts at single precision.
-double single(const fnd::Value& d, const char* key) { return static_cast<double>(static_cast<float>(number(d, key))); }
+// The server keeps ticket amounts at single precision (past the float's range: 0).
+double single(const fnd::Value& d, const char* key) { return static_cast<double>(CF::floatNumber(d, key)); }
 
 bool flag(const fnd::Value& d, const char* key) { return number(d, key) != 0; }
 
@@ -71,6 +73,18 @@ void fillMovement(YRKLTAmountDetailInfoItem& m, const fnd::Value& d) {
   m.accountType = CF::text(d, "AccountType");
 }
 
+// The lottery id's decimal text: whole numbers exactly as sent (ids pass 2^53), a fraction
+// dropped; none when the key holds no number or one no integer can hold.
+std::optional<std::string> decimalId(const fnd::Value& d, const char* key) {
+  const fnd::Value id = JSONFormatFunc::numberValueForKey(key, d);
+  if (!id.isNumber()) return std::nullopt;
+  if (id.kind() == fnd::Value::Kind::UInt) return std::to_string(id.uintValue());
+  if (id.isInteger()) return std::to_string(id.intValue());
+  const double x = id.doubleValue();
+  if (!std::isfinite(x) || x <= -9223372036854775808.0 || x >= 9223372036854775808.0) return std::nullopt;
+  return std::to_string(static_cast<int64_t>(x));
+}
+
 fnd::Value object(const fnd::Value& data, const char* key) {
   const fnd::Value v = data.isDictionary() ? data.get(key) : fnd::Value();
   return v.isDictionary() ? v : fnd::Value();
@@ -100,8 +114,7 @@ std::shared_ptr<YRKLTAccountInfo> CF::getAccountInfo(const fnd::Value& d) {
   a->isMbBound = LTAC::flag(d, "IsMbBound");
   a->actualName = text(d, "ActualName");
   a->idCardNo = text(d, "IdCardNo");
-  const fnd::Value id = JSONFormatFunc::numberValueForKey("nlotterid", d);
-  if (id.isNumber()) a->lotterId = std::to_string(static_cast<int64_t>(id.doubleValue()));
+  a->lotterId = LTAC::decimalId(d, "nlotterid");
   a->nickName = text(d, "lotterid");
   a->mobleNumber = text(d, "mobile");
   return a;
@@ -120,6 +133,7 @@ CF::List<YRKLTTradeRecordItem> CF::getUserTradeRecordList(const fnd::Value& list
 }
 
 void YRKLTInterface207SubType100::parserFromData(const fnd::Value& data, const fnd::Value&) {
+  // Not logged: the object holds the holder's legal name and identity card number.
   accountInfo = CF::getAccountInfo(data.isDictionary() ? data : fnd::Value());
 }
 
@@ -161,36 +175,50 @@ void YRKLTInterface207SubType121::parserFromData(const fnd::Value& data, const f
 }
 
 void YRKLTInterface207SubType122::parserFromData(const fnd::Value& data, const fnd::Value&) {
-  accountList = CF::listOf<YRKLTBankAccountItem>(data, [](YRKLTBankAccountItem& item, const fnd::Value& d) {
-    item.bankId = CF::text(d, "BankId");
-    item.bankName = CF::text(d, "BankName");
-    item.bankAccountNo = CF::text(d, "BankAccountNo");
+  accountList = CF::getBankAccountList(data);
+}
+
+CF::List<YRKLTBankAccountItem> CF::getBankAccountList(const fnd::Value& list) {
+  return listOf<YRKLTBankAccountItem>(list, [](YRKLTBankAccountItem& item, const fnd::Value& d) {
+    item.bankId = text(d, "BankId");
+    item.bankName = text(d, "BankName");
+    item.bankAccountNo = text(d, "BankAccountNo");
     item.isBank = LTAC::flag(d, "IsBank");
+  });
+}
+
+CF::List<YRKLTBankInfo> CF::getBankStateList(const fnd::Value& list) {
+  return listOf<YRKLTBankInfo>(list, [](YRKLTBankInfo& bank, const fnd::Value& d) {
+    bank.bankCode = text(d, "BankCode");
+    bank.bankName = text(d, "BankName");
+  });
+}
+
+CF::List<YRKLTCityInfo> CF::getBankCityList(const fnd::Value& list) {
+  return listOf<YRKLTCityInfo>(list, [](YRKLTCityInfo& city, const fnd::Value& d) {
+    city.cityId = text(d, "Id");
+    city.name = text(d, "Name");
+  });
+}
+
+CF::List<YRKLTProvinceInfo> CF::getProvinceAndCityList(const fnd::Value& list) {
+  return listOf<YRKLTProvinceInfo>(list, [](YRKLTProvinceInfo& province, const fnd::Value& d) {
+    province.provinceId = text(d, "Id");
+    province.name = text(d, "Name");
+    province.citys = getBankCityList(d["citys"]);
   });
 }
 
 void YRKLTInterface207SubType129::parserFromData(const fnd::Value& data, const fnd::Value&) {
   if (!data.isDictionary()) return;
-  bankList = CF::listOf<YRKLTBankInfo>(data["banks"], [](YRKLTBankInfo& bank, const fnd::Value& d) {
-    bank.bankCode = CF::text(d, "BankCode");
-    bank.bankName = CF::text(d, "BankName");
-  });
-  provinceList = CF::listOf<YRKLTProvinceInfo>(data["provinces"], [](YRKLTProvinceInfo& province, const fnd::Value& d) {
-    province.provinceId = CF::text(d, "Id");
-    province.name = CF::text(d, "Name");
-    province.citys = CF::listOf<YRKLTCityInfo>(d["citys"], [](YRKLTCityInfo& city, const fnd::Value& c) {
-      city.cityId = CF::text(c, "Id");
-      city.name = CF::text(c, "Name");
-    });
-  });
+  bankList = CF::getBankStateList(data["banks"]);
+  provinceList = CF::getProvinceAndCityList(data["provinces"]);
 }
 
-void YRKLTInterface207SubType139::parserFromData(const fnd::Value& data, const fnd::Value&) {
-  pushInfo = std::make_shared<YRKLTPushSettingsInfo>();
+void CF::setYRKLTPushSettingsInfo(const fnd::Value& data, YRKLTPushSettingsInfo& p) {
   if (!data.isDictionary()) return;
-  auto i8 = [&](const char* key) { return static_cast<int8_t>(CF::signedNumber(data, key, INT8_MIN, INT8_MAX)); };
+  auto i8 = [&](const char* key) { return static_cast<int8_t>(signedNumber(data, key, INT8_MIN, INT8_MAX)); };
   auto table = [&](const char* key) { return data[key].isDictionary() ? data[key] : fnd::Value(); };
-  YRKLTPushSettingsInfo& p = *pushInfo;
   p.remind_win = i8("remind_win");
   p.remind_game_start = i8("remind_game_start");
   p.remind_game_over = i8("remind_game_over");
@@ -200,7 +228,12 @@ void YRKLTInterface207SubType139::parserFromData(const fnd::Value& data, const f
   p.remind_star_team = table("remind_star_team");
   p.remind_star_project = table("remind_star_project");
   p.remind_star_user = table("remind_star_user");
-  p.remind_top_205 = CF::signedNumber(data, "remind_top_205", INT64_MIN, INT64_MAX);
+  p.remind_top_205 = signedNumber(data, "remind_top_205", INT64_MIN, INT64_MAX);
+}
+
+void YRKLTInterface207SubType139::parserFromData(const fnd::Value& data, const fnd::Value&) {
+  pushInfo = std::make_shared<YRKLTPushSettingsInfo>();
+  CF::setYRKLTPushSettingsInfo(data, *pushInfo);
 }
 
 void YRKLTInterface200SubType121102::parserFromData(const fnd::Value& data, const fnd::Value&) {

@@ -60,7 +60,8 @@ struct YRKLTAccountInfo : fnd::Object {
   uint8_t safeLevel = 0;
   bool isDrawPwdBound = false, isIDCardBound = false, isMbBound = false;
   std::string actualName, idCardNo;
-  std::optional<std::string> lotterId;  // "nlotterid" when it holds a number
+  // "nlotterid" in decimal when it holds a number (whole numbers exactly, a fraction dropped).
+  std::optional<std::string> lotterId;
   std::string nickName, mobleNumber;
 };
 
@@ -244,6 +245,16 @@ struct YRKLTPushSettingsInfo : fnd::Object {
   fnd::Value remind_lottery_result, remind_star_team, remind_star_project, remind_star_user;
   int64_t remind_top_205 = 0;
 };
+
+namespace YRKLTInterfaceCommonFunc {
+List<YRKLTBankAccountItem> getBankAccountList(const fnd::Value& list);
+List<YRKLTBankInfo> getBankStateList(const fnd::Value& list);
+List<YRKLTCityInfo> getBankCityList(const fnd::Value& list);
+// Each province's "citys" through getBankCityList: none when missing or holding no object.
+List<YRKLTProvinceInfo> getProvinceAndCityList(const fnd::Value& list);
+// Fills `info` from the settings object; with no object every switch is 0 and every table none.
+void setYRKLTPushSettingsInfo(const fnd::Value& dict, YRKLTPushSettingsInfo& info);
+}  // namespace YRKLTInterfaceCommonFunc
 
 class YRKLTInterface207SubType139 : public YRKLTSubInterfaceBase {
   FND_CLASS(YRKLTInterface207SubType139)

@@ -12,6 +12,7 @@
 #include "Base64.h"
 #include "DLCommonFunc.h"
 #include "Foundation/ClassRegistry.h"
+#include "Foundation/DateFormatter.h"
 #include "Foundation/Json.h"
 #include "YRKLTAccountRequests.h"
 #include "YRKLTReplyClasses.h"
@@ -45,6 +46,9 @@ TEST(LotteryAccountReplies, AccountInfoFromMissingOddAndTextNumbers) {
       {R"({"nlotterid":10086,"CoinAmt":"25","IsMbBound":1})", "10086", 25, true},
       {R"({"nlotterid":"10086","CoinAmt":25,"IsMbBound":2})", "10086", 25, true},
       {R"({"nlotterid":"abc","CoinAmt":"x","IsMbBound":0})", std::nullopt, 0, false},
+      {R"({"nlotterid":9007199254740993})", "9007199254740993", 0, false},
+      {R"({"nlotterid":18446744073709551615})", "18446744073709551615", 0, false},
+      {R"({"nlotterid":1e300})", std::nullopt, 0, false},
   };
   for (const auto& row : rows) {
     auto r = one<YRKLTInterface207SubType100>(R"({"service":207,"type":100,"error":"0"})", row.data);
@@ -64,7 +68,7 @@ TEST(LotteryAccountReplies, RecordAndFundListsSkipStrayElementsAndKeepOrder) {
   auto records = one<YRKLTInterface207SubType112>(
       R"({"service":207,"type":112,"error":"0"})",
       R"({"account":{"RealAmt":3},"total":3,"list":[{"ProjectId":"a","CreateDate":"2016-05-01 12:30:00",
-          "ProjectAmount":1234567.89},7,{"ProjectId":"b","CreateDate":"2016-05-01"},{"ProjectId":"c"}]})");
+          "ProjectAmount":1234567.89},7,{"ProjectId":"b","CreateDate":"2016-05-01"},{"ProjectId":"c","BuyedAmount":1e300}]})");
   ASSERT_TRUE(records && records->recordList);
   ASSERT_EQ(records->recordList->size(), 3u);
   EXPECT_EQ(records->recordType, 0) << "the page sets the record type";
@@ -73,11 +77,14 @@ TEST(LotteryAccountReplies, RecordAndFundListsSkipStrayElementsAndKeepOrder) {
   const auto& b = *records->recordList->at(1);
   EXPECT_EQ(a.projectId, "a");
   EXPECT_EQ(b.projectId, "b");
-  EXPECT_TRUE(a.buyDate);
+  ASSERT_TRUE(a.buyDate);
+  EXPECT_EQ(fnd::DateFormatter::format(*a.buyDate, "yyyy-MM-dd HH:mm:ss"), "2016-05-01 12:30:00")
+      << "the moment the text names in the device's time zone";
   EXPECT_FALSE(b.buyDate) << "a date without its time is no buy date";
   EXPECT_EQ(b.createDate(), "2016-05-01");
   EXPECT_EQ(a.projectAmount, static_cast<double>(1234567.89f)) << "amounts are kept at single precision";
   EXPECT_NE(a.projectAmount, 1234567.89);
+  EXPECT_EQ(records->recordList->at(2)->buyedAmount, 0) << "an amount no float can hold is none";
 
   auto none = one<YRKLTInterface207SubType101>(R"({"service":207,"type":101,"error":"0"})", R"({"list":[]})");
   ASSERT_TRUE(none);
@@ -128,6 +135,45 @@ TEST(LotteryAccountReplies, WithdrawalCarriesItsAmountsAsTexts) {
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->amount, "");
   EXPECT_EQ(refused->errmsg(), "密码错误");
+}
+
+TEST(LotteryAccountReplies, PayoutAccountsBanksAndProvinces) {
+  auto wrongKind = one<YRKLTInterface207SubType122>(R"({"service":207,"type":122,"error":"0"})",
+                                                    R"({"BankId":"1","BankName":"b"})");
+  ASSERT_TRUE(wrongKind);
+  EXPECT_FALSE(wrongKind->accountList) << "the accounts come as an array";
+  auto accounts = one<YRKLTInterface207SubType122>(
+      R"({"service":207,"type":122,"error":"0"})",
+      R"([{"BankId":7,"BankName":"工商银行","BankAccountNo":"6222****0001","IsBank":1},"x",{"BankId":"8","IsBank":0}])");
+  ASSERT_TRUE(accounts && accounts->accountList);
+  ASSERT_EQ(accounts->accountList->size(), 2u);
+  EXPECT_EQ(accounts->accountList->at(0)->bankId, "7");
+  EXPECT_EQ(accounts->accountList->at(0)->bankAccountNo, "6222****0001");
+  EXPECT_TRUE(accounts->accountList->at(0)->isBank);
+  EXPECT_FALSE(accounts->accountList->at(1)->isBank);
+
+  auto lists = one<YRKLTInterface207SubType129>(
+      R"({"service":207,"type":129,"error":"0"})",
+      R"({"banks":[{"BankCode":"ICBC","BankName":"工商银行"}],"provinces":[
+          {"Id":"11","Name":"北京","citys":[{"Id":"1101","Name":"北京市"},3]},
+          {"Id":"12","Name":"天津"},{"Id":"13","Name":"河北","citys":[1,2]},{"Id":"14","citys":{"Id":"1"}}]})");
+  ASSERT_TRUE(lists && lists->bankList && lists->provinceList);
+  EXPECT_EQ(lists->bankList->front()->bankCode, "ICBC");
+  ASSERT_EQ(lists->provinceList->size(), 4u);
+  const auto& beijing = *lists->provinceList->at(0);
+  ASSERT_TRUE(beijing.citys);
+  ASSERT_EQ(beijing.citys->size(), 1u);
+  EXPECT_EQ(beijing.citys->front()->cityId, "1101");
+  for (size_t i = 1; i < 4; ++i) EXPECT_FALSE(lists->provinceList->at(i)->citys) << "province " << i;
+
+  namespace CF = YRKLTInterfaceCommonFunc;
+  EXPECT_FALSE(CF::getBankStateList(fnd::json::parse("[1,2]")));
+  EXPECT_FALSE(CF::getBankCityList(fnd::Value()));
+  YRKLTPushSettingsInfo info;
+  CF::setYRKLTPushSettingsInfo(fnd::json::parse(R"({"remind_game_over":"1","remind_lottery_result":{"1":0}})"), info);
+  EXPECT_EQ(info.remind_game_over, 1);
+  EXPECT_EQ(info.remind_lottery_result["1"].intValue(), 0);
+  EXPECT_TRUE(info.remind_lottery_result.isDictionary());
 }
 
 namespace AR = YRKLTAccountRequests;

@@ -1,23 +1,23 @@
 #include "YRKLTFilterReplies.h"
 
 #include "JSONFormatFunc/JSONFormatFunc.h"
+#include "YRKLTInterfaceCommonFunc.h"
 
 namespace yrk {
 
 namespace YRKLTFilterReplies_detail {
 
-uint64_t number(const fnd::Value& dict, const char* key) {
-  const fnd::Value v = JSONFormatFunc::numberValueForKey(key, dict);
-  if (!v.isNumber()) return 0;
-  const double d = v.doubleValue();
-  return d > 0 ? static_cast<uint64_t>(v.isInteger() ? v.intValue() : static_cast<int64_t>(d)) : 0;
+namespace CF = YRKLTInterfaceCommonFunc;
+
+uint64_t number(const fnd::Value& dict, const char* key, uint64_t max = UINT64_MAX) {
+  return dict.isDictionary() ? CF::unsignedNumber(dict, key, max) : 0;
 }
 
 bool flag(const fnd::Value& dict, const char* key) {
   if (!dict.isDictionary()) return false;
   const fnd::Value v = dict[key];
   if (v.isBool()) return v.boolValue();
-  return number(dict, key) != 0;
+  return CF::realNumber(dict, key) != 0;
 }
 
 std::string text(const fnd::Value& dict, const char* key) {
@@ -28,18 +28,18 @@ std::string text(const fnd::Value& dict, const char* key) {
 
 namespace FRD = YRKLTFilterReplies_detail;
 
-YRKLTFilterConditionItemPtr YRKLTInterfaceFilterFunc::getLTFilterCondition(const fnd::Value& data) {
+YRKLTFilterConditionItemPtr YRKLTInterfaceCommonFunc::getLTFilterCondition(const fnd::Value& data) {
   auto item = std::make_shared<YRKLTFilterConditionItem>();
   item->filterId = FRD::text(data, "Id");
   item->elapsedMilliseconds = FRD::number(data, "ElapsedMilliseconds");
-  item->resultsCount = static_cast<uint32_t>(FRD::number(data, "ResultsCount"));
+  item->resultsCount = static_cast<uint32_t>(FRD::number(data, "ResultsCount", UINT32_MAX));
   item->resultBets = FRD::text(data, "ResultBets");
   item->isNull = FRD::flag(data, "IsNull");
   item->message = FRD::text(data, "Message");
   return item;
 }
 
-YRKLTFilterReferenceFilePtr YRKLTInterfaceFilterFunc::getLTFilterReferenceFile(const fnd::Value& data) {
+YRKLTFilterReferenceFilePtr YRKLTInterfaceCommonFunc::getLTFilterReferenceFile(const fnd::Value& data) {
   auto file = std::make_shared<YRKLTFilterReferenceFile>();
   file->conditionFileName = FRD::text(data, "ConditionFileName");
   file->resultFileName = FRD::text(data, "ResultFileName");
@@ -50,11 +50,11 @@ YRKLTFilterReferenceFilePtr YRKLTInterfaceFilterFunc::getLTFilterReferenceFile(c
 }
 
 void YRKLTInterface203SubType132::parserFromData(const fnd::Value& data, const fnd::Value&) {
-  filterCondition = YRKLTInterfaceFilterFunc::getLTFilterCondition(data.isDictionary() ? data : fnd::Value());
+  filterCondition = YRKLTInterfaceCommonFunc::getLTFilterCondition(data.isDictionary() ? data : fnd::Value());
 }
 
 void YRKLTInterface203SubType133::parserFromData(const fnd::Value& data, const fnd::Value&) {
-  filterRefFile = YRKLTInterfaceFilterFunc::getLTFilterReferenceFile(data.isDictionary() ? data : fnd::Value());
+  filterRefFile = YRKLTInterfaceCommonFunc::getLTFilterReferenceFile(data.isDictionary() ? data : fnd::Value());
 }
 
 void registerFilterReplyClasses(fnd::ClassRegistry& r) {

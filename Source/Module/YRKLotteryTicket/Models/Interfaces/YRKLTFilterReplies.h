@@ -7,7 +7,8 @@
 //   203/133  filterRefFile: YRKLTFilterReferenceFile ("ConditionFileName", "ResultFileName",
 //            "DadiFileName", "UserResultFileName" texts, "IsChecked" flag); the user result file is
 //            read from "UserResultFileName" only.
-// Numbers sent as text are read as numbers; a flag is true for JSON true or a number other than 0.
+// Numbers sent as text are read as numbers, a count past its width as 0 (never cut to its low
+// bits); a flag is true for JSON true or a number other than 0.
 
 #include <cstdint>
 #include <memory>
@@ -40,10 +41,10 @@ class YRKLTFilterReferenceFile : public fnd::Object {
 };
 using YRKLTFilterReferenceFilePtr = std::shared_ptr<YRKLTFilterReferenceFile>;
 
-namespace YRKLTInterfaceFilterFunc {
+namespace YRKLTInterfaceCommonFunc {
 YRKLTFilterConditionItemPtr getLTFilterCondition(const fnd::Value& data);
 YRKLTFilterReferenceFilePtr getLTFilterReferenceFile(const fnd::Value& data);
-}  // namespace YRKLTInterfaceFilterFunc
+}  // namespace YRKLTInterfaceCommonFunc
 
 class YRKLTInterface203SubType132 : public YRKLTSubInterfaceBase {
   FND_CLASS(YRKLTInterface203SubType132)

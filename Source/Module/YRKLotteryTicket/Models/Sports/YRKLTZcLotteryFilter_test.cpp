@@ -271,6 +271,24 @@ TEST(ZcLotteryFilterReplies, EntitiesAreMadeWhateverTheDataPart) {
   EXPECT_TRUE(filter.filterCondition->isNull);
   EXPECT_EQ(filter.filterCondition->message, "");
 
+  struct Row {
+    const char* data;
+    uint64_t elapsed;
+    uint32_t results;
+    bool isNull;
+  } rows[] = {
+      {R"({"ElapsedMilliseconds":18446744073709551615,"ResultsCount":4294967295})", UINT64_MAX, UINT32_MAX, false},
+      {R"({"ResultsCount":4294967301,"IsNull":-1})", 0, 0, true},
+      {R"({"ElapsedMilliseconds":"12.7","ResultsCount":-3,"IsNull":"0"})", 12, 0, false},
+  };
+  for (const auto& row : rows) {
+    const auto item = YRKLTInterfaceCommonFunc::getLTFilterCondition(fnd::json::parse(row.data));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->elapsedMilliseconds, row.elapsed) << row.data;
+    EXPECT_EQ(item->resultsCount, row.results) << row.data << ": a count past 32 bits is none, not its low bits";
+    EXPECT_EQ(item->isNull, row.isNull) << row.data;
+  }
+
   YRKLTInterface203SubType133 files;
   files.parserFromData(fnd::json::parse(R"({"ConditionFileName":"c","ResultFileName":"r","DadiFileName":"d",)"
                                         R"("userResultFile":"wrong","IsChecked":1})"),

@@ -22,6 +22,8 @@
 #include "YRKLTImproveAccountViewController.h"
 #include "YRKLTRedirectHandler.h"
 #include "YRKLTSharedState.h"
+#include "DLDataManagement.h"
+#include "DLMarketChannel.h"
 #include "DLUserManagement.h"
 #include "MRDCommonInterface2972Subtype.h"
 #include "UIKit/AlertView.h"
@@ -343,7 +345,10 @@ void YRKLTBuyHallViewController::loadNavigationItem() {
 }
 
 void YRKLTBuyHallViewController::backToStock() {
-  // The stock section's first tab: the market channel's queue is the stock pages' again.
+  // The lottery's requests still waiting on the market channel are dropped (each answered, so no
+  // lottery page waits for ever): the channel is the stock pages' again.
+  if (auto* data = DLDataManagement::sharedIfCreated()) data->marketChannel().clearRequestQueue(true);
+  // The stock section's first tab, where the lottery is entered from (its left menu).
   YRKProjectContext::sharedInstance().redirectStockTabbarVCWithIndex(0);
 }
 

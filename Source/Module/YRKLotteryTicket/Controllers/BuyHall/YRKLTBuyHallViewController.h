@@ -30,8 +30,8 @@
 // A tap on an open game opens it through the lottery redirect handler (its local game redirect:
 // a number game's saved lines, else its bet page); a closed game does nothing. Under the games a
 // row of its own, "幸运选号", opens the lucky numbers (the redirect handler's doLuckyNumberView).
-// The left bar button goes back to the stock section, the right one ("明星方案") opens the star
-// plans.
+// The left bar button goes back to the stock section (the market channel's waiting requests are
+// dropped and answered first), the right one ("明星方案") opens the star plans.
 // handleNavigationItemPressed (no control calls it) opens the activity page,
 // "<AdvertisementWebServer>/adsFrontv/p2.php?service=enter", in a lottery browser titled "活动专区".
 //

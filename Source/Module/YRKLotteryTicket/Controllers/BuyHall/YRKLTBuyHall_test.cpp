@@ -9,6 +9,7 @@
 
 #include "AdvertisementConfig.h"
 #include "AdvertisementView.h"
+#include "DLDataManagement.h"
 #include "DLUserManagementTestSupport.h"
 #include "Foundation/FileSystem.h"
 #include "Foundation/Sandbox.h"
@@ -315,6 +316,32 @@ TEST_F(BuyHallPage, RefreshesAfterSixMinutesOnPullAndWhenAFastIssueCloses) {
   hall->scrollViewDidEndDragging(table, false);
   pass(1);
   EXPECT_EQ(lottery.hallRequests(), 3);
+}
+
+// Back to the stock section with the hall's request unanswered: the market channel drops it and
+// answers it, so the hall's pull ends rather than waiting on a channel the stock pages now use.
+TEST_F(BuyHallPage, BackToStockDropsTheLotteryRequestsWaitingOnTheMarketChannel) {
+  showHall();
+  const auto before = DLDataManagement::makeShared(net.manager);
+  net.peer.setInterfaceHandler(3004, [](const quillon::peers::SubInterfaceRequest&) {
+    quillon::peers::SubInterfaceAnswer held;
+    held.silent = true;
+    return held;
+  });
+  auto raw = net.manager->yrkMarketDataManagement()->rawNetworkManagement();
+  auto& table = *hall->mainTableView();
+  table.setContentOffset({0, -YRKLTBuyHallViewController::kPullDistance - 5});
+  hall->scrollViewDidEndDragging(table, false);
+  ASSERT_TRUE(wait([&] { return raw->requestCount() == 1; })) << "the hall's request waits on the channel";
+  pass(1);
+  EXPECT_TRUE(hall->isPullRefreshing());
+
+  ui::test::Driver driver;
+  auto back = driver.find(ui::test::Query::withIdentifier("BuyHallBackToStock"));
+  ASSERT_TRUE(back);
+  ASSERT_TRUE(driver.tap(*back));
+  EXPECT_TRUE(wait([&] { return raw->requestCount() == 0 && !hall->isPullRefreshing(); }));
+  DLDataManagement::makeShared(before);
 }
 
 TEST_F(BuyHallPage, AClosedQuick3IssueReloadsTenSecondsLaterOnce) {

@@ -34,6 +34,8 @@
 #include "ThreadTimer.h"
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/Button.h"
+#include "UIKit/ActivityIndicator.h"
+#include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
 #include "UIKit/NavigationController.h"
 #include "UIViewController+HUD.h"
@@ -312,6 +314,16 @@ void YRKLTBuyHallViewController::loadUIData() {
   pullLabel_->setBackgroundColor(gfx::Color::clear());
   pullLabel_->setText("下拉刷新");
   mainTableView_->addSubview(pullLabel_);
+  // The lottery's pull arrow beside the text (turned up once a release would refresh), and the
+  // busy indicator in its place while the refresh runs.
+  pullArrow_ = std::make_shared<ui::ImageView>(gfx::Rect{25, -kPullDistance + 2.5, 30, 55});
+  pullArrow_->setImage(YRKLTSportsLotteryImageCache::sharedImageCache().bundleImageWithName("refresh_down@2x.png"));
+  pullArrow_->setContentMode(ui::ContentMode::ScaleAspectFit);
+  mainTableView_->addSubview(pullArrow_);
+  pullSpinner_ = std::make_shared<ui::ActivityIndicator>(ui::ActivityIndicatorStyle::Gray);
+  pullSpinner_->setFrame({30, -kPullDistance / 2 - 10, 20, 20});
+  pullSpinner_->setHidesWhenStopped(true);
+  mainTableView_->addSubview(pullSpinner_);
   view()->addSubview(mainTableView_);
   showBanner();
   startTimer();
@@ -429,7 +441,7 @@ void YRKLTBuyHallViewController::finishLoad() {
       mainTableView_->setContentInset(inset);
     }
   }
-  showPullState();
+  showPullState(true);
   if (isViewLoaded()) UIViewController_HUD::hideHudDefault(*this);
 }
 
@@ -469,11 +481,20 @@ void YRKLTBuyHallViewController::pullingTableViewDidStartRefreshing() {
   refreshData(fnd::Value::dictionary({{"forceRefresh", true}}));
 }
 
-void YRKLTBuyHallViewController::showPullState() {
+void YRKLTBuyHallViewController::showPullState(bool settled) {
   if (!pullLabel_ || !mainTableView_) return;
+  // A refresh that ended leaves the head closing: its look is the resting one at once.
+  const bool armed = !settled && !pullRefreshing_ && mainTableView_->contentOffset().y <= -kPullDistance;
   if (pullRefreshing_) pullLabel_->setText("正在刷新...");
-  else if (mainTableView_->contentOffset().y <= -kPullDistance) pullLabel_->setText("松开即可刷新");
+  else if (armed) pullLabel_->setText("松开即可刷新");
   else pullLabel_->setText("下拉刷新");
+  if (pullRefreshing_) pullSpinner_->startAnimating();
+  else pullSpinner_->stopAnimating();
+  pullArrow_->setHidden(pullRefreshing_);
+  const gfx::AffineTransform turn = armed ? gfx::AffineTransform::rotation(std::acos(-1.0)) : gfx::AffineTransform::identity();
+  if (pullArrow_->transform().a == turn.a) return;
+  auto arrow = pullArrow_;
+  ui::View::animate(0.18, [arrow, turn] { arrow->setTransform(turn); });
 }
 
 void YRKLTBuyHallViewController::scrollViewDidScroll(ui::ScrollView&) { showPullState(); }

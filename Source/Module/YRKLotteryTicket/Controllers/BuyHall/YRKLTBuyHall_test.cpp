@@ -17,6 +17,8 @@
 #include "LotteryPagesTestSupport.h"
 #include "NewsFixtureTree.h"
 #include "NewsWebServer.h"
+#include "UIKit/ActivityIndicator.h"
+#include "UIKit/ImageView.h"
 #include "UIKit/UITest.h"
 #include "YRKAdvertiseItem.h"
 #include "YRKAppContext.h"
@@ -303,14 +305,23 @@ TEST_F(BuyHallPage, RefreshesAfterSixMinutesOnPullAndWhenAFastIssueCloses) {
   nav->pushViewController(other, false);
   pass(120);
   nav->popViewController(false);
-  ASSERT_TRUE(wait([&] { return lottery.hallRequests() == 2; }));
+  ASSERT_TRUE(wait([&] { return lottery.hallRequests() == 2 && !hall->isLoadingData(); }));
 
-  // A pull past the list's head.
+  // A pull past the list's head: the arrow turns up, and gives way to the busy indicator once
+  // the finger lifts.
   auto& table = *hall->mainTableView();
+  EXPECT_FALSE(hall->pullArrow()->image().isNull());
   table.setContentOffset({0, -YRKLTBuyHallViewController::kPullDistance - 5});
+  EXPECT_NEAR(hall->pullArrow()->transform().a, -1, 1e-9) << "turned up";
   hall->scrollViewDidEndDragging(table, false);
   EXPECT_TRUE(hall->isPullRefreshing());
+  EXPECT_TRUE(hall->pullArrow()->isHidden());
+  EXPECT_TRUE(hall->pullSpinner()->isAnimating());
   ASSERT_TRUE(wait([&] { return lottery.hallRequests() == 3 && !hall->isPullRefreshing(); }));
+  pass(0.3);
+  EXPECT_FALSE(hall->pullSpinner()->isAnimating());
+  EXPECT_FALSE(hall->pullArrow()->isHidden());
+  EXPECT_NEAR(hall->pullArrow()->transform().a, 1, 1e-9) << "down again";
   // A shorter pull does not refresh.
   table.setContentOffset({0, -20});
   hall->scrollViewDidEndDragging(table, false);

@@ -352,7 +352,11 @@ TEST_F(BuyHallPage, BackToStockDropsTheLotteryRequestsWaitingOnTheMarketChannel)
   ASSERT_TRUE(back);
   ASSERT_TRUE(driver.tap(*back));
   EXPECT_TRUE(wait([&] { return raw->requestCount() == 0 && !hall->isPullRefreshing(); }));
+  // A manager once shared is kept for the process: this one is made deaf, so that it answers
+  // none of the requests of the tests that follow.
   DLDataManagement::makeShared(before);
+  net.manager->msgCenter().setDelegate(nullptr);
+  net.manager->retire();
 }
 
 TEST_F(BuyHallPage, AClosedQuick3IssueReloadsTenSecondsLaterOnce) {

@@ -6,14 +6,19 @@
 #include "Foundation/Clock.h"
 #include "Foundation/Date.h"
 #include "Foundation/DateFormatter.h"
+#include "UIKit/ActivityIndicator.h"
+#include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
 #include "UIKit/TableViewCell.h"
+#include "YRKLTSportsLotteryImageCache.h"
 
 namespace yrk {
 
 namespace YRKLTCollapseView_detail {
 
 constexpr gfx::Color kBackground = gfx::Color::fromRGB(255, 233, 200);
+constexpr double kArrowTurnDuration = 0.18;
+constexpr double kPi = 3.14159265358979323846;
 
 const char* statusText(int64_t state) {
   switch (state) {
@@ -44,11 +49,43 @@ YRKLTCollapseRefreshHeader::YRKLTCollapseRefreshHeader(const gfx::Rect& frame) :
   dateLabel_->setTextColor(gfx::Color::fromRGB(150, 110, 70));
   dateLabel_->setTextAlignment(gfx::TextAlignment::Center);
   addSubview(dateLabel_);
+  const double h = frame.height();
+  arrowView_ = std::make_shared<ui::ImageView>(gfx::Rect{25, h - 65, 30, 55});
+  arrowView_->setContentMode(ui::ContentMode::ScaleAspectFit);
+  // The lottery's pull arrow until the owner gives one.
+  arrowView_->setImage(YRKLTSportsLotteryImageCache::sharedImageCache().bundleImageWithName("refresh_down@2x.png"));
+  addSubview(arrowView_);
+  activityView_ = std::make_shared<ui::ActivityIndicator>(ui::ActivityIndicatorStyle::Gray);
+  activityView_->setFrame({25, h - 38, 20, 20});
+  activityView_->setHidesWhenStopped(true);
+  addSubview(activityView_);
+  showArrowAndActivity(false);
 }
 
-void YRKLTCollapseRefreshHeader::setState(int64_t state, bool) {
+void YRKLTCollapseRefreshHeader::setState(int64_t state, bool animated) {
+  // The scroll rules set the state on every step of a pull: the arrow turns only on a change.
+  const bool changed = state != state_;
   state_ = state;
   statusLabel_->setText(LTCV::statusText(state));
+  if (changed) showArrowAndActivity(animated);
+}
+
+void YRKLTCollapseRefreshHeader::setArrowImage(const gfx::Image& image) {
+  arrowView_->setImage(image);
+  showArrowAndActivity(false);
+}
+
+void YRKLTCollapseRefreshHeader::showArrowAndActivity(bool animated) {
+  const bool refreshing = state_ == kRefreshing;
+  if (refreshing) activityView_->startAnimating();
+  else activityView_->stopAnimating();
+  arrowView_->setHidden(refreshing || arrowView_->image().isNull());
+  // Down while pulling, up once a release would refresh.
+  const gfx::AffineTransform turn =
+      state_ == kPulling ? gfx::AffineTransform::rotation(LTCV::kPi) : gfx::AffineTransform::identity();
+  auto arrow = arrowView_;
+  if (animated && !refreshing) ui::View::animate(LTCV::kArrowTurnDuration, [arrow, turn] { arrow->setTransform(turn); });
+  else ui::View::performWithoutAnimation([arrow, turn] { arrow->setTransform(turn); });
 }
 
 void YRKLTCollapseRefreshHeader::showRefreshDate(std::optional<double> date, const std::string& format) {
@@ -125,6 +162,10 @@ void YRKLTCollapseView::updateSubviewLayout() {
 void YRKLTCollapseView::setEnableHeaderPull(bool on) {
   enableHeaderPull_ = on;
   if (headerView_) headerView_->setHidden(!on);
+}
+
+void YRKLTCollapseView::setArrowImage(const gfx::Image&, const gfx::Image& downImage) {
+  if (enableHeaderPull_ && headerView_) headerView_->setArrowImage(downImage);
 }
 
 void YRKLTCollapseView::pinTablePages() {

@@ -22,8 +22,10 @@
 #include "UIKit/View.h"
 
 namespace ui {
+class ActivityIndicator;
+class ImageView;
 class Label;
-}
+}  // namespace ui
 
 namespace yrk {
 
@@ -37,7 +39,9 @@ class YRKLTCollapseViewDelegate {
   virtual void collapseViewRpState(YRKLTCollapseView& view, int64_t state) {}
 };
 
-// The pull-to-refresh header above the outer table's content.
+// The pull-to-refresh header above the outer table's content: the status line, the last refresh
+// time, an arrow (when it has a picture) that turns up once the pull is past the threshold, and a
+// busy indicator in its place while refreshing.
 class YRKLTCollapseRefreshHeader : public ui::View {
   FND_CLASS(YRKLTCollapseRefreshHeader)
 
@@ -50,11 +54,19 @@ class YRKLTCollapseRefreshHeader : public ui::View {
   void showRefreshDate(std::optional<double> date, const std::string& format);
   const std::shared_ptr<ui::Label>& statusLabel() const { return statusLabel_; }
   const std::shared_ptr<ui::Label>& dateLabel() const { return dateLabel_; }
+  // The arrow's picture (the lottery's "refresh_down@2x.png" at first); a null picture hides it.
+  void setArrowImage(const gfx::Image& image);
+  const std::shared_ptr<ui::ImageView>& arrowView() const { return arrowView_; }
+  const std::shared_ptr<ui::ActivityIndicator>& activityView() const { return activityView_; }
 
  private:
+  void showArrowAndActivity(bool animated);
+
   int64_t state_ = kNormal;
   std::shared_ptr<ui::Label> statusLabel_;
   std::shared_ptr<ui::Label> dateLabel_;
+  std::shared_ptr<ui::ImageView> arrowView_;
+  std::shared_ptr<ui::ActivityIndicator> activityView_;
 };
 
 class YRKLTCollapseView : public ui::View, public ui::TableViewDataSource, public ui::TableViewDelegate {
@@ -73,6 +85,9 @@ class YRKLTCollapseView : public ui::View, public ui::TableViewDataSource, publi
   void updateSubviewLayout();
   void setEnableHeaderPull(bool on);
   bool enableHeaderPull() const { return enableHeaderPull_; }
+  // setArrowImage:arrowDownImage: the refresh header's arrow is `downImage` (only while the pull
+  // is enabled); there is no footer, so `upImage` is not used.
+  void setArrowImage(const gfx::Image& upImage, const gfx::Image& downImage);
   void tableViewDidFinishedLoading() { tableViewDidFinishedLoadingWithMessage(""); }
   void tableViewDidFinishedLoadingWithMessage(const std::string& message);
   void setScrollBGHrozPage(int64_t page);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Foundation/Clock.h"
+#include "UIKit/ActivityIndicator.h"
 #include "UIKit/Button.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
@@ -135,6 +136,47 @@ TEST(LotteryCollapseView, APullAtTheTopRefreshesPastSixtyPoints) {
     EXPECT_TRUE(w.view->refreshDate().has_value());
     EXPECT_EQ(outer.contentInset().top, 0);
   }
+}
+
+TEST(LotteryCollapseView, TheHeadersArrowTurnsPastTheThresholdAndGivesWayToTheSpinner) {
+  fnd::ScopedVirtualClock clock;
+  World w = makeWorld({0, 0, 375, 600});
+  auto header = w.view->headerView();
+  auto& outer = *w.view->scrollBGVer();
+  const auto arrowCos = [&] { return header->arrowView()->transform().a; };  // 1 down, -1 up
+  ASSERT_FALSE(header->arrowView()->image().isNull()) << "the lottery's arrow at first";
+  EXPECT_FALSE(header->arrowView()->isHidden());
+
+  // The owner's arrow is the second picture; none while the pull is off.
+  const gfx::Image own = gfx::Image::solidColor(gfx::Color::red(), {17, 41});
+  w.view->setEnableHeaderPull(false);
+  w.view->setArrowImage(gfx::Image(), own);
+  EXPECT_NE(header->arrowView()->image().size(), own.size());
+  w.view->setEnableHeaderPull(true);
+  w.view->setArrowImage(gfx::Image(), own);
+  EXPECT_EQ(header->arrowView()->image().size(), own.size());
+
+  outer.setContentOffset({0, -30});
+  w.view->scrollViewDidScroll(outer);
+  ASSERT_TRUE(clock->advanceStepwise(0.3));
+  EXPECT_NEAR(arrowCos(), 1, 1e-9) << "down while pulling";
+  outer.setContentOffset({0, -70});
+  w.view->scrollViewDidScroll(outer);
+  ASSERT_TRUE(clock->advanceStepwise(0.3));
+  EXPECT_NEAR(arrowCos(), -1, 1e-9) << "turned up past 60 points";
+  EXPECT_FALSE(header->activityView()->isAnimating());
+
+  w.view->scrollViewDidEndDragging(outer, false);
+  EXPECT_EQ(header->statusLabel()->text(), "正在刷新...");
+  EXPECT_TRUE(header->arrowView()->isHidden());
+  EXPECT_TRUE(header->activityView()->isAnimating());
+
+  w.view->tableViewDidFinishedLoading();
+  EXPECT_FALSE(header->activityView()->isAnimating());
+  EXPECT_FALSE(header->arrowView()->isHidden());
+  EXPECT_NEAR(arrowCos(), 1, 1e-9) << "down again, at once";
+  EXPECT_EQ(header->statusLabel()->text(), "下拉刷新...");
+  EXPECT_EQ(header->dateLabel()->text().rfind("最后更新: ", 0), 0u) << header->dateLabel()->text();
 }
 
 TEST(LotteryCollapseView, ThePagerReportsItsPageAndPinsThePages) {

@@ -22,6 +22,8 @@
 #include "YRKLTImproveAccountViewController.h"
 #include "YRKLTRedirectHandler.h"
 #include "YRKLTSharedState.h"
+#include "DLDataManagement.h"
+#include "DLMarketChannel.h"
 #include "DLUserManagement.h"
 #include "MRDCommonInterface2972Subtype.h"
 #include "UIKit/AlertView.h"
@@ -32,6 +34,8 @@
 #include "ThreadTimer.h"
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/Button.h"
+#include "UIKit/ActivityIndicator.h"
+#include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
 #include "UIKit/NavigationController.h"
 #include "UIViewController+HUD.h"
@@ -310,6 +314,16 @@ void YRKLTBuyHallViewController::loadUIData() {
   pullLabel_->setBackgroundColor(gfx::Color::clear());
   pullLabel_->setText("下拉刷新");
   mainTableView_->addSubview(pullLabel_);
+  // The lottery's pull arrow beside the text (turned up once a release would refresh), and the
+  // busy indicator in its place while the refresh runs.
+  pullArrow_ = std::make_shared<ui::ImageView>(gfx::Rect{25, -kPullDistance + 2.5, 30, 55});
+  pullArrow_->setImage(YRKLTSportsLotteryImageCache::sharedImageCache().bundleImageWithName("refresh_down@2x.png"));
+  pullArrow_->setContentMode(ui::ContentMode::ScaleAspectFit);
+  mainTableView_->addSubview(pullArrow_);
+  pullSpinner_ = std::make_shared<ui::ActivityIndicator>(ui::ActivityIndicatorStyle::Gray);
+  pullSpinner_->setFrame({30, -kPullDistance / 2 - 10, 20, 20});
+  pullSpinner_->setHidesWhenStopped(true);
+  mainTableView_->addSubview(pullSpinner_);
   view()->addSubview(mainTableView_);
   showBanner();
   startTimer();
@@ -343,7 +357,10 @@ void YRKLTBuyHallViewController::loadNavigationItem() {
 }
 
 void YRKLTBuyHallViewController::backToStock() {
-  // The stock section's first tab: the market channel's queue is the stock pages' again.
+  // The lottery's requests still waiting on the market channel are dropped (each answered, so no
+  // lottery page waits for ever): the channel is the stock pages' again.
+  if (auto* data = DLDataManagement::sharedIfCreated()) data->marketChannel().clearRequestQueue(true);
+  // The stock section's first tab, where the lottery is entered from (its left menu).
   YRKProjectContext::sharedInstance().redirectStockTabbarVCWithIndex(0);
 }
 
@@ -424,7 +441,7 @@ void YRKLTBuyHallViewController::finishLoad() {
       mainTableView_->setContentInset(inset);
     }
   }
-  showPullState();
+  showPullState(true);
   if (isViewLoaded()) UIViewController_HUD::hideHudDefault(*this);
 }
 
@@ -464,11 +481,20 @@ void YRKLTBuyHallViewController::pullingTableViewDidStartRefreshing() {
   refreshData(fnd::Value::dictionary({{"forceRefresh", true}}));
 }
 
-void YRKLTBuyHallViewController::showPullState() {
+void YRKLTBuyHallViewController::showPullState(bool settled) {
   if (!pullLabel_ || !mainTableView_) return;
+  // A refresh that ended leaves the head closing: its look is the resting one at once.
+  const bool armed = !settled && !pullRefreshing_ && mainTableView_->contentOffset().y <= -kPullDistance;
   if (pullRefreshing_) pullLabel_->setText("正在刷新...");
-  else if (mainTableView_->contentOffset().y <= -kPullDistance) pullLabel_->setText("松开即可刷新");
+  else if (armed) pullLabel_->setText("松开即可刷新");
   else pullLabel_->setText("下拉刷新");
+  if (pullRefreshing_) pullSpinner_->startAnimating();
+  else pullSpinner_->stopAnimating();
+  pullArrow_->setHidden(pullRefreshing_);
+  const gfx::AffineTransform turn = armed ? gfx::AffineTransform::rotation(std::acos(-1.0)) : gfx::AffineTransform::identity();
+  if (pullArrow_->transform().a == turn.a) return;
+  auto arrow = pullArrow_;
+  ui::View::animate(0.18, [arrow, turn] { arrow->setTransform(turn); });
 }
 
 void YRKLTBuyHallViewController::scrollViewDidScroll(ui::ScrollView&) { showPullState(); }

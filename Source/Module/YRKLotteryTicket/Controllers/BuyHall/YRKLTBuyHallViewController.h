@@ -30,8 +30,8 @@
 // A tap on an open game opens it through the lottery redirect handler (its local game redirect:
 // a number game's saved lines, else its bet page); a closed game does nothing. Under the games a
 // row of its own, "幸运选号", opens the lucky numbers (the redirect handler's doLuckyNumberView).
-// The left bar button goes back to the stock section, the right one ("明星方案") opens the star
-// plans.
+// The left bar button goes back to the stock section (the market channel's waiting requests are
+// dropped and answered first), the right one ("明星方案") opens the star plans.
 // handleNavigationItemPressed (no control calls it) opens the activity page,
 // "<AdvertisementWebServer>/adsFrontv/p2.php?service=enter", in a lottery browser titled "活动专区".
 //
@@ -59,6 +59,11 @@
 #include "UIKit/TableView.h"
 #include "YRKLTHallReplies.h"
 #include "YRKLotteryBaseViewController.h"
+
+namespace ui {
+class ActivityIndicator;
+class ImageView;
+}  // namespace ui
 
 namespace yrk {
 
@@ -168,6 +173,9 @@ class YRKLTBuyHallViewController : public YRKLotteryBaseViewController,
   double hallRefreshTime() const { return lastRefreshTime_; }
   bool isTimerRunning() const { return deadlineTimer_ != nullptr; }
   bool isPullRefreshing() const { return pullRefreshing_; }
+  // The pull header's arrow and busy indicator (above the list's head).
+  const std::shared_ptr<ui::ImageView>& pullArrow() const { return pullArrow_; }
+  const std::shared_ptr<ui::ActivityIndicator>& pullSpinner() const { return pullSpinner_; }
   // The last promotion dialog shown.
   const std::shared_ptr<ui::AlertView>& promotionAlert() const { return promotionAlert_; }
 
@@ -177,7 +185,7 @@ class YRKLTBuyHallViewController : public YRKLotteryBaseViewController,
   void stopTimer();
   void sortLotterysWithIndexes(const std::vector<int64_t>& indexes,
                                const std::shared_ptr<YRKLTInterface209SubType101>& reply);
-  void showPullState();
+  void showPullState(bool settled = false);
   void showBanner();
   // Sets the banner as the list's header again with that height (inside one table update).
   void relayBanner(double height);
@@ -194,6 +202,8 @@ class YRKLTBuyHallViewController : public YRKLotteryBaseViewController,
   std::vector<int64_t> lotteryIndexes_;
   std::shared_ptr<ui::TableView> mainTableView_;
   std::shared_ptr<ui::Label> pullLabel_;
+  std::shared_ptr<ui::ImageView> pullArrow_;
+  std::shared_ptr<ui::ActivityIndicator> pullSpinner_;
   std::shared_ptr<fnd::Object> deadlineTimer_;
   double lastRefreshTime_ = 0;
   double lastRowReload_ = -1e9;

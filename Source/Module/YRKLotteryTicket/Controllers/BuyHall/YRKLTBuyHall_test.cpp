@@ -9,6 +9,7 @@
 
 #include "AdvertisementConfig.h"
 #include "AdvertisementView.h"
+#include "DLDataManagement.h"
 #include "DLUserManagementTestSupport.h"
 #include "Foundation/FileSystem.h"
 #include "Foundation/Sandbox.h"
@@ -16,6 +17,8 @@
 #include "LotteryPagesTestSupport.h"
 #include "NewsFixtureTree.h"
 #include "NewsWebServer.h"
+#include "UIKit/ActivityIndicator.h"
+#include "UIKit/ImageView.h"
 #include "UIKit/UITest.h"
 #include "YRKAdvertiseItem.h"
 #include "YRKAppContext.h"
@@ -302,19 +305,58 @@ TEST_F(BuyHallPage, RefreshesAfterSixMinutesOnPullAndWhenAFastIssueCloses) {
   nav->pushViewController(other, false);
   pass(120);
   nav->popViewController(false);
-  ASSERT_TRUE(wait([&] { return lottery.hallRequests() == 2; }));
+  ASSERT_TRUE(wait([&] { return lottery.hallRequests() == 2 && !hall->isLoadingData(); }));
 
-  // A pull past the list's head.
+  // A pull past the list's head: the arrow turns up, and gives way to the busy indicator once
+  // the finger lifts.
   auto& table = *hall->mainTableView();
+  EXPECT_FALSE(hall->pullArrow()->image().isNull());
   table.setContentOffset({0, -YRKLTBuyHallViewController::kPullDistance - 5});
+  EXPECT_NEAR(hall->pullArrow()->transform().a, -1, 1e-9) << "turned up";
   hall->scrollViewDidEndDragging(table, false);
   EXPECT_TRUE(hall->isPullRefreshing());
+  EXPECT_TRUE(hall->pullArrow()->isHidden());
+  EXPECT_TRUE(hall->pullSpinner()->isAnimating());
   ASSERT_TRUE(wait([&] { return lottery.hallRequests() == 3 && !hall->isPullRefreshing(); }));
+  pass(0.3);
+  EXPECT_FALSE(hall->pullSpinner()->isAnimating());
+  EXPECT_FALSE(hall->pullArrow()->isHidden());
+  EXPECT_NEAR(hall->pullArrow()->transform().a, 1, 1e-9) << "down again";
   // A shorter pull does not refresh.
   table.setContentOffset({0, -20});
   hall->scrollViewDidEndDragging(table, false);
   pass(1);
   EXPECT_EQ(lottery.hallRequests(), 3);
+}
+
+// Back to the stock section with the hall's request unanswered: the market channel drops it and
+// answers it, so the hall's pull ends rather than waiting on a channel the stock pages now use.
+TEST_F(BuyHallPage, BackToStockDropsTheLotteryRequestsWaitingOnTheMarketChannel) {
+  showHall();
+  const auto before = DLDataManagement::makeShared(net.manager);
+  net.peer.setInterfaceHandler(3004, [](const quillon::peers::SubInterfaceRequest&) {
+    quillon::peers::SubInterfaceAnswer held;
+    held.silent = true;
+    return held;
+  });
+  auto raw = net.manager->yrkMarketDataManagement()->rawNetworkManagement();
+  auto& table = *hall->mainTableView();
+  table.setContentOffset({0, -YRKLTBuyHallViewController::kPullDistance - 5});
+  hall->scrollViewDidEndDragging(table, false);
+  ASSERT_TRUE(wait([&] { return raw->requestCount() == 1; })) << "the hall's request waits on the channel";
+  pass(1);
+  EXPECT_TRUE(hall->isPullRefreshing());
+
+  ui::test::Driver driver;
+  auto back = driver.find(ui::test::Query::withIdentifier("BuyHallBackToStock"));
+  ASSERT_TRUE(back);
+  ASSERT_TRUE(driver.tap(*back));
+  EXPECT_TRUE(wait([&] { return raw->requestCount() == 0 && !hall->isPullRefreshing(); }));
+  // A manager once shared is kept for the process: this one is made deaf, so that it answers
+  // none of the requests of the tests that follow.
+  DLDataManagement::makeShared(before);
+  net.manager->msgCenter().setDelegate(nullptr);
+  net.manager->retire();
 }
 
 TEST_F(BuyHallPage, AClosedQuick3IssueReloadsTenSecondsLaterOnce) {

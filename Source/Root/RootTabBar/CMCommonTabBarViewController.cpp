@@ -48,18 +48,11 @@ void CMCommonTabBarViewController::loadUIData() {
   const gfx::Rect bounds = page->bounds();
   itemCount_ = cmTabBarIcons_.size();
   const double barTop = bounds.height() - kTabBarHeight;
-  std::vector<std::shared_ptr<CMCommonTabBarItem>> items;
+  auto items = makeCommonTabBarItems(bounds.width(), kTabBarHeight, cmTabBarTitles_, cmTabBarIcons_,
+                                     cmTabBarSelectedIcons_, cmTabBarIconBgImage_, cmTabBarIconBgSelectedImage_,
+                                     cmTabBarItemTitleColor_, cmTabBarItemSelectedTitleColor_);
   for (uint64_t i = 0; i < itemCount_; ++i) {
-    auto item = std::make_shared<CMCommonTabBarItem>(
-        gfx::Rect{0, 0, bounds.width() / static_cast<double>(itemCount_), kTabBarHeight});
-    if (i < cmTabBarTitles_.size()) item->setTitle(cmTabBarTitles_[i]);
-    item->setIcon(cmTabBarIcons_[i]);
-    if (i < cmTabBarSelectedIcons_.size()) item->setSelectedIcon(cmTabBarSelectedIcons_[i]);
-    item->setBgImage(cmTabBarIconBgImage_);
-    item->setSelectedBgImage(cmTabBarIconBgSelectedImage_);
-    item->setLabelTitleColor(cmTabBarItemTitleColor_);
-    item->setLabelTitleSelectedColor(cmTabBarItemSelectedTitleColor_);
-    item->setupView();
+    const auto& item = items[i];
     if (i < cmTabBarFuncIds_.size() && cmTabBarFuncIds_[i] != 0) {
       auto dot = UIView_RedPointExt::redNoticePoint(*item);
       const gfx::Rect icon = item->iconView()->frame();
@@ -68,7 +61,6 @@ void CMCommonTabBarViewController::loadUIData() {
       YRKNoticeManager::sharedInstance().registRedPoint(dot, cmTabBarFuncIds_[i]);
     }
     if (i + 1 == itemCount_ && showsTabAdvertisement()) addAdvertisementBadge(*item);
-    items.push_back(std::move(item));
   }
   cmTabBar_ = CMCommonTabBar::initWithFrame({0, barTop, bounds.width(), kTabBarHeight}, items);
   cmTabBar_->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin | ui::AutoresizingMask::FlexibleWidth);

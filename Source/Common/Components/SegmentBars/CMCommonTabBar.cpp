@@ -158,4 +158,24 @@ void CMCommonTabBar::setNoticeTipHidden(bool hidden, uint64_t index) {
   UIView_RedPointExt::redNoticePoint(*tabItems_[index])->setHidden(hidden);
 }
 
+std::vector<std::shared_ptr<CMCommonTabBarItem>> makeCommonTabBarItems(
+    double width, double height, const std::vector<std::string>& titles, const std::vector<gfx::Image>& icons,
+    const std::vector<gfx::Image>& selectedIcons, const gfx::Image& bgImage, const gfx::Image& selectedBgImage,
+    std::optional<gfx::Color> titleColor, std::optional<gfx::Color> selectedTitleColor) {
+  std::vector<std::shared_ptr<CMCommonTabBarItem>> items;
+  for (size_t i = 0; i < icons.size(); ++i) {
+    auto item = std::make_shared<CMCommonTabBarItem>(gfx::Rect{0, 0, width / static_cast<double>(icons.size()), height});
+    if (i < titles.size()) item->setTitle(titles[i]);
+    item->setIcon(icons[i]);
+    if (i < selectedIcons.size()) item->setSelectedIcon(selectedIcons[i]);
+    item->setBgImage(bgImage);
+    item->setSelectedBgImage(selectedBgImage);
+    item->setLabelTitleColor(titleColor);
+    item->setLabelTitleSelectedColor(selectedTitleColor);
+    item->setupView();
+    items.push_back(std::move(item));
+  }
+  return items;
+}
+
 }  // namespace yrk

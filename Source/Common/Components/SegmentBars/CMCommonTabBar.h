@@ -148,4 +148,12 @@ class CMCommonTabBar : public ui::View {
   std::vector<std::shared_ptr<CMCommonTabBarItem>> tabItems_;
 };
 
+// The items of a tab bar `width` wide and `height` high, one for each icon, with their titles,
+// selected icons, backgrounds and title colours, set up (a title or selected icon past the end of
+// its list is left out).
+std::vector<std::shared_ptr<CMCommonTabBarItem>> makeCommonTabBarItems(
+    double width, double height, const std::vector<std::string>& titles, const std::vector<gfx::Image>& icons,
+    const std::vector<gfx::Image>& selectedIcons, const gfx::Image& bgImage, const gfx::Image& selectedBgImage,
+    std::optional<gfx::Color> titleColor, std::optional<gfx::Color> selectedTitleColor);
+
 }  // namespace yrk

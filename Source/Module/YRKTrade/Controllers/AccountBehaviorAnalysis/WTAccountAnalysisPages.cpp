@@ -1301,18 +1301,11 @@ void WTAccountAnalysisTabBarController::loadUIData() {
   WTAccountAnalysisBaseController::loadUIData();
   const gfx::Rect bounds = view()->bounds();
   itemCount_ = cmTabBarIcons_.size();
-  std::vector<std::shared_ptr<CMCommonTabBarItem>> items;
+  auto items = makeCommonTabBarItems(bounds.width(), kTabBarHeight, cmTabBarTitles_, cmTabBarIcons_,
+                                     cmTabBarSelectedIcons_, cmTabBarIconBgImage_, cmTabBarIconBgSelectedImage_,
+                                     cmTabBarItemTitleColor_, cmTabBarItemSelectedTitleColor_);
   for (uint64_t i = 0; i < itemCount_; ++i) {
-    auto item = std::make_shared<CMCommonTabBarItem>(
-        gfx::Rect{0, 0, bounds.width() / static_cast<double>(itemCount_), kTabBarHeight});
-    if (i < cmTabBarTitles_.size()) item->setTitle(cmTabBarTitles_[i]);
-    item->setIcon(cmTabBarIcons_[i]);
-    if (i < cmTabBarSelectedIcons_.size()) item->setSelectedIcon(cmTabBarSelectedIcons_[i]);
-    item->setSelectedBgImage(cmTabBarIconBgSelectedImage_);
-    item->setBgImage(cmTabBarIconBgImage_);
-    item->setLabelTitleColor(cmTabBarItemTitleColor_);
-    item->setLabelTitleSelectedColor(cmTabBarItemSelectedTitleColor_);
-    item->setupView();
+    const auto& item = items[i];
     if (i < cmTabBarFuncIds_.size() && cmTabBarFuncIds_[i] != 0) {
       auto dot = UIView_RedPointExt::redNoticePoint(*item);
       const gfx::Rect icon = item->iconView()->frame();
@@ -1321,7 +1314,6 @@ void WTAccountAnalysisTabBarController::loadUIData() {
       dot->setAutoresizingMask(ui::AutoresizingMask::FlexibleLeftMargin | ui::AutoresizingMask::FlexibleBottomMargin);
       YRKNoticeManager::sharedInstance().registRedPoint(dot, cmTabBarFuncIds_[i]);
     }
-    items.push_back(std::move(item));
   }
   cmTabBar_ = CMCommonTabBar::initWithFrame({0, bounds.height() - kTabBarHeight, bounds.width(), kTabBarHeight}, items);
   cmTabBar_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleTopMargin);

@@ -5,7 +5,13 @@
 #include "Foundation/Dispatch.h"
 #include "JSONFormatFunc/JSONFormatFunc.h"
 #include "UIKit/Toast.h"
+#include "NSDictionary+DLMessageCenter.h"
+#include "UIKit/NavigationController.h"
 #include "UIViewController+HUD.h"
+#include "UIViewController+KeyboardManager.h"
+#include "YRKLTAccountReplies.h"
+#include "YRKLTAccountBaseViewController.h"
+#include "YRKLTRequestData.h"
 #include "YRKAppContext.h"
 
 namespace yrk {
@@ -53,6 +59,19 @@ void YRKLotteryDataSourceViewController::initExtendedData() {
 void YRKLotteryDataSourceViewController::loadUIData() {
   YRKLotteryBaseViewController::loadUIData();
   view()->setBackgroundColor(kBackground);
+  UIViewController_KeyboardManager::buildKeyboardManager(*this);
+  UIViewController_KeyboardManager::setTouchOutsideDisappearKeyboard(*this, true);
+}
+
+void YRKLotteryDataSourceViewController::viewDidAppear(bool animated) {
+  YRKLotteryBaseViewController::viewDidAppear(animated);
+  UIViewController_HUD::initHUD(*this);
+}
+
+void YRKLotteryDataSourceViewController::receiveLowMemoryWarning() {
+  UIViewController_KeyboardManager::destroyKeyboardManager(*this);
+  UIViewController_HUD::destroyHUD(*this);
+  YRKLotteryBaseViewController::receiveLowMemoryWarning();
 }
 
 void YRKLotteryDataSourceViewController::showDefaultHud() {
@@ -124,6 +143,25 @@ void YRKLotteryDataSourceViewController::doRequest207SubType139() {
 void YRKLotteryDataSourceViewController::handleBindTicketUserFailed() {
   ui::ToastCenter::shared().show(kBindFailedText);
   CMLOG(CMLogLevelWarn, "绑定澄彩用户失败");
+}
+
+void YRKLotteryDataSourceViewController::handAccountResultDelegate(int code) {
+  if (code != YRKLTAccountResult::kPhoneVerified && code != YRKLTAccountResult::kPhoneSkipped) return;
+  auto self = sharedAs<YRKLotteryDataSourceViewController>();
+  fnd::DispatchQueue::mainQueue().async([weak = std::weak_ptr<YRKLotteryDataSourceViewController>(self)] {
+    auto page = weak.lock();
+    if (!page) return;
+    if (auto nav = page->navigationController()) nav->popToViewController(page, true);
+  });
+}
+
+void YRKLotteryDataSourceViewController::handle3004TypeRequestWithResponseData(const fnd::Value& message) {
+  const fnd::Value replies = YRKLTRequestData::replyObjectsOfMessage(message);
+  if (NSDictionary_DLMessageCenter::msgCenterResponseFlag(message) == 1 && replies.isArray() && replies.count() > 0) {
+    matchingInter3004ResponseData(replies, YRKLTRequestData::requestParamsOfMessage(message));
+    return;
+  }
+  UIViewController_HUD::hideHudDefault(*this);
 }
 
 void YRKLotteryDataSourceViewController::matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) {

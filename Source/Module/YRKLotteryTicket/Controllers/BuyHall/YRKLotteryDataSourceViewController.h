@@ -13,6 +13,14 @@
 //
 // The follow reminder asks for the opposite of the state: "remind_star_team_<id>" is "0" for a
 // followed team, "1" for one that is not. Every value goes as text, a missing one as JSON null.
+//
+// The page takes the whole reply message (handle3004TypeRequestWithResponseData): an answered
+// message (response flag 1) holding reply objects goes through matchingInter3004ResponseData;
+// any other (a time-out, a lost connection, an answer holding no reply) hides the loading
+// indicator, so a failed request does not leave it spinning. The indicator is created each time
+// the view appears; the keyboard manager (a touch outside a field closes the keyboard) is built
+// with the view; a low-memory warning destroys both. An account page this page opened that
+// reports its phone verified or skipped (11, 12) brings the navigation stack back to this page.
 
 #include <cstdint>
 #include <memory>
@@ -21,7 +29,10 @@
 
 #include "YRKLotteryBaseViewController.h"
 
+
 namespace yrk {
+
+struct YRKLTAccountInfo;
 
 class YRKLotteryDataSourceDelegate {
  public:
@@ -43,11 +54,16 @@ class YRKLotteryDataSourceViewController : public YRKLotteryBaseViewController, 
 
   void initExtendedData() override;
   void loadUIData() override;
+  void viewDidAppear(bool animated) override;
+  void receiveLowMemoryWarning() override;
 
   bool isShowDefaultHud() const { return showDefaultHud_; }
   void setShowDefaultHud(bool on) { showDefaultHud_ = on; }
   std::shared_ptr<YRKLotteryDataSourceDelegate> delegate() const { return delegate_.lock(); }
   void setDelegate(const std::shared_ptr<YRKLotteryDataSourceDelegate>& d) { delegate_ = d; }
+  // The lottery account of the subclasses.
+  const std::shared_ptr<YRKLTAccountInfo>& userInfo() const { return userInfo_; }
+  void setUserInfo(const std::shared_ptr<YRKLTAccountInfo>& info) { userInfo_ = info; }
 
   void showDefaultHud();
   void doRequestWithService(int32_t service, int32_t operationType);
@@ -58,12 +74,17 @@ class YRKLotteryDataSourceViewController : public YRKLotteryBaseViewController, 
   void doRequest207SubType111WithTeamid(const std::string& teamId, const std::string& projectId, bool isFollowed);
   void doRequest207SubType139();
   void handleBindTicketUserFailed();
+  void handAccountResultDelegate(int code) override;
 
+  bool takesWholeReplies() const override { return true; }
+  void vcMsgCenterProcess(const fnd::Notification& notification) override { handle3004TypeRequestWithResponseData(notification.userInfo); }
+  void handle3004TypeRequestWithResponseData(const fnd::Value& message);
   void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
 
  private:
   bool showDefaultHud_ = true;
   std::weak_ptr<YRKLotteryDataSourceDelegate> delegate_;
+  std::shared_ptr<YRKLTAccountInfo> userInfo_;
 };
 
 }  // namespace yrk

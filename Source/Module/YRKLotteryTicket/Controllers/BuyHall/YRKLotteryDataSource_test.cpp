@@ -1,8 +1,11 @@
 // The star-plan pages' base: replies routed to the delegate in order, only to methods it answers;
 // the follow reminder asking for the opposite state, and the plain requests' headers; the star
-// plans answered by the lottery peer reaching the delegate as parsed replies.
+// plans answered by the lottery peer reaching the delegate as parsed replies; the loading
+// indicator up while a request is out and down when its answer holds no reply; the way back from
+// the account pages.
 #include <gtest/gtest.h>
 
+#include <future>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -16,6 +19,9 @@
 #include "YRKLTStarPlanReplies.h"
 #include "YRKLotteryDataSourceViewController.h"
 #include "YRKProjectContext.h"
+#include "UIViewController+HUD.h"
+#include "YRKLTAccountBaseViewController.h"
+#include "YRKLTPagePeerTestSupport.h"
 #include "YRKLTPeerTestSupport.h"
 #include "YRKSubInterTestSupport.h"
 
@@ -130,6 +136,86 @@ TEST_F(LotteryDataSourcePeer, StarPlansFromThePeerReachTheDelegateParsed) {
   auto history = plans->replyOf<YRKLTInterface208SubType152>("matching208SubType152InterfaceData");
   ASSERT_TRUE(history && history->teamInfo && history->records);
   EXPECT_EQ(history->teamInfo->teamId, 12u) << "the team asked for";
+}
+
+// A data-source page shown in a navigation stack on the lottery peer, with the indicator on.
+class LotteryDataSourceShown : public test::LotteryPagePeerTest {
+ protected:
+  LotteryDataSourceShown() : LotteryPagePeerTest(1735689600) {}
+  void SetUp() override {
+    LotteryPagePeerTest::SetUp();
+    if (HasFatalFailure()) return;
+    page = CMViewController::create<YRKLotteryDataSourceViewController>();
+    show(page);
+  }
+  void TearDown() override {
+    page.reset();
+    LotteryPagePeerTest::TearDown();
+  }
+  // Runs the main loop (the clock stands still, so the indicator's own time-out never fires) until
+  // `done`, for up to ten seconds of real time.
+  bool until(const std::function<bool()>& done) {
+    return test::waitUntil([&] {
+      driver.runUntilIdle();
+      return done();
+    }, 10);
+  }
+  std::shared_ptr<YRKLotteryDataSourceViewController> page;
+};
+
+TEST_F(LotteryDataSourceShown, TheIndicatorStaysUpWhileTheRequestIsOutAndGoesWhenTheAnswerHoldsNoReply) {
+  // The peer holds its answer to the star plans until the test lets it go, then answers no reply.
+  struct HeldAnswer {
+    std::promise<void> promise;
+    std::shared_future<void> released = promise.get_future().share();
+    bool done = false;
+    void release() {
+      if (!done) promise.set_value();
+      done = true;
+    }
+    ~HeldAnswer() { release(); }
+  } held;
+  // (The peer's handlers go by service; the operation is the data's "type".)
+  const auto plans = json.connectionItemHandler(kLotteryRequests, 208, 0);
+  json.setConnectionItemHandler(kLotteryRequests, 208, 0,
+                                [released = held.released, plans](const fnd::Value& header, const fnd::Value& data,
+                                                                  uint64_t connection) {
+                                  if (data["type"].intValue() != 150) return plans(header, data, connection);
+                                  released.wait();
+                                  return fnd::Value();
+                                });
+  page->doRequest208subType150();
+  ASSERT_TRUE(json.waitForItems(kLotteryRequests, 1, 10));
+  ASSERT_TRUE(until([&] { return UIViewController_HUD::showing(*page); })) << "up while the request is out";
+  EXPECT_TRUE(UIViewController_HUD::hud(*page)->isDescendantOf(page->view().get()));
+  held.release();
+  EXPECT_TRUE(until([&] { return !UIViewController_HUD::showing(*page); })) << "down once the empty answer came";
+
+  // Pressed for memory, the page lets its indicator go; it comes back with the next appearance.
+  page->receiveLowMemoryWarning();
+  EXPECT_FALSE(UIViewController_HUD::hud(*page));
+  page->viewDidAppear(false);
+  EXPECT_TRUE(UIViewController_HUD::hud(*page));
+}
+
+TEST_F(LotteryDataSourceShown, AnAccountPageThatVerifiedOrSkippedThePhoneBringsTheStackBackToThePage) {
+  struct Case {
+    int code;
+    bool back;
+  };
+  for (const Case c : {Case{YRKLTAccountResult::kPhoneVerified, true}, Case{YRKLTAccountResult::kPhoneSkipped, true},
+                       Case{YRKLTAccountResult::kAccountQueried, false}}) {
+    SCOPED_TRACE(c.code);
+    nav->pushViewController(CMViewController::create<CMViewController>(), false);
+    auto account = CMViewController::create<CMViewController>();
+    nav->pushViewController(account, false);
+    driver.advance(1);
+    page->handAccountResultDelegate(c.code);
+    driver.advance(1);
+    EXPECT_EQ(nav->topViewController(), c.back ? std::static_pointer_cast<ui::ViewController>(page) : account);
+    nav->popToViewController(page, false);
+    driver.advance(1);
+  }
 }
 
 }  // namespace YRKLotteryDataSource_test

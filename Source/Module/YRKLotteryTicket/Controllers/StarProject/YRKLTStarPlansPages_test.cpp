@@ -7,7 +7,9 @@
 
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/UserDefaults.h"
+#include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
+#include "UIViewController+HUD.h"
 #include "YRKLTPagePeerTestSupport.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTScreenShare.h"
@@ -113,6 +115,37 @@ TEST_F(StarPlansPages, FollowingAsksForTheOppositeStateAndTheRowChangesOnceTheSe
   EXPECT_EQ(requestsWhere([](int64_t t) { return t == 111; }).back()["data"]["remind_star_team_11"].str(), "0");
   EXPECT_FALSE(page->isFollowing(11));
   EXPECT_EQ(lottery.starFollowChanges(), 2);
+}
+
+// A follow switch the server refuses toasts its message and takes the loading indicator down
+// (no settings request follows to do it).
+TEST_F(StarPlansPages, ARefusedFollowSwitchToastsAndLeavesNoIndicatorSpinning) {
+  user.logIn("quill", fnd::Value::dictionary({{"uik_userId", "8101"}}));
+  const auto account = json.connectionItemHandler(kLotteryRequests, 207, 0);
+  json.setConnectionItemHandler(
+      kLotteryRequests, 207, 0, [account](const fnd::Value& header, const fnd::Value& data, uint64_t connection) {
+        if (data["type"].intValue() != 111) return account(header, data, connection);
+        return quillon::peers::SubInterfacePeerJson::plainItem(
+            quillon::peers::SubInterfacePeerJson::header(207, 111, fnd::Value::dictionary({{"error", "1"}, {"msg", "关注失败"}})),
+            fnd::Value::dictionary());
+      });
+  auto page = open<YRKLTStarProjectViewController>();
+  ASSERT_TRUE(until([&] { return page->settingsReplies() > 0; }));
+  page->setShowDefaultHud(true);
+  auto row = starRow(*page);
+  ASSERT_TRUE(row);
+  const auto refusals = [] {
+    const auto& shown = ui::ToastCenter::shared().shownTexts();
+    return std::count(shown.begin(), shown.end(), "关注失败");
+  };
+  const auto before = refusals();
+  row->guanZhuBtnPressed();
+  ASSERT_TRUE(test::waitUntil([&] {
+    driver.runUntilIdle();
+    return refusals() > before;
+  }, 10)) << traffic();
+  EXPECT_FALSE(UIViewController_HUD::showing(*page));
+  EXPECT_FALSE(page->isFollowing(11));
 }
 
 TEST_F(StarPlansPages, TheButtonsAndTheOrganisersRowMakeTheirOrders) {

@@ -229,6 +229,8 @@ void YRKLTStarProjectViewController::matchingInterfaceData(std::string_view meth
       doRequest207SubType139();
       return;
     }
+    // Refused: no settings request follows to take the indicator down.
+    UIViewController_HUD::hideHudDefault(*this);
     const std::string message = reply->errmsg();
     fnd::DispatchQueue::mainQueue().async([message] { ui::ToastCenter::shared().show(message, 3); });
   }

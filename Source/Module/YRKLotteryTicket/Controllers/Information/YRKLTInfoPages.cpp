@@ -93,6 +93,7 @@ void YRKLTLotteryInfoListView::build() {
   tableView_->setShowsHorizontalScrollIndicator(false);
   tableView_->setSeparatorColor(gfx::Color::fromRGB(238, 205, 154));
   tableView_->setExclusiveTouch(true);
+  if (auto control = tableView_->scrollControl()) control->useLotteryArrowImages();
   addSubview(tableView_);
 }
 
@@ -670,7 +671,11 @@ std::shared_ptr<ui::BarButtonItem> lotteryInformationBarButton() {
         if (nav) nav->pushViewController(CMViewController::create<YRKLTInfoListViewController>(), true);
       },
       "资讯");
-  if (auto view = item->customView()) view->setTag(3000);
+  if (auto button = std::dynamic_pointer_cast<ui::Button>(item->customView())) {
+    button->setFrame({0, 0, 46, 30});
+    button->titleLabel()->setFont(gfx::Font::systemFont(16));
+    button->setTag(3000);
+  }
   return item;
 }
 

@@ -281,6 +281,7 @@ void YRKLTLotteryResultViewController::loadUIData() {
   lotteryResultTableView_->setDataSource(self);
   lotteryResultTableView_->setTableDelegate(self);
   lotteryResultTableView_->setRefreshTableViewDelegate(self);
+  if (auto control = lotteryResultTableView_->scrollControl()) control->useLotteryArrowImages();
   lotteryResultTableView_->setBackgroundColor(gfx::Color::white());
   view()->addSubview(lotteryResultTableView_);
   navigationItem().setHidesBackButton(true);

@@ -15,6 +15,7 @@
 #include "UIKit/NavigationController.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "Graphics/testing/ImageCompare.h"
 #include "YRKLTAttributedViews.h"
 #include "YRKLTResultDetailedViewController.h"
 #include "YRKLTDrawFormat.h"
@@ -22,6 +23,7 @@
 #include "YRKLTInfoPages.h"
 #include "YRKLTPeerTestSupport.h"
 #include "YRKLTPoker3Views.h"
+#include "YRKLTSportsLotteryImageCache.h"
 #include "YRKPageJumpServices.h"
 #include "YRKProjectContext.h"
 #include "YRKUIThemeManger.h"
@@ -407,6 +409,58 @@ TEST_F(LotteryResultPageTest, TapsPushTheHistoryOrNothingAndRecordTheirCodes) {
   ASSERT_TRUE(button);
   EXPECT_EQ(button->tag(), Page::kInformationButtonTag);
   EXPECT_EQ(button->titleForState(ui::ControlState::Normal).value_or(""), "资讯");
+}
+
+// "资讯" on the bar (46 x 30, its title in 16 points) opens the information list; the pulls of both
+// pages show the lottery's own arrows.
+TEST_F(LotteryResultPageTest, InformationButtonOpensTheNewsAndTheListsShowTheLotteryArrows) {
+  auto page = openPage();
+  auto button = std::dynamic_pointer_cast<ui::Button>(page->navigationItem().rightBarButtonItem()->customView());
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->frame().width(), 46);
+  EXPECT_EQ(button->frame().height(), 30);
+  EXPECT_EQ(button->titleLabel()->font().pointSize(), 16);
+  // The button pushes on the navigation controller the shell has on screen: this test's.
+  struct Shell : YRKProjectShell {
+    std::shared_ptr<ui::NavigationController> shown;
+    std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return shown; }
+  };
+  struct ShellScope {
+    explicit ShellScope(std::shared_ptr<Shell> shell) { YRKProjectContext::sharedInstance().setShell(std::move(shell)); }
+    ~ShellScope() { YRKProjectContext::sharedInstance().setShell(nullptr); }
+  };
+  auto shell = std::make_shared<Shell>();
+  shell->shown = nav;
+  ShellScope scope(shell);
+  ASSERT_TRUE(driver.tap(*button));
+  driver.advance(1);
+  auto news = std::dynamic_pointer_cast<YRKLTInfoListViewController>(nav->topViewController());
+  ASSERT_TRUE(news);
+  EXPECT_EQ(statistics->codes, (std::vector<int64_t>{4017}));
+
+  auto& images = YRKLTSportsLotteryImageCache::sharedImageCache();
+  const gfx::Image down = images.bundleImageWithName("refresh_down@2x.png");
+  const gfx::Image up = images.bundleImageWithName("refresh_up@2x.png");
+  ASSERT_FALSE(down.isNull() || up.isNull());
+  auto arrowOf = [](const CMScrollRefreshHeaderPtr& edge) -> std::shared_ptr<ui::ImageView> {
+    if (!edge || !edge->headerView()) return nullptr;
+    return std::dynamic_pointer_cast<ui::ImageView>(edge->headerView()->viewWithTag(CMScrollRefreshControl::kArrowImageTag));
+  };
+  std::vector<std::pair<std::string, std::shared_ptr<CMTableView>>> tables{{"draws", page->lotteryResultTableView()}};
+  for (const auto& list : news->listViewQueue()) tables.emplace_back("news", list->tableView());
+  for (const auto& [name, table] : tables) {
+    SCOPED_TRACE(name);
+    auto control = table->scrollControl();
+    ASSERT_TRUE(control);
+    auto header = arrowOf(control->refreshHeader());
+    ASSERT_TRUE(header);
+    EXPECT_TRUE(gfx::test::compareImages(header->image(), down).matches);
+    if (name == "news") {
+      auto footer = arrowOf(control->refreshFooter());
+      ASSERT_TRUE(footer);
+      EXPECT_TRUE(gfx::test::compareImages(footer->image(), up).matches);
+    }
+  }
 }
 
 // The live-score hall as the match-live pages register it (they are not in this program).

@@ -228,6 +228,20 @@ void YRKLTInfoListViewController::viewWillDisappear(bool animated) {
   UIViewController_HUD::hideHudDefault(*this);
 }
 
+void YRKLTInfoListViewController::receiveLowMemoryWarning() {
+  YRKLotteryBaseViewController::receiveLowMemoryWarning();
+  YRKLTSportsLotteryImageCache::sharedImageCache().closeImageCache();
+  // The view is dropped next and built again on the way back: the list views, tabs and tip are
+  // made anew there, so none of these may stay (a reply would go to a list no longer shown).
+  listViewQueue_.clear();
+  listScrollView_.reset();
+  headerScrollView_.reset();
+  menuCodes_.clear();
+  errorBGViewTip_.reset();
+  errorTextTip_.reset();
+  UIViewController_HUD::hideHudDefault(*this);
+}
+
 void YRKLTInfoListViewController::refreshData(const fnd::Value& userInfo) {
   YRKLotteryBaseViewController::refreshData(userInfo);
   if (isViewLoaded() && view()->window()) doReq209(false, curBsType_, 130, pageNumber_, kPageSize);
@@ -291,6 +305,7 @@ std::shared_ptr<YRKLTLotteryInfoListView> YRKLTInfoListViewController::listViewF
 }
 
 void YRKLTInfoListViewController::takeListReply(const std::shared_ptr<YRKLTInterface209SubType130>& reply, int64_t index) {
+  if (!listScrollView_ || listViewQueue_.empty()) return;
   curListData_ = reply;
   curIndex_ = index;
   setTopHeaderView();

@@ -105,6 +105,7 @@ class YRKLTInfoListViewController : public YRKLotteryBaseViewController,
   void initExtendedData() override;
   void loadUIData() override;
   void viewWillDisappear(bool animated) override;
+  void receiveLowMemoryWarning() override;
   void refreshData(const fnd::Value& userInfo) override;
   void requestNetData();
   void doReq209(bool secret, int64_t bsType, int32_t operationType, int64_t pageNumber, int64_t pageSize);

@@ -129,6 +129,30 @@ TEST_F(InfoPagesTest, NewsByCategoryPagesAndRecycledListViews) {
   EXPECT_EQ(listRequests().back(), "101130/1");
 }
 
+// A memory warning while an article is shown drops the list's views; back on the list they are
+// built again and filled: three list views in the new list area, the tabs again, the rows shown.
+TEST_F(InfoPagesTest, TheListIsBuiltAgainAfterAMemoryWarning) {
+  auto page = openList();
+  page->listViewForCategory(101)->tableView()->tapRowAtIndexPath({0, 0});
+  driver.advance(1);
+  ASSERT_TRUE(std::dynamic_pointer_cast<YRKLTInfoDetailViewController>(nav->topViewController()));
+  page->didReceiveMemoryWarning();
+  EXPECT_FALSE(page->isViewLoaded());
+  EXPECT_TRUE(page->listViewQueue().empty());
+
+  nav->popViewController(false);
+  ASSERT_TRUE(wait([&] { return rows(page->listViewForCategory(101)) == 20; }));
+  driver.advance(1);
+  EXPECT_EQ(page->listViewQueue().size(), 3u);
+  for (const auto& list : page->listViewQueue()) EXPECT_EQ(list->superview().get(), page->listScrollView().get());
+  ASSERT_EQ(page->headerScrollView()->buttons().size(), 7u);
+  EXPECT_EQ(page->listScrollView()->contentSize().width, 7 * page->listScrollView()->bounds().width());
+  // The other tabs still change the list.
+  tapTab(*page, 1);
+  ASSERT_TRUE(wait([&] { return rows(page->listViewForCategory(page->curBsType())) == 20; }));
+  EXPECT_NE(page->curBsType(), 101);
+}
+
 TEST_F(InfoPagesTest, ListAndArticleInBothThemes) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
   const uint64_t start = themes.themeIndex();

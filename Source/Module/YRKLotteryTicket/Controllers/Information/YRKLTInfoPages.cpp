@@ -260,6 +260,7 @@ void YRKLTInfoListViewController::doReq209(bool secret, int64_t bsType, int32_t 
   curBsType_ = bsType;
   pageNumber_ = pageNumber;
   pageSize_ = pageSize;
+  requestedPages_[bsType] = pageNumber;
   // The reply's list view goes to the tab shown when it was asked for.
   requestIndex_ = headerScrollView_ && !headerScrollView_->dataArray().empty() ? headerScrollView_->currentIndex() : requestIndex_;
   doReqLotteryNormalData(header, data);
@@ -306,28 +307,41 @@ std::shared_ptr<YRKLTLotteryInfoListView> YRKLTInfoListViewController::listViewF
 
 void YRKLTInfoListViewController::takeListReply(const std::shared_ptr<YRKLTInterface209SubType130>& reply, int64_t index) {
   if (!listScrollView_ || listViewQueue_.empty()) return;
-  curListData_ = reply;
-  curIndex_ = index;
-  setTopHeaderView();
+  // The reply names its category (its type repeats the request's): a page asked for before the
+  // person moved to another tab belongs to the list it was asked for, not to the one shown now.
+  const int64_t code = reply->bsType();
+  const bool current = code == curBsType_;
+  const auto asked = requestedPages_.find(code);
+  const int64_t page = asked != requestedPages_.end() ? asked->second : pageNumber_;
+  if (current) {
+    curListData_ = reply;
+    setTopHeaderView();
+  }
+  const auto column = std::find(menuCodes_.begin(), menuCodes_.end(), std::to_string(code));
+  if (column != menuCodes_.end()) index = column - menuCodes_.begin();
+  if (current) curIndex_ = index;
   const double width = listScrollView_->bounds().width();
-  const gfx::Rect frame{width * static_cast<double>(curIndex_), 0, width, listHeight()};
-  if (auto list = listViewForCategory(curBsType_)) {
-    list->setPageNumber(pageNumber_);
+  const gfx::Rect frame{width * static_cast<double>(index), 0, width, listHeight()};
+  if (auto list = listViewForCategory(code)) {
+    list->setPageNumber(page);
     list->setFrame(frame);
-    if (list->listData() && pageNumber_ > 1) {
+    if (list->listData() && page > 1) {
       list->listData()->appendOtherObject(reply);
-      curListData_ = list->listData();
     } else {
       list->setListData(reply);
     }
+    if (current) curListData_ = list->listData();
     UIScrollView_RefreshControl::refreshDone(*list->tableView());
     return;
   }
+  // A category left before its first page came has no list to keep it in; it is asked for again
+  // when it is chosen.
+  if (!current) return;
   auto list = listViewQueue_.front();
   listViewQueue_.pop_front();
-  list->setPageNumber(pageNumber_);
+  list->setPageNumber(page);
   list->setFrame(frame);
-  list->setTag(LTIP::listTag(curBsType_));
+  list->setTag(LTIP::listTag(code));
   list->setListData(reply);
   UIScrollView_RefreshControl::refreshDone(*list->tableView());
   list->tableView()->setContentOffset({0, 0});

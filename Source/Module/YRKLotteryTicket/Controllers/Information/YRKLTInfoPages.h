@@ -32,6 +32,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -146,6 +147,8 @@ class YRKLTInfoListViewController : public YRKLotteryBaseViewController,
   int64_t requestIndex_ = 0;
   int64_t pageNumber_ = 1;
   int64_t pageSize_ = kPageSize;
+  // The page last asked for of each category (a reply names its category, not its page).
+  std::map<int64_t, int64_t> requestedPages_;
   std::shared_ptr<ui::View> errorBGViewTip_;
   std::shared_ptr<ui::Label> errorTextTip_;
 };

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "AdDataItem.h"
 #include "CommonFileFunc.h"
 #include "DLTestSupport.h"
@@ -127,6 +129,62 @@ TEST_F(InfoPagesTest, NewsByCategoryPagesAndRecycledListViews) {
   tapTab(*page, 0);
   ASSERT_TRUE(wait([&] { return rows(page->listViewForCategory(101)) == 20; }));
   EXPECT_EQ(listRequests().back(), "101130/1");
+}
+
+// A page that comes after the person moved to another tab goes to the list of its own category:
+// the list shown keeps its articles and its place, and the other list gets its page.
+TEST_F(InfoPagesTest, ALatePageGoesToItsOwnCategory) {
+  auto page = openList();
+  tapTab(*page, 1);
+  ASSERT_TRUE(wait([&] { return page->curBsType() != 101 && rows(page->listViewForCategory(page->curBsType())) == 20; }));
+  const int64_t other = page->curBsType();
+  tapTab(*page, 0);
+  driver.runUntilIdle();
+  ASSERT_EQ(page->curBsType(), 101);
+
+  // The server holds its answer to page 2 of 101 until the person is on the other tab.
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  struct Release {
+    std::promise<void>& promise;
+    bool done = false;
+    void operator()() {
+      if (!done) promise.set_value();
+      done = true;
+    }
+    ~Release() { (*this)(); }
+  } letGo{release};
+  auto before = json.connectionItemHandler(3004, 209, 0);
+  json.setConnectionItemHandler(3004, 209, 0, [before, released](const fnd::Value& header, const fnd::Value& data, uint64_t connection) {
+    if (data["type"].intValue() == 101130 && data["pageNumber"].stringValue() == "2") released.wait();
+    return before(header, data, connection);
+  });
+  auto news = page->listViewForCategory(101);
+  page->refreshDataViewLoadTypeIndexPath(*news->tableView(), true, {});
+  ASSERT_TRUE(test::waitUntil([&] { return listRequests().back() == "101130/2"; }, 10));
+  tapTab(*page, 1);
+  driver.runUntilIdle();
+  ASSERT_EQ(page->curBsType(), other);
+  const size_t sent = listRequests().size();
+  letGo();
+
+  ASSERT_TRUE(wait([&] { return rows(news) == 40; }));
+  driver.advance(1);
+  EXPECT_EQ(news->listData()->dataList->back()->newsId, "101040");
+  EXPECT_EQ(news->frame().x(), 0);
+  auto shown = page->listViewForCategory(other);
+  ASSERT_EQ(rows(shown), 20u);
+  EXPECT_EQ(shown->listData()->dataList->front()->newsId, std::to_string(other * 1000 + 1));
+  EXPECT_EQ(shown->frame().x(), page->listScrollView()->bounds().width());
+  EXPECT_EQ(page->curBsType(), other);
+  // Back on 101, its two pages are there and the next pull asks for page 3.
+  tapTab(*page, 0);
+  driver.runUntilIdle();
+  EXPECT_EQ(listRequests().size(), sent);
+  EXPECT_EQ(page->pageNumber(), 2);
+  page->refreshDataViewLoadTypeIndexPath(*news->tableView(), true, {});
+  ASSERT_TRUE(wait([&] { return rows(news) == 45; }));
+  EXPECT_EQ(listRequests().back(), "101130/3");
 }
 
 // A memory warning while an article is shown drops the list's views; back on the list they are

@@ -177,7 +177,7 @@ void YRKLTInfoListViewController::loadUIData() {
   const gfx::Size app = LTIP::applicationFrame();
   const double width = ui::Screen::main().bounds().width();
   headerScrollView_ = std::make_shared<YRKLTHeaderScrollView>(gfx::Rect{0, 0, width, kTabHeight});
-  headerScrollView_->setBackgroundColor(gfx::Color::fromRGB(121, 46, 137));
+  headerScrollView_->setBackgroundColor(gfx::Color::purple());
   headerScrollView_->setImgBg(images.bundleImageWithName("headerTitleBg@2x.png"));
   headerScrollView_->setImgBtnHighlight(images.bundleImageWithName("headerTitleSelected@2x.png"));
   headerScrollView_->setImgLeftArrow(images.bundleImageWithName("headerLeftArrow@2x.png"));

@@ -98,6 +98,8 @@ TEST_F(InfoPagesTest, NewsByCategoryPagesAndRecycledListViews) {
   auto page = openList();
   ASSERT_EQ(page->headerScrollView()->buttons().size(), 7u);
   EXPECT_EQ(page->headerScrollView()->dataArray()[0], "足彩");
+  EXPECT_EQ(page->headerScrollView()->frame(), (gfx::Rect{0, 0, 375, 32.5}));
+  EXPECT_EQ(page->headerScrollView()->backgroundColor(), gfx::Color::purple());
   EXPECT_EQ(page->listScrollView()->contentSize().width, 7 * page->listScrollView()->bounds().width());
 
   // Pulling up adds the next pages until the category's 45 articles are shown; then nothing.

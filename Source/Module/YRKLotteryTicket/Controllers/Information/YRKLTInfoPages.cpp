@@ -92,6 +92,7 @@ void YRKLTLotteryInfoListView::build() {
   tableView_->setTableDelegate(self);
   tableView_->setShowsHorizontalScrollIndicator(false);
   tableView_->setSeparatorColor(gfx::Color::fromRGB(238, 205, 154));
+  tableView_->setSeparatorInset({0, 0, 0, 0});
   tableView_->setExclusiveTouch(true);
   if (auto control = tableView_->scrollControl()) control->useLotteryArrowImages();
   addSubview(tableView_);

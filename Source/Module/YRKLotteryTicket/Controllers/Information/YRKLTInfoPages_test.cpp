@@ -100,6 +100,8 @@ TEST_F(InfoPagesTest, NewsByCategoryPagesAndRecycledListViews) {
   EXPECT_EQ(page->headerScrollView()->dataArray()[0], "足彩");
   EXPECT_EQ(page->headerScrollView()->frame(), (gfx::Rect{0, 0, 375, 32.5}));
   EXPECT_EQ(page->headerScrollView()->backgroundColor(), gfx::Color::purple());
+  // The lines between the articles run the table's whole width.
+  for (const auto& list : page->listViewQueue()) EXPECT_EQ(list->tableView()->separatorInset(), (gfx::EdgeInsets{0, 0, 0, 0}));
   EXPECT_EQ(page->listScrollView()->contentSize().width, 7 * page->listScrollView()->bounds().width());
 
   // Pulling up adds the next pages until the category's 45 articles are shown; then nothing.

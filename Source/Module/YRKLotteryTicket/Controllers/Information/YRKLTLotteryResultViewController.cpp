@@ -344,6 +344,8 @@ void YRKLTLotteryResultViewController::vcMsgCenterProcess(const fnd::Notificatio
 void YRKLTLotteryResultViewController::matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) {
   auto bulletins = std::dynamic_pointer_cast<YRKLTInterface209SubType100>(reply);
   if (!bulletins) return;
+  // A list the server refused is no list: the rows shown stay.
+  if (!bulletins->error().empty() && bulletins->error() != "0") return;
   auto chosen = bulletins->bulletinList ? YRKLTDrawResultGames::chooseBulletinList(*bulletins->bulletinList)
                                         : std::vector<std::shared_ptr<YRKLTHomeBulletinListItem>>{};
   auto self = std::static_pointer_cast<YRKLTLotteryResultViewController>(shared_from_this());

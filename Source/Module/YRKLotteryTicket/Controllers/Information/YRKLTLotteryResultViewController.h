@@ -12,7 +12,8 @@
 // refresh, shared by every instance, moves on when more than 360 seconds have passed; a list
 // with rows is not asked for again on appearance) and on a pull (always, 0.3 s after the pull).
 // The HUD shows while a request is out; any reply hides it and ends the pull. A failed reply
-// leaves the rows; a reply whose list is empty or holds only games not shown empties the page.
+// (or one the server refused, its "error" not "0") leaves the rows; a reply whose list is empty
+// or holds only games not shown empties the page.
 //
 // Taps: a number game's or the pools' row pushes its draw history (YRKLTResultDetailedViewController,
 // titled with the game's name); the football, single-match and basketball rows push their results

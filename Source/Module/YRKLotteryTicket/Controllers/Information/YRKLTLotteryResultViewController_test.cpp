@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "Foundation/Date.h"
 #include "Foundation/Text.h"
 #include "LotteryServer.h"
@@ -15,6 +17,7 @@
 #include "UIKit/NavigationController.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "UIViewController+HUD.h"
 #include "Graphics/testing/ImageCompare.h"
 #include "YRKLTAttributedViews.h"
 #include "YRKLTResultDetailedViewController.h"
@@ -371,6 +374,28 @@ TEST_F(LotteryResultPageTest, AppearancesReloadOnlyAnEmptyListAPullAlways) {
   ASSERT_TRUE(wait([&] { return !third->listData().empty(); }));
   EXPECT_EQ(bulletinRequests(), 4);
   EXPECT_GT(Page::lastAppearanceRefreshTime(), fnd::Date::now().timeIntervalSince1970() - 60);
+}
+
+// A draw list the server refuses (its "error" not "0") is no list: the rows stay, the pull ends.
+TEST_F(LotteryResultPageTest, ARefusedListKeepsTheRows) {
+  auto page = openPage();
+  const size_t shown = page->listData().size();
+  ASSERT_GT(shown, 0u);
+  auto answered = std::make_shared<std::atomic<bool>>(false);
+  json.setConnectionItemHandler(3004, 209, 0, [answered](const fnd::Value&, const fnd::Value& data, uint64_t) {
+    answered->store(true);
+    return quillon::peers::SubInterfacePeerJson::plainItem(
+        quillon::peers::SubInterfacePeerJson::header(209, static_cast<uint32_t>(data["type"].intValue()),
+                                     fnd::Value::dictionary({{"error", "500"}, {"msg", "系统繁忙"}})),
+        fnd::Value::dictionary());
+  });
+  page->refreshDataViewLoadTypeIndexPath(*page->lotteryResultTableView(), false, {});
+  // The page hides its indicator when the reply comes, before it takes the reply's rows.
+  ASSERT_TRUE(wait([&] { return answered->load() && !UIViewController_HUD::showing(*page); }));
+  driver.runUntilIdle();
+  EXPECT_EQ(bulletinRequests(), 2);
+  EXPECT_EQ(page->listData().size(), shown);
+  EXPECT_EQ(page->lotteryResultTableView()->numberOfRowsInSection(0), static_cast<int64_t>(shown));
 }
 
 TEST_F(LotteryResultPageTest, TapsPushTheHistoryOrNothingAndRecordTheirCodes) {

@@ -279,19 +279,28 @@ void YRKLTInfoListViewController::vcMsgCenterProcess(const fnd::Notification& no
     return;
   }
   fnd::DispatchQueue::mainQueue().async([weak] {
-    auto page = weak.lock();
-    if (!page) return;
-    auto list = page->listViewForCategory(page->curBsType_);
-    const bool shows = list && list->listData() && list->listData()->dataList && !list->listData()->dataList->empty();
-    if (!shows) page->showErrorTip(true);
-    if (list) UIScrollView_RefreshControl::refreshDone(*list->tableView());
+    if (auto page = weak.lock()) page->listRequestFailed();
   });
+}
+
+void YRKLTInfoListViewController::listRequestFailed() {
+  auto list = listViewForCategory(curBsType_);
+  const bool shows = list && list->listData() && list->listData()->dataList && !list->listData()->dataList->empty();
+  if (!shows) showErrorTip(true);
+  if (list) UIScrollView_RefreshControl::refreshDone(*list->tableView());
 }
 
 void YRKLTInfoListViewController::matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) {
   auto list = std::dynamic_pointer_cast<YRKLTInterface209SubType130>(reply);
   if (!list) return;
   std::weak_ptr<YRKLTInfoListViewController> weak = std::static_pointer_cast<YRKLTInfoListViewController>(shared_from_this());
+  // A list the server refused is a failed request: the articles shown stay.
+  if (!list->error().empty() && list->error() != "0") {
+    fnd::DispatchQueue::mainQueue().async([weak] {
+      if (auto page = weak.lock()) page->listRequestFailed();
+    });
+    return;
+  }
   const int64_t index = requestIndex_;
   fnd::DispatchQueue::mainQueue().async([weak, list, index] {
     auto page = weak.lock();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
 
 #include "AdDataItem.h"
@@ -22,6 +23,7 @@
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "UIViewController+HUD.h"
 #include "YRKAdvertiseItem.h"
 #include "YRKLTBrowserViewController.h"
 #include "YRKLTReplyClasses.h"
@@ -189,6 +191,41 @@ TEST_F(InfoPagesTest, ALatePageGoesToItsOwnCategory) {
   page->refreshDataViewLoadTypeIndexPath(*news->tableView(), true, {});
   ASSERT_TRUE(wait([&] { return rows(news) == 45; }));
   EXPECT_EQ(listRequests().back(), "101130/3");
+}
+
+// A list the server refuses (its "error" not "0") leaves the articles shown; on an empty list it
+// shows the tip, whose tap asks again.
+TEST_F(InfoPagesTest, ARefusedListKeepsTheArticles) {
+  auto page = openList();
+  auto news = page->listViewForCategory(101);
+  auto before = json.connectionItemHandler(3004, 209, 0);
+  auto refuse = std::make_shared<std::atomic<int>>(1);
+  auto answered = std::make_shared<std::atomic<int>>(0);
+  json.setConnectionItemHandler(3004, 209, 0, [before, refuse, answered](const fnd::Value& header, const fnd::Value& data,
+                                                                         uint64_t connection) {
+    ++*answered;
+    if (refuse->load() == 0) return before(header, data, connection);
+    return SubInterfacePeerJson::plainItem(
+        SubInterfacePeerJson::header(209, static_cast<uint32_t>(data["type"].intValue()),
+                                     fnd::Value::dictionary({{"error", "500"}, {"msg", "系统繁忙"}})),
+        fnd::Value::dictionary());
+  });
+  page->refreshDataViewLoadTypeIndexPath(*news->tableView(), false, {});
+  ASSERT_TRUE(wait([&] { return answered->load() == 1 && !UIViewController_HUD::showing(*page); }));
+  driver.runUntilIdle();
+  EXPECT_EQ(rows(news), 20u);
+  EXPECT_FALSE(page->isErrorTipShown());
+
+  // A category without articles yet: the tip, and its tap asks again.
+  tapTab(*page, 1);
+  ASSERT_TRUE(wait([&] { return answered->load() == 2 && page->isErrorTipShown(); }));
+  const int64_t other = page->curBsType();
+  refuse->store(0);
+  const size_t sent = listRequests().size();
+  ASSERT_TRUE(driver.tapText(YRKLTInfoListViewController::kErrorText));
+  ASSERT_TRUE(wait([&] { return rows(page->listViewForCategory(other)) == 20; }));
+  EXPECT_EQ(listRequests().size(), sent + 1);
+  EXPECT_FALSE(page->isErrorTipShown());
 }
 
 // A memory warning while an article is shown drops the list's views; back on the list they are

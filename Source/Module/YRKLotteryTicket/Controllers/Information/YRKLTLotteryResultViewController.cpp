@@ -166,6 +166,9 @@ YRKLTAnnouncementCell::YRKLTAnnouncementCell(ui::TableViewCellStyle style, const
 }
 
 void YRKLTAnnouncementCell::loadUISubviews(int64_t gameTypeId, const std::string&) {
+  if (auto old = resultView()) old->removeFromSuperview();
+  resultViewTag_ = -1;
+  resultViewGame_ = gameTypeId;
   ui::ViewPtr view;
   switch (YRKLTDrawResultGames::resultViewOf(gameTypeId)) {
     case YRKLTDrawResultGames::ResultView::Digital:
@@ -381,6 +384,9 @@ ui::TableViewCellPtr YRKLTLotteryResultViewController::cellForRowAtIndexPath(ui:
     cell = std::make_shared<YRKLTAnnouncementCell>(ui::TableViewCellStyle::Default, identifier, true);
     cell->loadUISubviews(game, bulletin->result);
     cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+  } else if (cell->resultViewGame() != game) {
+    // The row holds another game since the last list: its result view follows the new game.
+    cell->loadUISubviews(game, bulletin->result);
   }
   auto item = std::make_shared<YRKLTAnnouncementItem>();
   item->gameId = bulletin->gameId;

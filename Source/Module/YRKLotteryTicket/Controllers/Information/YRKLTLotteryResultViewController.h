@@ -22,8 +22,9 @@
 // opens nothing; "资讯" (tag 3000) opens the information list; "比分" (left, tag 3001) the
 // live-score hall. Each row records its statistics code (table).
 //
-// A cell keeps its result view from the game that first filled its row (one reuse identifier
-// per row). A new item with an empty issue clears the issue label (it would otherwise keep the
+// A cell has one reuse identifier per row; when a new list puts another game in its row, its
+// result view is built again for that game (it would otherwise show the numbers of the game
+// before). A new item with an empty issue clears the issue label (it would otherwise keep the
 // previous game's issue).
 // Replies reach the page on the data layer's thread; the rows change on the main thread.
 
@@ -73,7 +74,10 @@ class YRKLTAnnouncementCell : public ui::TableViewCell {
  public:
   YRKLTAnnouncementCell(ui::TableViewCellStyle style, const std::string& reuseIdentifier, bool withIcon);
 
+  // Builds the result view of the game (replacing one built before for another game).
   void loadUISubviews(int64_t gameTypeId, const std::string& result);
+  // The game the result view was built for (-1 before loadUISubviews).
+  int64_t resultViewGame() const { return resultViewGame_; }
   // Redraws when the item is a different one.
   void setAnnouncementItem(const std::shared_ptr<YRKLTAnnouncementItem>& item);
   const std::shared_ptr<YRKLTAnnouncementItem>& announcementItem() const { return announcementItem_; }
@@ -89,6 +93,7 @@ class YRKLTAnnouncementCell : public ui::TableViewCell {
  private:
   bool isWithIcon_ = true;
   int64_t resultViewTag_ = -1;
+  int64_t resultViewGame_ = -1;
   std::shared_ptr<YRKLTAnnouncementItem> announcementItem_;
   std::shared_ptr<ui::ImageView> iconImageView_, rightArrowImage_;
   std::shared_ptr<ui::Label> lotteryNameLabel_, scheduledLabel_, timeLabel_;

@@ -376,6 +376,48 @@ TEST_F(LotteryResultPageTest, AppearancesReloadOnlyAnEmptyListAPullAlways) {
   EXPECT_GT(Page::lastAppearanceRefreshTime(), fnd::Date::now().timeIntervalSince1970() - 60);
 }
 
+// After a pull whose list lost its first game, every row moves up one: each row on show reads its
+// new game's result in that game's kind of result view, not the numbers of the game it had.
+TEST_F(LotteryResultPageTest, RowsThatChangeGameShowTheirNewGamesResult) {
+  auto page = openPage();
+  ASSERT_EQ(shownGames(*page).front(), "2");
+  auto before = json.connectionItemHandler(3004, 209, 0);
+  json.setConnectionItemHandler(3004, 209, 0, [before](const fnd::Value& header, const fnd::Value& data, uint64_t connection) {
+    fnd::Value answer = before(header, data, connection);
+    if (data["type"].intValue() != 100) return answer;
+    const fnd::Value list = answer["data"]["bulletinList"];
+    fnd::Value rest = fnd::Value::array();
+    for (size_t i = 1; i < list.count(); ++i) rest.append(list[i]);
+    answer["data"].set("bulletinList", rest);
+    return answer;
+  });
+  page->refreshDataViewLoadTypeIndexPath(*page->lotteryResultTableView(), false, {});
+  ASSERT_TRUE(wait([&] { return !page->listData().empty() && shownGames(*page).front() == "4"; }));
+  driver.advance(1);
+  auto table = page->lotteryResultTableView();
+  int checked = 0;
+  for (int64_t row = 0; row < 9; ++row) {
+    const auto& item = page->listData()[static_cast<size_t>(row)];
+    SCOPED_TRACE(item->gameTypeId);
+    auto cell = std::dynamic_pointer_cast<YRKLTAnnouncementCell>(table->cellForRowAtIndexPath({0, row}));
+    ASSERT_TRUE(cell) << row;
+    const int64_t game = Games::gameTypeOf(*item);
+    EXPECT_EQ(cell->lotteryNameLabel()->text(), Games::lotteryNameFromGameTypeId(game));
+    if (Games::resultViewOf(game) == Games::ResultView::Digital) {
+      auto view = std::dynamic_pointer_cast<YRKLTDigitalLotteryView>(cell->resultView());
+      ASSERT_TRUE(view);
+      EXPECT_EQ(view->resultLabel()->attString()->string(), YRKLTDrawFormat::resultLine(game, item->result).line.text);
+      ++checked;
+    } else if (Games::resultViewOf(game) == Games::ResultView::Match) {
+      auto view = std::dynamic_pointer_cast<YRKLTSportsLotteryView>(cell->resultView());
+      ASSERT_TRUE(view);
+      EXPECT_EQ(view->homeScoreLabel()->text(), std::to_string(item->team->homeScore));
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 9);
+}
+
 // A draw list the server refuses (its "error" not "0") is no list: the rows stay, the pull ends.
 TEST_F(LotteryResultPageTest, ARefusedListKeepsTheRows) {
   auto page = openPage();

@@ -273,6 +273,10 @@ TEST_F(InfoPagesTest, ListAndArticleInBothThemes) {
     EXPECT_EQ(detail->shownDetail()->source, "澄彩网");
     driver.advance(1);
     quillon::gallery::checkWindowGolden(*window, __FILE__, "LotteryInfo", std::string("InfoArticle_") + name);
+    // A right swipe on the article goes back to the list.
+    ASSERT_TRUE(driver.swipe(*detail->msubWebView(), ui::test::Driver::Direction::Right));
+    driver.advance(1);
+    EXPECT_EQ(nav->topViewController(), page);
   }
   themes.changeThemeWithIndex(start);
 }

@@ -229,7 +229,12 @@ void YRKLTAnnouncementCell::refreshItem() {
     if (game == 1) {
       const size_t bar = result.find('|');
       digital->refreshResult(YRKLTDigitalLotteryView::loadResultStringWithSpace(result.substr(0, bar)));
-      if (bar != std::string::npos) digital->updateTryNumber(result.substr(bar + 1));
+      if (bar != std::string::npos) {
+        digital->updateTryNumber(result.substr(bar + 1));
+      } else if (auto trial = digital->tryNumberLabel()) {
+        // A draw without a trial number yet: the row's earlier draw's one must not stay.
+        trial->setText("");
+      }
     } else if ((game >= 2 && game <= 4) || game == 204) {
       digital->refreshResult(YRKLTDigitalLotteryView::loadResultStringWithReplacing(result));
     } else if ((game >= 5 && game <= 7) || (game >= 101 && game <= 104)) {

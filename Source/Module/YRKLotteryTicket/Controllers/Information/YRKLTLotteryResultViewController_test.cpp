@@ -179,6 +179,19 @@ TEST(AnnouncementCell, ResultTextsToTheirLines) {
       EXPECT_FALSE(view->valueLabel());
     }
   }
+  // The 3D row again with a draw that has no trial number yet: the last draw's one goes.
+  auto cell = rowFor(1, "2026150", "2026-12-28 21:30:00", "123|456");
+  auto item = std::make_shared<YRKLTAnnouncementItem>();
+  item->gameTypeId = 1;
+  item->lotteryName = Games::lotteryNameFromGameTypeId(1);
+  item->gameName = "2026151";
+  item->drawTime = "2026-12-29 21:30:00";
+  item->result = "789";
+  cell->setAnnouncementItem(item);
+  auto view = std::dynamic_pointer_cast<YRKLTDigitalLotteryView>(cell->resultView());
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->resultLabel()->text(), "7 8 9 ");
+  EXPECT_EQ(view->tryNumberLabel()->text(), "");
 }
 
 TEST(AnnouncementCell, MatchesCardsAndRowsWithoutAResultView) {

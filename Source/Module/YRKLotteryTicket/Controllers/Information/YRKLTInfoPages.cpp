@@ -262,7 +262,7 @@ void YRKLTInfoListViewController::doReq209(bool secret, int64_t bsType, int32_t 
   pageNumber_ = pageNumber;
   pageSize_ = pageSize;
   requestedPages_[bsType] = pageNumber;
-  // The reply's list view goes to the tab shown when it was asked for.
+  // The tab shown when it was asked for: where the reply's list goes when its category has no tab.
   requestIndex_ = headerScrollView_ && !headerScrollView_->dataArray().empty() ? headerScrollView_->currentIndex() : requestIndex_;
   doReqLotteryNormalData(header, data);
 }

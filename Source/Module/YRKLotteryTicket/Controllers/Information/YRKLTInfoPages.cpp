@@ -92,7 +92,9 @@ void YRKLTLotteryInfoListView::build() {
   tableView_->setTableDelegate(self);
   tableView_->setShowsHorizontalScrollIndicator(false);
   tableView_->setSeparatorColor(gfx::Color::fromRGB(238, 205, 154));
+  tableView_->setSeparatorInset({0, 0, 0, 0});
   tableView_->setExclusiveTouch(true);
+  if (auto control = tableView_->scrollControl()) control->useLotteryArrowImages();
   addSubview(tableView_);
 }
 
@@ -176,7 +178,7 @@ void YRKLTInfoListViewController::loadUIData() {
   const gfx::Size app = LTIP::applicationFrame();
   const double width = ui::Screen::main().bounds().width();
   headerScrollView_ = std::make_shared<YRKLTHeaderScrollView>(gfx::Rect{0, 0, width, kTabHeight});
-  headerScrollView_->setBackgroundColor(gfx::Color::fromRGB(121, 46, 137));
+  headerScrollView_->setBackgroundColor(gfx::Color::purple());
   headerScrollView_->setImgBg(images.bundleImageWithName("headerTitleBg@2x.png"));
   headerScrollView_->setImgBtnHighlight(images.bundleImageWithName("headerTitleSelected@2x.png"));
   headerScrollView_->setImgLeftArrow(images.bundleImageWithName("headerLeftArrow@2x.png"));
@@ -227,6 +229,20 @@ void YRKLTInfoListViewController::viewWillDisappear(bool animated) {
   UIViewController_HUD::hideHudDefault(*this);
 }
 
+void YRKLTInfoListViewController::receiveLowMemoryWarning() {
+  YRKLotteryBaseViewController::receiveLowMemoryWarning();
+  YRKLTSportsLotteryImageCache::sharedImageCache().closeImageCache();
+  // The view is dropped next and built again on the way back: the list views, tabs and tip are
+  // made anew there, so none of these may stay (a reply would go to a list no longer shown).
+  listViewQueue_.clear();
+  listScrollView_.reset();
+  headerScrollView_.reset();
+  menuCodes_.clear();
+  errorBGViewTip_.reset();
+  errorTextTip_.reset();
+  UIViewController_HUD::hideHudDefault(*this);
+}
+
 void YRKLTInfoListViewController::refreshData(const fnd::Value& userInfo) {
   YRKLotteryBaseViewController::refreshData(userInfo);
   if (isViewLoaded() && view()->window()) doReq209(false, curBsType_, 130, pageNumber_, kPageSize);
@@ -245,7 +261,8 @@ void YRKLTInfoListViewController::doReq209(bool secret, int64_t bsType, int32_t 
   curBsType_ = bsType;
   pageNumber_ = pageNumber;
   pageSize_ = pageSize;
-  // The reply's list view goes to the tab shown when it was asked for.
+  requestedPages_[bsType] = pageNumber;
+  // The tab shown when it was asked for: where the reply's list goes when its category has no tab.
   requestIndex_ = headerScrollView_ && !headerScrollView_->dataArray().empty() ? headerScrollView_->currentIndex() : requestIndex_;
   doReqLotteryNormalData(header, data);
 }
@@ -262,19 +279,28 @@ void YRKLTInfoListViewController::vcMsgCenterProcess(const fnd::Notification& no
     return;
   }
   fnd::DispatchQueue::mainQueue().async([weak] {
-    auto page = weak.lock();
-    if (!page) return;
-    auto list = page->listViewForCategory(page->curBsType_);
-    const bool shows = list && list->listData() && list->listData()->dataList && !list->listData()->dataList->empty();
-    if (!shows) page->showErrorTip(true);
-    if (list) UIScrollView_RefreshControl::refreshDone(*list->tableView());
+    if (auto page = weak.lock()) page->listRequestFailed();
   });
+}
+
+void YRKLTInfoListViewController::listRequestFailed() {
+  auto list = listViewForCategory(curBsType_);
+  const bool shows = list && list->listData() && list->listData()->dataList && !list->listData()->dataList->empty();
+  if (!shows) showErrorTip(true);
+  if (list) UIScrollView_RefreshControl::refreshDone(*list->tableView());
 }
 
 void YRKLTInfoListViewController::matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) {
   auto list = std::dynamic_pointer_cast<YRKLTInterface209SubType130>(reply);
   if (!list) return;
   std::weak_ptr<YRKLTInfoListViewController> weak = std::static_pointer_cast<YRKLTInfoListViewController>(shared_from_this());
+  // A list the server refused is a failed request: the articles shown stay.
+  if (!list->error().empty() && list->error() != "0") {
+    fnd::DispatchQueue::mainQueue().async([weak] {
+      if (auto page = weak.lock()) page->listRequestFailed();
+    });
+    return;
+  }
   const int64_t index = requestIndex_;
   fnd::DispatchQueue::mainQueue().async([weak, list, index] {
     auto page = weak.lock();
@@ -290,28 +316,42 @@ std::shared_ptr<YRKLTLotteryInfoListView> YRKLTInfoListViewController::listViewF
 }
 
 void YRKLTInfoListViewController::takeListReply(const std::shared_ptr<YRKLTInterface209SubType130>& reply, int64_t index) {
-  curListData_ = reply;
-  curIndex_ = index;
-  setTopHeaderView();
+  if (!listScrollView_ || listViewQueue_.empty()) return;
+  // The reply names its category (its type repeats the request's): a page asked for before the
+  // person moved to another tab belongs to the list it was asked for, not to the one shown now.
+  const int64_t code = reply->bsType();
+  const bool current = code == curBsType_;
+  const auto asked = requestedPages_.find(code);
+  const int64_t page = asked != requestedPages_.end() ? asked->second : pageNumber_;
+  if (current) {
+    curListData_ = reply;
+    setTopHeaderView();
+  }
+  const auto column = std::find(menuCodes_.begin(), menuCodes_.end(), std::to_string(code));
+  if (column != menuCodes_.end()) index = column - menuCodes_.begin();
+  if (current) curIndex_ = index;
   const double width = listScrollView_->bounds().width();
-  const gfx::Rect frame{width * static_cast<double>(curIndex_), 0, width, listHeight()};
-  if (auto list = listViewForCategory(curBsType_)) {
-    list->setPageNumber(pageNumber_);
+  const gfx::Rect frame{width * static_cast<double>(index), 0, width, listHeight()};
+  if (auto list = listViewForCategory(code)) {
+    list->setPageNumber(page);
     list->setFrame(frame);
-    if (list->listData() && pageNumber_ > 1) {
+    if (list->listData() && page > 1) {
       list->listData()->appendOtherObject(reply);
-      curListData_ = list->listData();
     } else {
       list->setListData(reply);
     }
+    if (current) curListData_ = list->listData();
     UIScrollView_RefreshControl::refreshDone(*list->tableView());
     return;
   }
+  // A category left before its first page came has no list to keep it in; it is asked for again
+  // when it is chosen.
+  if (!current) return;
   auto list = listViewQueue_.front();
   listViewQueue_.pop_front();
-  list->setPageNumber(pageNumber_);
+  list->setPageNumber(page);
   list->setFrame(frame);
-  list->setTag(LTIP::listTag(curBsType_));
+  list->setTag(LTIP::listTag(code));
   list->setListData(reply);
   UIScrollView_RefreshControl::refreshDone(*list->tableView());
   list->tableView()->setContentOffset({0, 0});
@@ -670,7 +710,11 @@ std::shared_ptr<ui::BarButtonItem> lotteryInformationBarButton() {
         if (nav) nav->pushViewController(CMViewController::create<YRKLTInfoListViewController>(), true);
       },
       "资讯");
-  if (auto view = item->customView()) view->setTag(3000);
+  if (auto button = std::dynamic_pointer_cast<ui::Button>(item->customView())) {
+    button->setFrame({0, 0, 46, 30});
+    button->titleLabel()->setFont(gfx::Font::systemFont(16));
+    button->setTag(3000);
+  }
   return item;
 }
 

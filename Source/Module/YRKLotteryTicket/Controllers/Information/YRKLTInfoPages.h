@@ -7,9 +7,11 @@
 // (the request type of its list); a category keeps its view, position and loaded pages until its
 // view is taken for another category. Lists are paged 20 articles at a time: pulling down asks
 // for page 1, pulling up for the next page while fewer than `total` are shown. Opening asks for
-// page 1 of category 101. A failed reply shows the error tip ("数据请求失败，点击屏幕重新加载")
-// when the current list is empty; a tap on the tip asks again. A row opens the article when its
-// id is a positive number.
+// page 1 of category 101. A failed or refused reply (its "error" not "0") keeps the articles
+// shown, and shows the error tip ("数据请求失败，点击屏幕重新加载") when the current list is
+// empty; a tap on the tip asks again. A page that comes after the person moved to another tab
+// goes to its own category's list (a reply's type names its category). A row opens the article
+// when its id is a positive number.
 //
 // YRKLTInfoDetailViewController: the article (209/131) as a styled HTML document: the title as
 // h1 (font size + 1), the source line "［source］ time" (the time alone without a source) as h2
@@ -32,6 +34,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -105,6 +108,7 @@ class YRKLTInfoListViewController : public YRKLotteryBaseViewController,
   void initExtendedData() override;
   void loadUIData() override;
   void viewWillDisappear(bool animated) override;
+  void receiveLowMemoryWarning() override;
   void refreshData(const fnd::Value& userInfo) override;
   void requestNetData();
   void doReq209(bool secret, int64_t bsType, int32_t operationType, int64_t pageNumber, int64_t pageSize);
@@ -131,6 +135,8 @@ class YRKLTInfoListViewController : public YRKLotteryBaseViewController,
   void setTopHeaderView();
   void setErrorBGTipView();
   void showErrorTip(bool on);
+  // A failed or refused list: the tip when the current list shows nothing; the pull ends.
+  void listRequestFailed();
   void takeListReply(const std::shared_ptr<YRKLTInterface209SubType130>& reply, int64_t index);
   void changeToCategoryAt(int64_t index);
   double listHeight() const;
@@ -145,6 +151,8 @@ class YRKLTInfoListViewController : public YRKLotteryBaseViewController,
   int64_t requestIndex_ = 0;
   int64_t pageNumber_ = 1;
   int64_t pageSize_ = kPageSize;
+  // The page last asked for of each category (a reply names its category, not its page).
+  std::map<int64_t, int64_t> requestedPages_;
   std::shared_ptr<ui::View> errorBGViewTip_;
   std::shared_ptr<ui::Label> errorTextTip_;
 };

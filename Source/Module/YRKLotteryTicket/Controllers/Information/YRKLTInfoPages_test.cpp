@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
+
 #include "AdDataItem.h"
 #include "CommonFileFunc.h"
 #include "DLTestSupport.h"
@@ -20,6 +23,7 @@
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "UIViewController+HUD.h"
 #include "YRKAdvertiseItem.h"
 #include "YRKLTBrowserViewController.h"
 #include "YRKLTReplyClasses.h"
@@ -96,6 +100,10 @@ TEST_F(InfoPagesTest, NewsByCategoryPagesAndRecycledListViews) {
   auto page = openList();
   ASSERT_EQ(page->headerScrollView()->buttons().size(), 7u);
   EXPECT_EQ(page->headerScrollView()->dataArray()[0], "足彩");
+  EXPECT_EQ(page->headerScrollView()->frame(), (gfx::Rect{0, 0, 375, 32.5}));
+  EXPECT_EQ(page->headerScrollView()->backgroundColor(), gfx::Color::purple());
+  // The lines between the articles run the table's whole width.
+  for (const auto& list : page->listViewQueue()) EXPECT_EQ(list->tableView()->separatorInset(), (gfx::EdgeInsets{0, 0, 0, 0}));
   EXPECT_EQ(page->listScrollView()->contentSize().width, 7 * page->listScrollView()->bounds().width());
 
   // Pulling up adds the next pages until the category's 45 articles are shown; then nothing.
@@ -129,6 +137,121 @@ TEST_F(InfoPagesTest, NewsByCategoryPagesAndRecycledListViews) {
   EXPECT_EQ(listRequests().back(), "101130/1");
 }
 
+// A page that comes after the person moved to another tab goes to the list of its own category:
+// the list shown keeps its articles and its place, and the other list gets its page.
+TEST_F(InfoPagesTest, ALatePageGoesToItsOwnCategory) {
+  auto page = openList();
+  tapTab(*page, 1);
+  ASSERT_TRUE(wait([&] { return page->curBsType() != 101 && rows(page->listViewForCategory(page->curBsType())) == 20; }));
+  const int64_t other = page->curBsType();
+  tapTab(*page, 0);
+  driver.runUntilIdle();
+  ASSERT_EQ(page->curBsType(), 101);
+
+  // The server holds its answer to page 2 of 101 until the person is on the other tab.
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  struct Release {
+    std::promise<void>& promise;
+    bool done = false;
+    void operator()() {
+      if (!done) promise.set_value();
+      done = true;
+    }
+    ~Release() { (*this)(); }
+  } letGo{release};
+  auto before = json.connectionItemHandler(3004, 209, 0);
+  json.setConnectionItemHandler(3004, 209, 0, [before, released](const fnd::Value& header, const fnd::Value& data, uint64_t connection) {
+    if (data["type"].intValue() == 101130 && data["pageNumber"].stringValue() == "2") released.wait();
+    return before(header, data, connection);
+  });
+  auto news = page->listViewForCategory(101);
+  page->refreshDataViewLoadTypeIndexPath(*news->tableView(), true, {});
+  ASSERT_TRUE(test::waitUntil([&] { return listRequests().back() == "101130/2"; }, 10));
+  tapTab(*page, 1);
+  driver.runUntilIdle();
+  ASSERT_EQ(page->curBsType(), other);
+  const size_t sent = listRequests().size();
+  letGo();
+
+  ASSERT_TRUE(wait([&] { return rows(news) == 40; }));
+  driver.advance(1);
+  EXPECT_EQ(news->listData()->dataList->back()->newsId, "101040");
+  EXPECT_EQ(news->frame().x(), 0);
+  auto shown = page->listViewForCategory(other);
+  ASSERT_EQ(rows(shown), 20u);
+  EXPECT_EQ(shown->listData()->dataList->front()->newsId, std::to_string(other * 1000 + 1));
+  EXPECT_EQ(shown->frame().x(), page->listScrollView()->bounds().width());
+  EXPECT_EQ(page->curBsType(), other);
+  // Back on 101, its two pages are there and the next pull asks for page 3.
+  tapTab(*page, 0);
+  driver.runUntilIdle();
+  EXPECT_EQ(listRequests().size(), sent);
+  EXPECT_EQ(page->pageNumber(), 2);
+  page->refreshDataViewLoadTypeIndexPath(*news->tableView(), true, {});
+  ASSERT_TRUE(wait([&] { return rows(news) == 45; }));
+  EXPECT_EQ(listRequests().back(), "101130/3");
+}
+
+// A list the server refuses (its "error" not "0") leaves the articles shown; on an empty list it
+// shows the tip, whose tap asks again.
+TEST_F(InfoPagesTest, ARefusedListKeepsTheArticles) {
+  auto page = openList();
+  auto news = page->listViewForCategory(101);
+  auto before = json.connectionItemHandler(3004, 209, 0);
+  auto refuse = std::make_shared<std::atomic<int>>(1);
+  auto answered = std::make_shared<std::atomic<int>>(0);
+  json.setConnectionItemHandler(3004, 209, 0, [before, refuse, answered](const fnd::Value& header, const fnd::Value& data,
+                                                                         uint64_t connection) {
+    ++*answered;
+    if (refuse->load() == 0) return before(header, data, connection);
+    return SubInterfacePeerJson::plainItem(
+        SubInterfacePeerJson::header(209, static_cast<uint32_t>(data["type"].intValue()),
+                                     fnd::Value::dictionary({{"error", "500"}, {"msg", "系统繁忙"}})),
+        fnd::Value::dictionary());
+  });
+  page->refreshDataViewLoadTypeIndexPath(*news->tableView(), false, {});
+  ASSERT_TRUE(wait([&] { return answered->load() == 1 && !UIViewController_HUD::showing(*page); }));
+  driver.runUntilIdle();
+  EXPECT_EQ(rows(news), 20u);
+  EXPECT_FALSE(page->isErrorTipShown());
+
+  // A category without articles yet: the tip, and its tap asks again.
+  tapTab(*page, 1);
+  ASSERT_TRUE(wait([&] { return answered->load() == 2 && page->isErrorTipShown(); }));
+  const int64_t other = page->curBsType();
+  refuse->store(0);
+  const size_t sent = listRequests().size();
+  ASSERT_TRUE(driver.tapText(YRKLTInfoListViewController::kErrorText));
+  ASSERT_TRUE(wait([&] { return rows(page->listViewForCategory(other)) == 20; }));
+  EXPECT_EQ(listRequests().size(), sent + 1);
+  EXPECT_FALSE(page->isErrorTipShown());
+}
+
+// A memory warning while an article is shown drops the list's views; back on the list they are
+// built again and filled: three list views in the new list area, the tabs again, the rows shown.
+TEST_F(InfoPagesTest, TheListIsBuiltAgainAfterAMemoryWarning) {
+  auto page = openList();
+  page->listViewForCategory(101)->tableView()->tapRowAtIndexPath({0, 0});
+  driver.advance(1);
+  ASSERT_TRUE(std::dynamic_pointer_cast<YRKLTInfoDetailViewController>(nav->topViewController()));
+  page->didReceiveMemoryWarning();
+  EXPECT_FALSE(page->isViewLoaded());
+  EXPECT_TRUE(page->listViewQueue().empty());
+
+  nav->popViewController(false);
+  ASSERT_TRUE(wait([&] { return rows(page->listViewForCategory(101)) == 20; }));
+  driver.advance(1);
+  EXPECT_EQ(page->listViewQueue().size(), 3u);
+  for (const auto& list : page->listViewQueue()) EXPECT_EQ(list->superview().get(), page->listScrollView().get());
+  ASSERT_EQ(page->headerScrollView()->buttons().size(), 7u);
+  EXPECT_EQ(page->listScrollView()->contentSize().width, 7 * page->listScrollView()->bounds().width());
+  // The other tabs still change the list.
+  tapTab(*page, 1);
+  ASSERT_TRUE(wait([&] { return rows(page->listViewForCategory(page->curBsType())) == 20; }));
+  EXPECT_NE(page->curBsType(), 101);
+}
+
 TEST_F(InfoPagesTest, ListAndArticleInBothThemes) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
   const uint64_t start = themes.themeIndex();
@@ -150,6 +273,10 @@ TEST_F(InfoPagesTest, ListAndArticleInBothThemes) {
     EXPECT_EQ(detail->shownDetail()->source, "澄彩网");
     driver.advance(1);
     quillon::gallery::checkWindowGolden(*window, __FILE__, "LotteryInfo", std::string("InfoArticle_") + name);
+    // A right swipe on the article goes back to the list.
+    ASSERT_TRUE(driver.swipe(*detail->msubWebView(), ui::test::Driver::Direction::Right));
+    driver.advance(1);
+    EXPECT_EQ(nav->topViewController(), page);
   }
   themes.changeThemeWithIndex(start);
 }

@@ -166,6 +166,9 @@ YRKLTAnnouncementCell::YRKLTAnnouncementCell(ui::TableViewCellStyle style, const
 }
 
 void YRKLTAnnouncementCell::loadUISubviews(int64_t gameTypeId, const std::string&) {
+  if (auto old = resultView()) old->removeFromSuperview();
+  resultViewTag_ = -1;
+  resultViewGame_ = gameTypeId;
   ui::ViewPtr view;
   switch (YRKLTDrawResultGames::resultViewOf(gameTypeId)) {
     case YRKLTDrawResultGames::ResultView::Digital:
@@ -226,7 +229,12 @@ void YRKLTAnnouncementCell::refreshItem() {
     if (game == 1) {
       const size_t bar = result.find('|');
       digital->refreshResult(YRKLTDigitalLotteryView::loadResultStringWithSpace(result.substr(0, bar)));
-      if (bar != std::string::npos) digital->updateTryNumber(result.substr(bar + 1));
+      if (bar != std::string::npos) {
+        digital->updateTryNumber(result.substr(bar + 1));
+      } else if (auto trial = digital->tryNumberLabel()) {
+        // A draw without a trial number yet: the row's earlier draw's one must not stay.
+        trial->setText("");
+      }
     } else if ((game >= 2 && game <= 4) || game == 204) {
       digital->refreshResult(YRKLTDigitalLotteryView::loadResultStringWithReplacing(result));
     } else if ((game >= 5 && game <= 7) || (game >= 101 && game <= 104)) {
@@ -281,6 +289,7 @@ void YRKLTLotteryResultViewController::loadUIData() {
   lotteryResultTableView_->setDataSource(self);
   lotteryResultTableView_->setTableDelegate(self);
   lotteryResultTableView_->setRefreshTableViewDelegate(self);
+  if (auto control = lotteryResultTableView_->scrollControl()) control->useLotteryArrowImages();
   lotteryResultTableView_->setBackgroundColor(gfx::Color::white());
   view()->addSubview(lotteryResultTableView_);
   navigationItem().setHidesBackButton(true);
@@ -343,6 +352,8 @@ void YRKLTLotteryResultViewController::vcMsgCenterProcess(const fnd::Notificatio
 void YRKLTLotteryResultViewController::matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) {
   auto bulletins = std::dynamic_pointer_cast<YRKLTInterface209SubType100>(reply);
   if (!bulletins) return;
+  // A list the server refused is no list: the rows shown stay.
+  if (!bulletins->error().empty() && bulletins->error() != "0") return;
   auto chosen = bulletins->bulletinList ? YRKLTDrawResultGames::chooseBulletinList(*bulletins->bulletinList)
                                         : std::vector<std::shared_ptr<YRKLTHomeBulletinListItem>>{};
   auto self = std::static_pointer_cast<YRKLTLotteryResultViewController>(shared_from_this());
@@ -378,6 +389,9 @@ ui::TableViewCellPtr YRKLTLotteryResultViewController::cellForRowAtIndexPath(ui:
     cell = std::make_shared<YRKLTAnnouncementCell>(ui::TableViewCellStyle::Default, identifier, true);
     cell->loadUISubviews(game, bulletin->result);
     cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+  } else if (cell->resultViewGame() != game) {
+    // The row holds another game since the last list: its result view follows the new game.
+    cell->loadUISubviews(game, bulletin->result);
   }
   auto item = std::make_shared<YRKLTAnnouncementItem>();
   item->gameId = bulletin->gameId;

@@ -12,7 +12,8 @@
 // refresh, shared by every instance, moves on when more than 360 seconds have passed; a list
 // with rows is not asked for again on appearance) and on a pull (always, 0.3 s after the pull).
 // The HUD shows while a request is out; any reply hides it and ends the pull. A failed reply
-// leaves the rows; a reply whose list is empty or holds only games not shown empties the page.
+// (or one the server refused, its "error" not "0") leaves the rows; a reply whose list is empty
+// or holds only games not shown empties the page.
 //
 // Taps: a number game's or the pools' row pushes its draw history (YRKLTResultDetailedViewController,
 // titled with the game's name); the football, single-match and basketball rows push their results
@@ -21,8 +22,9 @@
 // opens nothing; "资讯" (tag 3000) opens the information list; "比分" (left, tag 3001) the
 // live-score hall. Each row records its statistics code (table).
 //
-// A cell keeps its result view from the game that first filled its row (one reuse identifier
-// per row). A new item with an empty issue clears the issue label (it would otherwise keep the
+// A cell has one reuse identifier per row; when a new list puts another game in its row, its
+// result view is built again for that game (it would otherwise show the numbers of the game
+// before). A new item with an empty issue clears the issue label (it would otherwise keep the
 // previous game's issue).
 // Replies reach the page on the data layer's thread; the rows change on the main thread.
 
@@ -72,7 +74,10 @@ class YRKLTAnnouncementCell : public ui::TableViewCell {
  public:
   YRKLTAnnouncementCell(ui::TableViewCellStyle style, const std::string& reuseIdentifier, bool withIcon);
 
+  // Builds the result view of the game (replacing one built before for another game).
   void loadUISubviews(int64_t gameTypeId, const std::string& result);
+  // The game the result view was built for (-1 before loadUISubviews).
+  int64_t resultViewGame() const { return resultViewGame_; }
   // Redraws when the item is a different one.
   void setAnnouncementItem(const std::shared_ptr<YRKLTAnnouncementItem>& item);
   const std::shared_ptr<YRKLTAnnouncementItem>& announcementItem() const { return announcementItem_; }
@@ -88,6 +93,7 @@ class YRKLTAnnouncementCell : public ui::TableViewCell {
  private:
   bool isWithIcon_ = true;
   int64_t resultViewTag_ = -1;
+  int64_t resultViewGame_ = -1;
   std::shared_ptr<YRKLTAnnouncementItem> announcementItem_;
   std::shared_ptr<ui::ImageView> iconImageView_, rightArrowImage_;
   std::shared_ptr<ui::Label> lotteryNameLabel_, scheduledLabel_, timeLabel_;

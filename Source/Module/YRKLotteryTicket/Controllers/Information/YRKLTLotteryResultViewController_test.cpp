@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "Foundation/Date.h"
 #include "Foundation/Text.h"
 #include "LotteryServer.h"
@@ -15,6 +17,8 @@
 #include "UIKit/NavigationController.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "UIViewController+HUD.h"
+#include "Graphics/testing/ImageCompare.h"
 #include "YRKLTAttributedViews.h"
 #include "YRKLTResultDetailedViewController.h"
 #include "YRKLTDrawFormat.h"
@@ -22,6 +26,7 @@
 #include "YRKLTInfoPages.h"
 #include "YRKLTPeerTestSupport.h"
 #include "YRKLTPoker3Views.h"
+#include "YRKLTSportsLotteryImageCache.h"
 #include "YRKPageJumpServices.h"
 #include "YRKProjectContext.h"
 #include "YRKUIThemeManger.h"
@@ -174,6 +179,19 @@ TEST(AnnouncementCell, ResultTextsToTheirLines) {
       EXPECT_FALSE(view->valueLabel());
     }
   }
+  // The 3D row again with a draw that has no trial number yet: the last draw's one goes.
+  auto cell = rowFor(1, "2026150", "2026-12-28 21:30:00", "123|456");
+  auto item = std::make_shared<YRKLTAnnouncementItem>();
+  item->gameTypeId = 1;
+  item->lotteryName = Games::lotteryNameFromGameTypeId(1);
+  item->gameName = "2026151";
+  item->drawTime = "2026-12-29 21:30:00";
+  item->result = "789";
+  cell->setAnnouncementItem(item);
+  auto view = std::dynamic_pointer_cast<YRKLTDigitalLotteryView>(cell->resultView());
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->resultLabel()->text(), "7 8 9 ");
+  EXPECT_EQ(view->tryNumberLabel()->text(), "");
 }
 
 TEST(AnnouncementCell, MatchesCardsAndRowsWithoutAResultView) {
@@ -371,6 +389,70 @@ TEST_F(LotteryResultPageTest, AppearancesReloadOnlyAnEmptyListAPullAlways) {
   EXPECT_GT(Page::lastAppearanceRefreshTime(), fnd::Date::now().timeIntervalSince1970() - 60);
 }
 
+// After a pull whose list lost its first game, every row moves up one: each row on show reads its
+// new game's result in that game's kind of result view, not the numbers of the game it had.
+TEST_F(LotteryResultPageTest, RowsThatChangeGameShowTheirNewGamesResult) {
+  auto page = openPage();
+  ASSERT_EQ(shownGames(*page).front(), "2");
+  auto before = json.connectionItemHandler(3004, 209, 0);
+  json.setConnectionItemHandler(3004, 209, 0, [before](const fnd::Value& header, const fnd::Value& data, uint64_t connection) {
+    fnd::Value answer = before(header, data, connection);
+    if (data["type"].intValue() != 100) return answer;
+    const fnd::Value list = answer["data"]["bulletinList"];
+    fnd::Value rest = fnd::Value::array();
+    for (size_t i = 1; i < list.count(); ++i) rest.append(list[i]);
+    answer["data"].set("bulletinList", rest);
+    return answer;
+  });
+  page->refreshDataViewLoadTypeIndexPath(*page->lotteryResultTableView(), false, {});
+  ASSERT_TRUE(wait([&] { return !page->listData().empty() && shownGames(*page).front() == "4"; }));
+  driver.advance(1);
+  auto table = page->lotteryResultTableView();
+  int checked = 0;
+  for (int64_t row = 0; row < 9; ++row) {
+    const auto& item = page->listData()[static_cast<size_t>(row)];
+    SCOPED_TRACE(item->gameTypeId);
+    auto cell = std::dynamic_pointer_cast<YRKLTAnnouncementCell>(table->cellForRowAtIndexPath({0, row}));
+    ASSERT_TRUE(cell) << row;
+    const int64_t game = Games::gameTypeOf(*item);
+    EXPECT_EQ(cell->lotteryNameLabel()->text(), Games::lotteryNameFromGameTypeId(game));
+    if (Games::resultViewOf(game) == Games::ResultView::Digital) {
+      auto view = std::dynamic_pointer_cast<YRKLTDigitalLotteryView>(cell->resultView());
+      ASSERT_TRUE(view);
+      EXPECT_EQ(view->resultLabel()->attString()->string(), YRKLTDrawFormat::resultLine(game, item->result).line.text);
+      ++checked;
+    } else if (Games::resultViewOf(game) == Games::ResultView::Match) {
+      auto view = std::dynamic_pointer_cast<YRKLTSportsLotteryView>(cell->resultView());
+      ASSERT_TRUE(view);
+      EXPECT_EQ(view->homeScoreLabel()->text(), std::to_string(item->team->homeScore));
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 9);
+}
+
+// A draw list the server refuses (its "error" not "0") is no list: the rows stay, the pull ends.
+TEST_F(LotteryResultPageTest, ARefusedListKeepsTheRows) {
+  auto page = openPage();
+  const size_t shown = page->listData().size();
+  ASSERT_GT(shown, 0u);
+  auto answered = std::make_shared<std::atomic<bool>>(false);
+  json.setConnectionItemHandler(3004, 209, 0, [answered](const fnd::Value&, const fnd::Value& data, uint64_t) {
+    answered->store(true);
+    return quillon::peers::SubInterfacePeerJson::plainItem(
+        quillon::peers::SubInterfacePeerJson::header(209, static_cast<uint32_t>(data["type"].intValue()),
+                                     fnd::Value::dictionary({{"error", "500"}, {"msg", "系统繁忙"}})),
+        fnd::Value::dictionary());
+  });
+  page->refreshDataViewLoadTypeIndexPath(*page->lotteryResultTableView(), false, {});
+  // The page hides its indicator when the reply comes, before it takes the reply's rows.
+  ASSERT_TRUE(wait([&] { return answered->load() && !UIViewController_HUD::showing(*page); }));
+  driver.runUntilIdle();
+  EXPECT_EQ(bulletinRequests(), 2);
+  EXPECT_EQ(page->listData().size(), shown);
+  EXPECT_EQ(page->lotteryResultTableView()->numberOfRowsInSection(0), static_cast<int64_t>(shown));
+}
+
 TEST_F(LotteryResultPageTest, TapsPushTheHistoryOrNothingAndRecordTheirCodes) {
   auto page = openPage();
   auto rowOf = [&](const std::string& game) {
@@ -407,6 +489,58 @@ TEST_F(LotteryResultPageTest, TapsPushTheHistoryOrNothingAndRecordTheirCodes) {
   ASSERT_TRUE(button);
   EXPECT_EQ(button->tag(), Page::kInformationButtonTag);
   EXPECT_EQ(button->titleForState(ui::ControlState::Normal).value_or(""), "资讯");
+}
+
+// "资讯" on the bar (46 x 30, its title in 16 points) opens the information list; the pulls of both
+// pages show the lottery's own arrows.
+TEST_F(LotteryResultPageTest, InformationButtonOpensTheNewsAndTheListsShowTheLotteryArrows) {
+  auto page = openPage();
+  auto button = std::dynamic_pointer_cast<ui::Button>(page->navigationItem().rightBarButtonItem()->customView());
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->frame().width(), 46);
+  EXPECT_EQ(button->frame().height(), 30);
+  EXPECT_EQ(button->titleLabel()->font().pointSize(), 16);
+  // The button pushes on the navigation controller the shell has on screen: this test's.
+  struct Shell : YRKProjectShell {
+    std::shared_ptr<ui::NavigationController> shown;
+    std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return shown; }
+  };
+  struct ShellScope {
+    explicit ShellScope(std::shared_ptr<Shell> shell) { YRKProjectContext::sharedInstance().setShell(std::move(shell)); }
+    ~ShellScope() { YRKProjectContext::sharedInstance().setShell(nullptr); }
+  };
+  auto shell = std::make_shared<Shell>();
+  shell->shown = nav;
+  ShellScope scope(shell);
+  ASSERT_TRUE(driver.tap(*button));
+  driver.advance(1);
+  auto news = std::dynamic_pointer_cast<YRKLTInfoListViewController>(nav->topViewController());
+  ASSERT_TRUE(news);
+  EXPECT_EQ(statistics->codes, (std::vector<int64_t>{4017}));
+
+  auto& images = YRKLTSportsLotteryImageCache::sharedImageCache();
+  const gfx::Image down = images.bundleImageWithName("refresh_down@2x.png");
+  const gfx::Image up = images.bundleImageWithName("refresh_up@2x.png");
+  ASSERT_FALSE(down.isNull() || up.isNull());
+  auto arrowOf = [](const CMScrollRefreshHeaderPtr& edge) -> std::shared_ptr<ui::ImageView> {
+    if (!edge || !edge->headerView()) return nullptr;
+    return std::dynamic_pointer_cast<ui::ImageView>(edge->headerView()->viewWithTag(CMScrollRefreshControl::kArrowImageTag));
+  };
+  std::vector<std::pair<std::string, std::shared_ptr<CMTableView>>> tables{{"draws", page->lotteryResultTableView()}};
+  for (const auto& list : news->listViewQueue()) tables.emplace_back("news", list->tableView());
+  for (const auto& [name, table] : tables) {
+    SCOPED_TRACE(name);
+    auto control = table->scrollControl();
+    ASSERT_TRUE(control);
+    auto header = arrowOf(control->refreshHeader());
+    ASSERT_TRUE(header);
+    EXPECT_TRUE(gfx::test::compareImages(header->image(), down).matches);
+    if (name == "news") {
+      auto footer = arrowOf(control->refreshFooter());
+      ASSERT_TRUE(footer);
+      EXPECT_TRUE(gfx::test::compareImages(footer->image(), up).matches);
+    }
+  }
 }
 
 // The live-score hall as the match-live pages register it (they are not in this program).

@@ -73,15 +73,18 @@ YRKLTInterfaceCommonFunc::List<YRKLTScoreLiveData> YRKLTInterfaceCommonFunc::get
   });
 }
 
+void YRKLTInterfaceCommonFunc::setLTEventLiveListDetailItem(const fnd::Value& d, YRKLTEventLiveListDetailItem& e) {
+  e.eventTime = text(d, "EventTime");
+  e.infoTypeId = text(d, "InfoTypeId");
+  e.isHomeTeam = LTLS::flag(d, "IsHomeTeam");
+  e.teamMemberId = text(d, "TeamMemberId");
+  e.teamMemberName = text(d, "TeamMemberName");
+}
+
 YRKLTInterfaceCommonFunc::List<YRKLTEventLiveListDetailItem> YRKLTInterfaceCommonFunc::getLTEventLiveListDetailData(
     const fnd::Value& list) {
-  return listOf<YRKLTEventLiveListDetailItem>(list, [](auto& e, const fnd::Value& d) {
-    e.eventTime = text(d, "EventTime");
-    e.infoTypeId = text(d, "InfoTypeId");
-    e.isHomeTeam = LTLS::flag(d, "IsHomeTeam");
-    e.teamMemberId = text(d, "TeamMemberId");
-    e.teamMemberName = text(d, "TeamMemberName");
-  });
+  return listOf<YRKLTEventLiveListDetailItem>(
+      list, [](auto& e, const fnd::Value& d) { setLTEventLiveListDetailItem(d, e); });
 }
 
 YRKLTInterfaceCommonFunc::List<YRKLTEventLiveListItem> YRKLTInterfaceCommonFunc::getLTEventsLiveData(const fnd::Value& list) {

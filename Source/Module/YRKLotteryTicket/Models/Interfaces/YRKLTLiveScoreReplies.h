@@ -140,6 +140,9 @@ List<YRKLTSportsTeamPlayerInfo> getPlayersInfo(const fnd::Value& dict, const cha
 List<YRKLTScoreLiveData> getLTScoreLiveData(const fnd::Value& list);
 List<YRKLTEventLiveListItem> getLTEventsLiveData(const fnd::Value& list);
 List<YRKLTEventLiveListDetailItem> getLTEventLiveListDetailData(const fnd::Value& list);
+// Fills one event of the stream from its object ("EventTime", "InfoTypeId", "IsHomeTeam",
+// "TeamMemberId", "TeamMemberName"); an absent object leaves empty texts and false.
+void setLTEventLiveListDetailItem(const fnd::Value& dict, YRKLTEventLiveListDetailItem& detailItem);
 List<YRKLTScoreLiveIssue> getLTScoreLiveIssueList(const fnd::Value& list);
 }  // namespace YRKLTInterfaceCommonFunc
 

@@ -27,8 +27,10 @@ gfx::Image ticketImage(const std::string& name) {
       name, YRKLTSportsLotteryImageCache::imagesFolder("YRKLTMyTicketImage"));
 }
 
+// Characters [from, from + length) of a text at least `needed` characters long, else empty.
+// Counted in characters so that a text from the server never gets cut inside one.
 std::string slice(const std::string& text, size_t from, size_t length, size_t needed) {
-  return text.size() >= needed ? text.substr(from, length) : std::string();
+  return fnd::text::utf16Length(text) >= needed ? fnd::text::utf16Substring(text, from, length) : std::string();
 }
 
 std::string money(double amount) { return CommonFormatFunc::getMoneyFormatStringWith(static_cast<float>(amount), true); }
@@ -93,8 +95,8 @@ YRKLTFoundDetailCell::YRKLTFoundDetailCell(ui::TableViewCellStyle style, std::st
       if (item.accountType == "alipay") {
         account = item.accountNo;
       } else {
-        const size_t n = item.accountNo.size();
-        account = "尾号" + (n >= 4 ? item.accountNo.substr(n - 4) : std::string());
+        const size_t n = fnd::text::utf16Length(item.accountNo);
+        account = "尾号" + LTLC::slice(item.accountNo, n >= 4 ? n - 4 : 0, 4, 4);
       }
       addDetail({60, 5, 150, 20}, item.accountType, gfx::Color::black(), 14, left);
       addDetail({60, 28, 150, 15}, account, gfx::Color::gray(), 10, left);

@@ -68,6 +68,10 @@ TEST(FoundDetailCell, LabelsByLayoutType) {
       {"card withdrawal", withdrawal("工商银行", "6222001234"), 2,
        {"工商银行", "尾号1234", "成功", "100.00元", "手续费：2.00"}, 3, green},
       {"short account number", withdrawal("工商银行", "123"), 2, {"工商银行", "尾号", "成功", "100.00元", "手续费：2.00"}, 3, green},
+      // Account numbers count characters, not bytes.
+      {"named account", withdrawal("工商银行", "账户一二三四"), 2,
+       {"工商银行", "尾号一二三四", "成功", "100.00元", "手续费：2.00"}, 3, green},
+      {"short named account", withdrawal("工商银行", "工商行"), 2, {"工商银行", "尾号", "成功", "100.00元", "手续费：2.00"}, 3, green},
       {"alipay withdrawal", withdrawal("alipay", "quill@example.com"), 2,
        {"alipay", "quill@example.com", "成功", "100.00元", "手续费：2.00"}, 3, green},
       {"recharge", movement(50), 1, {"支付宝充值", "成功", "+50.00元"}, 2, red},
@@ -95,7 +99,10 @@ TEST(FoundDetailCell, DateAndTimeFallBackToTheTradeTime) {
     const char* time;
   } cases[] = {{"2026-12-28", "2026-11-03 17:05:59", "12.28", "17:05"},
                {"12-28", "2026-11-03 17:05:59", "11.03", "17:05"},
-               {"", "2026-11", "", ""}};
+               {"", "2026-11", "", ""},
+               // Characters, not bytes: wide digits keep their places, a short wide text falls back.
+               {"２０２６-12-28 09:41:07", "2026-11-03 17:05:59", "12.28", "09:41"},
+               {"十二月二十八日", "2026-11-03 17:05:59", "11.03", "17:05"}};
   for (const auto& c : cases) {
     Item item = movement(1, c.insert);
     item->tradeTime = c.trade;

@@ -233,6 +233,12 @@ void YRKLTKuaiSanCellView::refreshReslut(const std::string& result) {
 }
 
 void YRKLTKuaiSanCellView::updateData(const std::string& result) {
+  // No dice drawn yet: no sum of 0 and no pattern for it.
+  if (result.empty()) {
+    valueLabel_->setText({});
+    patternLabel_->setText({});
+    return;
+  }
   const int sum = AndValues(result);
   valueLabel_->setText(fnd::format("和值:%d", sum));
   patternLabel_->setText(kuaiSanPattern(sum));
@@ -359,11 +365,19 @@ std::string YRKLTPoker3CellView::getTextWithNumber(int number) {
   }
 }
 
-void YRKLTPoker3CellView::loadPoker3Result(const std::string& result) {
+void YRKLTPoker3CellView::clearResult() {
+  for (int i = 0; i < 3; ++i) {
+    suits_[i]->setImage({});
+    results_[i]->setText({});
+  }
+  typeLabel_->setText({});
+}
+
+bool YRKLTPoker3CellView::loadPoker3Result(const std::string& result) {
   const std::vector<std::string> halves = LRC::split(result, '|');
-  if (halves.size() != 2) return;
+  if (halves.size() != 2) return false;
   const std::vector<std::string> suits = LRC::split(halves[0], ','), numbers = LRC::split(halves[1], ',');
-  if (suits.size() != 3 || numbers.size() != 3) return;
+  if (suits.size() != 3 || numbers.size() != 3) return false;
   for (int i = 0; i < 3; ++i) {
     const int number = std::atoi(numbers[i].c_str());
     if (isWithPokerBG_) {
@@ -381,6 +395,7 @@ void YRKLTPoker3CellView::loadPoker3Result(const std::string& result) {
   const std::string type =
       YRKLTPoker3Util::getResultType(suits[0], suits[1], suits[2], numbers[0], numbers[1], numbers[2]);
   typeLabel_->setText(type == "---" ? std::string() : type);
+  return true;
 }
 
 // ---- the row ----
@@ -523,7 +538,8 @@ void YRKLTLotteryResultCell::refreshItem() {
     match->homeScoreLabel()->setText(known ? std::to_string(item.teamInfo->homeScore) : "");
     match->awayScoreLabel()->setText(known ? std::to_string(item.teamInfo->awayScore) : "");
   } else if (auto cards = std::dynamic_pointer_cast<YRKLTPoker3CellView>(tagged)) {
-    cards->loadPoker3Result(item.result);
+    // A reused row keeps no cards of the draw it showed before.
+    if (!cards->loadPoker3Result(item.result)) cards->clearResult();
   } else if (auto digital = std::dynamic_pointer_cast<YRKLTDigitalCellView>(tagged)) {
     digital->refreshReslut(item.result);
   }

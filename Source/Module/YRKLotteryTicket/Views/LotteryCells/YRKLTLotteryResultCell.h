@@ -21,6 +21,8 @@
 //   YRKLTPoker3CellView       207       three cards ("S,R,P|1,12,13") and the hand's name
 // refreshReslut writes a new result's numbers into the labels in order; labels left over (the
 // new result has fewer numbers) are cleared, so no number of the previous draw stays on show.
+// Likewise a row given a draw without a result (or one that is no hand) shows no cards, and
+// Quick3 no sum or pattern.
 // Main thread.
 
 #include <cstdint>
@@ -168,8 +170,10 @@ class YRKLTPoker3CellView : public CMView {
 
  public:
   YRKLTPoker3CellView(const gfx::Rect& frame, bool isWithPokerBG, bool isDetail);
-  // "S,R,P|1,12,13"; a text of another shape changes nothing.
-  void loadPoker3Result(const std::string& result);
+  // "S,R,P|1,12,13"; a text of another shape changes nothing (false).
+  bool loadPoker3Result(const std::string& result);
+  // No cards, ranks or hand on show.
+  void clearResult();
   static gfx::Image getImageWithSuit(const std::string& suit);
   static gfx::Color getTextColorWithSuit(const std::string& suit);
   static std::string getTextWithNumber(int number);
@@ -212,6 +216,8 @@ class YRKLTLotteryResultCell : public ui::TableViewCell {
   const std::shared_ptr<ui::Label>& lotteryNameLabel() const { return lotteryNameLabel_; }
   const std::shared_ptr<ui::Label>& scheduledLabel() const { return scheduledLabel_; }
   const std::shared_ptr<ui::Label>& timeLabel() const { return timeLabel_; }
+  // Made and held in the card; no row style gives it a frame or a picture.
+  const std::shared_ptr<ui::ImageView>& verticalLineImageV() const { return verticalLineImageV_; }
   const std::shared_ptr<ui::ImageView>& horzLineImageV() const { return horzLineImageV_; }
   const std::shared_ptr<ui::ImageView>& rightArrowImageV() const { return rightArrowImageV_; }
   const std::shared_ptr<ui::Button>& buyButton() const { return buyButton_; }

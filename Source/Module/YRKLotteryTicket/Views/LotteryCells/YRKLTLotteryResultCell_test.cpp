@@ -80,6 +80,16 @@ TEST(LotteryResultCell, ResultTextsToNumberLabels) {
   }
 }
 
+TEST(LotteryResultCell, ResultTextsForOneLine) {
+  // A blank after every character; the balls' text keeps its "|" and turns "," into blanks.
+  EXPECT_EQ(YRKLTPaiLieSanCellView().loadResultString("123"), "1 2 3 ");
+  EXPECT_EQ(YRKLTShuangSeQiuCellView().loadResultString("01,02,03|04"), "01 02 03|04");
+  const YRKLTDigitalCellView base;
+  EXPECT_EQ(base.getRedballArray("01,02|03,04"), (std::vector<std::string>{"01", "02"}));
+  EXPECT_EQ(base.getBlueballArray("01,02|03,04"), (std::vector<std::string>{"03", "04"}));
+  EXPECT_TRUE(base.getBlueballArray("01,02").empty());
+}
+
 TEST(LotteryResultCell, BallsSitInARowCentred) {
   auto cell = row(2, 1, "01,02,03,04,05,06|07");
   auto view = std::dynamic_pointer_cast<YRKLTDigitalCellView>(cell->resultView());
@@ -146,6 +156,28 @@ TEST(LotteryResultCell, AReusedRowShowsOnlyTheNewDraw) {
   ASSERT_EQ(marks->markLabels().size(), 14u);
   EXPECT_EQ(marks->markLabels()[0]->text(), "0");
   EXPECT_EQ(marks->markLabels()[13]->text(), "1");
+
+  // A draw without its result yet (or one of another shape): no cards, hand or sum of the
+  // previous draw stay on show.
+  for (const char* none : {"", "S,R|1,2"}) {
+    SCOPED_TRACE(none);
+    auto poker = row(207, 5, "S,R,P|1,12,13");
+    poker->setAnnouncementItem(item(207, "2026151", none));
+    auto cards = std::dynamic_pointer_cast<YRKLTPoker3CellView>(poker->resultView());
+    ASSERT_TRUE(cards);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(cards->resultLabel(i)->text(), "") << i;
+      EXPECT_TRUE(cards->suitImageView(i)->image().isNull()) << i;
+    }
+    EXPECT_EQ(cards->typeLabel()->text(), "");
+  }
+  auto quick3 = row(205, 5, "126");
+  quick3->setAnnouncementItem(item(205, "2026151", ""));
+  auto dice = std::dynamic_pointer_cast<YRKLTKuaiSanCellView>(quick3->resultView());
+  ASSERT_TRUE(dice);
+  EXPECT_EQ(texts(dice->lableArray()), (std::vector<std::string>{"", "", ""}));
+  EXPECT_EQ(dice->valueLabel()->text(), "");
+  EXPECT_EQ(dice->patternLabel()->text(), "");
 
   // An empty issue clears the issue label.
   balls->setAnnouncementItem(item(2, "", "01,02"));
@@ -314,6 +346,16 @@ TEST(LotteryResultCell, RowsInBothThemes) {
     betLine->updateData(record, 0);
     place(betLine, 80);
     quillon::gallery::checkWindowGolden(*window, __FILE__, "LotteryCells", std::string("ResultRows_") + name);
+
+    // The history rows: the newest draw of each family with its pictures, older ones without.
+    for (const auto& v : page->view()->subviews()) v->removeFromSuperview();
+    y = 0;
+    place(rowOf(1, 1, "123|456", "福彩3D"), 88);
+    place(rowOf(5, 2, "123", "排列三"), 88);
+    place(rowOf(205, 4, "126", "快三"), 88);
+    place(rowOf(207, 4, "S,R,P|1,12,13", "快乐扑克3"), 88);
+    place(rowOf(207, 5, "D,P,S|7,9,7", "快乐扑克3"), 88);
+    quillon::gallery::checkWindowGolden(*window, __FILE__, "LotteryCells", std::string("HistoryRows_") + name);
     ui::setRootViewController(*window, nullptr);
     ui::WindowRegistry::shared().reset();
   }

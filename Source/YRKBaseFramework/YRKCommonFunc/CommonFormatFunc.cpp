@@ -197,7 +197,7 @@ char* CommonFormatFunc::itoa(int value, char* c) {
   return c;
 }
 
-std::string CommonFormatFunc::getMoneyFormatStringWith(float value, bool isNeedPoint) {
+std::string CommonFormatFunc::getMoneyFormatStringWith(double value, bool isNeedPoint) {
   thread_local std::unordered_map<std::string, fnd::NumberFormatter> cache;
   const fnd::Locale locale = fnd::Locale::current();
   auto it = cache.find(locale.identifier());
@@ -209,7 +209,7 @@ std::string CommonFormatFunc::getMoneyFormatStringWith(float value, bool isNeedP
     it = cache.emplace(locale.identifier(), std::move(money)).first;
   }
   const fnd::NumberFormatter& money = it->second;
-  std::string text = money.string(std::fabs(static_cast<double>(value)));
+  std::string text = money.string(std::fabs(value));
 
   // Take the currency sign away wherever the locale puts it, and the spaces that part it from
   // the number (plain, no-break and narrow no-break spaces): dropping the first character would

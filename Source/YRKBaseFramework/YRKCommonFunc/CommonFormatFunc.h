@@ -53,7 +53,7 @@ class CommonFormatFunc {
   // Money text of the absolute value: the current locale's currency style without its currency
   // sign, with grouping separators and two decimals ("1,234.50"); without the decimals (cut, not
   // rounded) when `isNeedPoint` is false.
-  static std::string getMoneyFormatStringWith(float value, bool isNeedPoint);
+  static std::string getMoneyFormatStringWith(double value, bool isNeedPoint);
   // A digit string grouped by threes from the right with "," ("7654321" -> "7,654,321"); texts
   // of three characters or fewer come back unchanged.
   static std::string separatedDigitStringWithStr(std::string_view str);

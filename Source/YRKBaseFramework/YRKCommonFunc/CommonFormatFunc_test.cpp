@@ -55,14 +55,15 @@ class CommonFormatFuncLocale : public ::testing::Test {
 TEST_F(CommonFormatFuncLocale, MoneyTextDropsTheCurrencySign) {
   struct Case {
     const char* locale;
-    float value;
+    double value;
     bool point;
     const char* expected;
   };
   const Case cases[] = {
       {"zh_CN", 1234.5f, true, "1,234.50"},
       {"zh_CN", 1234.5f, false, "1,234"},
-      {"zh_CN", -1234567.891f, true, "1,234,567.88"},  // the absolute value
+      {"zh_CN", -1234567.891, true, "1,234,567.89"},  // the absolute value, to the cent
+      {"zh_CN", 200000.01, true, "200,000.01"},
       {"zh_CN", 0.004f, true, "0.00"},
       {"zh_CN", 99.99f, false, "99"},  // cut, not rounded
       {"en_US", 1234.5f, true, "1,234.50"},

@@ -289,7 +289,7 @@ void YRKLTMyFundsViewController::matchingSubInterResponseData(const std::shared_
     self->userInfo_ = funds->accountInfo;
     if (self->userInfo_) {
       self->balance_->setText(
-          CommonFormatFunc::getMoneyFormatStringWith(static_cast<float>(self->userInfo_->realAmt), true) + "元");
+          CommonFormatFunc::getMoneyFormatStringWith(static_cast<double>(self->userInfo_->realAmt), true) + "元");
       self->coins_->setText(std::to_string(self->userInfo_->coinAmt) + "个");
     }
     const int32_t type = static_cast<int32_t>(funds->requestParams().get("datatype").intValue());

@@ -114,7 +114,7 @@ YRKLTMyLotteryRowText YRKLTMyLotteryRowText::of(const YRKLTTradeRecordItem& r) {
       break;
     default: break;
   }
-  out.amount = amount ? CommonFormatFunc::getMoneyFormatStringWith(static_cast<float>(*amount), false) + "元" : "0元";
+  out.amount = amount ? CommonFormatFunc::getMoneyFormatStringWith(static_cast<double>(*amount), false) + "元" : "0元";
   out.state = "---";
   const double won = std::atof(r.winedAmount.c_str());
   const std::string winText = "中奖\n" + r.winedAmount + "元";

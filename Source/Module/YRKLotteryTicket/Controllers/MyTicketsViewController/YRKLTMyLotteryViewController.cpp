@@ -78,7 +78,7 @@ void selectBadge(ui::Button& b, bool on) {
   b.setBackgroundColor(on ? gfx::Color::fromRGB(250, 170, 40) : gfx::Color::clear());
 }
 
-std::string money(double yuan) { return CommonFormatFunc::getMoneyFormatStringWith(static_cast<float>(yuan), true); }
+std::string money(double yuan) { return CommonFormatFunc::getMoneyFormatStringWith(static_cast<double>(yuan), true); }
 
 }  // namespace YRKLTMyLotteryViewController_detail
 

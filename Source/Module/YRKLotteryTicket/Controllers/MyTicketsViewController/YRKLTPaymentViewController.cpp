@@ -131,7 +131,7 @@ void YRKLTPaymentViewController::setOrderInfo(const std::shared_ptr<YRKLTRequest
 
 void YRKLTPaymentViewController::fillLabels() {
   if (!moneyLabel_) return;
-  moneyLabel_->setText(CommonFormatFunc::getMoneyFormatStringWith(static_cast<float>(shouldPayMoney_), true) + "元");
+  moneyLabel_->setText(CommonFormatFunc::getMoneyFormatStringWith(static_cast<double>(shouldPayMoney_), true) + "元");
   const int64_t game = orderData_ && orderData_->gameTypeId ? std::atoll(orderData_->gameTypeId->c_str()) : 0;
   gameLabel_->setText(YRKLTLotteryInfoGetAndConvert::lotteryNameFromGameTypeId(game) + "投注");
   userLabel_->setText(DLUserManagement::sharedPointer()->displayName());
@@ -387,7 +387,7 @@ void YRKLTPaymentViewController::matchingSubInterResponseData(const std::shared_
       self->userInfo_ = balance->accountInfo;
       if (self->orderData_) self->orderData_->lotteryUserId = DLUserManagement::sharedPointer()->userId();
       self->balanceLabel_->setText(
-          CommonFormatFunc::getMoneyFormatStringWith(static_cast<float>(self->userInfo_->realAmt), true) + "元 + " +
+          CommonFormatFunc::getMoneyFormatStringWith(static_cast<double>(self->userInfo_->realAmt), true) + "元 + " +
           std::to_string(self->userInfo_->coinAmt) + "币");
       if (!self->coveredBy(static_cast<double>(self->userInfo_->coinAmt), self->userInfo_->realAmt))
         self->askRecharge(true);

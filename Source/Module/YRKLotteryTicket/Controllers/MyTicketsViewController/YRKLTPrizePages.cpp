@@ -117,7 +117,7 @@ void YRKLTPrizePageBase::matchingSubInterResponseData(const std::shared_ptr<YRKL
     if (name.empty() || !self->userNameLabel_) return;
     self->moneyLabel_->setText(fnd::format("彩币：%lu个\t现金：%@元", static_cast<unsigned long>(self->accountInfo_->coinAmt),
                                            CommonFormatFunc::getMoneyFormatStringWith(
-                                               static_cast<float>(self->accountInfo_->realAmt), true)));
+                                               static_cast<double>(self->accountInfo_->realAmt), true)));
     self->userNameLabel_->setText(name);
   });
 }

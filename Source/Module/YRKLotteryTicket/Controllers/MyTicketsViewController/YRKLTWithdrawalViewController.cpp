@@ -327,7 +327,7 @@ void YRKLTWithdrawalViewController::matchingSubInterResponseData(const std::shar
       const std::string mobile = DLUserManagement::sharedPointer()->userMobile();
       self.userInfo_->isMbBound = !mobile.empty();
       self.userInfo_->mobleNumber = mobile;
-      self.balance_->setText(CommonFormatFunc::getMoneyFormatStringWith(static_cast<float>(self.userInfo_->realAmt), true));
+      self.balance_->setText(CommonFormatFunc::getMoneyFormatStringWith(static_cast<double>(self.userInfo_->realAmt), true));
       if (self.userInfo_->isDrawPwdBound && self.userInfo_->isIDCardBound && self.userInfo_->isMbBound)
         self.doReq207122();
       else

@@ -94,7 +94,7 @@ void YRKLTRedListTableViewCell::refreshData(const std::shared_ptr<YRKLTRedListUs
   userNameLabel_->setText(item->yrkUserName);
   weekProfitLabel_->setText(std::to_string(item->sumProfitAmount) + "元");
   totalWinAmountLabel_->setText(
-      CommonFormatFunc::getMoneyFormatStringWith(static_cast<float>(item->sumWinAmountAfterTax), true) + "元");
+      CommonFormatFunc::getMoneyFormatStringWith(static_cast<double>(item->sumWinAmountAfterTax), true) + "元");
 }
 
 std::vector<std::string> YRKLTRedListTableViewCell::texts() const {

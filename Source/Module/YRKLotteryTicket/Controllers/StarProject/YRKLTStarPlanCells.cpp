@@ -114,7 +114,7 @@ std::string YRKLTStarProjectCellView::perText(double minPer, double maxPer) {
 }
 
 std::string YRKLTStarProjectCellView::moneyText(double amount) {
-  return CommonFormatFunc::getMoneyFormatStringWith(static_cast<float>(amount), false);
+  return CommonFormatFunc::getMoneyFormatStringWith(static_cast<double>(amount), false);
 }
 
 std::string YRKLTStarProjectCellView::totalWinText(uint64_t amount) {

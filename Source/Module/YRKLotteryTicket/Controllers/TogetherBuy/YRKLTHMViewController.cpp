@@ -423,7 +423,7 @@ void YRKLTHMViewController::protectedRequestFailed(const fnd::Value&, const fnd:
 void YRKLTHMViewController::reflashAccountInfo(const std::shared_ptr<YRKLTAccountInfo>& info) {
   accountInfo_ = info;
   if (!info) return;
-  subNickNameStr_ = "可用余额" + CommonFormatFunc::getMoneyFormatStringWith(static_cast<float>(info->realAmt), true) +
+  subNickNameStr_ = "可用余额" + CommonFormatFunc::getMoneyFormatStringWith(static_cast<double>(info->realAmt), true) +
                     "元,可用澄彩币" + std::to_string(info->coinAmt) + "元";
   nickNameStr_ = DLUserManagement::sharedPointer()->displayName();
   if (table_) table_->reloadData();

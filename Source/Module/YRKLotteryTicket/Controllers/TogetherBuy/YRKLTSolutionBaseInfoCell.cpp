@@ -35,7 +35,7 @@ std::shared_ptr<ui::Label> label(const gfx::Rect& frame, double size, gfx::Color
   return YRKLTUIUtil::plainLabel(frame, size, colour, alignment);
 }
 
-std::string yuan(double amount) { return CommonFormatFunc::getMoneyFormatStringWith(static_cast<float>(amount), true) + "元"; }
+std::string yuan(double amount) { return CommonFormatFunc::getMoneyFormatStringWith(static_cast<double>(amount), true) + "元"; }
 
 std::string time(const std::string& text) {
   return CommonFormatFunc::formatDateSrcFormatDestFormat(text, "yyyy'-'MM'-'dd' 'HH':'mm':'ss", "MM'-'dd' 'HH':'mm")

@@ -26,7 +26,7 @@ constexpr gfx::Color kLine = gfx::Color::fromRGB(213, 171, 106);
 constexpr gfx::Color kText = gfx::Color::fromRGB(64, 63, 59);
 constexpr gfx::Color kButton = gfx::Color::fromRGB(240, 120, 20);
 
-std::string money(double value) { return CommonFormatFunc::getMoneyFormatStringWith(static_cast<float>(value), true); }
+std::string money(double value) { return CommonFormatFunc::getMoneyFormatStringWith(static_cast<double>(value), true); }
 
 }  // namespace YRKLTSolutionViews_detail
 
@@ -459,7 +459,7 @@ gfx::AttributedString money(const std::string& prefix, double yuan, gfx::Color a
   mark.foregroundColor = kRed;
   gfx::AttributedString out;
   if (!prefix.empty()) out.append(gfx::AttributedString(prefix, mark));
-  out.append(gfx::AttributedString(CommonFormatFunc::getMoneyFormatStringWith(static_cast<float>(yuan), true), big));
+  out.append(gfx::AttributedString(CommonFormatFunc::getMoneyFormatStringWith(static_cast<double>(yuan), true), big));
   out.append(gfx::AttributedString("元", small));
   gfx::TextAttributes centred;
   centred.paragraphStyle = gfx::ParagraphStyle{gfx::TextAlignment::Center};

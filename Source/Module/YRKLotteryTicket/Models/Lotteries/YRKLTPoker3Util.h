@@ -22,10 +22,10 @@
 // "%02d%02d", ranks "%02d", suits their letters; joined by ","; all plays "". An item's first
 // rank is "10" when it starts so (101010, 1010), else its first character.
 //
-// Kind of a draw, ranks in the order drawn: a run up by one is "顺子" ("同花顺" of one suit);
-// else equal neighbours are "对子" ("豹子" all three); else "同花" of one suit or "---". So a
-// drawn Q, K, A (12, 13, 1) shows no kind though the straight QKA pays on it, and 7, 9, 7 shows
-// none either.
+// Kind of a draw, whatever order its cards come in (the ranks sorted, A low or high after Q and
+// K): a run is "顺子" ("同花顺" of one suit); else two equal ranks are "对子" ("豹子" all three);
+// else "同花" of one suit or "---". So a drawn Q, K, A is a run and 7, 9, 7 a pair, as the
+// server pays them.
 //
 // Any thread (the random picks draw from a locked engine).
 

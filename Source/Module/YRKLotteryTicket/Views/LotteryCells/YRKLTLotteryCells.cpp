@@ -33,7 +33,7 @@ std::string slice(const std::string& text, size_t from, size_t length, size_t ne
   return fnd::text::utf16Length(text) >= needed ? fnd::text::utf16Substring(text, from, length) : std::string();
 }
 
-std::string money(double amount) { return CommonFormatFunc::getMoneyFormatStringWith(static_cast<float>(amount), true); }
+std::string money(double amount) { return CommonFormatFunc::getMoneyFormatStringWith(static_cast<double>(amount), true); }
 
 std::shared_ptr<ui::ImageView> imageView(const gfx::Rect& frame, const gfx::Image& image) {
   auto view = std::make_shared<ui::ImageView>(frame);

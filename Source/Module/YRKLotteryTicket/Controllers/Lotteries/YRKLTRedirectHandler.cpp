@@ -17,6 +17,7 @@
 #include "UIViewController+Util.h"
 #include "YRKAppContext.h"
 #include "YRKAppProjectShell.h"
+#include "YRKLotteryBaseViewController.h"
 #include "YRKPageJumpServices.h"
 #include "YRKProjectContext.h"
 #include "YRKTokenLinks.h"
@@ -90,8 +91,11 @@ void performLater(const ui::ViewControllerPtr& page, const std::string& request,
   });
 }
 
+// The lottery pages take refreshData through their base page; other pages as Refreshable.
 void refresh(const ui::ViewControllerPtr& page, const fnd::Value& info) {
-  if (auto refreshable = std::dynamic_pointer_cast<Refreshable>(page)) {
+  if (auto lottery = std::dynamic_pointer_cast<YRKLotteryBaseViewController>(page)) {
+    lottery->refreshData(info);
+  } else if (auto refreshable = std::dynamic_pointer_cast<Refreshable>(page)) {
     refreshable->refreshData(info);
   } else if (auto target = std::dynamic_pointer_cast<YRKLTRedirectTarget>(page)) {
     target->performRedirectRequest("refreshData");

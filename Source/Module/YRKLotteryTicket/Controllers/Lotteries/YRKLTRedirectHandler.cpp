@@ -84,6 +84,9 @@ void applyArguments(const ui::ViewControllerPtr& page, const fnd::Value& argumen
   if (auto receiver = std::dynamic_pointer_cast<YRKJumpArgumentsReceiver>(page)) receiver->applyJumpArguments(arguments);
 }
 
+// The number games ask for their issue whenever they appear, so they do not answer the delayed
+// "requestAllInfo" (it would only send the same request a second time); nor does the basketball
+// page, which asks for its list when it has none.
 void performLater(const ui::ViewControllerPtr& page, const std::string& request, double delay) {
   if (request.empty() || !page) return;
   fnd::DispatchQueue::mainQueue().after(delay, [page, request] {

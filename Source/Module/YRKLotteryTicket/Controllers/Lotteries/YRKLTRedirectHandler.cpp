@@ -17,6 +17,7 @@
 #include "UIViewController+Util.h"
 #include "YRKAppContext.h"
 #include "YRKAppProjectShell.h"
+#include "YRKLotteryBaseViewController.h"
 #include "YRKPageJumpServices.h"
 #include "YRKProjectContext.h"
 #include "YRKTokenLinks.h"
@@ -83,6 +84,9 @@ void applyArguments(const ui::ViewControllerPtr& page, const fnd::Value& argumen
   if (auto receiver = std::dynamic_pointer_cast<YRKJumpArgumentsReceiver>(page)) receiver->applyJumpArguments(arguments);
 }
 
+// The number games ask for their issue whenever they appear, so they do not answer the delayed
+// "requestAllInfo" (it would only send the same request a second time); nor does the basketball
+// page, which asks for its list when it has none.
 void performLater(const ui::ViewControllerPtr& page, const std::string& request, double delay) {
   if (request.empty() || !page) return;
   fnd::DispatchQueue::mainQueue().after(delay, [page, request] {
@@ -90,8 +94,11 @@ void performLater(const ui::ViewControllerPtr& page, const std::string& request,
   });
 }
 
+// The lottery pages take refreshData through their base page; other pages as Refreshable.
 void refresh(const ui::ViewControllerPtr& page, const fnd::Value& info) {
-  if (auto refreshable = std::dynamic_pointer_cast<Refreshable>(page)) {
+  if (auto lottery = std::dynamic_pointer_cast<YRKLotteryBaseViewController>(page)) {
+    lottery->refreshData(info);
+  } else if (auto refreshable = std::dynamic_pointer_cast<Refreshable>(page)) {
     refreshable->refreshData(info);
   } else if (auto target = std::dynamic_pointer_cast<YRKLTRedirectTarget>(page)) {
     target->performRedirectRequest("refreshData");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "LotteryPagesTestSupport.h"
+#include "YRKLotteryBaseViewController.h"
 
 namespace yrk {
 namespace YRKLTRedirectHandler_test {
@@ -57,6 +58,36 @@ TEST_F(RedirectTest, RedirectCodes) {
   handler().redirectWithRedirectCode(406, fnd::Value::dictionary({{"url", fnd::Value::array()}}));
   settle();
   EXPECT_EQ(shown(), "tab 0 | push YRKLTStarHistoryRecordsViewController teamId=0");
+}
+
+// A page of the lottery family (the lottery tabs, the star pages) that records its refreshes.
+class RefreshRecordingPage : public YRKLotteryBaseViewController {
+  FND_CLASS(RefreshRecordingPage)
+
+ public:
+  std::vector<fnd::Value> refreshes;
+  void refreshData(const fnd::Value& info) override {
+    YRKLotteryBaseViewController::refreshData(info);
+    refreshes.push_back(info);
+  }
+};
+
+TEST_F(RedirectTest, LotteryPagesTakeTheRefreshOfATabJumpAndOfAPush) {
+  auto myLottery = CMViewController::create<RefreshRecordingPage>();
+  auto tab = std::dynamic_pointer_cast<ui::NavigationController>(root->lottery_->viewControllers()[3]);
+  ASSERT_TRUE(tab);
+  tab->setViewControllers({myLottery});
+  handler().redirectWithRedirectCode(400, fnd::Value());
+  settle();
+  ASSERT_EQ(myLottery->refreshes.size(), 1u) << "my lottery reloads on a push that leads to it";
+  EXPECT_TRUE(myLottery->refreshes[0]["forceRefresh"].boolValue());
+
+  auto star = CMViewController::create<RefreshRecordingPage>();
+  handler()._doPushToViewController(star, YRKLTRedirectHandler::kTabBuyHall);
+  settle();
+  EXPECT_EQ(context().currentNavigationViewControler()->topViewController(), star);
+  ASSERT_EQ(star->refreshes.size(), 1u) << "a pushed page is asked for its data";
+  EXPECT_TRUE(star->refreshes[0]["forceRefresh"].boolValue());
 }
 
 TEST_F(RedirectTest, CodeFourOhOneLeavesNoModalPageOpen) {

@@ -50,6 +50,7 @@
 #include "UIKit/TableView.h"
 #include "YRKLTAccountBaseViewController.h"
 #include "YRKLTMyLotteryRecords.h"
+#include "YRKLTRedirectHandler.h"
 #include "YRKLTScreenShare.h"
 
 namespace yrk {
@@ -71,6 +72,7 @@ class YRKLTMyLotteryViewController : public YRKLTAccountBaseViewController,
                                      public CMSegementedViewDelegate,
                                      public CMCarouselViewDelegate,
                                      public CMRefreshTableViewDelegate,
+                                     public YRKLTForceRefreshing,
                                      public ui::TableViewDataSource,
                                      public ui::TableViewDelegate {
   FND_CLASS(YRKLTMyLotteryViewController)
@@ -101,7 +103,8 @@ class YRKLTMyLotteryViewController : public YRKLTAccountBaseViewController,
   std::shared_ptr<YRKLTScreenShare> share() const { return share_; }
 
   bool forceRefresh() const { return forceRefresh_; }
-  void setForceRefresh(bool on) { forceRefresh_ = on; }
+  // Also set by the lottery links that lead elsewhere: the page reloads when next shown.
+  void setForceRefresh(bool on) override { forceRefresh_ = on; }
   void setNeedReload(bool on);
   bool needReload() const { return needReload_; }
 

@@ -7,6 +7,7 @@
 #include "CMViewController.h"
 #include "Foundation/Device.h"
 #include "Foundation/UserDefaults.h"
+#include "UIKit/BarButtonItem.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/TableViewCell.h"
 #include "UIKit/UITest.h"
@@ -110,6 +111,16 @@ TEST_F(AboutPageTest, TheSiteOpensOutsideAndTheHotlinesAreCalledOnAPhone) {
                                       "tel:" + YRKConfiguredSetting("LotteryServiceTelephone").stringValue(),
                                       "tel:" + YRKConfiguredSetting("LotteryPartnerTelephone").stringValue()}));
   EXPECT_EQ(nav->topViewController(), page) << "nothing is pushed for them";
+}
+
+TEST_F(AboutPageTest, TheBackButtonPopsThePage) {
+  auto back = page->navigationItem().leftBarButtonItem();
+  ASSERT_TRUE(back && back->customView());
+  ASSERT_TRUE(back->customView()->window()) << "the back button is on the bar";
+  ASSERT_TRUE(driver.tap(*back->customView()));
+  driver.advance(1);
+  EXPECT_NE(nav->topViewController(), page);
+  EXPECT_EQ(nav->viewControllers().size(), 1u);
 }
 
 TEST_F(AboutPageTest, AThemeChangeKeepsThePaper) {

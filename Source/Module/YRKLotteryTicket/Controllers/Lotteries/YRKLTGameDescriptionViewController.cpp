@@ -131,6 +131,11 @@ void YRKLTGameDescriptionViewController::receiveLowMemoryWarning() {
   curTitle_.clear();
 }
 
+void YRKLTGameDescriptionViewController::vcMsgThemeChange(const fnd::Notification& notification) {
+  YRKLotteryBaseViewController::vcMsgThemeChange(notification);
+  if (isViewLoaded()) view()->setBackgroundColor(gfx::Color::black());
+}
+
 void YRKLTGameDescriptionViewController::loadUINavigationBar() {
   const double width = ui::Screen::main().bounds().width();
   if (bar_) bar_->removeFromSuperview();

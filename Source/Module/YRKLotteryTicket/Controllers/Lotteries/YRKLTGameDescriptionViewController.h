@@ -68,6 +68,8 @@ class YRKLTGameDescriptionViewController : public YRKLotteryBaseViewController, 
   void initExtendedData() override;
   void loadUIData() override;
   void receiveLowMemoryWarning() override;
+  // The base whitens lottery pages on a theme change; this page stays black behind its web view.
+  void vcMsgThemeChange(const fnd::Notification& notification) override;
   void loadUINavigationBar();
   void backAction();
 

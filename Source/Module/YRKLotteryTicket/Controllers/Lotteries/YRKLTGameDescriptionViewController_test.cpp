@@ -14,6 +14,7 @@
 #include "UIKit/NavigationController.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "YRKUIThemeManger.h"
 
 namespace yrk {
 namespace YRKLTGameDescriptionViewController_test {
@@ -159,6 +160,18 @@ TEST_F(GameDescriptionPageTest, PresentedFromALotteryPageItShowsTheHelpFileUnder
   ASSERT_TRUE(back);
   ASSERT_TRUE(driver.tap(*back));
   ASSERT_TRUE(test::waitUntil([&] { return nav->presentedViewController() == nullptr; }, 10));
+}
+
+TEST_F(GameDescriptionPageTest, StaysBlackBehindItsWebViewThroughAThemeChange) {
+  auto page = YRKLTGameDescriptionViewController::initWithType(2);
+  page->view();
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  for (uint64_t theme : {start == 0 ? uint64_t{1} : uint64_t{0}, start}) {
+    themes.changeThemeWithIndex(theme);
+    driver.runUntilIdle();
+    EXPECT_EQ(page->view()->backgroundColor(), gfx::Color::black()) << theme;
+  }
 }
 
 TEST_F(GameDescriptionPageTest, AddressesOffTheConfiguredHostsAreNeverFetched) {

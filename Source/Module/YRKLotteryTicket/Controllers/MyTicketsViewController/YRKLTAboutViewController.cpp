@@ -65,7 +65,7 @@ void YRKLTAboutViewController::initExtendedData() {
 
 void YRKLTAboutViewController::loadUIData() {
   YRKLotteryBaseViewController::loadUIData();
-  view()->setBackgroundColor(gfx::Color::fromRGB(255, 250, 244));
+  view()->setBackgroundColor(kPaper);
   std::weak_ptr<YRKLTAboutViewController> weak = sharedAs<YRKLTAboutViewController>();
   navigationItem().setLeftBarButtonItem(YRKLTUIUtil::createNavBackButtonWithTarget([weak](ui::Control&, const ui::Event*) {
     if (auto page = weak.lock()) page->doNaviBack();
@@ -94,6 +94,11 @@ void YRKLTAboutViewController::loadUIData() {
   view()->addSubview(LTAV::centredLine({0, foot + 20, width, 12}, LTAV::setting("LotteryPublisherNotice"), 10));
   view()->addSubview(LTAV::centredLine({0, foot + 35, width, 12}, LTAV::setting("LotteryPublisherName"), 10));
   guildView_ = YRKWelcomeView::defautlWelcomeView();
+}
+
+void YRKLTAboutViewController::vcMsgThemeChange(const fnd::Notification& notification) {
+  YRKLotteryBaseViewController::vcMsgThemeChange(notification);
+  if (isViewLoaded()) view()->setBackgroundColor(kPaper);
 }
 
 void YRKLTAboutViewController::doNaviBack() {

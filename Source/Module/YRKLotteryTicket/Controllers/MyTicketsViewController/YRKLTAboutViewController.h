@@ -37,6 +37,7 @@ class YRKLTAboutViewController : public YRKLotteryBaseViewController,
   static constexpr char kAgreementFile[] = "hmdgxy.html";
   static constexpr double kRowHeight = 40;
   static constexpr int64_t kRows = 5;
+  static constexpr gfx::Color kPaper = gfx::Color::fromRGB(255, 250, 244);
 
   // The five rows' texts, from the settings.
   static std::string rowText(int64_t row);
@@ -45,6 +46,8 @@ class YRKLTAboutViewController : public YRKLotteryBaseViewController,
 
   void initExtendedData() override;
   void loadUIData() override;
+  // The base whitens lottery pages on a theme change; this page keeps its paper.
+  void vcMsgThemeChange(const fnd::Notification& notification) override;
   void doNaviBack();
 
   int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "CMViewController.h"
+#include "Foundation/Device.h"
 #include "Foundation/UserDefaults.h"
+#include "UIKit/BarButtonItem.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/TableViewCell.h"
 #include "UIKit/UITest.h"
@@ -23,9 +25,20 @@ namespace YRKLTAboutViewController_test {
 
 using Page = YRKLTAboutViewController;
 
+// Records what the page hands to the system.
+class Shell : public YRKProjectShell {
+ public:
+  std::vector<std::string> opened;
+  bool openURL(const std::string& url) override {
+    opened.push_back(url);
+    return true;
+  }
+};
+
 class AboutPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    YRKProjectContext::sharedInstance().setShell(shell);
     YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleLottery);
     window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
     window->makeKeyAndVisible();
@@ -39,7 +52,10 @@ class AboutPageTest : public ::testing::Test {
     ui::setRootViewController(*window, nullptr);
     ui::WindowRegistry::shared().reset();
     YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleStock);
+    YRKProjectContext::sharedInstance().setShell(nullptr);
+    fnd::Device::current().reset();
   }
+  std::shared_ptr<Shell> shell = std::make_shared<Shell>();
   std::shared_ptr<ui::Window> window;
   std::shared_ptr<ui::NavigationController> nav;
   std::shared_ptr<Page> page;
@@ -81,6 +97,39 @@ TEST_F(AboutPageTest, TheAgreementOpensInTheLotteryBrowserAndTheGuideShowsEachTi
     EXPECT_EQ(page->guildView(), guide) << "the same guide, not a new one";
     guide->close();
     driver.advance(1);
+  }
+}
+
+TEST_F(AboutPageTest, TheSiteOpensOutsideAndTheHotlinesAreCalledOnAPhone) {
+  fnd::DeviceProfile phone;
+  phone.model = "iPhone";
+  fnd::Device::current().setProfile(phone);
+  for (int64_t row : {2, 3, 4}) page->linkTable()->tapRowAtIndexPath({0, row});
+  driver.runUntilIdle();
+  EXPECT_EQ(shell->opened,
+            (std::vector<std::string>{YRKConfiguredSetting("LotteryWapUrl").stringValue(),
+                                      "tel:" + YRKConfiguredSetting("LotteryServiceTelephone").stringValue(),
+                                      "tel:" + YRKConfiguredSetting("LotteryPartnerTelephone").stringValue()}));
+  EXPECT_EQ(nav->topViewController(), page) << "nothing is pushed for them";
+}
+
+TEST_F(AboutPageTest, TheBackButtonPopsThePage) {
+  auto back = page->navigationItem().leftBarButtonItem();
+  ASSERT_TRUE(back && back->customView());
+  ASSERT_TRUE(back->customView()->window()) << "the back button is on the bar";
+  ASSERT_TRUE(driver.tap(*back->customView()));
+  driver.advance(1);
+  EXPECT_NE(nav->topViewController(), page);
+  EXPECT_EQ(nav->viewControllers().size(), 1u);
+}
+
+TEST_F(AboutPageTest, AThemeChangeKeepsThePaper) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  for (uint64_t theme : {start == 0 ? uint64_t{1} : uint64_t{0}, start}) {
+    themes.changeThemeWithIndex(theme);
+    driver.runUntilIdle();
+    EXPECT_EQ(page->view()->backgroundColor(), Page::kPaper) << theme;
   }
 }
 

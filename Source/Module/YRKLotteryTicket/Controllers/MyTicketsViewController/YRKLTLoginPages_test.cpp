@@ -39,6 +39,7 @@
 #include "YRKLTReplyClasses.h"
 #include "YRKLTSessionKey.h"
 #include "YRKLTSettingViewController.h"
+#include "YRKLTAboutViewController.h"
 #include "YRKProjectContext.h"
 #include "YRKUIThemeManger.h"
 #include "testing/PageGallery.h"
@@ -609,6 +610,16 @@ TEST_F(LotterySettings, RowsAndLogoutFollowTheLotteryAccountAndSixAppsAreShown) 
   EXPECT_FALSE(user->user->isLogin());
   EXPECT_EQ(cleared.count(), 1u);
   EXPECT_EQ(nav->topViewController(), host);
+}
+
+TEST_F(LotterySettings, TheAboutRowOpensTheLotteryAboutPage) {
+  auto page = push<YRKLTSettingViewController>();
+  page->settingTable()->tapRowAtIndexPath({0, 4});
+  auto about = topPageOnce<YRKLTAboutViewController>();
+  ASSERT_TRUE(about) << "the lottery's own about page, not the application's";
+  EXPECT_EQ(about->title(), "关于");
+  ASSERT_TRUE(about->linkTable());
+  EXPECT_EQ(about->linkTable()->numberOfRowsInSection(0), 5);
 }
 
 TEST(LotterySuggestApps, OnlyAllowListedSchemesAndStoreAddressesOpen) {

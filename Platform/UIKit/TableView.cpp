@@ -653,6 +653,8 @@ void TableView::showDeleteConfirmation(const IndexPath& ip) {
   auto it = visible_.find(ip);
   if (it == visible_.end()) return;
   confirmRow_ = ip;
+  auto d = tableDelegate();
+  it->second->setDeleteConfirmationTitle(d ? d->titleForDeleteConfirmationButtonForRowAtIndexPath(*this, ip) : "删除");
   it->second->setShowsDeleteConfirmation(true);
 }
 

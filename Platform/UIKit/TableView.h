@@ -23,7 +23,8 @@
 // confirmation, a touch on an insert control commits the insert; a drag on the reorder grip moves
 // the row with the finger and, when lifted, asks the data source to move it (within its
 // section's rows or to another section's). Out of editing mode a swipe to the left on a row that
-// can be deleted shows the confirmation. A touch on "删除" commits the delete; any other touch
+// can be deleted shows the confirmation (its text the delegate's
+// titleForDeleteConfirmationButtonForRowAtIndexPath). A touch on "删除" commits the delete; any other touch
 // while a confirmation shows only takes it away.
 
 #include <functional>
@@ -77,6 +78,10 @@ class TableViewDelegate : public ScrollViewDelegate {
   virtual void didDeselectRowAtIndexPath(TableView&, const IndexPath&) {}
   virtual TableViewCellEditingStyle editingStyleForRowAtIndexPath(TableView&, const IndexPath&) {
     return TableViewCellEditingStyle::Delete;
+  }
+  // The text of a row's delete confirmation button ("\n" breaks it into lines).
+  virtual std::string titleForDeleteConfirmationButtonForRowAtIndexPath(TableView&, const IndexPath&) {
+    return "删除";
   }
 };
 

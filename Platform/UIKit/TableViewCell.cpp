@@ -194,7 +194,8 @@ void TableViewCell::updateEditingViews() {
   if (reorderControl_) reorderControl_->setHidden(!grip);
   if (showsDeleteConfirmation_ && !deleteButton_) {
     deleteButton_ = std::make_shared<Label>();
-    deleteButton_->setText("删除");
+    deleteButton_->setNumberOfLines(0);
+    deleteButton_->setText(deleteTitle_);
     deleteButton_->setTextColor(gfx::Color::white());
     deleteButton_->setTextAlignment(gfx::TextAlignment::Center);
     deleteButton_->setBackgroundColor(gfx::Color::fromRGBHex(0xFF3B30));
@@ -202,6 +203,11 @@ void TableViewCell::updateEditingViews() {
   }
   if (deleteButton_) deleteButton_->setHidden(!showsDeleteConfirmation_);
   setNeedsLayout();
+}
+
+void TableViewCell::setDeleteConfirmationTitle(std::string title) {
+  deleteTitle_ = std::move(title);
+  if (deleteButton_) deleteButton_->setText(deleteTitle_);
 }
 
 void TableViewCell::setSeparator(bool show, gfx::Color color, gfx::EdgeInsets tableInset) {

@@ -70,6 +70,9 @@ class TableViewCell : public View {
   void setEditingStyle(TableViewCellEditingStyle style);
   bool showsDeleteConfirmation() const { return showsDeleteConfirmation_; }
   void setShowsDeleteConfirmation(bool on);
+  // The delete confirmation's text ("删除" unless the table's delegate names another).
+  const std::string& deleteConfirmationTitle() const { return deleteTitle_; }
+  void setDeleteConfirmationTitle(std::string title);
   // Where the edit parts are, in the cell's bounds (the null rectangle when not shown).
   gfx::Rect editingControlRect() const;
   gfx::Rect reorderControlRect() const;
@@ -120,6 +123,7 @@ class TableViewCell : public View {
   ViewPtr editingControl_, reorderControl_;
   ViewPtr accessoryIndicator_;
   std::shared_ptr<Label> deleteButton_;
+  std::string deleteTitle_ = "删除";
 };
 
 using TableViewCellPtr = std::shared_ptr<TableViewCell>;

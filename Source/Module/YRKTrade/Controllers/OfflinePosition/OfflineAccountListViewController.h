@@ -15,8 +15,7 @@
 // and the book recomputes its figures. Jump arguments "accountName" and "security" name the
 // account to synchronise on the first appearance (the login made for the book).
 //
-// Departure: the swipe's button reads the table's own delete title; the two-line "取消\n同步" is
-// not drawn by the table.
+// The swipe's button reads "取消\n同步" on two lines.
 //
 // Main thread only.
 
@@ -105,6 +104,9 @@ class OfflineAccountListViewController : public WTViewBaseController,
   void didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& ip) override;
   bool canEditRowAtIndexPath(ui::TableView&, const ui::IndexPath& ip) override;
   void commitEditingStyle(ui::TableView&, ui::TableViewCellEditingStyle, const ui::IndexPath& ip) override;
+  std::string titleForDeleteConfirmationButtonForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override {
+    return "取消\n同步";
+  }
 
   const std::vector<OfflineAccountInfoPtr>& accountList() const { return accountList_; }
   const std::shared_ptr<ui::TableView>& mTableView() const { return mTableView_; }

@@ -290,9 +290,16 @@ TEST_F(OfflinePagesTest, CardsSynchroniseFromTheLoginAndFollowThePrices) {
   ASSERT_TRUE(until([&] { return !first()->lastClosePrice.empty(); }, 10));
   EXPECT_EQ(first()->lastClosePrice, before);
 
-  // A swipe cancels the only synchronised account: back to the entrance.
-  ASSERT_TRUE(unsynced->mTableView()->commitEditingForRowAtIndexPath({0, 0}) || true);
-  unsynced->commitEditingStyle(*unsynced->mTableView(), ui::TableViewCellEditingStyle::Delete, {0, 0});
+  // A swipe on the card shows "取消\n同步"; its tap cancels the only synchronised account: back
+  // to the entrance.
+  auto card = unsynced->mTableView()->cellForRowAtIndexPath({0, 0});
+  ASSERT_TRUE(card);
+  ASSERT_TRUE(driver.swipe(*card, ui::test::Driver::Direction::Left, 120));
+  driver.runUntilIdle();
+  ASSERT_TRUE(card->showsDeleteConfirmation());
+  EXPECT_EQ(card->deleteConfirmationTitle(), "取消\n同步");
+  const gfx::Rect cancel = card->deleteConfirmationRect();
+  ASSERT_TRUE(driver.tapAt(*card, {cancel.midX(), cancel.midY()}));
   ASSERT_TRUE(until([&] { return topAs<OfflineEntranceController>() != nullptr; }, 5));
   EXPECT_FALSE(book().hasSyncOfflineData());
 }

@@ -3,12 +3,14 @@
 // a chosen item; the sort columns' directions.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "Foundation/Clock.h"
 #include "Foundation/RunLoop.h"
+#include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKLTMenus.h"
 
@@ -173,6 +175,34 @@ TEST_F(LotteryMenus, TheMenuBarSettlesOnWholeItemsAndScrollsToTheChosenOne) {
   }
 }
 
+// Flung by a finger, the bar follows its own scrolling: the arrows turn and it settles on a whole
+// item.
+TEST_F(LotteryMenus, AFlungMenuBarTurnsItsArrowsAndSettlesOnAWholeItem) {
+  auto bar = ScrollMenuBar::create({0, 100, 320, 30}, titles(6), 1);
+  window->addSubview(bar);
+  ui::test::Driver driver;
+  struct Case {
+    double dx, velocity;
+  } cases[] = {{-130, 400}, {-50, 200}, {-35, 150}};
+  for (const auto& c : cases) {
+    bar->theScrollView()->setContentOffset({0, 0});
+    ASSERT_TRUE(driver.drag(*bar->theScrollView(), c.dx, 0, c.velocity));
+    driver.advance(3);
+    const double x = bar->theScrollView()->contentOffset().x;
+    EXPECT_GT(x, 0) << c.dx;
+    EXPECT_DOUBLE_EQ(std::fmod(x, 80), 0) << "settled on an item: " << x;
+    EXPECT_FALSE(bar->leftArrow()->isHidden()) << x;
+    EXPECT_EQ(bar->rightArrow()->isHidden(), x >= 160) << x;
+  }
+
+  auto shortBar = ScrollMenuBar::create({0, 140, 320, 30}, titles(3), 2);
+  window->addSubview(shortBar);
+  shortBar->setButtonSelectIndexMoveToFirst(5, true);
+  pass(1);
+  EXPECT_DOUBLE_EQ(shortBar->theScrollView()->contentOffset().x, 0) << "three items never scroll";
+  EXPECT_EQ(shortBar->theCustomSegmentControl()->selectedSegmentIndex(), 0) << "past the items: the first";
+}
+
 class IssueChooser : public YRKLTGameNameSelectViewDelegate {
  public:
   void gameNameViewOnClick(const ui::IndexPath& path, const YRKLTGameNameSelectView::Items& items) override {
@@ -206,11 +236,15 @@ TEST_F(LotteryMenus, TheIssueListShowsIssuesAndHidesOnAChoiceOrOutside) {
   EXPECT_EQ(list->table()->indexPathForSelectedRow(), ui::IndexPath::forRow(4, 0));
   list->setCurrentName("nothing");
   EXPECT_EQ(list->table()->indexPathForSelectedRow(), ui::IndexPath::forRow(4, 0));
-  list->didSelectRowAtIndexPath(*list->table(), ui::IndexPath::forRow(2, 0));
+  ui::test::Driver driver;
+  auto third = list->table()->cellForRowAtIndexPath(ui::IndexPath::forRow(2, 0));
+  ASSERT_TRUE(third);
+  ASSERT_TRUE(driver.tap(*third));
+  EXPECT_EQ(delegate->outside, 0) << "a row is a choice, not a touch beside the list";
   EXPECT_EQ(delegate->chosen, std::vector<std::string>{"25003"});
   EXPECT_TRUE(list->isHidden());
   list->setHidden(false);
-  list->touchOutside();
+  ASSERT_TRUE(driver.tapAt(*list, {1, 60})) << "the list's edge, beside the rows";
   EXPECT_EQ(delegate->outside, 1);
   EXPECT_TRUE(list->isHidden());
 }

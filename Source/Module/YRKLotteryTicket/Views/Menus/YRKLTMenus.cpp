@@ -289,6 +289,13 @@ void YRKLTGameNameSelectView::setGameItemArray(const Items& items) {
   table_->reloadData();
 }
 
+void YRKLTGameNameSelectView::setSelectStr(const std::string& name) {
+  if (name == selectStr_) return;
+  selectStr_ = name;
+  // The rows already shown were drawn with the former name.
+  table_->reloadData();
+}
+
 void YRKLTGameNameSelectView::setCurrentName(const std::string& name) {
   for (size_t i = 0; i < items_.size(); ++i) {
     if (!items_[i] || items_[i]->gameName != name) continue;

@@ -177,7 +177,8 @@ class YRKLTGameNameSelectView : public CMView, public ui::TableViewDataSource, p
   const std::optional<ui::IndexPath>& currentIndex() const { return currentIndex_; }
   void setCurrentIndex(const std::optional<ui::IndexPath>& path) { currentIndex_ = path; }
   const std::string& selectStr() const { return selectStr_; }
-  void setSelectStr(const std::string& name) { selectStr_ = name; }
+  // The rows are drawn again, so that the row of that name shows chosen.
+  void setSelectStr(const std::string& name);
   // Selects (in the middle, without animation) the first row of that name.
   void setCurrentName(const std::string& name);
   void setDelegate(const std::shared_ptr<YRKLTGameNameSelectViewDelegate>& d) { delegate_ = d; }

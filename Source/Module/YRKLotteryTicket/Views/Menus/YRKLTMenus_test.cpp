@@ -103,7 +103,11 @@ TEST_F(LotteryMenus, ChoosingARowTurnsTheTitleArrowTellsAndRemovesTheTouchLayer)
   menu->setDelegate(chooser);
   layer->addSubview(menu);
   window->addSubview(layer);
-  menu->choose(2);
+  ui::test::Driver driver;
+  window->layoutIfNeeded();
+  auto row = menu->table()->cellForRowAtIndexPath(ui::IndexPath::forRow(2, 0));
+  ASSERT_TRUE(row) << "the rows are shown once the menu is on the window";
+  ASSERT_TRUE(driver.tap(*row));
   EXPECT_EQ(chooser->title->imageView()->transform(), gfx::AffineTransform::identity());
   EXPECT_FALSE(chooser->title->isTransform());
   ASSERT_EQ(chooser->chosen.size(), 1u);
@@ -122,14 +126,18 @@ TEST_F(LotteryMenus, ACancelMenuPassesItsTagAndCloses) {
   cancel->setBgViewFrame({0, 0, 10, 10});
   EXPECT_EQ(cancel->viewWithTag(CancelPopMenuView::kDimTag)->frame(), (gfx::Rect{0, 64, 320, 504})) << "dimmed once";
   EXPECT_EQ(cancel->subviews().back(), cancel->popMenu()) << "the menu over the dimming";
-  cancel->popMenu()->choose(1);
+  ui::test::Driver driver;
+  window->layoutIfNeeded();
+  auto row = cancel->popMenu()->table()->cellForRowAtIndexPath(ui::IndexPath::forRow(1, 0));
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(driver.tap(*row));
   ASSERT_EQ(chooser->chosen.size(), 1u);
   EXPECT_EQ(chooser->chosen[0].tag, 5);
   EXPECT_FALSE(cancel->superview());
 
   auto other = CancelPopMenuView::create({10, 64, 150, 0}, titles(3));
   window->addSubview(other);
-  other->cancelButton()->sendActionsForControlEvents(ui::ControlEvents::TouchDown);
+  ASSERT_TRUE(driver.tapAt(*other, {300, 500})) << "beside the list";
   EXPECT_FALSE(other->superview()) << "a touch outside the list closes it";
 }
 
@@ -226,12 +234,12 @@ TEST_F(LotteryMenus, TheIssueListShowsIssuesAndHidesOnAChoiceOrOutside) {
   list->setGameItemArray(items);
   window->addSubview(list);
   list->setSelectStr("25002");
-  list->table()->reloadData();
   list->layoutIfNeeded();
   auto cell = list->table()->cellForRowAtIndexPath(ui::IndexPath::forRow(1, 0));
   ASSERT_TRUE(cell);
   EXPECT_EQ(cell->textLabel()->text(), "第25002期");
   EXPECT_EQ(list->table()->indexPathForSelectedRow(), ui::IndexPath::forRow(1, 0)) << "the name chosen";
+  EXPECT_TRUE(cell->isSelected()) << "shown chosen, over its orange ground";
   list->setCurrentName("25005");
   EXPECT_EQ(list->table()->indexPathForSelectedRow(), ui::IndexPath::forRow(4, 0));
   list->setCurrentName("nothing");
@@ -251,14 +259,16 @@ TEST_F(LotteryMenus, TheIssueListShowsIssuesAndHidesOnAChoiceOrOutside) {
 
 TEST_F(LotteryMenus, SortColumnsTurnTheirDirection) {
   auto sort = YRKLTSortView::create({0, 0, 320, 36}, {"进度", "金额", "战绩"}, chooser);
+  window->addSubview(sort);
   EXPECT_EQ(sort->column(0)->currentTitle(), "进度↓");
-  sort->buttonAction(1);
-  sort->buttonAction(1);
+  ui::test::Driver driver;
+  ASSERT_TRUE(driver.tap(*sort->column(1)));
+  ASSERT_TRUE(driver.tap(*sort->column(1)));
   EXPECT_EQ(chooser->sorts, (std::vector<std::pair<int32_t, int32_t>>{{1, 1}, {1, 0}}));
   EXPECT_EQ(sort->column(1)->currentTitle(), "金额↑");
   EXPECT_EQ(sort->column(0)->currentTitle(), "进度");
   EXPECT_EQ(sort->column(1)->currentTitleColor(), YRKLTSortView::kChosenTitle);
-  sort->buttonAction(2);
+  ASSERT_TRUE(driver.tap(*sort->column(2)));
   EXPECT_EQ(sort->curSortButtonType(), 1) << "a new column sorts descending";
   EXPECT_EQ(sort->column(2)->currentTitle(), "战绩↓");
 }

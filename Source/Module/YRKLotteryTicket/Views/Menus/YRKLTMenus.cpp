@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "Foundation/Text.h"
+#include "UIKit/Event.h"
 #include "UIKit/Screen.h"
 #include "UIKit/Window.h"
 #include "YRKLTSportsLotteryImageCache.h"
@@ -202,6 +203,8 @@ void ScrollMenuBar::build(const std::vector<std::string>& titles, int type) {
   scrollView_->setContentSize({n * item, 30});
   scrollView_->setBounces(false);
   scrollView_->setShowsHorizontalScrollIndicator(false);
+  // The bar follows its own scrolling: the arrows and the settling on a whole item.
+  scrollView_->setDelegate(sharedAs<ScrollMenuBar>());
   addSubview(scrollView_);
   segment_ = CustomSegmentControl::initWithFrame({0, 0, n * item, 30}, titles, gfx::Color::clear(), {}, colours, 14,
                                                  gfx::Image(), image(split), std::nullopt);
@@ -245,7 +248,8 @@ void ScrollMenuBar::setButtonSelectIndexMoveToFirst(int64_t index, bool moveToFi
   segment_->setSelectedSegmentIndex(index);
   const int64_t n = static_cast<int64_t>(titles_.size());
   if (index < 4 || !moveToFirst) return;
-  const int64_t first = std::min(index, n - 4);
+  // A bar of fewer than four items never scrolls past its start.
+  const int64_t first = std::max<int64_t>(0, std::min(index, n - 4));
   scrollView_->setContentOffset({static_cast<double>(first) * (frame().width() / 4), 0}, true);
 }
 
@@ -282,6 +286,13 @@ std::shared_ptr<YRKLTGameNameSelectView> YRKLTGameNameSelectView::create(const g
 void YRKLTGameNameSelectView::setGameItemArray(const Items& items) {
   if (items == items_) return;
   items_ = items;
+  table_->reloadData();
+}
+
+void YRKLTGameNameSelectView::setSelectStr(const std::string& name) {
+  if (name == selectStr_) return;
+  selectStr_ = name;
+  // The rows already shown were drawn with the former name.
   table_->reloadData();
 }
 
@@ -330,6 +341,12 @@ void YRKLTGameNameSelectView::touchOutside() {
 
 void YRKLTGameNameSelectView::touchesBegan(const ui::TouchSet& touches, const ui::Event* event) {
   CMView::touchesBegan(touches, event);
+  // The list passes the touches of its rows on to here as well; those are a choice, not a touch
+  // beside the list.
+  if (!touches.empty() && touches.front()) {
+    const gfx::Point p = touches.front()->locationInView(table_.get());
+    if (table_->bounds().contains(p) && table_->indexPathForRowAtPoint(p)) return;
+  }
   touchOutside();
 }
 

@@ -23,6 +23,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -172,8 +173,12 @@ class YRKLTGameNameSelectView : public CMView, public ui::TableViewDataSource, p
   using Items = std::vector<std::shared_ptr<YRKLTSportsAnnouncementGameItem>>;
   const Items& gameItemArray() const { return items_; }
   void setGameItemArray(const Items& items);
+  // Kept for the page that owns the list; the list itself does not read it.
+  const std::optional<ui::IndexPath>& currentIndex() const { return currentIndex_; }
+  void setCurrentIndex(const std::optional<ui::IndexPath>& path) { currentIndex_ = path; }
   const std::string& selectStr() const { return selectStr_; }
-  void setSelectStr(const std::string& name) { selectStr_ = name; }
+  // The rows are drawn again, so that the row of that name shows chosen.
+  void setSelectStr(const std::string& name);
   // Selects (in the middle, without animation) the first row of that name.
   void setCurrentName(const std::string& name);
   void setDelegate(const std::shared_ptr<YRKLTGameNameSelectViewDelegate>& d) { delegate_ = d; }
@@ -189,6 +194,7 @@ class YRKLTGameNameSelectView : public CMView, public ui::TableViewDataSource, p
 
  private:
   Items items_;
+  std::optional<ui::IndexPath> currentIndex_;
   std::string selectStr_;
   std::weak_ptr<YRKLTGameNameSelectViewDelegate> delegate_;
   std::shared_ptr<ui::TableView> table_;

@@ -3,12 +3,14 @@
 // a chosen item; the sort columns' directions.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "Foundation/Clock.h"
 #include "Foundation/RunLoop.h"
+#include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKLTMenus.h"
 
@@ -101,7 +103,11 @@ TEST_F(LotteryMenus, ChoosingARowTurnsTheTitleArrowTellsAndRemovesTheTouchLayer)
   menu->setDelegate(chooser);
   layer->addSubview(menu);
   window->addSubview(layer);
-  menu->choose(2);
+  ui::test::Driver driver;
+  window->layoutIfNeeded();
+  auto row = menu->table()->cellForRowAtIndexPath(ui::IndexPath::forRow(2, 0));
+  ASSERT_TRUE(row) << "the rows are shown once the menu is on the window";
+  ASSERT_TRUE(driver.tap(*row));
   EXPECT_EQ(chooser->title->imageView()->transform(), gfx::AffineTransform::identity());
   EXPECT_FALSE(chooser->title->isTransform());
   ASSERT_EQ(chooser->chosen.size(), 1u);
@@ -120,14 +126,18 @@ TEST_F(LotteryMenus, ACancelMenuPassesItsTagAndCloses) {
   cancel->setBgViewFrame({0, 0, 10, 10});
   EXPECT_EQ(cancel->viewWithTag(CancelPopMenuView::kDimTag)->frame(), (gfx::Rect{0, 64, 320, 504})) << "dimmed once";
   EXPECT_EQ(cancel->subviews().back(), cancel->popMenu()) << "the menu over the dimming";
-  cancel->popMenu()->choose(1);
+  ui::test::Driver driver;
+  window->layoutIfNeeded();
+  auto row = cancel->popMenu()->table()->cellForRowAtIndexPath(ui::IndexPath::forRow(1, 0));
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(driver.tap(*row));
   ASSERT_EQ(chooser->chosen.size(), 1u);
   EXPECT_EQ(chooser->chosen[0].tag, 5);
   EXPECT_FALSE(cancel->superview());
 
   auto other = CancelPopMenuView::create({10, 64, 150, 0}, titles(3));
   window->addSubview(other);
-  other->cancelButton()->sendActionsForControlEvents(ui::ControlEvents::TouchDown);
+  ASSERT_TRUE(driver.tapAt(*other, {300, 500})) << "beside the list";
   EXPECT_FALSE(other->superview()) << "a touch outside the list closes it";
 }
 
@@ -173,6 +183,34 @@ TEST_F(LotteryMenus, TheMenuBarSettlesOnWholeItemsAndScrollsToTheChosenOne) {
   }
 }
 
+// Flung by a finger, the bar follows its own scrolling: the arrows turn and it settles on a whole
+// item.
+TEST_F(LotteryMenus, AFlungMenuBarTurnsItsArrowsAndSettlesOnAWholeItem) {
+  auto bar = ScrollMenuBar::create({0, 100, 320, 30}, titles(6), 1);
+  window->addSubview(bar);
+  ui::test::Driver driver;
+  struct Case {
+    double dx, velocity;
+  } cases[] = {{-130, 400}, {-50, 200}, {-35, 150}};
+  for (const auto& c : cases) {
+    bar->theScrollView()->setContentOffset({0, 0});
+    ASSERT_TRUE(driver.drag(*bar->theScrollView(), c.dx, 0, c.velocity));
+    driver.advance(3);
+    const double x = bar->theScrollView()->contentOffset().x;
+    EXPECT_GT(x, 0) << c.dx;
+    EXPECT_DOUBLE_EQ(std::fmod(x, 80), 0) << "settled on an item: " << x;
+    EXPECT_FALSE(bar->leftArrow()->isHidden()) << x;
+    EXPECT_EQ(bar->rightArrow()->isHidden(), x >= 160) << x;
+  }
+
+  auto shortBar = ScrollMenuBar::create({0, 140, 320, 30}, titles(3), 2);
+  window->addSubview(shortBar);
+  shortBar->setButtonSelectIndexMoveToFirst(5, true);
+  pass(1);
+  EXPECT_DOUBLE_EQ(shortBar->theScrollView()->contentOffset().x, 0) << "three items never scroll";
+  EXPECT_EQ(shortBar->theCustomSegmentControl()->selectedSegmentIndex(), 0) << "past the items: the first";
+}
+
 class IssueChooser : public YRKLTGameNameSelectViewDelegate {
  public:
   void gameNameViewOnClick(const ui::IndexPath& path, const YRKLTGameNameSelectView::Items& items) override {
@@ -196,35 +234,41 @@ TEST_F(LotteryMenus, TheIssueListShowsIssuesAndHidesOnAChoiceOrOutside) {
   list->setGameItemArray(items);
   window->addSubview(list);
   list->setSelectStr("25002");
-  list->table()->reloadData();
   list->layoutIfNeeded();
   auto cell = list->table()->cellForRowAtIndexPath(ui::IndexPath::forRow(1, 0));
   ASSERT_TRUE(cell);
   EXPECT_EQ(cell->textLabel()->text(), "第25002期");
   EXPECT_EQ(list->table()->indexPathForSelectedRow(), ui::IndexPath::forRow(1, 0)) << "the name chosen";
+  EXPECT_TRUE(cell->isSelected()) << "shown chosen, over its orange ground";
   list->setCurrentName("25005");
   EXPECT_EQ(list->table()->indexPathForSelectedRow(), ui::IndexPath::forRow(4, 0));
   list->setCurrentName("nothing");
   EXPECT_EQ(list->table()->indexPathForSelectedRow(), ui::IndexPath::forRow(4, 0));
-  list->didSelectRowAtIndexPath(*list->table(), ui::IndexPath::forRow(2, 0));
+  ui::test::Driver driver;
+  auto third = list->table()->cellForRowAtIndexPath(ui::IndexPath::forRow(2, 0));
+  ASSERT_TRUE(third);
+  ASSERT_TRUE(driver.tap(*third));
+  EXPECT_EQ(delegate->outside, 0) << "a row is a choice, not a touch beside the list";
   EXPECT_EQ(delegate->chosen, std::vector<std::string>{"25003"});
   EXPECT_TRUE(list->isHidden());
   list->setHidden(false);
-  list->touchOutside();
+  ASSERT_TRUE(driver.tapAt(*list, {1, 60})) << "the list's edge, beside the rows";
   EXPECT_EQ(delegate->outside, 1);
   EXPECT_TRUE(list->isHidden());
 }
 
 TEST_F(LotteryMenus, SortColumnsTurnTheirDirection) {
   auto sort = YRKLTSortView::create({0, 0, 320, 36}, {"进度", "金额", "战绩"}, chooser);
+  window->addSubview(sort);
   EXPECT_EQ(sort->column(0)->currentTitle(), "进度↓");
-  sort->buttonAction(1);
-  sort->buttonAction(1);
+  ui::test::Driver driver;
+  ASSERT_TRUE(driver.tap(*sort->column(1)));
+  ASSERT_TRUE(driver.tap(*sort->column(1)));
   EXPECT_EQ(chooser->sorts, (std::vector<std::pair<int32_t, int32_t>>{{1, 1}, {1, 0}}));
   EXPECT_EQ(sort->column(1)->currentTitle(), "金额↑");
   EXPECT_EQ(sort->column(0)->currentTitle(), "进度");
   EXPECT_EQ(sort->column(1)->currentTitleColor(), YRKLTSortView::kChosenTitle);
-  sort->buttonAction(2);
+  ASSERT_TRUE(driver.tap(*sort->column(2)));
   EXPECT_EQ(sort->curSortButtonType(), 1) << "a new column sorts descending";
   EXPECT_EQ(sort->column(2)->currentTitle(), "战绩↓");
 }

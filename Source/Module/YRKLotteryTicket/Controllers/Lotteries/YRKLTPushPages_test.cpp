@@ -3,6 +3,9 @@
 // kept in the user defaults and read back.
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
+
 #include "AccountServiceTestSupport.h"
 #include "DLUserManagementTestSupport.h"
 #include "Foundation/RunLoop.h"
@@ -10,7 +13,9 @@
 #include "LotteryServer.h"
 #include "SubInterfacePeerJson.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/Toast.h"
 #include "UIKit/Window.h"
+#include "UIViewController+HUD.h"
 #include "YRKLTAccountReplies.h"
 #include "YRKLTPeerTestSupport.h"
 #include "YRKLTPushViewController.h"
@@ -32,6 +37,7 @@ class PushPages : public test::LotteryPeerTest {
     window->makeKeyAndVisible();
   }
   void TearDown() override {
+    releaseSaves();
     nav.reset();
     window.reset();
     ui::WindowRegistry::shared().reset();
@@ -67,6 +73,42 @@ class PushPages : public test::LotteryPeerTest {
     s.sendActionsForControlEvents(ui::ControlEvents::ValueChanged);
   }
 
+  // From now on the server answers a save only after releaseSaves.
+  void holdSaves() {
+    auto answer = json.connectionItemHandler(3004, 207, 0);
+    auto gate = gate_;
+    json.setConnectionItemHandler(3004, 207, 0, [gate, answer](const fnd::Value& header, const fnd::Value& data,
+                                                                 uint64_t connection) {
+      if (data["type"].stringValue() == "111") {
+        std::unique_lock lock(gate->mutex);
+        ++gate->held;
+        gate->changed.notify_all();
+        gate->changed.wait(lock, [&] { return gate->open; });
+      }
+      return answer ? answer(header, data, connection) : fnd::Value();
+    });
+  }
+  void releaseSaves() {
+    std::lock_guard lock(gate_->mutex);
+    gate_->open = true;
+    gate_->changed.notify_all();
+  }
+  int heldSaves() const {
+    std::lock_guard lock(gate_->mutex);
+    return gate_->held;
+  }
+  static bool indicatorShown(const ui::ViewController& page) {
+    auto hud = UIViewController_HUD::hud(page);
+    return hud && hud->superview() && hud->isShowing();
+  }
+
+  struct Gate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool open = false;
+    int held = 0;
+  };
+  std::shared_ptr<Gate> gate_ = std::make_shared<Gate>();
   test::ScopedDefault remind{"remindDic", fnd::Value()};
   std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
   std::shared_ptr<ui::NavigationController> nav;
@@ -118,6 +160,72 @@ TEST_F(PushPages, SwitchesShowWhatTheServerKeepsAndAChangeIsReadAgain) {
   }, 10));
   for (const auto& cell : draws->cells())
     EXPECT_EQ(cell->mySwitch()->isOn(), cell->mySwitch()->tag() == 4) << cell->lotteryNameLabel()->text();
+}
+
+TEST_F(PushPages, ASaveKeepsTheIndicatorUpUntilItsAnswer) {
+  auto page = open<YRKLTPushViewController>();
+  ASSERT_TRUE(test::waitUntil([&] { return page->pushInfo() != nullptr; }, 10));
+  EXPECT_FALSE(indicatorShown(*page)) << "a read shows none";
+  holdSaves();
+  flip(*page->cells()[0]->mySwitch(), true);
+  ASSERT_TRUE(test::waitUntil([&] { return heldSaves() == 1; }, 10));
+  fnd::RunLoop::main().runUntilIdle();
+  ASSERT_TRUE(indicatorShown(*page));
+  EXPECT_FALSE(UIViewController_HUD::hud(*page)->dimBackground());
+  EXPECT_TRUE(page->cells()[0]->mySwitch()->isOn()) << "where the user put it";
+  releaseSaves();
+  ASSERT_TRUE(test::waitUntil([&] { return page->savesTaken() == 1; }, 10));
+  ASSERT_TRUE(test::waitUntil([&] {
+    pass(0.1);
+    return !indicatorShown(*page);
+  }, 10));
+
+  // A change handed over as a notification's user information is saved the same way.
+  page->observeRemindSetting({"remind", nullptr, fnd::Value::dictionary({{"remind_win", false}})});
+  ASSERT_TRUE(test::waitUntil([&] { return page->savesTaken() == 2; }, 10));
+  EXPECT_EQ(lottery.noticeSettings("9001")["remind_win"].intValue(), 0);
+}
+
+TEST_F(PushPages, AnAccountResultReadsTheSettingsOrClosesThePage) {
+  struct Case {
+    int code;
+    bool stays;
+    bool toast;
+  };
+  const Case cases[] = {{0, true, false},  {3, true, false},   {4, false, true},   {1, false, false},
+                        {2, false, false}, {5, false, false},  {7, false, false},  {10, false, false},
+                        {14, false, false}, {17, false, false}};
+  auto root = open<YRKLTLiveScoreSettingViewController>();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    nav->popToViewController(root, false);
+    ui::ToastCenter::shared().clear();
+    auto page = open<YRKLTPushViewController>();
+    ASSERT_TRUE(test::waitUntil([&] { return page->pushInfo() != nullptr; }, 10));
+    const size_t reads = sent("139");
+    const size_t toasts = ui::ToastCenter::shared().shownTexts().size();
+    page->handAccountResultDelegate(c.code);
+    if (c.stays) {
+      ASSERT_TRUE(test::waitUntil([&] { return sent("139") == reads + 1; }, 10));
+      pass(1);
+      EXPECT_TRUE(nav->topViewController() == page);
+      continue;
+    }
+    if (c.toast) {
+      pass(0.1);
+      EXPECT_TRUE(nav->topViewController() == page) << "closes with the message, 0.2 seconds later";
+      pass(0.2);
+    }
+    pass(0.5);
+    EXPECT_TRUE(nav->topViewController() == root) << "closed";
+    const auto& shown = ui::ToastCenter::shared().shownTexts();
+    if (c.toast) {
+      ASSERT_GT(shown.size(), toasts);
+      EXPECT_EQ(shown.back(), "获取权限失败，请重试");
+    } else {
+      EXPECT_EQ(shown.size(), toasts) << "no message";
+    }
+  }
 }
 
 TEST_F(PushPages, LiveScoreRemindersAreKeptAndReadBack) {

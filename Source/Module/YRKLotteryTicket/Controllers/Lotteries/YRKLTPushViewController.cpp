@@ -5,6 +5,7 @@
 #include "UIKit/Button.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Toast.h"
+#include "UIViewController+HUD.h"
 #include "YRKLTAccountReplies.h"
 #include "YRKLTAccountRequests.h"
 #include "YRKLTRequestData.h"
@@ -121,6 +122,11 @@ void YRKLTPushViewController::openRow(size_t row) {
     navigationController()->pushViewController(CMViewController::create<YRKLTLiveScoreSettingViewController>(), true);
 }
 
+void YRKLTPushViewController::loadUIData() {
+  YRKLTSwitchRowsViewController::loadUIData();
+  UIViewController_HUD::initHUD(*this);
+}
+
 void YRKLTPushViewController::viewWillAppear(bool animated) {
   YRKLotteryBaseViewController::viewWillAppear(animated);
   doRequest207SubType139();
@@ -131,7 +137,17 @@ void YRKLTPushViewController::doRequest207SubType139() {
 }
 
 void YRKLTPushViewController::doReq207111(const fnd::Value& changes) {
+  UIViewController_HUD::showHudWithAnimationDimBackground(*this, true, false);
   doReqLotteryNormalData(YRKLTAccountRequests::noticeSettingsHeader(), YRKLTAccountRequests::noticeSettingsChangeData(changes));
+}
+
+void YRKLTPushViewController::observeRemindSetting(const fnd::Notification& notification) {
+  if (notification.userInfo.isDictionary()) doReq207111(notification.userInfo);
+}
+
+void YRKLTPushViewController::handleAccountNotify(const fnd::Notification&) {
+  // Every reply message of the page, a time-out or a refusal as well, ends the save's indicator.
+  UIViewController_HUD::hideHudWithAnimation(*this, true);
 }
 
 void YRKLTPushViewController::switchButtonAction(ui::Switch& sender) {

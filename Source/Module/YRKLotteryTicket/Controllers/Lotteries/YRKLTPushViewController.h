@@ -1,7 +1,9 @@
 #pragma once
 // The lottery notice settings, kept on the lottery server (207/139 reads them at every
 // appearance, 207/111 saves one switch at a time; 0.2 seconds after a save the settings are read
-// again, so the switches follow the server).
+// again, so the switches follow the server). A save keeps the loading indicator up (not dimmed)
+// until the page's next reply message, whatever it says; a refused save leaves the switch where
+// the user put it until the next read.
 //
 // YRKLTPushViewController ("推送"): "中奖信息" with a switch (remind_win), "开奖信息" (opens
 // YRKLTLotteryInfomationSettingViewController) and "比分直播设置" (opens the live-score reminders).
@@ -89,12 +91,17 @@ class YRKLTPushViewController : public YRKLTSwitchRowsViewController {
  public:
   static constexpr double kRereadDelay = 0.2;
   void initExtendedData() override;
+  void loadUIData() override;
   void viewWillAppear(bool animated) override;
   void doRequest207SubType139();
+  // Sends the changes with the loading indicator up until the page's next reply message.
   void doReq207111(const fnd::Value& changes);
+  // Saves the notification's user information as one change.
+  void observeRemindSetting(const fnd::Notification& notification);
   void handAccountResultDelegate(int code) override;
   void switchButtonAction(ui::Switch& sender) override;
   void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
+  void handleAccountNotify(const fnd::Notification& notification) override;
   std::shared_ptr<YRKLTPushSettingsInfo> pushInfo() const { return pushInfo_; }
   // Saves the server has taken (each starts the delayed read).
   int64_t savesTaken() const { return savesTaken_; }

@@ -130,7 +130,7 @@ void registerPushCenterTourSteps(YRKTour& tour) {
               return {};
             }});
   // The lottery notices from the settings' "彩票消息" (a logged-in, bound user), and the
-  // live-score reminders from their row there.
+  // draw notices and the live-score reminders from their rows there.
   auto openLotteryPush = [](YRKTourWalker& walker) {
     if (!PCP::openList(walker) || !walker.tapIdentifier("MessageListSetting")) return false;
     walker.settle();
@@ -139,6 +139,11 @@ void registerPushCenterTourSteps(YRKTour& tour) {
   };
   tour.add({"lottery-push-settings", 1060, openLotteryPush,
             [](YRKTourWalker& walker) { return YRKTourChecks::pageIs(walker.page(), "YRKLTPushViewController"); }});
+  tour.add({"lottery-draw-notices", 1061,
+            [openLotteryPush](YRKTourWalker& walker) { return openLotteryPush(walker) && walker.tapText("开奖信息"); },
+            [](YRKTourWalker& walker) {
+              return YRKTourChecks::pageIs(walker.page(), "YRKLTLotteryInfomationSettingViewController");
+            }});
   tour.add({"lottery-live-score-reminders", 1061,
             [openLotteryPush](YRKTourWalker& walker) { return openLotteryPush(walker) && walker.tapText("比分直播设置"); },
             [](YRKTourWalker& walker) {

@@ -12,19 +12,8 @@
 namespace yrk {
 namespace YRKLTLiveScoreReplies_test {
 
-// The one reply of an answer with that header and data part.
-std::shared_ptr<YRKLTSubInterfaceBase> reply(uint32_t service, uint32_t type, const std::string& data) {
-  const fnd::Value list = test::parseLotteryReplies(R"([{"header":{"service":)" + std::to_string(service) +
-                                                    R"(,"type":)" + std::to_string(type) +
-                                                    R"(,"error":"0","msg":""},"data":)" + data + "}]");
-  if (list.count() != 1) return nullptr;
-  return list[0].objectAs<YRKLTSubInterfaceBase>();
-}
-
-template <class T>
-std::shared_ptr<T> as(uint32_t service, uint32_t type, const std::string& data) {
-  return std::dynamic_pointer_cast<T>(reply(service, type, data));
-}
+using test::lotteryReply;
+using test::lotteryReplyAs;
 
 TEST(LiveScoreReplies, EachLotteryOfTheLivePagesParsesInItsFamily) {
   struct Case {
@@ -43,7 +32,7 @@ TEST(LiveScoreReplies, EachLotteryOfTheLivePagesParsesInItsFamily) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.service) + "/" + std::to_string(c.type));
-    auto r = reply(c.service, c.type, "[]");
+    auto r = lotteryReply(c.service, c.type, "[]");
     ASSERT_TRUE(r);
     const std::string family = c.family ? c.family : "";
     EXPECT_EQ(static_cast<bool>(std::dynamic_pointer_cast<YRKLTInterface200SubType121105>(r)), family == "105");
@@ -57,7 +46,7 @@ TEST(LiveScoreReplies, EachLotteryOfTheLivePagesParsesInItsFamily) {
 }
 
 TEST(LiveScoreReplies, AMatchDetailHasItsEventsStatisticsAndFourLineUps) {
-  auto r = as<YRKLTInterface200SubType121105>(201, 112105, R"({
+  auto r = lotteryReplyAs<YRKLTInterface200SubType121105>(201, 112105, R"({
       "MatchInfo":{"DMatchId":"m7","DHomeTeamName":"甲","DHomeScore":2,"DMatchStatusId":21},
       "Events":[{"EventCode":-3,"Player":"张三","Time":"23'","IsHome":1},"x",{"EventCode":"2","IsHome":0}],
       "Statistics":[{"Code":4,"Name":"射门","HomeCount":"12","AwayCount":7}],
@@ -107,7 +96,7 @@ TEST(LiveScoreReplies, AMatchDetailHasItsEventsStatisticsAndFourLineUps) {
   // A data part that is no object still gives a match header and the four line-ups, all empty.
   for (const char* data : {"[]", "\"x\"", "{}"}) {
     SCOPED_TRACE(data);
-    auto empty = as<YRKLTInterface200SubType121105>(200, 121105, data);
+    auto empty = lotteryReplyAs<YRKLTInterface200SubType121105>(200, 121105, data);
     ASSERT_TRUE(empty && empty->matchInfo);
     EXPECT_EQ(empty->matchInfo->matchId, "");
     EXPECT_FALSE(empty->eventsList);
@@ -120,7 +109,7 @@ TEST(LiveScoreReplies, AMatchDetailHasItsEventsStatisticsAndFourLineUps) {
 }
 
 TEST(LiveScoreReplies, TheScoreListKeepsTheMatchesInOrderWithTheirCards) {
-  auto r = as<YRKLTInterface200SubType121137>(203, 101137, R"([
+  auto r = lotteryReplyAs<YRKLTInterface200SubType121137>(203, 101137, R"([
       {"DMatchId":"a","DHomeScore":2,"DAwayScore":"1","DMatchStatusId":31,"HalfStartTime":"2027-01-03 19:46",
        "OrderNumberName":"周日001","CompetitionName":"英超","Color":"#FF3300","HomeRed":1,"HomeYellow":"3",
        "AwayRed":0,"AwayYellow":70000,"Events":[{"EventCode":1,"Player":"p","Time":"12","IsHome":1}]},
@@ -149,14 +138,14 @@ TEST(LiveScoreReplies, TheScoreListKeepsTheMatchesInOrderWithTheirCards) {
   EXPECT_EQ(b.homeRed, 0);
 
   for (const char* data : {"{}", "[]", "[1,\"x\"]", "7"}) {
-    auto none = as<YRKLTInterface200SubType121137>(200, 121137, data);
+    auto none = lotteryReplyAs<YRKLTInterface200SubType121137>(200, 121137, data);
     ASSERT_TRUE(none) << data;
     EXPECT_FALSE(none->scoreLiveData) << data;
   }
 }
 
 TEST(LiveScoreReplies, TheEventStreamKeepsTheServersCursorAsText) {
-  auto r = as<YRKLTInterface200SubType121138>(201, 111138, R"({"ticks":638712345678901234,"data":[
+  auto r = lotteryReplyAs<YRKLTInterface200SubType121138>(201, 111138, R"({"ticks":638712345678901234,"data":[
       {"matchId":"m1","statusId":21,"startTime":"2027-01-03 19:46:00","homeGoals":1,"homeHalfGoals":"1",
        "homeRed":0,"homeYellow":2,"awayGoals":0,"awayHalfGoals":0,"awayRed":1,"awayYellow":0,
        "details":[{"EventTime":"44","InfoTypeId":3,"IsHomeTeam":0,"TeamMemberId":88,"TeamMemberName":"钱七"},[]],
@@ -195,7 +184,7 @@ TEST(LiveScoreReplies, TheEventStreamKeepsTheServersCursorAsText) {
   };
   const Case noData[] = {{R"({"ticks":"t9"})", "t9"}, {R"({"ticks":"t9","data":{}})", "t9"}, {"[]", ""}, {"\"t9\"", ""}};
   for (const Case& c : noData) {
-    auto e = as<YRKLTInterface200SubType121138>(200, 121138, c.data);
+    auto e = lotteryReplyAs<YRKLTInterface200SubType121138>(200, 121138, c.data);
     ASSERT_TRUE(e) << c.data;
     EXPECT_EQ(e->ticks, c.ticks) << c.data;
     EXPECT_FALSE(e->data) << c.data;
@@ -212,7 +201,7 @@ TEST(LiveScoreReplies, TheEventStreamKeepsTheServersCursorAsText) {
 }
 
 TEST(LiveScoreReplies, TheMatchDaysAreAListOfIssues) {
-  auto r = as<YRKLTInterface201SubType111140>(203, 104140,
+  auto r = lotteryReplyAs<YRKLTInterface201SubType111140>(203, 104140,
                                               R"([{"GameId":27001,"GameName":"27001期"},5,{"GameName":"27002期"}])");
   ASSERT_TRUE(r && r->list);
   ASSERT_EQ(r->list->size(), 2u);
@@ -220,7 +209,7 @@ TEST(LiveScoreReplies, TheMatchDaysAreAListOfIssues) {
   EXPECT_EQ(r->list->at(0)->gameName, "27001期");
   EXPECT_EQ(r->list->at(1)->gameId, "");
   for (const char* data : {"{}", "[]", "[\"27001\"]"}) {
-    auto none = as<YRKLTInterface201SubType111140>(201, 111140, data);
+    auto none = lotteryReplyAs<YRKLTInterface201SubType111140>(201, 111140, data);
     ASSERT_TRUE(none) << data;
     EXPECT_FALSE(none->list) << data;
   }

@@ -14,19 +14,8 @@
 namespace yrk {
 namespace YRKLTMatchAnalysisReplies_test {
 
-// The one reply of an answer with that header and data part.
-std::shared_ptr<YRKLTSubInterfaceBase> reply(uint32_t service, uint32_t type, const std::string& data) {
-  const fnd::Value list = test::parseLotteryReplies(R"([{"header":{"service":)" + std::to_string(service) +
-                                                    R"(,"type":)" + std::to_string(type) +
-                                                    R"(,"error":"0","msg":""},"data":)" + data + "}]");
-  if (list.count() != 1) return nullptr;
-  return list[0].objectAs<YRKLTSubInterfaceBase>();
-}
-
-template <class T>
-std::shared_ptr<T> as(uint32_t service, uint32_t type, const std::string& data) {
-  return std::dynamic_pointer_cast<T>(reply(service, type, data));
-}
+using test::lotteryReply;
+using test::lotteryReplyAs;
 
 TEST(MatchAnalysisReplies, EveryGameOfEveryServiceParsesInItsFamily) {
   struct Case {
@@ -43,7 +32,7 @@ TEST(MatchAnalysisReplies, EveryGameOfEveryServiceParsesInItsFamily) {
       {201, 121106, nullptr}, {200, 125107, nullptr}, {202, 111108, nullptr}, {200, 121109, nullptr},
   };
   for (const Case& c : cases) {
-    auto r = reply(c.service, c.type, "{}");
+    auto r = lotteryReply(c.service, c.type, "{}");
     ASSERT_TRUE(r) << c.service << "/" << c.type;
     const std::string family = c.family ? c.family : "";
     EXPECT_EQ(static_cast<bool>(std::dynamic_pointer_cast<YRKLTInterface200SubType121106>(r)), family == "106")
@@ -69,7 +58,7 @@ TEST(MatchAnalysisReplies, AnalysisLinesAndBasketballTrendPointsForEveryGame) {
   for (const auto& [service, type] : std::vector<std::pair<uint32_t, uint32_t>>{
            {200, 121101}, {200, 127101}, {200, 1127101}, {201, 113101}, {203, 102101}, {203, 104101}}) {
     SCOPED_TRACE(std::to_string(service) + "/" + std::to_string(type));
-    auto r = as<YRKLTInterface200SubType121101>(service, type, lines);
+    auto r = lotteryReplyAs<YRKLTInterface200SubType121101>(service, type, lines);
     ASSERT_TRUE(r && r->matchAnalysisData);
     EXPECT_FALSE(std::dynamic_pointer_cast<YRKLTInterface202SubType131101>(r));
     ASSERT_EQ(r->matchAnalysisData->size(), 3u) << "non-object elements are passed over";
@@ -91,7 +80,7 @@ TEST(MatchAnalysisReplies, AnalysisLinesAndBasketballTrendPointsForEveryGame) {
   }
   for (uint32_t type : {131101u, 133101u, 135101u}) {
     SCOPED_TRACE(type);
-    auto r = as<YRKLTInterface202SubType131101>(202, type, R"({"detail":[
+    auto r = lotteryReplyAs<YRKLTInterface202SubType131101>(202, type, R"({"detail":[
       {"Date":"01-02","Time":"12:00","Trend":0},{"Date":"01-02","Time":"12:30","Trend":-1},{"Trend":200}]})");
     ASSERT_TRUE(r && r->matchAnalysisData);
     ASSERT_EQ(r->matchAnalysisData->size(), 3u);
@@ -107,24 +96,24 @@ TEST(MatchAnalysisReplies, AnalysisLinesAndBasketballTrendPointsForEveryGame) {
   }
   // Not served: the champion play, a football game asked of the basketball service.
   for (const auto& [service, type] : std::vector<std::pair<uint32_t, uint32_t>>{{200, 125101}, {202, 121101}, {203, 121101}}) {
-    auto r = reply(service, type, lines);
+    auto r = lotteryReply(service, type, lines);
     ASSERT_TRUE(r);
     EXPECT_FALSE(std::dynamic_pointer_cast<YRKLTInterface200SubType121101>(r)) << service << "/" << type;
   }
   // No "detail", an empty one, one without objects, a data part that is no object: none.
   for (const char* data : {"{}", R"({"detail":[]})", R"({"detail":[1,"x"]})", R"({"detail":{"T":1}})", "[{\"T\":1}]"}) {
     SCOPED_TRACE(data);
-    auto football = as<YRKLTInterface200SubType121101>(200, 128101, data);
+    auto football = lotteryReplyAs<YRKLTInterface200SubType121101>(200, 128101, data);
     ASSERT_TRUE(football);
     EXPECT_FALSE(football->matchAnalysisData);
-    auto basketball = as<YRKLTInterface202SubType131101>(202, 132101, data);
+    auto basketball = lotteryReplyAs<YRKLTInterface202SubType131101>(202, 132101, data);
     ASSERT_TRUE(basketball);
     EXPECT_FALSE(basketball->matchAnalysisData);
   }
 }
 
 TEST(MatchAnalysisReplies, RecordsAndStandingsWithTheirHeader) {
-  auto r = as<YRKLTInterface200SubType121106>(200, 128106, R"({
+  auto r = lotteryReplyAs<YRKLTInterface200SubType121106>(200, 128106, R"({
     "MatchInfo":{"DMatchId":7001,"DHomeTeamName":"曼联","DAwayTeamName":"切尔西","DHomeRank":5,"DAwayRank":"12",
                  "DHomeImg":"h.png","DStartTime":"2026-12-31 20:00:00","DMatchStatusId":2,"DHomeScore":-1,
                  "DAwayScore":3,"DHomeHalfScore":1},
@@ -164,7 +153,7 @@ TEST(MatchAnalysisReplies, RecordsAndStandingsWithTheirHeader) {
 
   // No "MatchInfo", or a data part that is no object: the header is still there, empty.
   for (const char* data : {R"({"TotalRanking":[{"Code":1}]})", "[1,2]", "\"x\""}) {
-    auto bare = as<YRKLTInterface200SubType121106>(201, 111106, data);
+    auto bare = lotteryReplyAs<YRKLTInterface200SubType121106>(201, 111106, data);
     ASSERT_TRUE(bare && bare->matchInfo) << data;
     EXPECT_EQ(bare->matchInfo->homeTeamName, "") << data;
     EXPECT_EQ(bare->matchInfo->homeScore, 0) << data;
@@ -192,7 +181,7 @@ TEST(MatchAnalysisReplies, TheTwoHeadersReadTheSameKeysTheirOwnWay) {
 }
 
 TEST(MatchAnalysisReplies, OddsIndexAndItsChangeLog) {
-  auto index = as<YRKLTInterface200SubType121107>(200, 127107, R"({
+  auto index = lotteryReplyAs<YRKLTInterface200SubType121107>(200, 127107, R"({
     "Types":[{"Code":0,"Name":"欧赔"},{"Code":"1","Name":"亚盘"}],
     "ZhiShu":[{"CorpId":"11","CorpName":"回环一号","ChuOdds":["1.50","3.80","6.00"],"CurrentOdds":[1.45,3.9,6.5],
                "Trend":[-1,1,1],"PeiFu":93.5,"UpdateTime":"12-31 18:02"},{"CorpId":12,"ChuOdds":"1.5"}]})");
@@ -211,7 +200,7 @@ TEST(MatchAnalysisReplies, OddsIndexAndItsChangeLog) {
   EXPECT_EQ(index->indexList->at(1)->corpId, "12");
   EXPECT_TRUE(index->indexList->at(1)->chuOdds.isNil()) << "a list sent as text is no list";
 
-  auto log = as<YRKLTInterface200SubType121108>(202, 134108, R"([
+  auto log = lotteryReplyAs<YRKLTInterface200SubType121108>(202, 134108, R"([
     {"UpdateTime":"12-31 18:02","V1":"1.45","V1Trend":-1,"V2":"3.90","V2Trend":1,"V3":"6.50","V3Trend":200},
     {"UpdateTime":"12-31 09:00","V1":1.5}])");
   ASSERT_TRUE(log && log->indexLogList) << "a basketball change log reads as the others";
@@ -221,14 +210,14 @@ TEST(MatchAnalysisReplies, OddsIndexAndItsChangeLog) {
   EXPECT_EQ(log->indexLogList->at(0)->v3Trend, 0) << "past 8 bits";
   EXPECT_EQ(log->indexLogList->at(1)->v1, "1.5");
   for (const char* data : {R"({"list":[{"V1":"1"}]})", "[]", "[3]"}) {
-    auto none = as<YRKLTInterface200SubType121108>(200, 121108, data);
+    auto none = lotteryReplyAs<YRKLTInterface200SubType121108>(200, 121108, data);
     ASSERT_TRUE(none) << data;
     EXPECT_FALSE(none->indexLogList) << data;
   }
 }
 
 TEST(MatchAnalysisReplies, TradeAnalysisVolumesAndTrendKeysDiffer) {
-  auto r = as<YRKLTInterface200SubType121116>(200, 121116, R"({
+  auto r = lotteryReplyAs<YRKLTInterface200SubType121116>(200, 121116, R"({
     "MatchInfo":{"DMatchId":"7","DHomeRank":3},
     "jyyk":[{"Code":"3","Name":"胜","CJE":1250000,"ZJYK":-48000,"PL":1.45,"BL":62.5}],
     "spfcjezs":[{"UpdateTime":"18:00","Win":100,"Draw":40,"Lose":"25","win":999}],
@@ -249,7 +238,7 @@ TEST(MatchAnalysisReplies, TradeAnalysisVolumesAndTrendKeysDiffer) {
   EXPECT_EQ(r->tradeVolume->draw, 400u);
   EXPECT_FLOAT_EQ(r->analysisData->at(0)->losePL, 6.5f);
 
-  auto bare = as<YRKLTInterface200SubType121116>(203, 104116, R"({"jyyk":[]})");
+  auto bare = lotteryReplyAs<YRKLTInterface200SubType121116>(203, 104116, R"({"jyyk":[]})");
   ASSERT_TRUE(bare && bare->matchInfo && bare->tradeVolume);
   EXPECT_FALSE(bare->analysisData);
   EXPECT_FALSE(bare->tradeList);
@@ -257,7 +246,7 @@ TEST(MatchAnalysisReplies, TradeAnalysisVolumesAndTrendKeysDiffer) {
 }
 
 TEST(MatchAnalysisReplies, PopularityAndTeamStatisticsAreAlwaysThere) {
-  auto r = as<YRKLTInterface200SubType121117>(200, 127117, R"({
+  auto r = lotteryReplyAs<YRKLTInterface200SubType121117>(200, 127117, R"({
     "MatchInfo":{"DHomeTeamName":"巴萨"},
     "renqi":[{"code":"128","name":"胜平负","rqs":0,"winRate":"45%","drawRate":"0.30","loseRate":"25%",
               "winSp":1.62,"drawSp":3.55,"loseSp":4.8},{"code":"121","name":"让球胜平负","rqs":-1}],
@@ -278,7 +267,7 @@ TEST(MatchAnalysisReplies, PopularityAndTeamStatisticsAreAlwaysThere) {
   ASSERT_TRUE(r->awayStatistics->totalData);
   EXPECT_EQ(r->awayStatistics->matchCount, 0u);
 
-  auto bare = as<YRKLTInterface200SubType121117>(202, 131117, "{}");
+  auto bare = lotteryReplyAs<YRKLTInterface200SubType121117>(202, 131117, "{}");
   ASSERT_TRUE(bare && bare->homeStatistics && bare->awayStatistics && bare->awayStatistics->sixData);
   EXPECT_EQ(bare->homeStatistics->totalData->loseCount, 0u);
   EXPECT_FALSE(bare->popularityIndex);

@@ -254,7 +254,9 @@ TEST_F(AffiliatedQueryTest, HistoryEntrustsLoadFurtherPagesOfFifteen) {
   auto& table = *page->listView()->tableView();
   const size_t asked = peers.gateway().receivedCount(11136);
   UIScrollView_RefreshControl::startManualLoad(table);
-  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11136) == asked + 1 && !busy(); }, 40));
+  // The gateway counts the request before it answers, and a footer's load shows no indicator:
+  // waited for until the second page is in.
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11136) == asked + 1 && page->page() == 2 && !busy(); }, 40));
   EXPECT_TRUE(has(lastBody(11136), "1206=15\x01" "1277=15")) << lastBody(11136);
   const size_t all = page->listView()->datas().count();
   EXPECT_GE(all, 16u);

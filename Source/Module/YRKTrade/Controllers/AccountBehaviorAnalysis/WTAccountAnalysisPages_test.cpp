@@ -204,7 +204,11 @@ TEST_F(AccountAnalysisPagesTest, TheAlignmentIsSentAgainEvery7SecondsUntilThePag
   auto root = signAgreement();
   ASSERT_TRUE(root);
   auto page = root->assetAnslysisVC();
-  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(18804) == 1; }, 20));
+  // The gateway counts a request a moment before its station records the request's fields.
+  ASSERT_TRUE(until([&] {
+    return peers.gateway().receivedCount(18804) == 1 &&
+           !quillon::tradegateway::paramOf(peers.gateway().station().lastParams(18804), "1030").empty();
+  }, 20));
   EXPECT_EQ(quillon::tradegateway::paramOf(peers.gateway().station().lastParams(18804), "1030"),
             TradePeers::kAffiliatedPassword);
   pass(2 * WTAccountAssetAnalysisController::kAlignmentRetrySeconds + 0.5);  // two more sent

@@ -567,7 +567,11 @@ TEST_F(CollectionPlanTest, TheMenusOpenThePageOfEachTitle) {
         EXPECT_EQ(shares->listType(), e.number);
         // The share query asks the capital, then the first page of the holdings.
         if (e.number == WTCollectionPlanAssetQueryController::kShares) {
-          EXPECT_TRUE(until([&] { return bodies(12854).size() > holdingsAsked && !busy(); }));
+          // The gateway keeps the body before it answers: waited for until the rows are in.
+          EXPECT_TRUE(until([&] {
+            return bodies(12854).size() > holdingsAsked && shares->stockGridView()->responseData().count() == 2 &&
+                   !busy();
+          }));
           EXPECT_EQ(bodies(11104).size(), capitalAsked + 1);
           EXPECT_EQ(shares->stockGridView()->responseData().count(), 2u);
         }

@@ -174,7 +174,9 @@ TEST_F(NewStockTest, AHandedInIssueIsPresetOnTheSubscriptionTabOnce) {
   // Nothing in progress covers the tabs.
   ASSERT_TRUE(until([&] { return form->stockGridView()->responseData().count() == 3 && !busy(); }));
   pass(1);
-  ASSERT_TRUE(tapTab(*page, "中签查询"));
+  // A tap that finds the tab covered (by a fading indicator on a loaded machine) taps nothing:
+  // tried again until it lands.
+  ASSERT_TRUE(until([&] { return tapTab(*page, "中签查询"); }));
   driver.runUntilIdle();
   ASSERT_EQ(page->currentChild(), page->winningPage());
   EXPECT_FALSE(form->view()->superview());

@@ -176,11 +176,12 @@ TEST_F(NewStockTest, AHandedInIssueIsPresetOnTheSubscriptionTabOnce) {
   pass(1);
   // A tap that finds the tab covered (by a fading indicator on a loaded machine) taps nothing:
   // tried again until it lands.
-  ASSERT_TRUE(until([&] { return tapTab(*page, "中签查询"); }));
+  ASSERT_TRUE(until([&] { return !busy() && tapTab(*page, "中签查询"); }));
   driver.runUntilIdle();
   ASSERT_EQ(page->currentChild(), page->winningPage());
   EXPECT_FALSE(form->view()->superview());
-  ASSERT_TRUE(tapTab(*page, "中签查询"));
+  // The winnings' own request shows its indicator over the tabs: tapped again once it is done.
+  ASSERT_TRUE(until([&] { return !busy() && tapTab(*page, "中签查询"); }));
   driver.runUntilIdle();
   EXPECT_EQ(page->currentChild(), page->winningPage());
   EXPECT_TRUE(page->winningPage()->view()->superview());

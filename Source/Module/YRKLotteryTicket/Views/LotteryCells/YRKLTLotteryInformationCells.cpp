@@ -119,6 +119,30 @@ void YRKLTLotteryInformationCell::drawRect(gfx::Context& ctx, const gfx::Rect& r
   ctx.fillRect({18, h / 2 - 2, 4, 4});
 }
 
+// ---- winning history row ----
+
+YRKLTWinHistoryItemView::YRKLTWinHistoryItemView(const gfx::Rect& frame, bool isFirst) : ui::View(frame) {
+  const double w = frame.width(), h = frame.height();
+  auto& images = YRKLTSportsLotteryImageCache::sharedImageCache();
+  const std::string folder = YRKLTSportsLotteryImageCache::imagesFolder("YRKLTQuick3");
+  auto ground = YRKLTUIUtil::createImageView({0, 0, w, h}, images.imageWithName(isFirst ? "winHistoryFirst.png" : "winHistoryNormal.png", folder));
+  ground->setBackgroundColor(isFirst ? gfx::Color::fromRGB(255, 236, 200) : gfx::Color::fromRGB(255, 246, 230));
+  addSubview(ground);
+  winIV = YRKLTUIUtil::createImageView({0, 0, 48, 31}, images.imageWithName("winFlag.png", folder));
+  addSubview(winIV);
+  leftLabel = LIC::label("第68期   8元", gfx::Color::black());
+  leftLabel->setFrame({w / 6, 0, w / 3, h});
+  rightLabel = LIC::label("中奖   80元", gfx::Color::fromRGB(130, 19, 18));
+  rightLabel->setFrame({w / 2, 0, w / 3, h});
+  addSubview(leftLabel);
+  addSubview(rightLabel);
+}
+
+void YRKLTWinHistoryItemView::setLeftLabelTextRightLabelText(const std::string& left, const std::string& right) {
+  leftLabel->setText(left);
+  rightLabel->setText(right);
+}
+
 // ---- Poker3 ----
 
 namespace YRKLTPoker3Pictures {

@@ -45,11 +45,11 @@ int64_t utf16Length(const std::string& s) { return static_cast<int64_t>(fnd::tex
 
 namespace HP = YRKLTHistoryPage_detail;
 
-YRKLTHistoryCircleView::YRKLTHistoryCircleView(const gfx::Rect& frame) : ui::View(frame) {
+circleView::circleView(const gfx::Rect& frame) : ui::View(frame) {
   setBackgroundColor(gfx::Color::clear());
 }
 
-void YRKLTHistoryCircleView::drawRect(gfx::Context& ctx, const gfx::Rect&) {
+void circleView::drawRect(gfx::Context& ctx, const gfx::Rect&) {
   const double h = bounds().height();
   ctx.setFillColor(color_);
   ctx.fillEllipseInRect({0, h / 2 - 5, 10, 10});
@@ -88,7 +88,7 @@ YRKLTLotteryDigitalInfoCell::YRKLTLotteryDigitalInfoCell(const std::string& reus
   infoLabel->setBackgroundColor(gfx::Color::clear());
   infoLabel->setTextColor(gfx::Color::black());
   infoLabel->setTextAlignment(gfx::TextAlignment::Left);
-  circle = std::make_shared<YRKLTHistoryCircleView>();
+  circle = std::make_shared<circleView>();
   circle->setTag(YRKLTDigitalTicketHistoricalTendencyVC::kNodeTag);
   circle->setType(0);
   circle->setFirstColor(HP::kNode);
@@ -309,7 +309,7 @@ void YRKLTDigitalTicketHistoricalTendencyVC::updateCellInfoData(YRKLTLotteryDigi
     if (row < count) item = listData_[row];
   }
   ui::View& content = *cell.contentView();
-  if (auto node = std::dynamic_pointer_cast<YRKLTHistoryCircleView>(content.viewWithTag(kNodeTag))) {
+  if (auto node = std::dynamic_pointer_cast<circleView>(content.viewWithTag(kNodeTag))) {
     node->setType(YRKLTDrawFormat::timelineNodeKind(row, count));
     node->setNeedsDisplay();
   }

@@ -34,13 +34,14 @@ class YRKLTAttributedLabel;
 
 // The timeline node of a history row: a dot of radius 5 at (5, h/2) with a piece of vertical
 // line: kind 0 leaves the dot downwards, 1 runs through, 2 ends at the dot.
-class YRKLTHistoryCircleView : public ui::View {
-  FND_CLASS(YRKLTHistoryCircleView)
+class circleView : public ui::View {
+  FND_CLASS(circleView)
 
  public:
-  explicit YRKLTHistoryCircleView(const gfx::Rect& frame = {});
+  explicit circleView(const gfx::Rect& frame = {});
   int type() const { return type_; }
   void setType(int type) { type_ = type; }
+  gfx::Color firstColor() const { return color_; }
   void setFirstColor(gfx::Color c) { color_ = c; }
   void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
 
@@ -60,7 +61,7 @@ class YRKLTLotteryDigitalInfoCell : public ui::TableViewCell {
   std::shared_ptr<ui::Button> dateBtn;
   std::shared_ptr<ui::Label> titleLabel;
   std::shared_ptr<YRKLTAttributedLabel> infoLabel;
-  std::shared_ptr<YRKLTHistoryCircleView> circle;
+  std::shared_ptr<circleView> circle;
 };
 
 class YRKLTDigitalTicketHistoricalTendencyVC : public YRKLotteryBaseViewController,

@@ -70,7 +70,7 @@ TEST_F(DrawHistoryPageTest, ListsTheLastHundredDrawsWithTheirNodes) {
   const int kinds[] = {0, 1, 2};
   for (int i = 0; i < 3; ++i) {
     auto cell = row(*page, rows[i]);
-    EXPECT_EQ(part<YRKLTHistoryCircleView>(cell, Page::kNodeTag)->type(), kinds[i]) << rows[i];
+    EXPECT_EQ(part<circleView>(cell, Page::kNodeTag)->type(), kinds[i]) << rows[i];
   }
   auto first = row(*page, 0);
   const std::string issue = part<ui::Label>(first, Page::kIssueTag)->text();

@@ -65,6 +65,12 @@ TEST_F(Quick3DrawViews, TheCountdownRunsToTheDrawingStateAndPostsOnlyWhenAsked) 
     EXPECT_EQ(cell->deadline->text(), "23期截止");
     EXPECT_EQ(cell->deadlineDate->text(), "00:03");
     EXPECT_FALSE(cell->countDownClock->isHidden());
+    // At 375 points: the dice side by side from 45, the sum after them, the caption and the
+    // countdown on its clock at the right.
+    EXPECT_EQ(cell->dice3->frame(), (gfx::Rect{81, 7, 18, 18}));
+    EXPECT_EQ(cell->quick3Total->frame(), (gfx::Rect{106, 0, 60, 30}));
+    EXPECT_EQ(cell->deadline->frame(), (gfx::Rect{245, 0, 130, 30}));
+    EXPECT_EQ(cell->deadlineDate->frame(), (gfx::Rect{308, 2, 65, 25}));
     EXPECT_EQ(cell->countDownClock->frame(), (gfx::Rect{307, 2, 65, 25}));
     EXPECT_TRUE(cell->countdownRunning());
     // Half-second ticks: 0.5 s 00:03, 1.5 s 00:02, 2.5 s 00:01, 3.5 s 00:00, drawing at 4 s.

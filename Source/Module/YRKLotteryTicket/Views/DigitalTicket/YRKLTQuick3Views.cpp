@@ -556,11 +556,13 @@ void YRKLTRecentLotteryInformationCell::layoutSubviews() {
   ui::TableViewCell::layoutSubviews();
   const double W = bounds().width(), h = bounds().height();
   lotteryNumber->setFrame({10, 0, 80, h});
-  dice1->setFrame({45, 6, 18, 18});
-  dice2->setFrame({65, 6, 18, 18});
-  dice3->setFrame({85, 6, 18, 18});
-  quick3Total->setFrame({110, 0, 60, h});
-  deadline->setFrame({W - 190, 0, 130, h});
+  double x = 45;
+  for (const auto& d : {dice1, dice2, dice3}) {
+    d->setFrame({x, 7, 18, 18});
+    x += 18;
+  }
+  quick3Total->setFrame({x + 7, 0, 60, h});
+  deadline->setFrame({W - 130, 0, 130, h});
   deadlineDate->setFrame({W - 67, 2, 65, h - 5});
   countDownClock->setFrame({W - 68, 2, 65, 25});
 }

@@ -6,6 +6,7 @@
 #include "Graphics/Context.h"
 #include "Graphics/Font.h"
 #include "YRKLTAnnouncementEntities.h"
+#include "YRKLTArtwork.h"
 #include "YRKLTDrawFormat.h"
 #include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTUIUtil.h"
@@ -128,7 +129,23 @@ YRKLTWinHistoryItemView::YRKLTWinHistoryItemView(const gfx::Rect& frame, bool is
   auto ground = YRKLTUIUtil::createImageView({0, 0, w, h}, images.imageWithName(isFirst ? "winHistoryFirst.png" : "winHistoryNormal.png", folder));
   ground->setBackgroundColor(isFirst ? gfx::Color::fromRGB(255, 236, 200) : gfx::Color::fromRGB(255, 246, 230));
   addSubview(ground);
-  winIV = YRKLTUIUtil::createImageView({0, 0, 48, 31}, images.imageWithName("winFlag.png", folder));
+  gfx::Image flag = images.imageWithName("winFlag.png", folder);
+  if (flag.isNull()) {
+    // A red corner ribbon with a gold star.
+    static const gfx::Image drawn = YRKLTArtwork::drawn({48, 31}, [](gfx::Context& ctx) {
+      ctx.beginPath();
+      ctx.moveTo(0, 0);
+      ctx.lineTo(30, 0);
+      ctx.lineTo(0, 24);
+      ctx.closePath();
+      ctx.setFillColor(gfx::Color::fromRGB(200, 36, 30));
+      ctx.fillPath();
+      ctx.setFillColor(gfx::Color::fromRGB(255, 210, 60));
+      ctx.fillEllipseInRect({6, 4, 6, 6});
+    });
+    flag = drawn;
+  }
+  winIV = YRKLTUIUtil::createImageView({0, 0, 48, 31}, flag);
   addSubview(winIV);
   leftLabel = LIC::label("第68期   8元", gfx::Color::black());
   leftLabel->setFrame({w / 6, 0, w / 3, h});

@@ -184,7 +184,7 @@ std::shared_ptr<YRKLTNumericAnnouncementItem> draw(const std::string& issue, con
   return item;
 }
 
-// A sum below 10 is small, 10 and above big, as every view of the system reads it.
+// Sums 3 to 10 are small, 11 to 18 big, as every view of the system reads them.
 TEST(Quick3HistoryRow, DiceSumAndPatternOfADraw) {
   const struct {
     const char* result;
@@ -193,7 +193,7 @@ TEST(Quick3HistoryRow, DiceSumAndPatternOfADraw) {
     const char* pattern;
   } cases[] = {{"123", {1, 2, 3}, "和值: 6", "小  双"}, {"465", {4, 6, 5}, "和值: 15", "大  单"},
                {"236", {2, 3, 6}, "和值: 11", "大  单"}, {"145", {1, 4, 5}, "和值: 10", "大  双"},
-               {"126", {1, 2, 6}, "和值: 9", "小  单"},  {"451", {4, 5, 1}, "和值: 10", "大  双"}};
+               {"126", {1, 2, 6}, "和值: 9", "小  单"},  {"451", {4, 5, 1}, "和值: 10", "小  双"}};
   for (const auto& c : cases) {
     YRKLTLotteryInformationCell cell;
     cell.updateData(draw("26122823", c.result).get());

@@ -128,6 +128,45 @@ TEST_F(DigitalPagesTest, PickingCountsLiveAndConfirmFollowsTheState) {
   EXPECT_EQ(issue->totalMoney()->text(), "共28元");
 }
 
+// Seven happy lines as the list shows them: normal lines in red, banker lines "(bankers)drags" in
+// the plain text colour, and a line of another play (or a banker line missing an area) with its
+// price text alone.
+TEST_F(DigitalPagesTest, SevenHappyLinesShowTheirNumbersByPlay) {
+  auto page = CMViewController::create<YRKLTSevenHappyBetIssueVC>();
+  nav->pushViewController(page, false);
+  settle();
+  page->createInfoPage();
+  struct Case {
+    const char* numbers;
+    int notes, play;
+    const char* shown;
+    gfx::Color colour;
+  };
+  const Case cases[] = {
+      {"02 05 09 14 21 26 30", 1, 20, "02 05 09 14 21 26 30", gfx::Color::fromRGB(255, 49, 53)},
+      {"03,01 07 12 18 22 29 30", 7, 21, "(03)01 07 12 18 22 29 30", gfx::Color::black()},
+      {"03 07 12 18 22 29 30", 1, 21, "", gfx::Color::black()},
+      {"03 07 12 18 22 29 30,01", 1, 16, "", gfx::Color::black()},
+  };
+  // Inserted on top: the first case ends up first.
+  for (auto it = std::rbegin(cases); it != std::rend(cases); ++it)
+    page->creatIssueResultRowWith(it->numbers, -1, static_cast<uint64_t>(it->notes), it->play);
+  settle();
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].numbers);
+    auto cell = std::dynamic_pointer_cast<YRKLTDigitalTicketsBuyCell>(
+        page->issueTicketTableView()->cellForRowAtIndexPath({0, static_cast<int64_t>(i)}));
+    ASSERT_TRUE(cell);
+    const auto text = cell->infoLabel->attributedText().value_or(gfx::AttributedString());
+    EXPECT_EQ(text.string(), cases[i].shown);
+    if (!text.string().empty()) {
+      EXPECT_EQ(text.attributesAt(0).foregroundColor, cases[i].colour);
+      EXPECT_EQ(text.attributesAt(text.length() - 1).foregroundColor, cases[i].colour);
+    }
+    EXPECT_FALSE(cell->typeLabel->text().empty()) << "the price text is shown for every line";
+  }
+}
+
 TEST_F(DigitalPagesTest, NothingPickedAddsFiveRandomLinesAndSevenHappySaysSo) {
   auto happy = openSelection(3);
   EXPECT_EQ(happy->title(), "七乐彩");

@@ -13,6 +13,7 @@
 #include "UIKit/ViewController.h"
 #include "UIKit/Window.h"
 #include "DigitalPagesTestSupport.h"
+#include "YRKLTDigitGamePages.h"
 #include "YRKLTDigitalPages.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTRequestOrderData.h"
@@ -365,6 +366,34 @@ TEST_F(DigitalPagesTest, ConfirmationLinesEditDeleteAndSavedLinesComeBack) {
   // The alert is answered: it would stand in front of the next test's.
   EXPECT_TRUE(driver.answerAlert("取消"));
   settle();
+}
+
+// A game opened over another game's confirmation page (as a redirect does) pushes its own
+// confirmation page with the line; the page under it keeps its lines, game and issue.
+TEST_F(DigitalPagesTest, ALineNeverJoinsAnotherGamesConfirmationPage) {
+  auto rankThree = CMViewController::create<YRKLTRankThreeIssueViewController>();
+  nav->pushViewController(rankThree, false);
+  settle();
+  rankThree->setGameId("G2026001");
+  rankThree->setGameName("2026001");
+  rankThree->createInfoPage();
+  rankThree->creatIssueResultRowWith("1 | 2 | 3", -1, 1, 1);
+  auto page = openSelection(2);
+  ASSERT_TRUE(page);
+  pick(*page, 0, 6);
+  pick(*page, 1, 1);
+  page->lotteryBettingBuy();
+  settle();
+  auto issue = std::dynamic_pointer_cast<YRKLTDoubleColorBallIssueVC>(nav->topViewController());
+  ASSERT_TRUE(issue) << "the double colour ball line has a confirmation page of its own";
+  ASSERT_EQ(issue->issueResultArray().size(), 1u);
+  EXPECT_EQ(issue->issueResultArray()[0]->selectedNumStr, "01 02 03 04 05 06,01");
+  EXPECT_EQ(issue->lotterTypeId(), 2);
+  ASSERT_EQ(rankThree->issueResultArray().size(), 1u);
+  EXPECT_EQ(rankThree->issueResultArray()[0]->selectedNumStr, "1 | 2 | 3");
+  EXPECT_EQ(rankThree->lotterTypeId(), 5);
+  EXPECT_EQ(rankThree->serviceType(), 204);
+  EXPECT_EQ(rankThree->gameId(), "G2026001");
 }
 
 // Presented from a tab's page, the selection page is presented by the tab bar: the line still

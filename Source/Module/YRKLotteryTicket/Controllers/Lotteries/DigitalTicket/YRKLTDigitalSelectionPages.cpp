@@ -430,6 +430,9 @@ void YRKLTDigitalTicketBaseViewController::jumpToIssue() {
     return;
   }
   auto issue = std::dynamic_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(under);
+  // Only a confirmation page of this game takes the selection: another game's page (under a page
+  // a redirect opened) keeps its own lines, game and issue, and this game's page is pushed over it.
+  if (issue && issue->lotterTypeId() != digitalTicketsType_) issue = nullptr;
   const bool existing = issue != nullptr;
   if (!issue) {
     issue = makeIssuePage();

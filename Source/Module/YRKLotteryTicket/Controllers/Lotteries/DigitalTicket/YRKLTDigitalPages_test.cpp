@@ -368,6 +368,51 @@ TEST_F(DigitalPagesTest, ConfirmationLinesEditDeleteAndSavedLinesComeBack) {
   settle();
 }
 
+// The confirmation page's roads, tapped: a line opens a selection page of the game in the line's
+// play with its numbers picked, and confirming replaces the line; " 添加自定义号码" opens one with
+// nothing picked, in the game's normal play.
+TEST_F(DigitalPagesTest, TappedLinesOpenInTheirPlayAndTheAddButtonOpensAnEmptySelection) {
+  auto issue = CMViewController::create<YRKLTDoubleColorBallIssueVC>();
+  nav->pushViewController(issue, false);
+  settle();
+  issue->createInfoPage();
+  issue->creatIssueResultRowWith("05 11,01 09 17 22 30,04", -1, 5, 17);
+  issue->creatIssueResultRowWith("03 07 12 19 25 31,08", -1, 1, 16);
+  settle();
+  auto presented = [this] {
+    auto modal = std::dynamic_pointer_cast<ui::NavigationController>(nav->presentedViewController());
+    return std::dynamic_pointer_cast<YRKLTDoubleColorBallViewConTroller>(modal ? modal->topViewController() : nullptr);
+  };
+  auto cell = issue->issueTicketTableView()->cellForRowAtIndexPath({0, 1});
+  ASSERT_TRUE(cell);
+  ASSERT_TRUE(driver.tap(*cell));
+  settle();
+  auto edit = presented();
+  ASSERT_TRUE(edit) << "the banker line opens the double colour ball selection page";
+  EXPECT_EQ(edit->title(), "双色球(胆拖)");
+  EXPECT_EQ(edit->lotteryTotal(), 5u);
+  EXPECT_EQ(edit->ballCell(0)->selectBitFlag(), (int64_t{1} << 4) | (int64_t{1} << 10)) << "bankers 05 and 11";
+  edit->ballCell(2)->toggle(0);  // blue 01 beside 04
+  EXPECT_EQ(edit->lotteryTotal(), 10u);
+  edit->lotteryBettingBuy();
+  settle();
+  EXPECT_FALSE(nav->presentedViewController());
+  ASSERT_EQ(issue->issueResultArray().size(), 2u);
+  EXPECT_EQ(issue->issueResultArray()[1]->selectedNumStr, "05 11,01 09 17 22 30,01 04");
+  EXPECT_EQ(issue->issueResultArray()[1]->priceResultStr, "胆拖  10注 20元");
+  EXPECT_EQ(issue->issueResultArray()[0]->selectedNumStr, "03 07 12 19 25 31,08") << "the other line stays";
+
+  ASSERT_TRUE(driver.tapText(" 添加自定义号码"));
+  settle();
+  auto fresh = presented();
+  ASSERT_TRUE(fresh);
+  EXPECT_EQ(fresh->title(), "双色球(普通)");
+  EXPECT_EQ(fresh->digitalSelectResult(), 0);
+  fresh->cancleBtnClick();
+  settle();
+  EXPECT_EQ(issue->issueResultArray().size(), 2u);
+}
+
 // A game opened over another game's confirmation page (as a redirect does) pushes its own
 // confirmation page with the line; the page under it keeps its lines, game and issue.
 TEST_F(DigitalPagesTest, ALineNeverJoinsAnotherGamesConfirmationPage) {

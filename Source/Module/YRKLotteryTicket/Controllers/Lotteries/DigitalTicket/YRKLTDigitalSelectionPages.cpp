@@ -706,6 +706,20 @@ void YRKLTDoubleColorBallViewConTroller::initExtendedData() {
   setIdentity(2, "双色球", 1);
 }
 
+void YRKLTDoubleColorBallViewConTroller::viewWillAppear(bool animated) {
+  if (!appeared_) {
+    appeared_ = true;
+    // Loading made the rows of the play it was given; they are no choice of the user's yet.
+    const auto& map = getSelectResultDataWithBuyType(buyTypeData().buyType);
+    const bool picked = std::any_of(map.begin(), map.end(), [](const auto& row) { return row.second && row.second->selectedNum > 0; });
+    if (!picked && buyTypeData().buyType != startPlay()) {
+      buyTypeData().buyType = startPlay();
+      reloadAllData();
+    }
+  }
+  YRKLTDigitalTicketBaseViewController::viewWillAppear(animated);
+}
+
 std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> YRKLTDoubleColorBallViewConTroller::makeIssuePage() const {
   return CMViewController::create<YRKLTDoubleColorBallIssueVC>();
 }

@@ -425,6 +425,14 @@ TEST_F(DigitalPagesTest, ALineNeverJoinsAnotherGamesConfirmationPage) {
   rankThree->creatIssueResultRowWith("1 | 2 | 3", -1, 1, 1);
   auto page = openSelection(2);
   ASSERT_TRUE(page);
+  page->doResponseHomeRequest(*homeReply("2026-01-01 10:00:00", "2026-01-01 20:00:00", 0));
+  ASSERT_EQ(page->gameName(), "2026150");
+  page->cancleBtnClick();
+  settle();
+  EXPECT_EQ(rankThree->buyType(), 1) << "cancelling leaves the page under it as it was";
+  EXPECT_EQ(rankThree->gameName(), "2026001");
+  page = openSelection(2);
+  ASSERT_TRUE(page);
   pick(*page, 0, 6);
   pick(*page, 1, 1);
   page->lotteryBettingBuy();

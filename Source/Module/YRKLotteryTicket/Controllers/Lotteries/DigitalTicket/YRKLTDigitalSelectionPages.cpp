@@ -462,7 +462,9 @@ void YRKLTDigitalTicketBaseViewController::setIssueViewConttolData(YRKTLDigitalT
 void YRKLTDigitalTicketBaseViewController::cancleBtnClick() {
   auto presenting = navigationController() ? navigationController()->presentingViewController() : presentingViewController();
   auto nav = std::dynamic_pointer_cast<ui::NavigationController>(presenting);
-  if (auto issue = std::dynamic_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(nav ? nav->topViewController() : presenting)) {
+  auto issue = std::dynamic_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(nav ? nav->topViewController() : presenting);
+  // The page it was opened from takes its play and issue back; another game's page keeps its own.
+  if (issue && issue->lotterTypeId() == digitalTicketsType_) {
     issue->setBuyType(buyTypeData_.buyType);
     if (!gameID_.empty()) issue->setGameId(gameID_);
     if (!gameName_.empty()) issue->setGameName(gameName_);

@@ -227,10 +227,16 @@ class YRKLTDoubleColorBallViewConTroller : public YRKLTDigitalTicketBaseViewCont
 
  public:
   void initExtendedData() override;
+  // First shown without picks (a new line), the page starts in the game's normal play, whatever
+  // play the confirmation page last took; a line opened for editing keeps its play.
+  void viewWillAppear(bool animated) override;
 
  protected:
   std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> makeIssuePage() const override;
   void parseMissDataWithArray(const std::vector<std::shared_ptr<YRKLTNumericMissItem>>& items) override;
+
+ private:
+  bool appeared_ = false;
 };
 
 class YRKLTSeVenHappyLotteryViewController : public YRKLTDoubleColorBallViewConTroller {

@@ -430,6 +430,9 @@ void YRKLTDigitalTicketBaseViewController::jumpToIssue() {
     return;
   }
   auto issue = std::dynamic_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(under);
+  // Only a confirmation page of this game takes the selection: another game's page (under a page
+  // a redirect opened) keeps its own lines, game and issue, and this game's page is pushed over it.
+  if (issue && issue->lotterTypeId() != digitalTicketsType_) issue = nullptr;
   const bool existing = issue != nullptr;
   if (!issue) {
     issue = makeIssuePage();
@@ -459,7 +462,9 @@ void YRKLTDigitalTicketBaseViewController::setIssueViewConttolData(YRKTLDigitalT
 void YRKLTDigitalTicketBaseViewController::cancleBtnClick() {
   auto presenting = navigationController() ? navigationController()->presentingViewController() : presentingViewController();
   auto nav = std::dynamic_pointer_cast<ui::NavigationController>(presenting);
-  if (auto issue = std::dynamic_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(nav ? nav->topViewController() : presenting)) {
+  auto issue = std::dynamic_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(nav ? nav->topViewController() : presenting);
+  // The page it was opened from takes its play and issue back; another game's page keeps its own.
+  if (issue && issue->lotterTypeId() == digitalTicketsType_) {
     issue->setBuyType(buyTypeData_.buyType);
     if (!gameID_.empty()) issue->setGameId(gameID_);
     if (!gameName_.empty()) issue->setGameName(gameName_);
@@ -701,6 +706,20 @@ void YRKLTDigitalTicketBaseViewController::alertButtonClicked(ui::AlertView& ale
 void YRKLTDoubleColorBallViewConTroller::initExtendedData() {
   YRKLTDigitalTicketBaseViewController::initExtendedData();
   setIdentity(2, "双色球", 1);
+}
+
+void YRKLTDoubleColorBallViewConTroller::viewWillAppear(bool animated) {
+  if (!appeared_) {
+    appeared_ = true;
+    // Loading made the rows of the play it was given; they are no choice of the user's yet.
+    const auto& map = getSelectResultDataWithBuyType(buyTypeData().buyType);
+    const bool picked = std::any_of(map.begin(), map.end(), [](const auto& row) { return row.second && row.second->selectedNum > 0; });
+    if (!picked && buyTypeData().buyType != startPlay()) {
+      buyTypeData().buyType = startPlay();
+      reloadAllData();
+    }
+  }
+  YRKLTDigitalTicketBaseViewController::viewWillAppear(animated);
 }
 
 std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> YRKLTDoubleColorBallViewConTroller::makeIssuePage() const {

@@ -10,6 +10,8 @@
 #include "YRKLTDigitalPagesTestSupport.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTLuckyNUmberVC.h"
+#include "UIKit/Application.h"
+#include "UIKit/UITest.h"
 #include "YRKLTSharedState.h"
 
 namespace yrk {
@@ -70,6 +72,80 @@ TEST_F(DigitGamePagesTest, RankThreeFromSelectionToAPaidTicketTheDrawPays) {
   ASSERT_EQ(prizes.size(), 1u);
   EXPECT_EQ(prizes[0].issuesDrawn, 1);
   EXPECT_EQ(prizes[0].won, 1040) << "one of the two notes is the draw";
+}
+
+// The title opens the play menu under the navigation bar, over the whole window: a row switches
+// the play, a touch anywhere else only closes the menu.
+TEST_F(DigitGamePagesTest, TheTitleOpensThePlayMenuAndATouchOutsideOnlyClosesIt) {
+  auto page = open(5);
+  ASSERT_TRUE(page && page->titleV());
+  EXPECT_EQ(page->titleV()->titleS()->text(), "排列3(直选)");
+  ASSERT_TRUE(driver.tap(*page->titleV()->button()));
+  settle();
+  auto menu = std::dynamic_pointer_cast<TitlePopMenuView>(driver.find(ui::test::Query::withTag(2199)));
+  ASSERT_TRUE(menu) << "the play menu is shown";
+  const gfx::Rect frame = menu->convertRectToView(menu->bounds(), nullptr);
+  const double top = ui::Application::sharedApplication().isStatusBarHidden() ? 44 : 64;
+  EXPECT_DOUBLE_EQ(frame.width(), 375.0 * 142 / 320);
+  EXPECT_DOUBLE_EQ(frame.x(), (375 - 375.0 * 142 / 320) / 2);
+  EXPECT_DOUBLE_EQ(frame.y(), top);
+  EXPECT_EQ(menu->defaultSelectIndex(), 0u);
+  ASSERT_TRUE(driver.tapText("组选三"));
+  settle();
+  EXPECT_EQ(page->title(), "排列3(组选三)");
+  EXPECT_EQ(page->titleV()->titleS()->text(), "排列3(组选三)");
+  EXPECT_FALSE(driver.find(ui::test::Query::withTag(2199))) << "a choice closes the menu";
+  EXPECT_DOUBLE_EQ(page->titleV()->convertRectToView(page->titleV()->bounds(), nullptr).midY(),
+                   page->navigationController()->navigationBar()->convertRectToView(
+                       page->navigationController()->navigationBar()->bounds(), nullptr).maxY() - 22)
+      << "the new title stays in the middle of the bar";
+
+  ASSERT_TRUE(driver.tap(*page->titleV()->button()));
+  settle();
+  menu = std::dynamic_pointer_cast<TitlePopMenuView>(driver.find(ui::test::Query::withTag(2199)));
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->defaultSelectIndex(), 1u) << "the current play is marked";
+  auto cell = page->ballCell(0);
+  ASSERT_TRUE(cell);
+  EXPECT_FALSE(driver.tapAt(*cell, cell->ballRect(0).center())) << "the menu's touch layer covers the balls";
+  ASSERT_TRUE(driver.tapAt(*window, cell->convertRectToView(cell->ballRect(0), nullptr).center()));
+  settle();
+  EXPECT_FALSE(driver.find(ui::test::Query::withTag(2199))) << "a touch outside closes the menu";
+  EXPECT_EQ(page->title(), "排列3(组选三)");
+  EXPECT_EQ(cell->selectBitFlag(), 0) << "the touch that closed the menu picked no ball";
+}
+
+// Off screen on a memory warning the page lets its picks and views go; back on screen it is
+// built again, asks for the issue again and counts new picks.
+TEST_F(DigitGamePagesTest, AMemoryWarningOffScreenDropsThePicksAndTheNextLoadRebuildsThePage) {
+  auto page = open(5);
+  ASSERT_TRUE(page && page->navigationController());
+  pick(*page, 0, "12");
+  pick(*page, 1, "3");
+  pick(*page, 2, "4");
+  ASSERT_EQ(page->lotteryTotal(), 2u);
+  auto nav = page->navigationController();
+  nav->pushViewController(std::make_shared<ui::ViewController>(), false);
+  settle();
+  driver.memoryWarning();
+  settle();
+  EXPECT_FALSE(page->isViewLoaded());
+  EXPECT_FALSE(page->countdownRunning());
+  EXPECT_EQ(page->gameName(), "");
+  const int asked = page->homeRequests();
+  nav->popViewController(false);
+  settle();
+  ASSERT_TRUE(page->isViewLoaded());
+  EXPECT_EQ(page->homeRequests(), asked + 1);
+  EXPECT_EQ(page->lotteryTotal(), 0u);
+  EXPECT_EQ(page->bettingView()->lotteryBettingLabel->text(), "已选0注");
+  EXPECT_EQ(page->ballCell(0)->selectBitFlag(), 0);
+  EXPECT_TRUE(awaitReply([&] { return page->gameName() == "2025004"; }));
+  pick(*page, 0, "5");
+  pick(*page, 1, "6");
+  pick(*page, 2, "78");
+  EXPECT_EQ(page->lotteryTotal(), 2u);
+  EXPECT_EQ(page->bettingView()->lotteryBettingMoneyLabel->text(), "共4元");
 }
 
 TEST_F(DigitGamePagesTest, RankThreePlaysKeepTheirPicksAndNothingPickedAsksForRandomLines) {

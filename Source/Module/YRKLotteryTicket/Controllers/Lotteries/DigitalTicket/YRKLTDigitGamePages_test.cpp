@@ -148,6 +148,63 @@ TEST_F(DigitGamePagesTest, AMemoryWarningOffScreenDropsThePicksAndTheNextLoadReb
   EXPECT_EQ(page->bettingView()->lotteryBettingMoneyLabel->text(), "共4元");
 }
 
+// A line opened from the confirmation page comes back in its own play with its picks, row by
+// row, and the play menu marks that play; confirming replaces the line.
+TEST_F(DigitGamePagesTest, ALineOpensForEditingInItsPlayWithItsPicks) {
+  auto page = open(5);
+  ASSERT_TRUE(page);
+  pick(*page, 0, "12");
+  pick(*page, 1, "3");
+  pick(*page, 2, "45");
+  page->lotteryBettingBuy();
+  settle();
+  auto issue = issuePage();
+  ASSERT_TRUE(issue);
+  ASSERT_EQ(issue->issueResultArray().size(), 1u);
+  EXPECT_EQ(issue->issueResultArray()[0]->selectedNumStr, "1 2 | 3 | 4 5");
+  issue->creatIssueResultRowWith("1 3 5", -1, 6, 2);
+  ASSERT_EQ(issue->issueResultArray().size(), 2u);
+
+  const auto edit = [&](size_t row) {
+    issue->openLine(row);
+    settle();
+    auto presented = std::dynamic_pointer_cast<ui::NavigationController>(nav->presentedViewController());
+    auto page = presented ? std::dynamic_pointer_cast<YRKLTRankThreeViewController>(presented->topViewController()) : nullptr;
+    EXPECT_TRUE(page && awaitReply([&] { return !page->gameName().empty(); }));
+    return page;
+  };
+  auto direct = edit(1);
+  ASSERT_TRUE(direct);
+  EXPECT_EQ(direct->title(), "排列3(直选)");
+  EXPECT_EQ(direct->ballCell(0)->selectedCount(), 2);
+  EXPECT_EQ(direct->ballCell(1)->selectedCount(), 1);
+  EXPECT_EQ(direct->ballCell(2)->selectBitFlag(), 0b110000);
+  EXPECT_EQ(direct->lotteryTotal(), 4u);
+  direct->cancleBtnClick();
+  settle();
+
+  auto group = edit(0);
+  ASSERT_TRUE(group);
+  EXPECT_EQ(group->title(), "排列3(组选3)") << "at load the title carries the record's play name";
+  EXPECT_FALSE(group->ballCell(1)) << "one row";
+  EXPECT_EQ(group->ballCell(0)->selectBitFlag(), 0b101010);
+  EXPECT_EQ(group->lotteryTotal(), 6u);
+  EXPECT_EQ(group->ballCell(0)->alterLabel->text(), "至少选择2个球") << "the play's own hint";
+  ASSERT_TRUE(driver.tap(*group->titleV()->button()));
+  settle();
+  auto menu = std::dynamic_pointer_cast<TitlePopMenuView>(driver.find(ui::test::Query::withTag(2199)));
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->defaultSelectIndex(), 1u) << "the line's play is marked";
+  ASSERT_TRUE(driver.tapText("组选三"));
+  settle();
+  pick(*group, 0, "7");
+  group->lotteryBettingBuy();
+  settle();
+  ASSERT_EQ(issue->issueResultArray().size(), 2u) << "the line was replaced";
+  EXPECT_EQ(issue->issueResultArray()[0]->selectedNumStr, "1 3 5 7");
+  EXPECT_EQ(issue->issueResultArray()[0]->selectCount, 12);
+}
+
 TEST_F(DigitGamePagesTest, RankThreePlaysKeepTheirPicksAndNothingPickedAsksForRandomLines) {
   auto page = open(5);
   ASSERT_TRUE(page);

@@ -530,16 +530,23 @@ void YRKTLDigitalTicketsIssueBaseVC::getkeyboardToolBar() {
     auto segments = [&](bool issues) {
       std::vector<std::string> titles;
       for (int i = 0; i < 3; ++i) titles.push_back(YRKLTChaseInput::presetTitle(issues, i, lotterTypeId_, awardPool_));
-      auto s = std::make_shared<ui::SegmentedControl>(titles);
-      s->setFrame({0, fast ? 0.0 : 49.0, w, 62});
-      s->setFont(gfx::Font::systemFont(16));
-      s->setBackgroundColor(gfx::Color::fromRGB(246, 246, 246));
-      s->setSelectedSegmentIndex(-1);
+      // Two-line titles for the chase lengths and the pool's multiple; a tap always writes its
+      // value, even into a field emptied since the preset was chosen.
+      auto s = CustomSegmentControl::initWithFrame(
+          {0, fast ? 0.0 : 49.0, w, 62}, titles, gfx::Color::fromRGB(246, 246, 246), {},
+          {gfx::Color::fromRGB(51, 51, 51), DIP::kRed}, 16, gfx::Image(), gfx::Image(), gfx::Color::fromRGB(220, 220, 220),
+          false, gfx::Color::fromRGB(220, 220, 220));
+      for (int i = 0; i < 3; ++i)
+        if (auto b = s->buttonAtIndex(i)) {
+          b->titleLabel()->setNumberOfLines(2);
+          b->titleLabel()->setTextAlignment(gfx::TextAlignment::Center);
+        }
+      s->selectNone();
+      s->setIsNeedEventWhenTouchSame(true);
       s->setHidden(true);
-      s->addTarget([this, issues](ui::Control& c, const ui::Event*) {
-        if (quietSegments_) return;
-        rdlSegmentAction(issues, static_cast<int>(static_cast<ui::SegmentedControl&>(c).selectedSegmentIndex()));
-      }, ui::ControlEvents::ValueChanged);
+      s->addTargetAction([this, issues](CustomSegmentControl& c) {
+        rdlSegmentAction(issues, static_cast<int>(c.selectedSegmentIndex()));
+      });
       keyBackView_->addSubview(s);
       return s;
     };
@@ -580,17 +587,12 @@ bool YRKTLDigitalTicketsIssueBaseVC::textFieldShouldChangeCharactersInRangeRepla
   if (r.setText) field.setText(*r.setText);
   if (r.issueText) issueField_->setText(*r.issueText);
   auto segments = kind == Field::Multiple ? timesSegments_ : issueSegments_;
+  // Showing a preset as chosen without writing its value.
   if (segments && r.highlight) {
-    // Showing a preset as chosen without writing its value.
-    quietSegments_ = true;
-    segments->setSelectedSegmentIndex(*r.highlight);
-    quietSegments_ = false;
+    if (*r.highlight < 0) segments->selectNone();
+    else segments->setSelectedSegmentIndex(*r.highlight, true);
   }
-  if (segments && r.selectPreset) {
-    quietSegments_ = true;
-    segments->setSelectedSegmentIndex(*r.selectPreset);
-    quietSegments_ = false;
-  }
+  if (segments && r.selectPreset) segments->setSelectedSegmentIndex(*r.selectPreset, true);
   return r.allow;
 }
 

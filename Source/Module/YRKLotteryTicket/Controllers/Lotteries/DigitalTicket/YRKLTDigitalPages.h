@@ -43,6 +43,7 @@
 #include "UIKit/AlertView.h"
 #include "UIKit/SegmentedControl.h"
 #include "UIKit/TapGestureRecognizer.h"
+#include "CustomSegmentControl.h"
 #include "UIKit/TableView.h"
 #include "UIKit/TextField.h"
 #include "YRKLTBallGameRules.h"
@@ -317,8 +318,8 @@ class YRKTLDigitalTicketsIssueBaseVC : public YRKLTIssueListBaseViewController, 
 
   // ---- views ----
   std::shared_ptr<ui::View> keyBackView() const { return keyBackView_; }
-  std::shared_ptr<ui::SegmentedControl> issueSegmentedControl() const { return issueSegments_; }
-  std::shared_ptr<ui::SegmentedControl> timesSegmentedControl() const { return timesSegments_; }
+  std::shared_ptr<CustomSegmentControl> issueSegmentedControl() const { return issueSegments_; }
+  std::shared_ptr<CustomSegmentControl> timesSegmentedControl() const { return timesSegments_; }
   std::shared_ptr<ui::Button> doneInKeyboardButton() const { return doneInKeyboardButton_; }
   double keyboardHeight() const { return keyboardHeight_; }
 
@@ -355,8 +356,7 @@ class YRKTLDigitalTicketsIssueBaseVC : public YRKLTIssueListBaseViewController, 
   std::vector<YRKLTDigitalIssuePtr> issueResultArray_;
   bool infoCreated_ = false;
   std::shared_ptr<ui::View> footBackView_, keyBackView_, header_, bottomBar_;
-  std::shared_ptr<ui::SegmentedControl> issueSegments_, timesSegments_;
-  bool quietSegments_ = false;
+  std::shared_ptr<CustomSegmentControl> issueSegments_, timesSegments_;
   double keyboardHeight_ = 0;
   std::shared_ptr<ui::Button> doneInKeyboardButton_;
   std::shared_ptr<ui::TapGestureRecognizer> tapGesture_;

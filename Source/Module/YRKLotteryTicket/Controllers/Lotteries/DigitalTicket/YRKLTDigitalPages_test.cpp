@@ -382,7 +382,7 @@ TEST_F(DigitalPagesTest, SettingsBarPresetsInputsAndLimits) {
   ASSERT_TRUE(issue->keyBackView());
   EXPECT_FALSE(issue->timesSegmentedControl()->isHidden());
   EXPECT_TRUE(issue->issueSegmentedControl()->isHidden());
-  EXPECT_EQ(issue->timesSegmentedControl()->titleForSegmentAtIndex(2), "24\n倍掏空奖池");
+  EXPECT_EQ(issue->timesSegmentedControl()->titleArray()[2], "24\n倍掏空奖池");
   issue->timesSegmentedControl()->setSelectedSegmentIndex(2);
   EXPECT_EQ(issue->addTimesTextField()->text(), "24");
   auto& times = *issue->addTimesTextField();
@@ -444,9 +444,13 @@ TEST_F(DigitalPagesTest, TheSettingsRideAboveTheKeyboardAndCloseOnDoneOrATapOnTh
   ASSERT_TRUE(keyboard.type("5"));
   EXPECT_EQ(times->text(), "5") << "the whole value is selected when editing starts";
   EXPECT_EQ(issue->timesSegmentedControl()->selectedSegmentIndex(), 0);
-  const gfx::Rect third = issue->timesSegmentedControl()->rectForSegment(2);
-  ASSERT_TRUE(driver.tapAt(*issue->timesSegmentedControl(), {third.midX(), third.midY()}));
+  ASSERT_TRUE(driver.tap(*issue->timesSegmentedControl()->buttonAtIndex(2)));
   EXPECT_EQ(times->text(), "24") << "the pool's preset";
+  ASSERT_TRUE(keyboard.selectAll() && keyboard.deleteBackward());
+  EXPECT_EQ(times->text(), "");
+  EXPECT_EQ(issue->timesSegmentedControl()->selectedSegmentIndex(), 2);
+  ASSERT_TRUE(driver.tap(*issue->timesSegmentedControl()->buttonAtIndex(2)));
+  EXPECT_EQ(times->text(), "24") << "the chosen preset again fills the emptied field";
   EXPECT_TRUE(times->isFirstResponder()) << "a preset tap keeps the keyboard";
   ASSERT_TRUE(driver.tap(*done));
   settle();

@@ -201,7 +201,7 @@ TEST_F(WelfareAndFastPagesTest, ElevenFiveShowsStopAfterWinAlwaysOnAndTheBarHold
   ASSERT_TRUE(issue->keyBackView());
   EXPECT_EQ(issue->keyBackView()->frame().height(), 62);
   EXPECT_FALSE(issue->totalNotField()) << "no stop amount for this game";
-  EXPECT_EQ(issue->issueSegmentedControl()->titleForSegmentAtIndex(0), "10期");
+  EXPECT_EQ(issue->issueSegmentedControl()->titleArray()[0], "10期");
   EXPECT_NEAR(shown(*issue->issueSegmentedControl()).maxY(), ui::Keyboard::shared().frame().y(), 0.5);
   issue->textFiledResignFirstResponse();
   issue->onBtnClick(1004);

@@ -125,12 +125,13 @@ bool confirm(YRKTourWalker& walker) {
 }
 
 // Taps the segment titled `title` of a preset bar.
-bool tapSegment(YRKTourWalker& walker, const std::shared_ptr<ui::SegmentedControl>& bar, const std::string& title) {
+bool tapSegment(YRKTourWalker& walker, const std::shared_ptr<CustomSegmentControl>& bar, const std::string& title) {
   if (!bar || bar->isHidden()) return false;
-  for (int64_t i = 0; i < bar->numberOfSegments(); ++i) {
-    if (bar->titleForSegmentAtIndex(i) != title) continue;
-    const gfx::Rect r = bar->rectForSegment(i);
-    const bool tapped = walker.driver().tapAt(*bar, {r.midX(), r.midY()});
+  const auto& titles = bar->titleArray();
+  for (size_t i = 0; i < titles.size(); ++i) {
+    if (titles[i] != title) continue;
+    auto button = bar->buttonAtIndex(static_cast<int64_t>(i));
+    const bool tapped = button && walker.tapView(*button);
     walker.settle();
     return tapped;
   }

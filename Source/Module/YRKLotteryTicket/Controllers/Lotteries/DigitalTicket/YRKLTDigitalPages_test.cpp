@@ -5,6 +5,7 @@
 
 #include "Foundation/Clock.h"
 #include "Foundation/RunLoop.h"
+#include "UIKit/Keyboard.h"
 #include "UIKit/AlertController.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/TabBarController.h"
@@ -502,7 +503,7 @@ TEST_F(DigitalPagesTest, SettingsBarPresetsInputsAndLimits) {
   ASSERT_TRUE(issue->keyBackView());
   EXPECT_FALSE(issue->timesSegmentedControl()->isHidden());
   EXPECT_TRUE(issue->issueSegmentedControl()->isHidden());
-  EXPECT_EQ(issue->timesSegmentedControl()->titleForSegmentAtIndex(2), "24\n倍掏空奖池");
+  EXPECT_EQ(issue->timesSegmentedControl()->titleArray()[2], "24\n倍掏空奖池");
   issue->timesSegmentedControl()->setSelectedSegmentIndex(2);
   EXPECT_EQ(issue->addTimesTextField()->text(), "24");
   auto& times = *issue->addTimesTextField();
@@ -523,6 +524,73 @@ TEST_F(DigitalPagesTest, SettingsBarPresetsInputsAndLimits) {
   issue->textFiledResignFirstResponse();
   EXPECT_EQ(times.text(), "1");
   EXPECT_TRUE(issue->keyBackView()->isHidden());
+}
+
+// At 375 points wide: the field typed into, the bar with its presets and the stop-after-win row
+// ride above the keyboard; the first digit replaces the value; a preset tap keeps the keyboard;
+// the Done key and a tap on the page close it, the page goes back and the totals follow.
+TEST_F(DigitalPagesTest, TheSettingsRideAboveTheKeyboardAndCloseOnDoneOrATapOnThePage) {
+  auto page = openSelection(2);
+  page->doResponseHomeRequest(*homeReply("2026-12-29 10:00:00", "2026-12-29 19:30:00", 120'000'000));
+  pick(*page, 0, 6);
+  pick(*page, 1, 1);
+  page->lotteryBettingBuy();
+  settle();
+  auto issue = issuePage();
+  ASSERT_TRUE(issue);
+  auto times = issue->addTimesTextField(), issues = issue->addIssueTextField();
+  ASSERT_TRUE(driver.tap(*times));
+  settle();
+  auto& keyboard = ui::Keyboard::shared();
+  ASSERT_TRUE(keyboard.isVisible());
+  const gfx::Rect pad = keyboard.frame();
+  EXPECT_EQ(issue->keyboardHeight(), pad.height());
+  auto shown = [](const ui::View& v) { return v.convertRectToView(v.bounds(), nullptr); };
+  ASSERT_TRUE(issue->keyBackView() && issue->totalNotField());
+  for (const ui::View* v : {static_cast<const ui::View*>(times.get()), static_cast<const ui::View*>(issues.get()),
+                            static_cast<const ui::View*>(issue->keyBackView().get()),
+                            static_cast<const ui::View*>(issue->timesSegmentedControl().get()),
+                            static_cast<const ui::View*>(issue->totalNotField().get())}) {
+    const gfx::Rect r = shown(*v);
+    EXPECT_LE(r.maxY(), pad.y() + 0.5) << v->className() << " under the keyboard at " << r.y();
+    EXPECT_GE(r.y(), 64) << v->className() << " under the navigation bar";
+    EXPECT_LE(r.maxX(), 375.5) << v->className();
+  }
+  EXPECT_NEAR(shown(*issue->keyBackView()).maxY(), pad.y(), 0.5) << "the bar sits on the keyboard";
+  EXPECT_LE(shown(*times).maxY(), shown(*issue->keyBackView()).y() + 0.5) << "the foot rows above the bar";
+  auto done = issue->doneInKeyboardButton();
+  ASSERT_TRUE(done && done->window());
+  EXPECT_EQ(shown(*done), (gfx::Rect{pad.x(), pad.maxY() - 53, 106, 53}));
+
+  ASSERT_TRUE(keyboard.type("5"));
+  EXPECT_EQ(times->text(), "5") << "the whole value is selected when editing starts";
+  EXPECT_EQ(issue->timesSegmentedControl()->selectedSegmentIndex(), 0);
+  ASSERT_TRUE(driver.tap(*issue->timesSegmentedControl()->buttonAtIndex(2)));
+  EXPECT_EQ(times->text(), "24") << "the pool's preset";
+  ASSERT_TRUE(keyboard.selectAll() && keyboard.deleteBackward());
+  EXPECT_EQ(times->text(), "");
+  EXPECT_EQ(issue->timesSegmentedControl()->selectedSegmentIndex(), 2);
+  ASSERT_TRUE(driver.tap(*issue->timesSegmentedControl()->buttonAtIndex(2)));
+  EXPECT_EQ(times->text(), "24") << "the chosen preset again fills the emptied field";
+  EXPECT_TRUE(times->isFirstResponder()) << "a preset tap keeps the keyboard";
+  ASSERT_TRUE(driver.tap(*done));
+  settle();
+  EXPECT_FALSE(times->isFirstResponder());
+  EXPECT_FALSE(done->window());
+  EXPECT_EQ(issue->view()->bounds().y(), 0);
+  EXPECT_EQ(issue->numberNots()->text(), "1注 1期 24倍");
+
+  ASSERT_TRUE(driver.tap(*issues));
+  ASSERT_TRUE(keyboard.type("3"));
+  EXPECT_FALSE(issue->issueSegmentedControl()->isHidden());
+  EXPECT_TRUE(issue->timesSegmentedControl()->isHidden());
+  ASSERT_TRUE(driver.tap(*issue->issueTicketTableView()));
+  settle();
+  EXPECT_FALSE(issues->isFirstResponder()) << "a tap on the page closes the keyboard";
+  EXPECT_FALSE(keyboard.isVisible());
+  EXPECT_EQ(issue->view()->bounds().y(), 0);
+  EXPECT_EQ(issue->numberNots()->text(), "1注 3期 24倍");
+  EXPECT_EQ(issue->totalMoney()->text(), "共144元");
 }
 
 }  // namespace YRKLTDigitalPages_test

@@ -6,6 +6,7 @@
 
 #include <atomic>
 
+#include "UIKit/Keyboard.h"
 #include "YRKLTDigitalPagesTestSupport.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTWelfareAndFastPages.h"
@@ -169,6 +170,45 @@ TEST_F(WelfareAndFastPagesTest, ElevenFiveFromSelectionToAPaidTicketTheDrawPays)
   ASSERT_EQ(prizes.size(), 1u);
   EXPECT_EQ(prizes[0].issuesDrawn, 1);
   EXPECT_EQ(prizes[0].won, 540) << "the one note of the five drawn";
+}
+
+// 11-select-5 keeps stop-after-win always on: the foot area shows it checked and disabled beside
+// the narrowed rows (375 points wide), the bar over the keyboard holds the presets only, and the
+// order stops after a win with amount 1.
+TEST_F(WelfareAndFastPagesTest, ElevenFiveShowsStopAfterWinAlwaysOnAndTheBarHoldsPresetsOnly) {
+  auto page = open(204);
+  ASSERT_TRUE(page);
+  pick(*page, 0, {0, 1, 2, 3, 4});
+  page->lotteryBettingBuy();
+  settle();
+  auto issue = issuePage();
+  ASSERT_TRUE(issue);
+  EXPECT_TRUE(issue->afterWinStop());
+  auto box = std::dynamic_pointer_cast<ui::Button>(driver.find(ui::test::Query::withText("☑ 中奖停追")));
+  ASSERT_TRUE(box) << "no always-on stop-after-win box";
+  EXPECT_FALSE(box->isEnabled());
+  auto shown = [](const ui::View& v) { return v.convertRectToView(v.bounds(), nullptr); };
+  const gfx::Rect b = shown(*box), issues = shown(*issue->addIssueTextField()), times = shown(*issue->addTimesTextField());
+  EXPECT_LE(b.maxX(), 375);
+  EXPECT_LE(times.maxX(), issues.x());
+  for (const char* unit : {"倍", "期"}) {
+    auto word = driver.find(ui::test::Query::withText(unit));
+    ASSERT_TRUE(word) << unit;
+    EXPECT_LE(shown(*word).maxX(), b.x()) << unit << " runs into the box";
+  }
+  ASSERT_TRUE(driver.tap(*issue->addIssueTextField()));
+  settle();
+  ASSERT_TRUE(issue->keyBackView());
+  EXPECT_EQ(issue->keyBackView()->frame().height(), 62);
+  EXPECT_FALSE(issue->totalNotField()) << "no stop amount for this game";
+  EXPECT_EQ(issue->issueSegmentedControl()->titleArray()[0], "10期");
+  EXPECT_NEAR(shown(*issue->issueSegmentedControl()).maxY(), ui::Keyboard::shared().frame().y(), 0.5);
+  issue->textFiledResignFirstResponse();
+  issue->onBtnClick(1004);
+  settle();
+  ASSERT_EQ(recorder->paid.size(), 1u);
+  EXPECT_EQ(recorder->paid[0]->isWinedStop, "true");
+  EXPECT_EQ(recorder->paid[0]->stopMoney, 1u);
 }
 
 TEST_F(WelfareAndFastPagesTest, ElevenFivePlaysHintsAndOnePositionPerNumber) {

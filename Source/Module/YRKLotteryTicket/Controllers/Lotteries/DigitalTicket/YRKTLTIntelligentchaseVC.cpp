@@ -73,6 +73,17 @@ std::string edited(const std::string& text, gfx::TextRange range, const std::str
   return fnd::text::utf16Substring(text, 0, from) + replacement + fnd::text::utf16Substring(text, from + count, units);
 }
 
+// The editor's outside tap leaves the fields, steppers, presets and buttons to themselves.
+class OutsideFieldsRule : public ui::GestureRecognizerDelegate {
+ public:
+  std::optional<bool> gestureRecognizerShouldReceiveTouch(ui::GestureRecognizer& g, const ui::Touch& touch) override {
+    const auto owner = g.view();
+    for (auto v = touch.view(); v && v != owner; v = v->superview())
+      if (std::dynamic_pointer_cast<ui::Control>(v)) return false;
+    return true;
+  }
+};
+
 template <class T>
 std::shared_ptr<T> sharedOf(fnd::Object& o) {
   return std::static_pointer_cast<T>(o.shared_from_this());
@@ -374,7 +385,10 @@ void YRKTLTIntelligentchasePopView::build() {
     if (auto e = weak.lock()) e->closeKeyboard();
   });
   tap_->setEnabled(false);
-  ui::addGestureRecognizer(*veil, tap_);
+  // Anywhere outside the fields and buttons, on the veil or on the panel.
+  tapRule_ = std::make_shared<ICV::OutsideFieldsRule>();
+  tap_->setDelegate(tapRule_);
+  ui::addGestureRecognizer(*this, tap_);
   table_->reloadData();
 }
 

@@ -12,6 +12,7 @@
 #include "YRKLTDigitalPages.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTQuick3Pages.h"
+#include "YRKLTRedirectHandler.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTUIUtil.h"
@@ -115,8 +116,8 @@ void YRKTLDigitalTicketsIssueBaseVC::loadUIData() {
   footBackView_->addSubview(DIP::label({10, 6, 70, 20}, "☑ 我已同意", 12, DIP::kGrey));
   footBackView_->addSubview(button({78, 6, 150, 20}, "《用户合买代购协议》", 1002, gfx::Color::fromRGB(40, 110, 220)));
   footBackView_->addSubview(DIP::label({226, 6, 80, 20}, "其中条款", 12, DIP::kGrey));
-  timesField_ = numberField({40, 44, 60, 30}, "1");
-  issueField_ = numberField({w / 2 + 30, 44, 60, 30}, "1");
+  timesField_ = numberField({40, 44, 60, 30}, timeTotal_.empty() ? "1" : timeTotal_);
+  issueField_ = numberField({w / 2 + 30, 44, 60, 30}, issueTotal_.empty() ? "1" : issueTotal_);
   for (auto& f : {timesField_, issueField_}) f->setDelegate(std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this()));
   // Tagged 7001-7004 so that the rows can move for the append box of big happy.
   const std::pair<const char*, gfx::Rect> words[] = {{"投", {15, 44, 24, 30}}, {"倍", {104, 44, 24, 30}},
@@ -142,6 +143,26 @@ void YRKTLDigitalTicketsIssueBaseVC::loadUIData() {
   footBackView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin);
   bottomBar_->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin);
   for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{header_, table_, footBackView_, bottomBar_}) root.addSubview(v);
+  if (keyBackView_) {
+    // The settings bar (stop-after-win and its amount) outlives a memory warning: it moves to the
+    // new view, closed.
+    keyBackView_->setHidden(true);
+    root.addSubview(keyBackView_);
+    if (auto stop = std::dynamic_pointer_cast<ui::Button>(keyBackView_->viewWithTag(1006))) buttons_.push_back(stop);
+  }
+  if (infoCreated_) {
+    // A view built again after a memory warning: the game's controls, the lines and the totals.
+    addGameControls();
+    table_->reloadData();
+    getNotsAndMoneyMultiple();
+  }
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::receiveLowMemoryWarning() {
+  if (timesField_) timeTotal_ = timesField_->text();
+  if (issueField_) issueTotal_ = issueField_->text();
+  keyboardType_ = 0;
+  YRKLTIssueListBaseViewController::receiveLowMemoryWarning();
 }
 
 void YRKTLDigitalTicketsIssueBaseVC::viewWillDisappear(bool animated) {
@@ -150,6 +171,9 @@ void YRKTLDigitalTicketsIssueBaseVC::viewWillDisappear(bool animated) {
 }
 
 void YRKTLDigitalTicketsIssueBaseVC::lotterTypeIdChanged() {
+  // Set once a game: a view loaded again sets the same game and keeps the user's choice.
+  if (stopRuleGame_ == lotterTypeId_) return;
+  stopRuleGame_ = lotterTypeId_;
   afterWinStop_ = lotterTypeId_ == 204 || lotterTypeId_ == 205 || lotterTypeId_ == 207;
 }
 
@@ -158,19 +182,7 @@ void YRKTLDigitalTicketsIssueBaseVC::createInfoPage() {
   // A page that is already filled (more lines handed over) keeps its controls and lines.
   if (infoCreated_) return;
   infoCreated_ = true;
-  if (lotterTypeId_ == 4) {
-    const double w = view()->bounds().width();
-    footBackView_->addSubview(YRKLTUIUtil::createButton(
-        {w - 100, 44, 95, 30}, [this](ui::Control&, const ui::Event*) { onBtnClick(1005); },
-        DIP::look("☐ 追加投注", 13, DIP::kGrey, std::nullopt, 1005)));
-    buttons_.push_back(std::static_pointer_cast<ui::Button>(footBackView_->subviews().back()));
-    // The multiple row at the left edge, the issue row after it, the append box at the right.
-    const double xs[] = {5, 92, 118, 204};
-    for (int i = 0; i < 4; ++i)
-      if (auto word = footBackView_->viewWithTag(7001 + i)) word->setFrame({xs[i], 44, 24, 30});
-    timesField_->setFrame({28, 44, 60, 30});
-    issueField_->setFrame({140, 44, 60, 30});
-  }
+  addGameControls();
   const fnd::Value saved = YRKLTUserDataSave::sharingUserDataSave().getAttribute(std::to_string(lotterTypeId_));
   if (saved.isArray()) {
     for (const auto& d : saved.items()) {
@@ -185,6 +197,21 @@ void YRKTLDigitalTicketsIssueBaseVC::createInfoPage() {
   }
   table_->reloadData();
   getNotsAndMoneyMultiple();
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::addGameControls() {
+  if (lotterTypeId_ != 4 || buttonWithTag(1005)) return;
+  const double w = view()->bounds().width();
+  footBackView_->addSubview(YRKLTUIUtil::createButton(
+      {w - 100, 44, 95, 30}, [this](ui::Control&, const ui::Event*) { onBtnClick(1005); },
+      DIP::look(addSelectBall_ ? "☑ 追加投注" : "☐ 追加投注", 13, DIP::kGrey, std::nullopt, 1005)));
+  buttons_.push_back(std::static_pointer_cast<ui::Button>(footBackView_->subviews().back()));
+  // The multiple row at the left edge, the issue row after it, the append box at the right.
+  const double xs[] = {5, 92, 118, 204};
+  for (int i = 0; i < 4; ++i)
+    if (auto word = footBackView_->viewWithTag(7001 + i)) word->setFrame({xs[i], 44, 24, 30});
+  timesField_->setFrame({28, 44, 60, 30});
+  issueField_->setFrame({140, 44, 60, 30});
 }
 
 void YRKTLDigitalTicketsIssueBaseVC::creatIssueResultRowWith(const std::string& numbers, int row, uint64_t notes,
@@ -208,11 +235,15 @@ std::string YRKTLDigitalTicketsIssueBaseVC::orderBetDescription() const {
 void YRKTLDigitalTicketsIssueBaseVC::inserIssueDataWithData(const YRKLTDigitalIssuePtr& line, int row) {
   buyType_ = line->buyType;
   selectIndex_ = row;
-  if (row < 0 || row >= static_cast<int>(issueResultArray_.size()))
+  const bool added = row < 0 || row >= static_cast<int>(issueResultArray_.size());
+  if (added)
     issueResultArray_.insert(issueResultArray_.begin(), line);
   else
     issueResultArray_[static_cast<size_t>(row)] = line;
   table_->reloadData();
+  // A new line is on top: the list shows it, wherever it was scrolled to.
+  if (added)
+    table_->scrollToRowAtIndexPath(ui::IndexPath::forRow(0, 0), ui::TableViewScrollPosition::Top, true);
   getNotsAndMoneyMultiple();
 }
 
@@ -283,7 +314,14 @@ void YRKTLDigitalTicketsIssueBaseVC::onBtnClick(int tag) {
   switch (tag) {
     case 1000: jumpToSelectPage(); break;
     case 1001: addRandomSelected(); break;
-    case 1002: textFiledResignFirstResponse(); break;
+    case 1002: {
+      // The joint-purchase agreement, a page of the plans module found by name.
+      textFiledResignFirstResponse();
+      auto nav = navigationController();
+      if (auto agreement = YRKLTRedirectHandler::makePage("YRKLTHMProtocolViewController"); agreement && nav)
+        nav->pushViewController(agreement, true);
+      break;
+    }
     case 1003:
       textFiledResignFirstResponse();
       if (!isLegalBuyData()) return;

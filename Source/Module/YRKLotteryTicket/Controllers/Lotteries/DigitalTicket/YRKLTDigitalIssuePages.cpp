@@ -411,7 +411,8 @@ void YRKTLDigitalTicketsIssueBaseVC::openSaved(int game, int service) {
 }
 
 void YRKTLDigitalTicketsIssueBaseVC::requestHomeInfo() {
-  doReqLotteryNormalData(YRKLTRequestData::commonHeader(static_cast<uint32_t>(serviceType_)),
+  // The game's service and the channel are all the issue request carries in its header.
+  doReqLotteryNormalData(YRKLTRequestData::shortHeader(static_cast<uint32_t>(serviceType_)),
                          fnd::Value::dictionary({{"type", int64_t{lotterTypeId_} * 1000 + 100}}));
 }
 

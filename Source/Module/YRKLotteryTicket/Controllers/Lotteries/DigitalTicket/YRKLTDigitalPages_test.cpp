@@ -6,6 +6,8 @@
 #include "Foundation/Clock.h"
 #include "Foundation/RunLoop.h"
 #include "UIKit/AlertController.h"
+#include "UIKit/BarButtonItem.h"
+#include "UIKit/Button.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/TabBarController.h"
 #include "UIKit/Toast.h"
@@ -405,14 +407,19 @@ TEST_F(DigitalPagesTest, SettingsBarPresetsInputsAndLimits) {
   EXPECT_TRUE(issue->keyBackView()->isHidden());
 }
 
-// The foot's "《用户合买代购协议》" opens the agreement page; a line added at the top of a list
-// scrolled down comes into sight.
+// The bar's "购彩大厅" shows whole at 375 points; the foot's "《用户合买代购协议》" opens the
+// agreement page; a line added at the top of a list scrolled down comes into sight.
 TEST_F(DigitalPagesTest, TheAgreementOpensFromTheFootAndANewLineShowsOnTop) {
   registerLotteryPlanPages(fnd::ClassRegistry::shared());
   openSelection(2)->missViewRandomFiveGetBtnClick();
   settle();
   auto issue = issuePage();
   ASSERT_TRUE(issue);
+  ASSERT_TRUE(issue->navigationItem().leftBarButtonItem());
+  auto back = std::dynamic_pointer_cast<ui::Button>(issue->navigationItem().leftBarButtonItem()->customView());
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->currentTitle(), "购彩大厅");
+  EXPECT_GE(back->frame().width(), back->titleLabel()->sizeThatFits({1000, 30}).width);
   for (int i = 0; i < 10; ++i) issue->addRandomSelected();
   settle();
   auto table = issue->issueTicketTableView();

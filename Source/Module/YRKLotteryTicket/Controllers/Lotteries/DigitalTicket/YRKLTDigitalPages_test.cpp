@@ -5,6 +5,7 @@
 
 #include "Foundation/Clock.h"
 #include "Foundation/RunLoop.h"
+#include "Foundation/UserDefaults.h"
 #include "UIKit/AlertController.h"
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/Button.h"
@@ -13,10 +14,12 @@
 #include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
 #include "UIKit/ViewController.h"
+#include "UIKit/WebView.h"
 #include "UIKit/Window.h"
 #include "DigitalPagesTestSupport.h"
 #include "YRKLTDigitalPages.h"
 #include "YRKLTDigitalReplies.h"
+#include "YRKAppContext.h"
 #include "YRKLTHMViewController.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTSharedState.h"
@@ -430,12 +433,43 @@ TEST_F(DigitalPagesTest, TheAgreementOpensFromTheFootAndANewLineShowsOnTop) {
   EXPECT_EQ(issue->issueResultArray().size(), 16u);
   EXPECT_EQ(table->contentOffset().y, 0);
 
-  ASSERT_TRUE(driver.tapText("《用户合买代购协议》"));
-  settle();
+  // What the agreement page asks its web view for, watched (and left to fail: nothing serves it).
+  struct Watch : ui::URLProtocolHandler {
+    std::vector<std::string> urls;
+    bool canHandleRequest(const ui::URLRequest& request) override {
+      urls.push_back(request.url);
+      return false;
+    }
+  };
+  // Two web servers of their own, so that the page's choice shows; both settings and the
+  // watch go when the tap is done.
+  struct Scoped {
+    std::shared_ptr<Watch> watch = std::make_shared<Watch>();
+    Scoped() {
+      ui::WebEngine::registerProtocolHandler(watch);
+      fnd::UserDefaults::standard().setObject("http://127.0.0.1:1", "NewsWebServer");
+      fnd::UserDefaults::standard().setObject("http://127.0.0.1:2", "LotteryWebServer");
+    }
+    ~Scoped() {
+      ui::WebEngine::unregisterProtocolHandler(watch);
+      fnd::UserDefaults::standard().removeObjectForKey("NewsWebServer");
+      fnd::UserDefaults::standard().removeObjectForKey("LotteryWebServer");
+    }
+  };
+  std::shared_ptr<Watch> watch;
+  {
+    Scoped scoped;
+    watch = scoped.watch;
+    ASSERT_TRUE(driver.tapText("《用户合买代购协议》"));
+    settle();
+  }
   auto top = nav->topViewController();
   ASSERT_TRUE(top);
   EXPECT_EQ(std::string(top->className()), "YRKLTHMProtocolViewController");
   EXPECT_EQ(top->title(), "用户合买代购协议");
+  ASSERT_FALSE(watch->urls.empty());
+  EXPECT_EQ(watch->urls.front(), std::string("http://127.0.0.1:1") + YRKLTHMProtocolViewController::kAgreementPath)
+      << "the help files are the news web server's";
 }
 
 // A memory warning while another page covers the confirmation page drops its views; back on it,

@@ -16,6 +16,7 @@
 #include "YRKLTDigitalPages.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTQuick3Pages.h"
+#include "YRKLTRedirectHandler.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTUIUtil.h"
@@ -104,8 +105,12 @@ void YRKTLDigitalTicketsIssueBaseVC::loadUIData() {
   root.setBackgroundColor(gfx::Color::white());
   const double w = root.bounds().width(), h = root.bounds().height();
   setTitle(pageTitle());
-  navigationItem().setLeftBarButtonItem(YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitle(
-      [this](ui::Control&, const ui::Event*) { backClick(); }, "购彩大厅"));
+  auto back = YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitle(
+      [this](ui::Control&, const ui::Event*) { backClick(); }, "购彩大厅");
+  // Wide enough for its four characters: the bar's standard 50 points would cut them.
+  if (const auto& v = back->customView())
+    v->setFrame({0, 0, std::max(50.0, std::ceil(v->sizeThatFits({200, 30}).width)), 30});
+  navigationItem().setLeftBarButtonItem(back);
   buttons_.clear();
   auto button = [this](const gfx::Rect& frame, const std::string& title, int tag, gfx::Color colour,
                        std::optional<gfx::Color> back = std::nullopt) {
@@ -132,8 +137,8 @@ void YRKTLDigitalTicketsIssueBaseVC::loadUIData() {
   footBackView_->addSubview(DIP::label({10, 6, 70, 20}, "☑ 我已同意", 12, DIP::kGrey));
   footBackView_->addSubview(button({78, 6, 150, 20}, "《用户合买代购协议》", 1002, gfx::Color::fromRGB(40, 110, 220)));
   footBackView_->addSubview(DIP::label({226, 6, 80, 20}, "其中条款", 12, DIP::kGrey));
-  timesField_ = numberField({40, 44, 60, 30}, "1");
-  issueField_ = numberField({w / 2 + 30, 44, 60, 30}, "1");
+  timesField_ = numberField({40, 44, 60, 30}, timeTotal_.empty() ? "1" : timeTotal_);
+  issueField_ = numberField({w / 2 + 30, 44, 60, 30}, issueTotal_.empty() ? "1" : issueTotal_);
   for (auto& f : {timesField_, issueField_}) f->setDelegate(std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this()));
   // Tagged 7001-7004 so that the rows can move for the append box of big happy.
   const std::pair<const char*, gfx::Rect> words[] = {{"投", {15, 44, 24, 30}}, {"倍", {104, 44, 24, 30}},
@@ -167,6 +172,19 @@ void YRKTLDigitalTicketsIssueBaseVC::loadUIData() {
   tapGesture_->setDelegate(tapRule_);
   tapGesture_->setEnabled(false);
   ui::addGestureRecognizer(root, tapGesture_);
+  if (keyBackView_) {
+    // The settings bar (stop-after-win and its amount) outlives a memory warning: it moves to the
+    // new view, closed.
+    keyBackView_->setHidden(true);
+    root.addSubview(keyBackView_);
+    if (auto stop = std::dynamic_pointer_cast<ui::Button>(keyBackView_->viewWithTag(1006))) buttons_.push_back(stop);
+  }
+  if (infoCreated_) {
+    // A view built again after a memory warning: the game's controls, the lines and the totals.
+    addGameControls();
+    table_->reloadData();
+    getNotsAndMoneyMultiple();
+  }
 }
 
 void YRKTLDigitalTicketsIssueBaseVC::viewWillAppear(bool animated) {
@@ -187,6 +205,13 @@ void YRKTLDigitalTicketsIssueBaseVC::viewWillAppear(bool animated) {
   });
 }
 
+void YRKTLDigitalTicketsIssueBaseVC::receiveLowMemoryWarning() {
+  if (timesField_) timeTotal_ = timesField_->text();
+  if (issueField_) issueTotal_ = issueField_->text();
+  keyboardType_ = 0;
+  YRKLTIssueListBaseViewController::receiveLowMemoryWarning();
+}
+
 void YRKTLDigitalTicketsIssueBaseVC::viewWillDisappear(bool animated) {
   textFiledResignFirstResponse();
   if (keyboardToken_) fnd::NotificationCenter::defaultCenter().removeObserver(keyboardToken_);
@@ -195,6 +220,9 @@ void YRKTLDigitalTicketsIssueBaseVC::viewWillDisappear(bool animated) {
 }
 
 void YRKTLDigitalTicketsIssueBaseVC::lotterTypeIdChanged() {
+  // Set once a game: a view loaded again sets the same game and keeps the user's choice.
+  if (stopRuleGame_ == lotterTypeId_) return;
+  stopRuleGame_ = lotterTypeId_;
   afterWinStop_ = lotterTypeId_ == 204 || lotterTypeId_ == 205 || lotterTypeId_ == 207;
 }
 
@@ -203,32 +231,7 @@ void YRKTLDigitalTicketsIssueBaseVC::createInfoPage() {
   // A page that is already filled (more lines handed over) keeps its controls and lines.
   if (infoCreated_) return;
   infoCreated_ = true;
-  if (lotterTypeId_ == 4) {
-    const double w = view()->bounds().width();
-    footBackView_->addSubview(YRKLTUIUtil::createButton(
-        {w - 100, 44, 95, 30}, [this](ui::Control&, const ui::Event*) { onBtnClick(1005); },
-        DIP::look("☐ 追加投注", 13, DIP::kGrey, std::nullopt, 1005)));
-    buttons_.push_back(std::static_pointer_cast<ui::Button>(footBackView_->subviews().back()));
-    // The multiple row at the left edge, the issue row after it, the append box at the right.
-    const double xs[] = {5, 92, 118, 204};
-    for (int i = 0; i < 4; ++i)
-      if (auto word = footBackView_->viewWithTag(7001 + i)) word->setFrame({xs[i], 44, 24, 30});
-    timesField_->setFrame({28, 44, 60, 30});
-    issueField_->setFrame({140, 44, 60, 30});
-  } else if (DIP::fastGame(lotterTypeId_)) {
-    // Both rows narrower, and stop-after-win shown as always on (it has no amount here).
-    const double w = view()->bounds().width();
-    const double xs[] = {8, 86, 122, 200};
-    for (int i = 0; i < 4; ++i)
-      if (auto word = footBackView_->viewWithTag(7001 + i)) word->setFrame({xs[i], 44, 24, 30});
-    timesField_->setFrame({32, 44, 50, 30});
-    issueField_->setFrame({146, 44, 50, 30});
-    auto stop = YRKLTUIUtil::createButton({w - 92, 44, 86, 30}, nullptr, DIP::look("☑ 中奖停追", 11, DIP::kGrey));
-    stop->setTitleColor(DIP::kGrey, ui::ControlState::Disabled);
-    stop->setEnabled(false);
-    stop->setIdentifier("AfterWinStop");
-    footBackView_->addSubview(stop);
-  }
+  addGameControls();
   const fnd::Value saved = YRKLTUserDataSave::sharingUserDataSave().getAttribute(std::to_string(lotterTypeId_));
   if (saved.isArray()) {
     for (const auto& d : saved.items()) {
@@ -243,6 +246,37 @@ void YRKTLDigitalTicketsIssueBaseVC::createInfoPage() {
   }
   table_->reloadData();
   getNotsAndMoneyMultiple();
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::addGameControls() {
+  const double w = view()->bounds().width();
+  if (lotterTypeId_ == 4) {
+    if (buttonWithTag(1005)) return;
+    footBackView_->addSubview(YRKLTUIUtil::createButton(
+        {w - 100, 44, 95, 30}, [this](ui::Control&, const ui::Event*) { onBtnClick(1005); },
+        DIP::look(addSelectBall_ ? "☑ 追加投注" : "☐ 追加投注", 13, DIP::kGrey, std::nullopt, 1005)));
+    buttons_.push_back(std::static_pointer_cast<ui::Button>(footBackView_->subviews().back()));
+    // The multiple row at the left edge, the issue row after it, the append box at the right.
+    const double xs[] = {5, 92, 118, 204};
+    for (int i = 0; i < 4; ++i)
+      if (auto word = footBackView_->viewWithTag(7001 + i)) word->setFrame({xs[i], 44, 24, 30});
+    timesField_->setFrame({28, 44, 60, 30});
+    issueField_->setFrame({140, 44, 60, 30});
+  } else if (DIP::fastGame(lotterTypeId_)) {
+    for (const ui::ViewPtr& v : footBackView_->subviews())
+      if (v->identifier() == "AfterWinStop") return;
+    // Both rows narrower, and stop-after-win shown as always on (it has no amount here).
+    const double xs[] = {8, 86, 122, 200};
+    for (int i = 0; i < 4; ++i)
+      if (auto word = footBackView_->viewWithTag(7001 + i)) word->setFrame({xs[i], 44, 24, 30});
+    timesField_->setFrame({32, 44, 50, 30});
+    issueField_->setFrame({146, 44, 50, 30});
+    auto stop = YRKLTUIUtil::createButton({w - 92, 44, 86, 30}, nullptr, DIP::look("☑ 中奖停追", 11, DIP::kGrey));
+    stop->setTitleColor(DIP::kGrey, ui::ControlState::Disabled);
+    stop->setEnabled(false);
+    stop->setIdentifier("AfterWinStop");
+    footBackView_->addSubview(stop);
+  }
 }
 
 void YRKTLDigitalTicketsIssueBaseVC::creatIssueResultRowWith(const std::string& numbers, int row, uint64_t notes,
@@ -266,11 +300,15 @@ std::string YRKTLDigitalTicketsIssueBaseVC::orderBetDescription() const {
 void YRKTLDigitalTicketsIssueBaseVC::inserIssueDataWithData(const YRKLTDigitalIssuePtr& line, int row) {
   buyType_ = line->buyType;
   selectIndex_ = row;
-  if (row < 0 || row >= static_cast<int>(issueResultArray_.size()))
+  const bool added = row < 0 || row >= static_cast<int>(issueResultArray_.size());
+  if (added)
     issueResultArray_.insert(issueResultArray_.begin(), line);
   else
     issueResultArray_[static_cast<size_t>(row)] = line;
   table_->reloadData();
+  // A new line is on top: the list shows it, wherever it was scrolled to.
+  if (added)
+    table_->scrollToRowAtIndexPath(ui::IndexPath::forRow(0, 0), ui::TableViewScrollPosition::Top, true);
   getNotsAndMoneyMultiple();
 }
 
@@ -341,7 +379,14 @@ void YRKTLDigitalTicketsIssueBaseVC::onBtnClick(int tag) {
   switch (tag) {
     case 1000: jumpToSelectPage(); break;
     case 1001: addRandomSelected(); break;
-    case 1002: textFiledResignFirstResponse(); break;
+    case 1002: {
+      // The joint-purchase agreement, a page of the plans module found by name.
+      textFiledResignFirstResponse();
+      auto nav = navigationController();
+      if (auto agreement = YRKLTRedirectHandler::makePage("YRKLTHMProtocolViewController"); agreement && nav)
+        nav->pushViewController(agreement, true);
+      break;
+    }
     case 1003:
       textFiledResignFirstResponse();
       if (!isLegalBuyData()) return;
@@ -431,7 +476,8 @@ void YRKTLDigitalTicketsIssueBaseVC::openSaved(int game, int service) {
 }
 
 void YRKTLDigitalTicketsIssueBaseVC::requestHomeInfo() {
-  doReqLotteryNormalData(YRKLTRequestData::commonHeader(static_cast<uint32_t>(serviceType_)),
+  // The game's service and the channel are all the issue request carries in its header.
+  doReqLotteryNormalData(YRKLTRequestData::shortHeader(static_cast<uint32_t>(serviceType_)),
                          fnd::Value::dictionary({{"type", int64_t{lotterTypeId_} * 1000 + 100}}));
 }
 

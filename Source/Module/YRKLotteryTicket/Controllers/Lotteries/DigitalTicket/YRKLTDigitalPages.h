@@ -280,6 +280,10 @@ class YRKTLDigitalTicketsIssueBaseVC : public YRKLTIssueListBaseViewController, 
   void loadUIData() override;
   void viewWillAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
+  // Off screen on a memory warning: the multiple and issue texts are kept and the views let go;
+  // the next view load builds them again with those texts, the settings bar and the game's
+  // controls.
+  void receiveLowMemoryWarning() override;
 
   void setBuyType(int t) { buyType_ = t; }
   int buyType() const { return buyType_; }
@@ -361,6 +365,8 @@ class YRKTLDigitalTicketsIssueBaseVC : public YRKLTIssueListBaseViewController, 
   double barHeight() const;
   // Shifts the page's content up by `by` points (0: back to the top).
   void scrollPageBy(double by);
+  // The foot area's controls of the game (the append box of big happy).
+  void addGameControls();
   void presentSelection(const YRKLTDigitalIssueData* line, int row);
 
   int buyType_ = 0;
@@ -370,6 +376,10 @@ class YRKTLDigitalTicketsIssueBaseVC : public YRKLTIssueListBaseViewController, 
   int64_t awardPool_ = 0;
   std::vector<YRKLTDigitalIssuePtr> issueResultArray_;
   bool infoCreated_ = false;
+  // The game whose stop-after-win start value is set (a rebuilt view sets the game again).
+  int stopRuleGame_ = -1;
+  // The multiple and issue texts while the views are let go (the settings bar is kept).
+  std::string timeTotal_, issueTotal_;
   std::shared_ptr<ui::View> footBackView_, keyBackView_, header_, bottomBar_;
   std::shared_ptr<CustomSegmentControl> issueSegments_, timesSegments_;
   double keyboardHeight_ = 0;

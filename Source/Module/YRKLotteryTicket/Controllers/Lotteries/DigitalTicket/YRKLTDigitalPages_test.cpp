@@ -5,18 +5,25 @@
 
 #include "Foundation/Clock.h"
 #include "Foundation/RunLoop.h"
-#include "UIKit/Keyboard.h"
+#include "Foundation/UserDefaults.h"
 #include "UIKit/AlertController.h"
+#include "UIKit/BarButtonItem.h"
+#include "UIKit/Button.h"
+#include "UIKit/Keyboard.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/TabBarController.h"
 #include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
 #include "UIKit/ViewController.h"
+#include "UIKit/WebView.h"
 #include "UIKit/Window.h"
+
 #include "DigitalPagesTestSupport.h"
+#include "YRKAppContext.h"
 #include "YRKLTDigitGamePages.h"
 #include "YRKLTDigitalPages.h"
 #include "YRKLTDigitalReplies.h"
+#include "YRKLTHMViewController.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTSharedState.h"
 
@@ -608,6 +615,122 @@ TEST(DigitalPageNames, TheHallsRowsFindTheGamesByName) {
     EXPECT_TRUE(std::dynamic_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(registry.create(confirmation))) << confirmation;
   }
   EXPECT_EQ(YRKLTDigitalGames::pageNames(999).first, "");
+}
+
+// The bar's "购彩大厅" shows whole at 375 points; the foot's "《用户合买代购协议》" opens the
+// agreement page; a line added at the top of a list scrolled down comes into sight.
+TEST_F(DigitalPagesTest, TheAgreementOpensFromTheFootAndANewLineShowsOnTop) {
+  registerLotteryPlanPages(fnd::ClassRegistry::shared());
+  openSelection(2)->missViewRandomFiveGetBtnClick();
+  settle();
+  auto issue = issuePage();
+  ASSERT_TRUE(issue);
+  ASSERT_TRUE(issue->navigationItem().leftBarButtonItem());
+  auto back = std::dynamic_pointer_cast<ui::Button>(issue->navigationItem().leftBarButtonItem()->customView());
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->currentTitle(), "购彩大厅");
+  EXPECT_GE(back->frame().width(), back->titleLabel()->sizeThatFits({1000, 30}).width);
+  for (int i = 0; i < 10; ++i) issue->addRandomSelected();
+  settle();
+  auto table = issue->issueTicketTableView();
+  table->setContentOffset({0, 300});
+  settle();
+  ASSERT_TRUE(driver.tapText(" 添加机选号码"));
+  settle();
+  EXPECT_EQ(issue->issueResultArray().size(), 16u);
+  EXPECT_EQ(table->contentOffset().y, 0);
+
+  // What the agreement page asks its web view for, watched (and left to fail: nothing serves it).
+  struct Watch : ui::URLProtocolHandler {
+    std::vector<std::string> urls;
+    bool canHandleRequest(const ui::URLRequest& request) override {
+      urls.push_back(request.url);
+      return false;
+    }
+  };
+  // Two web servers of their own, so that the page's choice shows; both settings and the
+  // watch go when the tap is done.
+  struct Scoped {
+    std::shared_ptr<Watch> watch = std::make_shared<Watch>();
+    Scoped() {
+      ui::WebEngine::registerProtocolHandler(watch);
+      fnd::UserDefaults::standard().setObject("http://127.0.0.1:1", "NewsWebServer");
+      fnd::UserDefaults::standard().setObject("http://127.0.0.1:2", "LotteryWebServer");
+    }
+    ~Scoped() {
+      ui::WebEngine::unregisterProtocolHandler(watch);
+      fnd::UserDefaults::standard().removeObjectForKey("NewsWebServer");
+      fnd::UserDefaults::standard().removeObjectForKey("LotteryWebServer");
+    }
+  };
+  std::shared_ptr<Watch> watch;
+  {
+    Scoped scoped;
+    watch = scoped.watch;
+    ASSERT_TRUE(driver.tapText("《用户合买代购协议》"));
+    settle();
+  }
+  auto top = nav->topViewController();
+  ASSERT_TRUE(top);
+  EXPECT_EQ(std::string(top->className()), "YRKLTHMProtocolViewController");
+  EXPECT_EQ(top->title(), "用户合买代购协议");
+  ASSERT_FALSE(watch->urls.empty());
+  EXPECT_EQ(watch->urls.front(), std::string("http://127.0.0.1:1") + YRKLTHMProtocolViewController::kAgreementPath)
+      << "the help files are the news web server's";
+}
+
+// A memory warning while another page covers the confirmation page drops its views; back on it,
+// the multiple, the issues, the append box and stop-after-win with its amount are as they were,
+// and so is the order.
+TEST_F(DigitalPagesTest, AMemoryWarningOffScreenKeepsTheSettingsAndTheAppendBox) {
+  auto page = openSelection(4);
+  pick(*page, 0, 5);
+  pick(*page, 1, 2);
+  page->lotteryBettingBuy();
+  settle();
+  auto issue = issuePage();
+  ASSERT_TRUE(issue);
+  ASSERT_TRUE(driver.tapText("☐ 追加投注"));
+  ASSERT_TRUE(driver.tap(*issue->addTimesTextField()));
+  settle();
+  ASSERT_TRUE(issue->keyBackView() && !issue->keyBackView()->isHidden());
+  ASSERT_TRUE(driver.tapText("☐"));
+  issue->totalNotField()->setText("500");
+  issue->addTimesTextField()->setText("5");
+  issue->addIssueTextField()->setText("3");
+  issue->textFiledResignFirstResponse();
+  ASSERT_EQ(issue->totalMoney()->text(), "共45元");
+
+  nav->pushViewController(std::make_shared<ui::ViewController>(), false);
+  settle();
+  driver.memoryWarning();
+  settle();
+  ASSERT_FALSE(issue->isViewLoaded());
+  nav->popViewController(false);
+  settle();
+  ASSERT_TRUE(issue->isViewLoaded());
+  EXPECT_EQ(issue->addTimesTextField()->text(), "5");
+  EXPECT_EQ(issue->addIssueTextField()->text(), "3");
+  EXPECT_EQ(issue->numberNots()->text(), "1注 3期 5倍");
+  EXPECT_EQ(issue->totalMoney()->text(), "共45元");
+  EXPECT_EQ(issue->issueTicketTableView()->numberOfRowsInSection(0), 1);
+  auto append = issue->buttonWithTag(1005);
+  ASSERT_TRUE(append) << "the append box is on the new view";
+  EXPECT_EQ(append->currentTitle(), "☑ 追加投注");
+  EXPECT_TRUE(append->isDescendantOf(issue->view().get()));
+  EXPECT_TRUE(issue->afterWinStop());
+
+  issue->setGameName("2026150");
+  issue->setGameId("G2026150");
+  ASSERT_TRUE(driver.tapText("付款"));
+  settle();
+  ASSERT_EQ(recorder->paid.size(), 1u);
+  const auto order = recorder->paid[0];
+  EXPECT_EQ(order->firstBuyAmmount.value(), "45");
+  EXPECT_EQ(order->multiple, 5u);
+  EXPECT_EQ(order->followCount, 3u);
+  EXPECT_EQ(order->isWinedStop.value_or(""), "true");
+  EXPECT_EQ(order->stopMoney, 500u);
 }
 
 }  // namespace YRKLTDigitalPages_test

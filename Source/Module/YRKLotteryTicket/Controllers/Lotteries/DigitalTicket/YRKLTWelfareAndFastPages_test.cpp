@@ -8,6 +8,7 @@
 
 #include "UIKit/Keyboard.h"
 #include "YRKLTDigitalPagesTestSupport.h"
+#include "YRKAppContext.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTWelfareAndFastPages.h"
 
@@ -372,6 +373,28 @@ TEST_F(WelfareAndFastPagesTest, ElevenFiveDeadlineAlertKeepsTheIssueThenPollsAga
   EXPECT_TRUE(page->pollRunning());
   ASSERT_TRUE(awaitReply([&] { return page->gameName() == "25010420"; }));
   EXPECT_TRUE(page->countdownRunning());
+}
+
+// Lines saved for 11-select-5 open its confirmation page, which asks for the issue itself with
+// the game's service and the channel alone, and takes the issue from the reply.
+TEST_F(WelfareAndFastPagesTest, ElevenFiveSavedLinesPageAsksForTheIssueItself) {
+  auto& store = YRKLTUserDataSave::sharingUserDataSave();
+  store.setAttribute("204", fnd::Value::array({fnd::Value::dictionary({{"priceResultStr", "任选五  单式  1注 2元"},
+                                                                      {"selectedNumStr", "01 03 05 07 09"},
+                                                                      {"buyType", int64_t{4}},
+                                                                      {"selectCount", int64_t{1}}})}));
+  auto page = std::dynamic_pointer_cast<YRKLTElevnSelectFiveIssueViewController>(YRKLTDigitalGames::openGame(204, nav));
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->gameId(), "204") << "the game stands in for the issue until the reply";
+  ASSERT_TRUE(awaitReply([&] { return page->gameName() == "25010419"; }));
+  EXPECT_NE(page->gameId(), "204");
+  std::vector<fnd::Value> asked;
+  for (const auto& item : json.requestItems(3004))
+    if (item["data"]["type"].intValue() == 204100) asked.push_back(item["header"]);
+  ASSERT_EQ(asked.size(), 1u) << "no selection page was opened";
+  EXPECT_EQ(asked[0]["service"].stringValue(), "206");
+  EXPECT_EQ(asked[0]["channelNum"].stringValue(), YRKAppContext::sharedInstance().channelNo());
+  EXPECT_EQ(asked[0].count(), 2u) << fnd::json::write(asked[0]);
 }
 
 TEST_F(WelfareAndFastPagesTest, ElevenFiveServerIssueLastResultAndOrderChecks) {

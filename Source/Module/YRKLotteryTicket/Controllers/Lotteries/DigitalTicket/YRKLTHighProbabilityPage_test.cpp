@@ -1,7 +1,8 @@
 // The high-probability ranking against the loopback lottery server: the ranking it shows, the
 // chase order a tapped row becomes (only once the issue on sale is known, never from a row too
 // short for its play), the follow switch after login (and through the login page, which gets a
-// bar to leave by), a failed pull that can be pulled again, and the empty and short rankings.
+// bar to leave by; and refused by the server), a failed pull that can be pulled again, and the
+// empty and short rankings.
 #include <gtest/gtest.h>
 
 #include "DLUserManagementTestSupport.h"
@@ -275,6 +276,21 @@ TEST_F(HighProbabilityPage, FollowingAfterLogin) {
   }, 10));
   EXPECT_EQ(sent("207", "111").back()["data"]["remind_top_205"].str(), "0");
   EXPECT_EQ(lottery.quick3Reminder("77"), false);
+}
+
+// A switch the server refuses (here: a user without an account id) says the server's reason and
+// leaves the button as it was.
+TEST_F(HighProbabilityPage, ARefusedFollowSaysWhyAndKeepsTheButton) {
+  user.logIn("quill", fnd::Value::dictionary({{"uik_chengicainickname", "快三迷"}}));
+  open();
+  ASSERT_TRUE(driver.tapText(Page::kFollow));
+  ASSERT_TRUE(test::waitUntil([&] {
+    driver.runUntilIdle();
+    return !ui::ToastCenter::shared().currentText().empty();
+  }, 10));
+  EXPECT_EQ(ui::ToastCenter::shared().currentText(), "请先登录");
+  EXPECT_EQ(page->menuTitle(), Page::kFollow);
+  EXPECT_TRUE(sent("207", "139").empty()) << "nothing to ask again after a refusal";
 }
 
 // Nobody logged in: the follow button opens the login page over the ranking, with a bar to leave

@@ -10,6 +10,7 @@
 
 #include "YRKLTDigitalPagesTestSupport.h"
 #include "YRKLTDigitalReplies.h"
+#include "YRKLTDigitalTicketHistoricalTendencyVC.h"
 #include "YRKLTGameDescriptionViewController.h"
 #include "YRKLTQuick3Pages.h"
 #include "YRKTLTIntelligentchaseVC.h"
@@ -208,6 +209,37 @@ TEST_F(Quick3PagesTest, ConfirmHandsTheCurrentPageToTheListWhichPays) {
   ASSERT_TRUE(reply.isArray() && reply.count() == 1);
   EXPECT_EQ(reply[0].objectAs<YRKLTSubInterfaceBase>()->error(), "0");
   ASSERT_EQ(lottery.quick3Orders().size(), 1u);
+}
+
+// The table's top: "走势分析" beside the half-height toggle takes its taps up to its left edge and
+// opens game 205's draws; the toggle slides the table down and back.
+TEST_F(Quick3PagesTest, TheTrendButtonAndTheToggleShareTheTopOfTheTable) {
+  auto bet = openBet();
+  auto panel = bet->betQuick3View();
+  auto trend = panel->betView()->viewWithTag(2000);
+  auto ranking = panel->betView()->viewWithTag(2001);
+  auto toggle = panel->betView()->viewWithTag(2002);
+  ASSERT_TRUE(trend && ranking && toggle);
+  EXPECT_FALSE(trend->frame().intersects(toggle->frame())) << "at 375 points wide";
+  EXPECT_FALSE(ranking->frame().intersects(toggle->frame()));
+  EXPECT_LE(ranking->frame().maxX(), panel->bounds().width());
+
+  ASSERT_TRUE(driver.tapAt(*toggle, {25, 12}));
+  settle();
+  EXPECT_TRUE(panel->isHalfBetView());
+  ASSERT_TRUE(driver.tapAt(*toggle, {25, 12}));
+  settle();
+  EXPECT_FALSE(panel->isHalfBetView());
+
+  ASSERT_TRUE(driver.tapAt(*trend, {3, trend->bounds().height() / 2}));
+  settle();
+  EXPECT_FALSE(panel->isHalfBetView()) << "the tap was the trend button's";
+  auto page = std::dynamic_pointer_cast<YRKLTDigitalTicketHistoricalTendencyVC>(bet->presentedViewController());
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->lotteryId(), 205);
+  EXPECT_TRUE(awaitReply([&] { return page->drawCount() > 0; })) << "the draws of Quick3 from service 206";
+  bet->dismissViewController(false);
+  settle();
 }
 
 // The rules pages: the bet page's "玩法", the list's agreement and the chase's introduction.

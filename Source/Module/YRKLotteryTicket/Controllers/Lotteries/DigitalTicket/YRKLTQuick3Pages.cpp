@@ -205,9 +205,29 @@ void YRKLTBetQuick3ViewController::fillList(YRKLTBettingListQuick3ViewController
   list.setServiceType(Q3P::kService);
   list.setLotterTypeId(Q3P::kGame);
   list.createInfoPage();
-  list.creatIssueResultRow(page_, panel_ ? panel_->getQuick3Data() : std::map<int, std::shared_ptr<YRKLTQuick3Note>>{},
-                           home, modifyNote_);
+  createSelectResultData(page_);
+  setSelectResultData(page_);
+  list.creatIssueResultRow(page_, selectResultDic_[selectResultKey(page_)], home, modifyNote_);
   if (auto chase = list.buttonWithTag(1003)) chase->setTitle("智能追号");
+}
+
+std::string YRKLTBetQuick3ViewController::selectResultKey(int page) {
+  return fnd::format("%@%d", "kHighFrequencyResultDataStr", page);
+}
+
+YRKLTBetQuick3ViewController::StakedNotes& YRKLTBetQuick3ViewController::createSelectResultData(int page) {
+  return selectResultDic_[selectResultKey(page)];
+}
+
+void YRKLTBetQuick3ViewController::setSelectResultData(int page) {
+  auto& entry = createSelectResultData(page);
+  entry.clear();
+  if (panel_) entry = panel_->getQuick3Data();
+}
+
+YRKLTBetQuick3ViewController::StakedNotes YRKLTBetQuick3ViewController::getSelectResultData(int page) const {
+  auto it = selectResultDic_.find(selectResultKey(page));
+  return it == selectResultDic_.end() ? StakedNotes{} : it->second;
 }
 
 void YRKLTBetQuick3ViewController::betQuick3ViewClickTag(YRKLTBetQuick3View&, int index) {

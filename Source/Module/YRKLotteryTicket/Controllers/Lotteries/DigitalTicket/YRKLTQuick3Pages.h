@@ -76,6 +76,11 @@ class YRKLTBetQuick3ViewController : public YRKLTBetPageBaseViewController,
   void creatSelectResultData(int page, const std::shared_ptr<YRKLTQuick3Note>& note);
   void requestData();
   void doReq205() { requestHomeData(); }
+  // The notes handed to the betting list, by play page (key "kHighFrequencyResultDataStr<page>");
+  // a page that handed nothing over has none.
+  using StakedNotes = std::map<int, std::shared_ptr<YRKLTQuick3Note>>;
+  StakedNotes getSelectResultData(int page) const;
+  void clearSelectResultDataWithBuyType(int) {}
   void showHighProbabilityView();
   // The ranking asks to be taken away: its holder leaves the screen and goes.
   void backParentView() override;
@@ -107,9 +112,13 @@ class YRKLTBetQuick3ViewController : public YRKLTBetPageBaseViewController,
  private:
   void loadUINavigationBar();
   void fillList(YRKLTBettingListQuick3ViewController& list);
+  static std::string selectResultKey(int page);
+  StakedNotes& createSelectResultData(int page);
+  void setSelectResultData(int page);
 
   int page_ = 0;
   std::shared_ptr<YRKLTQuick3Note> modifyNote_;
+  std::map<std::string, StakedNotes> selectResultDic_;
   std::shared_ptr<YRKLTSubInterfaceBase> announcementData_;
   std::shared_ptr<ScrollMenuBar> menuBar_;
   std::shared_ptr<YRKLTLotteryInformationHistoryView> history_;

@@ -170,8 +170,14 @@ TEST_F(Quick3PagesTest, ConfirmHandsTheCurrentPageToTheListWhichPays) {
   bet->scrollMenuBar(*bet->scrollMenuBar(), 0);
   tapOption(*panel, 3115);  // a sum on another page is not handed over
   bet->scrollMenuBar(*bet->scrollMenuBar(), 2);
+  YRKLTUserDataSave::sharingUserDataSave().setAttribute("205", fnd::Value::array({fnd::Value::dictionary()}));
   panel->bottomBtnAction(1003);
   settle();
+  EXPECT_TRUE(YRKLTUserDataSave::sharingUserDataSave().getAttribute("205").isNil()) << "lines of an earlier visit go";
+  std::vector<int> handed;
+  for (const auto& [tag, note] : bet->getSelectResultData(2)) handed.push_back(tag);
+  EXPECT_EQ(handed, (std::vector<int>{3400, 3406})) << "kept by the page under its play page";
+  EXPECT_TRUE(bet->getSelectResultData(0).empty());
   auto list = listPage();
   ASSERT_TRUE(list);
   EXPECT_EQ(list->title(), "快3投注");

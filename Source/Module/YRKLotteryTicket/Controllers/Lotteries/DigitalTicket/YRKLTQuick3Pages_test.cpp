@@ -217,6 +217,50 @@ TEST_F(Quick3PagesTest, ConfirmHandsTheCurrentPageToTheListWhichPays) {
   ASSERT_EQ(lottery.quick3Orders().size(), 1u);
 }
 
+// Records the statistics codes the page sends.
+class RecordingStatistics : public YRKPageJumpServices {
+ public:
+  void addOperationItem(int64_t code) override { codes.push_back(code); }
+  std::vector<int64_t> codes;
+};
+
+// The title bar's plays, tapped as a person does: the table shows the play's page (back at full
+// height when it was slid down) and the play's statistics code is recorded.
+TEST_F(Quick3PagesTest, TappingAPlayInTheTitleBarShowsItsPageAndCountsIt) {
+  auto statistics = std::make_shared<RecordingStatistics>();
+  YRKPageJumpServices::setShared(statistics);
+  struct Restore {
+    ~Restore() { YRKPageJumpServices::setShared(nullptr); }
+  } restore;
+  auto bet = openBet();
+  auto panel = bet->betQuick3View();
+  auto bar = bet->scrollMenuBar();
+  ui::View::performWithoutAnimation([&] { panel->scrollView(true); });
+  struct Case {
+    const char* title;
+    int page;
+    int64_t code;
+  } cases[] = {{"对子", 1, 4510}, {"豹子", 2, 4508}, {"顺子", 3, 4509}, {"二不同号", 4, 4511}, {"三不同号", 5, 4509},
+               {"和值", 0, 4507}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    statistics->codes.clear();
+    auto item = ui::test::find(*bar, ui::test::Query::withText(c.title));
+    if (!item || !driver.tap(*item)) {
+      // Off the bar's edge: the titles scroll into sight first.
+      driver.swipe(*bar->theScrollView(), c.page > 3 ? ui::test::Driver::Direction::Left : ui::test::Driver::Direction::Right);
+      settle();
+      item = ui::test::find(*bar, ui::test::Query::withText(c.title));
+      ASSERT_TRUE(item && driver.tap(*item));
+    }
+    settle();
+    EXPECT_EQ(bet->curQuick3GamePageTypeVC(), c.page);
+    EXPECT_EQ(panel->curQuick3GamePageType(), c.page);
+    EXPECT_EQ(statistics->codes, std::vector<int64_t>{c.code});
+    EXPECT_FALSE(panel->isHalfBetView());
+  }
+}
+
 // The table's top: "走势分析" beside the half-height toggle takes its taps up to its left edge and
 // opens game 205's draws; the toggle slides the table down and back.
 TEST_F(Quick3PagesTest, TheTrendButtonAndTheToggleShareTheTopOfTheTable) {

@@ -21,6 +21,7 @@
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTUIUtil.h"
 #include "YRKLTSharedState.h"
+#include "YRKLTSportsLotteryImageCache.h"
 #include "YRKProjectContext.h"
 
 namespace yrk {
@@ -107,11 +108,41 @@ void YRKLTBetQuick3ViewController::loadUINavigationBar() {
   const double W = root.bounds().width();
   auto bar = std::make_shared<ui::View>(gfx::Rect{0, 0, W, 64});
   bar->setBackgroundColor(gfx::Color::fromRGB(36, 24, 12));
-  bar->addSubview(Q3P::label({60, 20, W - 120, 44}, "快3", 20, Q3P::kGold));
+  // The title view lays itself out as a bar's title does, at the top and centred on the screen;
+  // a holder under the status bar places it (beneath the two buttons).
+  auto holder = std::make_shared<ui::View>(gfx::Rect{0, 20, W, 44});
+  holder->setBackgroundColor(gfx::Color::clear());
+  titleView_ = std::make_shared<YRKLTQuick3TitleView>(gfx::Rect{0, 0, NewTitleView::kWidth, 44},
+                                                      std::static_pointer_cast<ui::ViewController>(shared_from_this()));
+  titleView_->setTitleText("快3", std::nullopt);
+  titleView_->changeTitleColor(Q3P::kGold, YRKLTSportsLotteryImageCache::sharedImageCache().imageWithName(
+                                               "titleArrowDown.png", YRKLTSportsLotteryImageCache::imagesFolder("YRKLTQuick3")));
+  titleView_->showArrow();
+  titleView_->setDelegate(std::dynamic_pointer_cast<TitlePopMenuViewDelegate>(shared_from_this()));
+  holder->addSubview(titleView_);
+  bar->addSubview(holder);
   bar->addSubview(Q3P::button({5, 24, 45, 35}, "〈", 1, Q3P::kGold, std::nullopt, [this](int) { back(); }));
   bar->addSubview(Q3P::button({W - 50, 24, 45, 35}, "玩法", 2, Q3P::kGold, std::nullopt,
                               [this](int) { jumpToPalyDescriptionWith(YRKLTGameDescriptionViewController::kQuick3Rules); }));
   root.addSubview(bar);
+}
+
+void YRKLTBetQuick3ViewController::titleViewClick() {
+  if (!view()) return;
+  const double W = view()->bounds().width(), menuW = 150;
+  auto menu = YRKLTQuick3PopMenuView::create({(W - menuW) / 2, 64, menuW, 0}, YRKLTQuick3Table::pageTitles());
+  menu->setDefaultSelectedCellIndex(page_);
+  menu->setTableBackGroundColor(gfx::Color::fromRGB(42, 42, 42));
+  menu->setDelegate(std::dynamic_pointer_cast<TitlePopMenuViewDelegate>(shared_from_this()));
+  addTitlePopMenuToTouchView(menu);
+}
+
+void YRKLTBetQuick3ViewController::titleMenuClick(TitlePopMenuView&, int32_t index, const std::string&) {
+  removeTouchView();
+  if (index < 0 || index >= YRKLTQuick3Table::kPages || !menuBar_) return;
+  // The title bar follows and, as a tap on it does, shows the page and counts the pick.
+  menuBar_->setButtonSelectIndexMoveToFirst(index, true);
+  if (page_ != index) scrollMenuBar(*menuBar_, index);
 }
 
 void YRKLTBetQuick3ViewController::viewWillAppear(bool animated) {

@@ -261,6 +261,44 @@ TEST_F(Quick3PagesTest, TappingAPlayInTheTitleBarShowsItsPageAndCountsIt) {
   }
 }
 
+// The title "快3" drops the plays down in the Quick3 look, the play shown marked; a pick shows
+// its page and closes the menu.
+TEST_F(Quick3PagesTest, TheTitleDropsThePlaysDownAndAPickShowsItsPage) {
+  auto statistics = std::make_shared<RecordingStatistics>();
+  YRKPageJumpServices::setShared(statistics);
+  struct Restore {
+    ~Restore() { YRKPageJumpServices::setShared(nullptr); }
+  } restore;
+  auto bet = openBet(3);
+  auto title = bet->titleView();
+  ASSERT_TRUE(title && title->titleS()->text() == "快3");
+  ASSERT_TRUE(driver.tap(*title->button())) << "the title takes the tap over its text";
+  settle();
+  auto layer = window->viewWithTag(YRKLotteryBaseViewController::kTitlePopMenuTouchTag);
+  ASSERT_TRUE(layer) << "the menu is laid over the window";
+  std::shared_ptr<YRKLTQuick3PopMenuView> menu;
+  for (const auto& v : layer->subviews())
+    if (auto m = std::dynamic_pointer_cast<YRKLTQuick3PopMenuView>(v)) menu = m;
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->itemsArray(), YRKLTQuick3Table::pageTitles());
+  EXPECT_EQ(menu->defaultSelectedCellIndex(), 3);
+  auto shown = std::dynamic_pointer_cast<Quick3PopMenuCell>(menu->table()->cellForRowAtIndexPath(ui::IndexPath::forRow(3, 0)));
+  ASSERT_TRUE(shown);
+  EXPECT_FALSE(shown->leftImg()->isHidden()) << "the play shown is marked";
+
+  statistics->codes.clear();
+  auto row = ui::test::find(*menu, ui::test::Query::withText("二不同号"));
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(driver.tap(*row));
+  settle();
+  EXPECT_FALSE(window->viewWithTag(YRKLotteryBaseViewController::kTitlePopMenuTouchTag)) << "the menu closed";
+  EXPECT_EQ(bet->curQuick3GamePageTypeVC(), 4);
+  EXPECT_EQ(bet->betQuick3View()->curQuick3GamePageType(), 4);
+  EXPECT_TRUE(bet->betQuick3View()->buttonWithTag(3300)) << "the two-different numbers on the table";
+  EXPECT_EQ(statistics->codes, std::vector<int64_t>{4511});
+  EXPECT_EQ(bet->scrollMenuBar()->theCustomSegmentControl()->selectedSegmentIndex(), 4) << "the title bar follows";
+}
+
 // The table's top: "走势分析" beside the half-height toggle takes its taps up to its left edge and
 // opens game 205's draws; the toggle slides the table down and back.
 TEST_F(Quick3PagesTest, TheTrendButtonAndTheToggleShareTheTopOfTheTable) {

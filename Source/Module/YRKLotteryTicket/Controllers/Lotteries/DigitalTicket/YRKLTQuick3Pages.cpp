@@ -1,6 +1,7 @@
 #include "YRKLTQuick3Pages.h"
 
 #include <algorithm>
+#include <numbers>
 
 #include "CMLogMessage.h"
 #include "Foundation/ClassRegistry.h"
@@ -60,6 +61,21 @@ gfx::AttributedString lineText(const YRKLTQuick3Note& note) {
   out.append(gfx::AttributedString(note.betNumber.value_or(""), red));
   return out;
 }
+
+// An empty view that runs `left` when it leaves the window (with the menu it sits in, however
+// the menu was closed).
+class LeaveWindowWatch : public ui::View {
+ public:
+  explicit LeaveWindowWatch(std::function<void()> left) : ui::View(gfx::Rect{0, 0, 0, 0}), left_(std::move(left)) {
+    setUserInteractionEnabled(false);
+  }
+  void willMoveToWindow(ui::Window* newWindow) override {
+    if (!newWindow && window() && left_) left_();
+  }
+
+ private:
+  std::function<void()> left_;
+};
 
 }  // namespace YRKLTQuick3Pages_detail
 
@@ -134,6 +150,18 @@ void YRKLTBetQuick3ViewController::titleViewClick() {
   menu->setDefaultSelectedCellIndex(page_);
   menu->setTableBackGroundColor(gfx::Color::fromRGB(42, 42, 42));
   menu->setDelegate(std::dynamic_pointer_cast<TitlePopMenuViewDelegate>(shared_from_this()));
+  // The arrow points up while the menu is open and down again once it closes, by a pick or by a
+  // tap beside it.
+  auto setArrowUp = [](NewTitleView& title, bool up) {
+    if (title.imageView())
+      title.imageView()->setTransform(up ? gfx::AffineTransform::rotation(std::numbers::pi) : gfx::AffineTransform::identity());
+    title.setIsTransform(up);
+  };
+  if (titleView_) setArrowUp(*titleView_, true);
+  std::weak_ptr<NewTitleView> title = titleView_;
+  menu->addSubview(std::make_shared<Q3P::LeaveWindowWatch>([title, setArrowUp] {
+    if (auto t = title.lock()) setArrowUp(*t, false);
+  }));
   addTitlePopMenuToTouchView(menu);
 }
 

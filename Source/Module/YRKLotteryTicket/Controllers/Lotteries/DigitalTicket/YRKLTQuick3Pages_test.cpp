@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <numbers>
 
 #include "Foundation/NotificationCenter.h"
 
@@ -285,6 +286,8 @@ TEST_F(Quick3PagesTest, TheTitleDropsThePlaysDownAndAPickShowsItsPage) {
   auto shown = std::dynamic_pointer_cast<Quick3PopMenuCell>(menu->table()->cellForRowAtIndexPath(ui::IndexPath::forRow(3, 0)));
   ASSERT_TRUE(shown);
   EXPECT_FALSE(shown->leftImg()->isHidden()) << "the play shown is marked";
+  const auto up = gfx::AffineTransform::rotation(std::numbers::pi);
+  EXPECT_EQ(title->imageView()->transform(), up) << "the arrow points up while the menu is open";
 
   statistics->codes.clear();
   auto row = ui::test::find(*menu, ui::test::Query::withText("二不同号"));
@@ -297,6 +300,24 @@ TEST_F(Quick3PagesTest, TheTitleDropsThePlaysDownAndAPickShowsItsPage) {
   EXPECT_TRUE(bet->betQuick3View()->buttonWithTag(3300)) << "the two-different numbers on the table";
   EXPECT_EQ(statistics->codes, std::vector<int64_t>{4511});
   EXPECT_EQ(bet->scrollMenuBar()->theCustomSegmentControl()->selectedSegmentIndex(), 4) << "the title bar follows";
+  EXPECT_EQ(title->imageView()->transform(), gfx::AffineTransform::identity());
+
+  // Closed by a tap beside it: nothing picked, the arrow down again, and up at the next opening.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(driver.tap(*title->button()));
+    settle();
+    auto beside = window->viewWithTag(YRKLotteryBaseViewController::kTitlePopMenuTouchTag);
+    ASSERT_TRUE(beside);
+    EXPECT_EQ(title->imageView()->transform(), up);
+    statistics->codes.clear();
+    ASSERT_TRUE(driver.tapAt(*beside, {20, beside->bounds().height() - 20}));
+    settle();
+    EXPECT_FALSE(window->viewWithTag(YRKLotteryBaseViewController::kTitlePopMenuTouchTag));
+    EXPECT_EQ(title->imageView()->transform(), gfx::AffineTransform::identity());
+    EXPECT_EQ(bet->curQuick3GamePageTypeVC(), 4);
+    EXPECT_TRUE(statistics->codes.empty());
+  }
 }
 
 // The table's top: "走势分析" beside the half-height toggle takes its taps up to its left edge and

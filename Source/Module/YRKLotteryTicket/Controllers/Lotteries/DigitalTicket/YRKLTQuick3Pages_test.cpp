@@ -320,6 +320,36 @@ TEST_F(Quick3PagesTest, TheTitleDropsThePlaysDownAndAPickShowsItsPage) {
   }
 }
 
+// A one-chip note of the option of a play showing a number, as other pages ask the table for one.
+TEST(Quick3TableNotes, ANoteOfAPlaysNumberCarriesOneChip) {
+  ScopedChipType chips(1);
+  YRKLTBetQuick3View table({0, 0, 375, 544}, 0);
+  struct Case {
+    int chipType;
+    const char* number;
+    int play;
+    int tag;  // 0: no note
+    int money;
+  } cases[] = {{1, "10", 0, 3107, 10}, {3, "18", 0, 3115, 50}, {0, "33*", 2, 3232, 2}, {1, "444", 3, 3403, 10},
+               {7, "456", 5, 3519, 10},  {1, "123", 6, 3600, 10}, {1, "56", 8, 3314, 10},  {1, "112", 1, 0, 0},
+               {1, "111/222/333/444/555/666", 4, 0, 0}, {1, "123/234/345/456", 7, 0, 0}, {1, "19", 0, 0, 0},
+               {1, "33*", 3, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.number) + " play " + std::to_string(c.play));
+    auto note = table.generateNote(c.chipType, c.number, c.play);
+    if (c.tag == 0) {
+      EXPECT_FALSE(note);
+      continue;
+    }
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->buttonTag, c.tag);
+    EXPECT_EQ(note->quick3GameDetailType, c.play);
+    EXPECT_EQ(note->betNumber.value_or(""), c.number);
+    EXPECT_EQ(note->getTotalMoney(), c.money);
+  }
+  EXPECT_TRUE(table.getQuick3Data().empty()) << "the table's own options keep no chip";
+}
+
 // The table's top: "走势分析" beside the half-height toggle takes its taps up to its left edge and
 // opens game 205's draws; the toggle slides the table down and back.
 TEST_F(Quick3PagesTest, TheTrendButtonAndTheToggleShareTheTopOfTheTable) {

@@ -103,8 +103,9 @@ void YRKLTBetQuick3ViewController::loadUIData() {
   const double W = root.bounds().width(), H = root.bounds().height();
   const double top = 20 + 44;
   menuBar_ = ScrollMenuBar::create({0, top, W, 30}, YRKLTQuick3Table::pageTitles(), 1);
-  menuBar_->setBarDelegate(std::dynamic_pointer_cast<ScrollMenuBarDelegate>(shared_from_this()));
+  // The play opened on is selected before the page listens, so that it is not counted as a pick.
   menuBar_->setButtonSelectIndexMoveToFirst(page_, true);
+  menuBar_->setBarDelegate(std::dynamic_pointer_cast<ScrollMenuBarDelegate>(shared_from_this()));
   root.addSubview(menuBar_);
   history_ = YRKLTLotteryInformationHistoryView::create({0, top + 30, W, H - top - 30}, 11);
   root.addSubview(history_);

@@ -233,7 +233,8 @@ TEST_F(Quick3PagesTest, TappingAPlayInTheTitleBarShowsItsPageAndCountsIt) {
   struct Restore {
     ~Restore() { YRKPageJumpServices::setShared(nullptr); }
   } restore;
-  auto bet = openBet();
+  auto bet = openBet(2);
+  EXPECT_TRUE(statistics->codes.empty()) << "opening on a play is no pick";
   auto panel = bet->betQuick3View();
   auto bar = bet->scrollMenuBar();
   ui::View::performWithoutAnimation([&] { panel->scrollView(true); });

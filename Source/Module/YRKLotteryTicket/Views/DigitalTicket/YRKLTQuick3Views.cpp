@@ -228,8 +228,16 @@ YRKLTBetQuick3View::YRKLTBetQuick3View(const gfx::Rect& frame, int type) : ui::V
   betView_->layer()->setBorderColor(Q3V::kGold.withAlpha(0.6));
   addSubview(betView_);
   auto self = [this](int tag) { buttonAction(tag); };
-  betView_->addSubview(Q3V::textButton({W - 178, 4, 84, 24}, "走势分析", 2000, self));
-  betView_->addSubview(Q3V::textButton({W - 88, 4, 84, 24}, "高概率排行", 2001, self));
+  // The two buttons keep to the right of the toggle at the top centre, which would otherwise
+  // take the taps meant for "走势分析" on a narrow screen.
+  const double toggleRight = (W + 50) / 2;
+  const double topW = std::min(84.0, (W - toggleRight - 12) / 2);
+  auto history = Q3V::textButton({W - 8 - 2 * topW, 4, topW, 24}, "走势分析", 2000, self);
+  auto ranking = Q3V::textButton({W - 4 - topW, 4, topW, 24}, "高概率排行", 2001, self);
+  for (const auto& b : {history, ranking}) {
+    if (topW < 70) b->titleLabel()->setFont(gfx::Font::systemFont(12));
+    betView_->addSubview(b);
+  }
   auto toggle = std::make_shared<ui::Button>(gfx::Rect{(W - 50) / 2, 0, 50, 25});
   toggle->setTag(2002);
   toggle->addTarget([this](ui::Control&, const ui::Event*) { scrollButtonAction(); }, ui::ControlEvents::TouchUpInside);

@@ -7,7 +7,10 @@
 #include <atomic>
 
 #include "YRKLTDigitalPagesTestSupport.h"
+#include "Foundation/NotificationCenter.h"
+#include "YRKLTAnnouncementReplies.h"
 #include "YRKLTDigitalReplies.h"
+#include "YRKLTDigitalTicketHistoricalTendencyVC.h"
 #include "YRKLTGameDescriptionViewController.h"
 #include "YRKLTPoker3Pages.h"
 
@@ -368,6 +371,105 @@ TEST_F(Poker3PagesTest, PollOffSaleAndTheCountdownToTheDeadline) {
   driver.advance(10.5);
   settle();
   EXPECT_FALSE(open->deadlineAlert()->isVisible()) << "the alert closes itself";
+}
+
+// At 375 points: the bar under the status bar, the play menu under it with any-one's neighbours in
+// view, the strip, and the recent draws with the bet view over them down to the bottom. The bar's
+// rules button presents the Poker3 rules, the bet view's trend button (under the panels, slid
+// down) the game's draw history (asked of service 206), and the back button closes the page and ends its poll.
+TEST_F(Poker3PagesTest, FramesAt375AndTheRoadsOfItsButtons) {
+  auto page = openPoker3();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->view()->bounds(), (gfx::Rect{0, 0, 375, 667}));
+  EXPECT_EQ(page->scrollMenuBar()->frame(), (gfx::Rect{0, 64, 375, 30}));
+  EXPECT_EQ(page->lastPoker3ResultView()->frame(), (gfx::Rect{0, 94, 375, 30}));
+  EXPECT_EQ(page->recentPoker3ResultView()->frame(), (gfx::Rect{0, 124, 375, 543}));
+  EXPECT_EQ(page->poker3BetView()->frame(), (gfx::Rect{0, 124, 375, 543}));
+  auto& menu = *page->scrollMenuBar();
+  std::vector<std::string> inView;
+  for (const auto& title : menu.titles()) {
+    auto label = ui::test::find(menu, ui::test::Query::withText(title));
+    if (label && ui::test::visibleRectInWindow(*label).width() >= label->bounds().width() / 2) inView.push_back(title);
+  }
+  EXPECT_EQ(inView, (std::vector<std::string>{"同花", "任选一", "任选二", "任选三"}));
+  auto title = ui::test::find(*page->view(), ui::test::Query::withText("快乐扑克3"));
+  ASSERT_TRUE(title);
+  EXPECT_EQ(ui::test::visibleRectInWindow(*title), (gfx::Rect{137.5, 27, 100, 30}));
+  auto button = [&](ui::View& root, int64_t tag) {
+    auto b = std::dynamic_pointer_cast<ui::Button>(ui::test::find(root, ui::test::Query::withTag(tag)));
+    EXPECT_TRUE(b) << tag;
+    return b;
+  };
+  auto back = button(*page->view(), 1000), rules = button(*page->view(), 1001);
+  ASSERT_TRUE(back && rules);
+  EXPECT_EQ(ui::test::visibleRectInWindow(*back), (gfx::Rect{0, 24.5, 45, 35}));
+  EXPECT_EQ(ui::test::visibleRectInWindow(*rules), (gfx::Rect{330, 24.5, 45, 35}));
+
+  ASSERT_TRUE(driver.tap(*rules));
+  settle();
+  auto description = std::dynamic_pointer_cast<YRKLTGameDescriptionViewController>(page->presentedViewController());
+  ASSERT_TRUE(description);
+  EXPECT_EQ(description->gameDescriptionType(), YRKLTGameDescriptionViewController::kPoker3Rules);
+  page->dismissViewController(false);
+  settle();
+
+  // "走势分析" lies under the panels: the toggle slides them down first.
+  auto toggle = button(*page->poker3BetView(), 8002), trendButton = button(*page->poker3BetView(), 8003);
+  ASSERT_TRUE(toggle && trendButton);
+  ASSERT_TRUE(driver.tap(*toggle));
+  settle();
+  ASSERT_TRUE(page->poker3BetView()->isHalfBetView());
+  ASSERT_TRUE(driver.tap(*trendButton));
+  settle();
+  auto trend = std::dynamic_pointer_cast<YRKLTDigitalTicketHistoricalTendencyVC>(page->presentedViewController());
+  ASSERT_TRUE(trend) << "the trend page is presented over the Poker3 page";
+  EXPECT_EQ(trend->lotteryId(), 207);
+  EXPECT_TRUE(awaitReply([&] { return trend->drawCount() > 0; })) << "the Poker3 draws come from service 206";
+  page->dismissViewController(false);
+  settle();
+
+  ASSERT_TRUE(page->pollRunning());
+  ASSERT_TRUE(driver.tap(*back));
+  settle();
+  EXPECT_FALSE(nav->presentedViewController()) << "the back button closes the page";
+  EXPECT_FALSE(page->pollRunning());
+}
+
+// Back in the application, the page shown asks again for the issue on sale and the recent draws;
+// a closed page asks nothing. A draw list without entries leaves the draws shown.
+TEST_F(Poker3PagesTest, ComingBackToTheApplicationReloadsTheShownPage) {
+  auto page = openPoker3();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(awaitReply([&] { return page->recentPoker3ResultView()->dataArray().size() == 10; }));
+  EXPECT_EQ(page->recentPoker3ResultView()->dataArray()[0].periodNumber, "18期:");
+  // Away for ten minutes: the poll's tick does not come meanwhile on the test's clock.
+  serverNow = kFourthNoon + 780;
+  const int asked = page->homeRequests();
+  fnd::NotificationCenter::defaultCenter().post(fnd::UIApplicationDidBecomeActiveNotification);
+  ASSERT_TRUE(awaitReply([&] {
+    return !page->announcementData().empty() && page->announcementData()[0]->gameName == "25010419" &&
+           page->homeData()->model->gameName == "25010420";
+  }));
+  EXPECT_EQ(page->recentPoker3ResultView()->dataArray()[0].periodNumber, "19期:");
+  EXPECT_GT(page->homeRequests(), asked);
+
+  auto empty = std::make_shared<YRKLTInterface204SubType1118>();
+  empty->setService(206);
+  empty->setOptType(118);
+  empty->announcementList = std::make_shared<std::vector<std::shared_ptr<fnd::Object>>>();
+  page->matchingSubInterResponseData(empty);
+  settle();
+  EXPECT_EQ(page->announcementData().size(), 10u);
+  ASSERT_EQ(page->recentPoker3ResultView()->dataArray().size(), 10u);
+  EXPECT_EQ(page->recentPoker3ResultView()->dataArray()[0].periodNumber, "19期:");
+
+  page->dismissPage();
+  settle();
+  const int closed = page->homeRequests();
+  fnd::NotificationCenter::defaultCenter().post(fnd::UIApplicationDidBecomeActiveNotification);
+  settle();
+  EXPECT_EQ(page->homeRequests(), closed);
+  EXPECT_FALSE(page->pollRunning());
 }
 
 TEST(Poker3OneLineResult, CardsAndKindUnlessTheTextIsNoDraw) {

@@ -199,6 +199,8 @@ void YRKLTPoker3ViewController::barButtonAction(int tag) {
 }
 
 void YRKLTPoker3ViewController::dismissPage() {
+  // A confirmation still waiting for the issue goes with the page: the player has left.
+  pendingBuy_ = false;
   stopTimer();
   if (lastView_) lastView_->stopTimer();
   dismissViewController(true);

@@ -13,7 +13,7 @@
 // draw list with no entries leaves the draws shown. Confirming hands the current page's selected items to the
 // confirmation page under it (or a new one pushed there) after dropping the Poker3 lines saved
 // under "207", and closes. A confirmation before the first home reply waits for it, so that the
-// lines always go out with the issue on sale. At the strip's deadline ("kObservePoker3Notification")
+// lines always go out with the issue on sale; closing the page gives the wait up. At the strip's deadline ("kObservePoker3Notification")
 // the page shows "%d期投注已经结束，现在投注为%d期" (closed by itself after 10 seconds) and clears
 // the missing counts.
 //

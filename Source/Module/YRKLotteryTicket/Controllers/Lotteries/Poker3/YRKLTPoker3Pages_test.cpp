@@ -55,8 +55,14 @@ TEST_F(Poker3PagesTest, FromCardsToAPaidChaseSettledIssueByIssue) {
   auto view = page->poker3BetView();
   tap(*view, {3000, 3012});
   EXPECT_EQ(labels(*view), "已选2注 共4元");
+  // Lines kept from an earlier visit are dropped, in the file too.
+  auto& store = YRKLTUserDataSave::sharingUserDataSave();
+  store.setAttribute("207", fnd::Value::array({fnd::Value::dictionary({{"selectedNumStr", "AAA"}})}));
+  ASSERT_TRUE(store.saveConfigerData());
   view->onButton(8001);
   settle();
+  store.reload();
+  EXPECT_TRUE(store.getAttribute("207").isNil());
   auto issue = confirmation();
   ASSERT_TRUE(issue) << "the confirmation page is pushed under the closed Poker3 page";
   EXPECT_FALSE(nav->presentedViewController());
@@ -330,6 +336,40 @@ TEST_F(Poker3PagesTest, ConfirmingBeforeTheIssueIsKnownWaitsForIt) {
   EXPECT_EQ(confirmation()->gameName(), "25010419");
 }
 
+// Closing the page while its confirmation waits for the issue gives the wait up: the issue's
+// coming later opens no confirmation page.
+TEST_F(Poker3PagesTest, ClosingThePageGivesUpAConfirmationWaitingForTheIssue) {
+  // The application's navigation on screen is the test's, as a closed page would find it.
+  struct Shell : YRKProjectShell {
+    std::shared_ptr<ui::NavigationController> nav;
+    std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav; }
+  };
+  auto shell = std::make_shared<Shell>();
+  shell->nav = nav;
+  auto& context = YRKProjectContext::sharedInstance();
+  const auto before = context.shell();
+  context.setShell(shell);
+  struct Restore {
+    YRKProjectContext& context;
+    std::shared_ptr<YRKProjectShell> shell;
+    ~Restore() { context.setShell(shell); }
+  } restore{context, before};
+  auto page = openPoker3(false);
+  ASSERT_TRUE(page);
+  page->updateHomeData(nullptr);
+  auto view = page->poker3BetView();
+  tap(*view, {3000});
+  page->lotteryBettingBuy(*view);
+  ASSERT_TRUE(page->waitsForIssue());
+  // Back, before the main thread can take the home reply.
+  page->barButtonAction(1000);
+  EXPECT_FALSE(page->waitsForIssue());
+  ASSERT_TRUE(awaitReply([&] { return page->homeData() != nullptr; }));
+  settle();
+  EXPECT_FALSE(confirmation());
+  EXPECT_FALSE(nav->presentedViewController());
+}
+
 TEST_F(Poker3PagesTest, PollOffSaleAndTheCountdownToTheDeadline) {
   serverNow = kFourthNoon - 3.5 * 3600;  // 08:30
   auto page = openPoker3();
@@ -470,6 +510,38 @@ TEST_F(Poker3PagesTest, ComingBackToTheApplicationReloadsTheShownPage) {
   settle();
   EXPECT_EQ(page->homeRequests(), closed);
   EXPECT_FALSE(page->pollRunning());
+}
+
+// A memory warning while the page is covered ends its poll and the strip's countdown and lets its
+// view go; shown again, the page is built anew on the play page it was on, with the issue on sale,
+// the draws and the line being edited, and polls again.
+TEST_F(Poker3PagesTest, AMemoryWarningWhileCoveredRebuildsThePageWhenShownAgain) {
+  auto page = openPoker3();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(awaitReply([&] { return page->announcementData().size() == 10; }));
+  auto edited = std::make_shared<YRKLTDigitalIssueData>();
+  edited->buyType = 1006;
+  edited->selectedNumStr = "AA KK";
+  page->creatSelectResultData(3, edited);
+  page->barButtonAction(1001);
+  settle();
+  ASSERT_TRUE(page->presentedViewController());
+  const auto oldStrip = page->lastPoker3ResultView();
+  driver.memoryWarning();
+  EXPECT_FALSE(page->isViewLoaded());
+  EXPECT_FALSE(page->pollRunning());
+  EXPECT_FALSE(oldStrip->countdownRunning());
+  page->dismissViewController(false);
+  settle();
+  ASSERT_TRUE(page->isViewLoaded());
+  EXPECT_NE(page->lastPoker3ResultView(), oldStrip);
+  EXPECT_TRUE(page->pollRunning());
+  EXPECT_EQ(page->lastPoker3ResultView()->deadlineText->text(), "19期截止");
+  EXPECT_EQ(page->recentPoker3ResultView()->dataArray().size(), 10u);
+  auto view = page->poker3BetView();
+  EXPECT_EQ(view->thePoker3GamePageType(), 3);
+  EXPECT_TRUE(view->theCurPanel()->item(3000)->isSelect());
+  EXPECT_TRUE(view->theCurPanel()->item(3012)->isSelect());
 }
 
 TEST(Poker3OneLineResult, CardsAndKindUnlessTheTextIsNoDraw) {

@@ -512,6 +512,39 @@ TEST_F(Poker3PagesTest, ComingBackToTheApplicationReloadsTheShownPage) {
   EXPECT_FALSE(page->pollRunning());
 }
 
+// A line handed in for editing opens the page of its play with its items chosen, whatever kind of
+// line it is.
+TEST_F(Poker3PagesTest, AnEditedLineComesBackChosenOnItsPlayPage) {
+  const struct {
+    int code;
+    const char* numbers;
+    int page;
+    std::vector<int64_t> chosen;
+  } cases[] = {{1007, "对子包选", 3, {3013}},        {1003, "顺子包选", 1, {3013}},
+               {1009, "同花包选", 4, {3004}},        {1008, "黑桃 方块", 4, {3000, 3003}},
+               {1002, "A23 QKA", 1, {3000, 3011}},  {1014, "A 5 10 K", 9, {3000, 3004, 3009, 3012}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    auto line = std::make_shared<YRKLTDigitalIssueData>();
+    line->buyType = c.code;
+    line->selectedNumStr = c.numbers;
+    auto page = CMViewController::create<YRKLTPoker3ViewController>();
+    page->creatSelectResultData(YRKLTPoker3Util::convertPoker3BuyTypeToPageType(c.code), line);
+    nav->presentViewController(page, false);
+    settle();
+    auto view = page->poker3BetView();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(page->curPoker3GamePageTypeVC(), c.page);
+    EXPECT_EQ(view->thePoker3GamePageType(), c.page);
+    std::vector<int64_t> chosen;
+    for (int64_t tag = 3000; tag <= 3013; ++tag)
+      if (auto item = view->theCurPanel()->item(tag); item && !item->isHidden() && item->isSelect()) chosen.push_back(tag);
+    EXPECT_EQ(chosen, c.chosen);
+    page->dismissPage();
+    settle();
+  }
+}
+
 // A memory warning while the page is covered ends its poll and the strip's countdown and lets its
 // view go; shown again, the page is built anew on the play page it was on, with the issue on sale,
 // the draws and the line being edited, and polls again.

@@ -14,6 +14,7 @@
 #include "YRKLTDigitGamePages.h"
 #include "YRKLTWelfareAndFastPages.h"
 #include "YRKLTDigitalPages.h"
+#include "YRKLTOutsideTapRule.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTQuick3Pages.h"
 #include "YRKLTRedirectHandler.h"
@@ -70,17 +71,6 @@ YRKLTUIUtil::ButtonLook look(const std::string& title, double size, gfx::Color c
   l.tag = tag;
   return l;
 }
-
-// The page's outside tap leaves every control (buttons, presets, fields) to itself.
-class OutsideTapRule : public ui::GestureRecognizerDelegate {
- public:
-  std::optional<bool> gestureRecognizerShouldReceiveTouch(ui::GestureRecognizer& g, const ui::Touch& touch) override {
-    const auto owner = g.view();
-    for (auto v = touch.view(); v && v != owner; v = v->superview())
-      if (std::dynamic_pointer_cast<ui::Control>(v)) return false;
-    return true;
-  }
-};
 
 bool fastGame(int game) { return game == 204 || game == 205 || game == 207; }
 
@@ -168,7 +158,7 @@ void YRKTLDigitalTicketsIssueBaseVC::loadUIData() {
   tapGesture_ = std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
     if (auto page = std::static_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(weak.lock())) page->textFiledResignFirstResponse();
   });
-  tapRule_ = std::make_shared<DIP::OutsideTapRule>();
+  tapRule_ = std::make_shared<YRKLTOutsideTapRule>();
   tapGesture_->setDelegate(tapRule_);
   tapGesture_->setEnabled(false);
   ui::addGestureRecognizer(root, tapGesture_);

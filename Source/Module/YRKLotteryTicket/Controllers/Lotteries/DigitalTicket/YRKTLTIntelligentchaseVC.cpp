@@ -15,6 +15,7 @@
 #include "UIKit/TapGestureRecognizer.h"
 #include "UIKit/Toast.h"
 #include "YRKLTDigitalPages.h"
+#include "YRKLTOutsideTapRule.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTGameDescriptionViewController.h"
 #include "YRKLTQuick3Note.h"
@@ -72,17 +73,6 @@ std::string edited(const std::string& text, gfx::TextRange range, const std::str
   const size_t count = std::min(range.length, units - from);
   return fnd::text::utf16Substring(text, 0, from) + replacement + fnd::text::utf16Substring(text, from + count, units);
 }
-
-// The editor's outside tap leaves the fields, steppers, presets and buttons to themselves.
-class OutsideFieldsRule : public ui::GestureRecognizerDelegate {
- public:
-  std::optional<bool> gestureRecognizerShouldReceiveTouch(ui::GestureRecognizer& g, const ui::Touch& touch) override {
-    const auto owner = g.view();
-    for (auto v = touch.view(); v && v != owner; v = v->superview())
-      if (std::dynamic_pointer_cast<ui::Control>(v)) return false;
-    return true;
-  }
-};
 
 template <class T>
 std::shared_ptr<T> sharedOf(fnd::Object& o) {
@@ -386,7 +376,7 @@ void YRKTLTIntelligentchasePopView::build() {
   });
   tap_->setEnabled(false);
   // Anywhere outside the fields and buttons, on the veil or on the panel.
-  tapRule_ = std::make_shared<ICV::OutsideFieldsRule>();
+  tapRule_ = std::make_shared<YRKLTOutsideTapRule>();
   tap_->setDelegate(tapRule_);
   ui::addGestureRecognizer(*this, tap_);
   table_->reloadData();

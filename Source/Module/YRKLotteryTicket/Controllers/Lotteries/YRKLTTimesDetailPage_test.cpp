@@ -165,6 +165,23 @@ TEST_F(TimesDetailPageTest, AReplyWithoutDataShowsTheEmptyTable) {
   EXPECT_EQ(prizes->textAt(0, 1), "一等奖");
 }
 
+// Only 3D's card carries the draw's preview; rank three shares its detail kind but not that.
+TEST_F(TimesDetailPageTest, OnlyThe3DCardCarriesThePreview) {
+  YRKLTFC3DAnnouncementDetail d;
+  d.result = "123";
+  d.resultPreview = "456";
+  d.gameName = "2015126";
+  for (auto [game, preview] : {std::pair<int64_t, const char*>{1, "456"}, {5, ""}}) {
+    auto page = CMViewController::create<Page>();
+    page->setCurrentGameTypeIdWithLotteryNameWithGameId(game, "福彩3D", "2015126");
+    const auto item = page->getAnnouncementItem(d);
+    EXPECT_EQ(item->resultPreview, preview) << game;
+    EXPECT_EQ(item->gameTypeId, game);
+    EXPECT_EQ(item->lotteryName, "福彩3D");
+    EXPECT_EQ(item->gameName, "2015126");
+  }
+}
+
 TEST_F(TimesDetailPageTest, OtherGamesSendNothing) {
   const size_t before = json.requestItems(3004).size();
   auto page = open(204, "11选5", "x");
@@ -190,6 +207,13 @@ TEST_F(TimesDetailPageTest, SharesACaptureOfTheScreenWhereTheNetworkAllows) {
   ui::setRootViewController(*window, std::make_shared<ui::NavigationController>(page));
   ui::test::Driver driver;
   ASSERT_TRUE(test::waitUntil([&] { driver.runUntilIdle(); return page->detail() != nullptr; }, 10));
+  // At 375 points the table runs under the navigation bar down to the bet button, which ends the view.
+  const gfx::Rect shown = page->view()->bounds();
+  EXPECT_EQ(shown.width(), 375);
+  EXPECT_EQ(page->betButton()->frame(), gfx::Rect(0, shown.height() - 33, 375, 33));
+  EXPECT_EQ(page->timesDetailTableView()->frame(), gfx::Rect(0, 0, 375, shown.height() - 33));
+  EXPECT_EQ(page->betButton()->convertRectToView(page->betButton()->bounds(), window.get()).maxY(), 667)
+      << "the bet button at the foot of the screen";
 
   page->barButtonAction(*page->shareButton());
   ASSERT_TRUE(page->shareView());

@@ -6,7 +6,6 @@
 #include "UIKit/Screen.h"
 #include "UIKit/Toast.h"
 #include "UIKit/Window.h"
-#include "Foundation/Text.h"
 #include "Foundation/Thread.h"
 #include "Graphics/Context.h"
 #include "Graphics/Font.h"

@@ -88,6 +88,11 @@ TEST(SportsBetCount, TheLotteryServerChargesTheSameBets) {
     std::vector<Leg> legs;
   } cases[] = {
       {"free modes", 128, {{2, 1}, {3, 1}}, {{{{128, {3, 1}}}}, {{{128, {0}}}}, {{{128, {3, 1, 0}}}}}},
+      {"单关", 122, {{1, 1}}, {{{{122, {10, 21, 99}}}}, {{{122, {0}}}}}},
+      {"mixed plays under 3串7, singles included",
+       127,
+       {{3, 7}},
+       {{{{128, {3, 1}}, {124, {33, 13}}}}, {{{121, {0}}}}, {{{123, {2, 3}}, {122, {11}}}}}},
       {"a banker under 3串4 and 4串1",
        128,
        {{3, 4}, {4, 1}},

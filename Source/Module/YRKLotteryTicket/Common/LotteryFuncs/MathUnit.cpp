@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "CMLogMessage.h"
+#include "Foundation/Text.h"
 #include "MathPassMode.h"
 
 namespace yrk {
@@ -187,6 +188,12 @@ std::vector<double> widened(std::span<const double> odds) {
 }  // namespace MathUnit_detail
 
 namespace MUD = MathUnit_detail;
+
+std::string SelectOptionSp::description() const {
+  std::string out = fnd::format("len: %d  \nsps: ", static_cast<int64_t>(len()));
+  for (double sp : pSelectSp) out += fnd::format("%.2f  ", sp);
+  return out;
+}
 
 uint64_t MathUnit::getCombinations(uint64_t n, uint64_t m) {
   if (n < m) return 0;

@@ -22,8 +22,10 @@
 // naming the operation, this file and the failed condition, and answers 0. A banker form given
 // no bankers counts like its plain form. Stateless; any thread.
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace yrk {
@@ -32,12 +34,26 @@ namespace yrk {
 struct SelectOptionCount {
   std::vector<uint64_t> pSelectCount;
   uint64_t count = 1;
-  bool isSelectEqual(const SelectOptionCount& other) const { return pSelectCount == other.pSelectCount; }
+
+  // A copy of the counts, standing once.
+  static SelectOptionCount optionCount(std::span<const uint64_t> counts) { return {{counts.begin(), counts.end()}, 1}; }
+  size_t len() const { return pSelectCount.size(); }
+  // Every one of this ticket's counts equals the same place of `counts` (an empty ticket equals
+  // anything; a shorter list is not equal).
+  bool isSelectEqual(std::span<const uint64_t> counts) const {
+    return counts.size() >= len() && std::equal(pSelectCount.begin(), pSelectCount.end(), counts.begin());
+  }
+  bool isSelectEqual(const SelectOptionCount& other) const { return isSelectEqual(std::span(other.pSelectCount)); }
 };
 
 // One ticket of odds.
 struct SelectOptionSp {
   std::vector<double> pSelectSp;
+
+  static SelectOptionSp optionSp(std::span<const double> sps) { return {{sps.begin(), sps.end()}}; }
+  size_t len() const { return pSelectSp.size(); }
+  // "len: 2  \nsps: 1.50  2.00  "
+  std::string description() const;
 };
 
 class MathUnit {

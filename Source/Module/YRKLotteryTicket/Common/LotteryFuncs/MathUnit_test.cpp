@@ -70,6 +70,26 @@ TEST(MathUnit, TicketEnumerations) {
   EXPECT_TRUE(MathUnit::splitMergeMatchSps({{2.0}}, 2).empty());
 }
 
+TEST(MathUnit, TicketRecords) {
+  // A record copies what it is made of.
+  std::vector<uint64_t> counts = {2, 1, 3};
+  const auto ticket = SelectOptionCount::optionCount(counts);
+  counts[0] = 9;
+  EXPECT_EQ(ticket.len(), 3u);
+  EXPECT_EQ(ticket.count, 1u);
+  EXPECT_TRUE(ticket.isSelectEqual(std::vector<uint64_t>{2, 1, 3}));
+  EXPECT_FALSE(ticket.isSelectEqual(std::vector<uint64_t>{2, 1, 4}));
+  EXPECT_FALSE(ticket.isSelectEqual(std::vector<uint64_t>{2, 1})) << "a shorter list is not read past its end";
+  EXPECT_TRUE(SelectOptionCount::optionCount({}).isSelectEqual(std::vector<uint64_t>{5, 6}));
+
+  std::vector<double> sps = {1.5, 2.0, 12.346};
+  const auto odds = SelectOptionSp::optionSp(sps);
+  sps[0] = 0;
+  EXPECT_EQ(odds.len(), 3u);
+  EXPECT_EQ(odds.description(), "len: 3  \nsps: 1.50  2.00  12.35  ");
+  EXPECT_EQ(SelectOptionSp::optionSp({}).description(), "len: 0  \nsps: ");
+}
+
 TEST(MathUnit, BetCounts) {
   struct Case {
     const char* what;

@@ -344,7 +344,7 @@ void YRKLTHighProbabilityViewController::doReq205() {
     std::lock_guard lock(mutex_);
     home = homeData_;
   }
-  if (home && !YRKBetQuick3SepcialUtil::checkActiveTime(home.get())) return;
+  if (home && !YRKLTBetQuick3SepcialUtil::checkActiveTime(home.get())) return;
   const auto r = YRKLTHighProbabilityRules::doReq205();
   doReqLotteryNormalData(r.header, r.data);
 }

@@ -532,7 +532,7 @@ void YRKLTBettingListQuick3ViewController::onBtnClick(int tag) {
 void YRKLTBettingListQuick3ViewController::presentBetPage(const std::shared_ptr<YRKLTQuick3Note>& line, int row) {
   auto bet = CMViewController::create<YRKLTBetQuick3ViewController>();
   if (line) {
-    int page = YRKBetQuick3SepcialUtil::convertPageType(line->quick3GameDetailType);
+    int page = YRKLTBetQuick3SepcialUtil::convertPageType(line->quick3GameDetailType);
     if (line->quick3GameDetailType == 7 && line->buttonTag == 3520 && line->betNumber == "123/234/345/456") page = 5;
     bet->setCurQuick3GamePageTypeVC(page);
     bet->creatSelectResultData(page, line);

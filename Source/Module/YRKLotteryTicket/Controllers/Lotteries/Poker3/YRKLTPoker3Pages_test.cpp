@@ -379,7 +379,7 @@ TEST_F(Poker3PagesTest, PollOffSaleAndTheCountdownToTheDeadline) {
   // The pre-sale text of the issue on offer, tomorrow's first.
   const std::string first = page->homeData()->model->gameName;
   EXPECT_EQ(first, "25010401");
-  EXPECT_EQ(strip->deadlineText->text(), YRKBetQuick3SepcialUtil::nextGameName(first).value_or(""));
+  EXPECT_EQ(strip->deadlineText->text(), YRKLTBetQuick3SepcialUtil::nextGameName(first).value_or(""));
   const int asked = page->homeRequests();
   driver.advance(20);
   settle();

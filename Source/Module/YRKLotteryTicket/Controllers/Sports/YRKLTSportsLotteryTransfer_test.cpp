@@ -126,6 +126,23 @@ TEST_F(TransferPageTest, MixedTicketsCountEveryPlayAndPriceTheMergeAnalysis) {
   EXPECT_EQ(page->selectPassModeButton()->titleForState(ui::ControlState::Normal).value_or(""), "2串1");
   EXPECT_EQ(cost(), "2注 1倍 共4元");
   EXPECT_EQ(bonus(), YRKLTSportsTicket::bonusText(1.5f * 2.1f * 2, (1.5f + 7.0f) * 2.1f * 2, 1));
+
+  // Under 3串4 each bet is counted once: match 0 on the win (1.5), "1 : 0" (7.0) and "2 : 0"
+  // (7.5), match 1 on the handicap win (2.1), match 2 on no goals (3.0): pairs 3 + 3 + 1 and the
+  // three 3, 10 bets. At best 2:0: 9.0 with 2.1 and 3.0, (18.9 + 27 + 6.3) + 56.7; at worst the
+  // two cheapest win alone, 1.5 × 2.1.
+  open(matches({{100, 201, 202}, {110}, {300}}), 127);
+  page->showPassModeView();
+  settle();
+  ASSERT_TRUE(page->passModeView()->buttonNamed("3串4"));
+  page->passModeView()->buttonNamed("3串4")->toggle();
+  figures();
+  EXPECT_EQ(cost(), "10注 1倍 共20元");
+  EXPECT_NEAR(page->maxBonus(), (18.9 + 27 + 6.3 + 56.7) * 2, 1e-3);
+  EXPECT_NEAR(page->minBonus(), 1.5 * 2.1 * 2, 1e-4);
+  page->dismissPassModeView();
+  settle();
+
   // Three matches all on win/draw/loss count as that play alone.
   auto plain = YRKLTSportsTicket::Snapshot::of(127, 200, matches({{100}, {101}, {102}}), {});
   EXPECT_FALSE(YRKLTSportsTicket::isCombine(plain));

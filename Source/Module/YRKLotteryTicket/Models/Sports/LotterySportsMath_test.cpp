@@ -44,8 +44,9 @@ TEST(SportsBetCount, WorkedExamples) {
     EXPECT_EQ(LotterySportsMath::notesWithPassModes(m, c.dan, c.tuo), c.bets) << c.what;
   }
   // A: one win/draw/loss and two score options, B one handicap option, C one goals option.
+  // Every sub-bet once: A–B 3, A–C 3, B–C 1, A–B–C 3 (B–C is one bet whatever A's plays).
   const std::vector<uint32_t> mixed = {packed(1, 0, 2, 0, 0), packed(0, 1, 0, 0, 0), packed(0, 0, 0, 1, 0)};
-  EXPECT_EQ(LotterySportsMath::notesMergeWithPassModes(modes({k3x4}), {}, mixed), 11u);
+  EXPECT_EQ(LotterySportsMath::notesMergeWithPassModes(modes({k3x4}), {}, mixed), 10u);
   // The same match A as a banker under 2串1: A's three ways times B or C.
   EXPECT_EQ(LotterySportsMath::notesMergeWithPassModes(modes({k2x1}), {mixed[0]}, {mixed[1], mixed[2]}), 6u);
 }
@@ -68,13 +69,39 @@ TEST(SportsBetCount, BankersUnderCombinedModes) {
     for (uint64_t code : c.modes) m.push_back(LotteryPassMode::passMode(code));
     EXPECT_EQ(LotterySportsMath::notesWithPassModes(m, c.dan, c.tuo), c.bets) << c.what;
   }
-  // The mixed match A of the worked example as the banker of 3串4: still the one combination.
-  const std::vector<uint32_t> b = {packed(0, 1, 0, 0, 0), packed(0, 0, 0, 1, 0)};
-  EXPECT_EQ(LotterySportsMath::notesMergeWithPassModes(modes({k3x4}), {packed(1, 0, 2, 0, 0)}, b), 11u);
+  // Mixed matches (a match's options of every play add up):
+  const uint32_t a = packed(1, 0, 2, 0, 0), b = packed(0, 1, 0, 0, 0), c = packed(0, 0, 0, 1, 0);
+  struct Mixed {
+    const char* what;
+    std::vector<uint64_t> modes;
+    std::vector<uint32_t> dan, tuo;
+    uint64_t bets;
+  } mixed[] = {
+      {"the worked example's match A as the banker of 3串4: still the one combination", {k3x4}, {a}, {b, c}, 10},
+      // A (3) with every two of B (2), C (1), D (1 + 1): (3,2,1) 11 + 6, (3,2,2) 16 + 12, (3,1,2) 11 + 6.
+      {"a banker on two plays, 3串4 over four matches",
+       {k3x4},
+       {a},
+       {packed(0, 2, 0, 0, 0), c, packed(1, 0, 0, 0, 1)},
+       62},
+      // A (3) and B (1 + 1) with C (1), then with D (2): pairs 6 + 3 + 2, 6 + 6 + 4.
+      {"two bankers on two plays each, 3串3", {k3x3}, {a, packed(0, 1, 0, 1, 0)}, {packed(0, 0, 0, 0, 1), packed(0, 0, 2, 0, 0)}, 27},
+      // 2串1 (3·2 + 3·2 + 3·3) and 3串1 (12 + 18 + 18) hold no smaller sub-bets to repeat.
+      {"a banker under 2串1 and 3串1",
+       {k2x1, k3x1},
+       {a},
+       {packed(0, 2, 0, 0, 0), packed(0, 0, 0, 1, 1), packed(3, 0, 0, 0, 0)},
+       69},
+  };
+  for (const Mixed& m : mixed) {
+    std::vector<LotteryPassModePtr> list;
+    for (uint64_t code : m.modes) list.push_back(LotteryPassMode::passMode(code));
+    EXPECT_EQ(LotterySportsMath::notesMergeWithPassModes(list, m.dan, m.tuo), m.bets) << m.what;
+  }
 }
 
 // The lottery server counts the bets of an order from its bet description on its own; the
-// confirmation page's count must be what it charges.
+// confirmation page's count must be what it charges, and both the count worked out by hand.
 TEST(SportsBetCount, TheLotteryServerChargesTheSameBets) {
   constexpr int64_t kMorning = 1798588800 + 8 * 3600;  // 2026-12-30 08:00 UTC, the day's matches on sale
   struct Leg {
@@ -86,23 +113,48 @@ TEST(SportsBetCount, TheLotteryServerChargesTheSameBets) {
     uint32_t game;
     std::vector<std::pair<uint32_t, uint32_t>> modes;  // need, generate
     std::vector<Leg> legs;
+    int64_t bets;
   } cases[] = {
-      {"free modes", 128, {{2, 1}, {3, 1}}, {{{{128, {3, 1}}}}, {{{128, {0}}}}, {{{128, {3, 1, 0}}}}}},
-      {"单关", 122, {{1, 1}}, {{{{122, {10, 21, 99}}}}, {{{122, {0}}}}}},
+      {"free modes", 128, {{2, 1}, {3, 1}}, {{{{128, {3, 1}}}}, {{{128, {0}}}}, {{{128, {3, 1, 0}}}}}, 17},
+      {"单关", 122, {{1, 1}}, {{{{122, {10, 21, 99}}}}, {{{122, {0}}}}}, 4},
+      // 4, 1 and 3 options: singles 8, pairs 4 + 12 + 3, the three 12.
       {"mixed plays under 3串7, singles included",
        127,
        {{3, 7}},
-       {{{{128, {3, 1}}, {124, {33, 13}}}}, {{{121, {0}}}}, {{{123, {2, 3}}, {122, {11}}}}}},
+       {{{{128, {3, 1}}, {124, {33, 13}}}}, {{{121, {0}}}}, {{{123, {2, 3}}, {122, {11}}}}},
+       39},
       {"a banker under 3串4 and 4串1",
        128,
        {{3, 4}, {4, 1}},
-       {{{{128, {3, 1}}}, true}, {{{128, {0}}}}, {{{128, {3, 1, 0}}}}, {{{128, {1, 0}}}}}},
-      {"two bankers under 3串3", 122, {{3, 3}}, {{{{122, {10, 20}}}, true}, {{{122, {0}}}, true}, {{{122, {11}}}}, {{{122, {21, 90}}}}}},
-      {"mixed plays under 3串4", 127, {{3, 4}}, {{{{128, {3}}, {122, {10, 20}}}}, {{{121, {3}}}}, {{{123, {2}}}}}},
+       {{{{128, {3, 1}}}, true}, {{{128, {0}}}}, {{{128, {3, 1, 0}}}}, {{{128, {1, 0}}}}},
+       69},
+      {"two bankers under 3串3", 122, {{3, 3}}, {{{{122, {10, 20}}}, true}, {{{122, {0}}}, true}, {{{122, {11}}}}, {{{122, {21, 90}}}}}, 13},
+      // A–B 3, A–C 3, B–C 1 (once, whatever A's plays), A–B–C 3.
+      {"mixed plays under 3串4", 127, {{3, 4}}, {{{{128, {3}}, {122, {10, 20}}}}, {{{121, {3}}}}, {{{123, {2}}}}}, 10},
       {"mixed plays with a banker under 2串1 and 3串1",
        127,
        {{2, 1}, {3, 1}},
-       {{{{128, {3}}, {122, {10, 20}}}, true}, {{{121, {3, 1}}}}, {{{123, {2}}, {124, {33}}}}, {{{128, {3, 1, 0}}}}}},
+       {{{{128, {3}}, {122, {10, 20}}}, true}, {{{121, {3, 1}}}}, {{{123, {2}}, {124, {33}}}}, {{{128, {3, 1, 0}}}}},
+       69},
+      {"a mixed banker under 3串4", 127, {{3, 4}}, {{{{128, {3}}, {122, {10, 20}}}, true}, {{{121, {3}}}}, {{{123, {2}}}}}, 10},
+      // The banker (3) with every two of 2, 1, 2 options: 11 + 6, 16 + 12, 11 + 6.
+      {"a mixed banker under 3串4 over four matches",
+       127,
+       {{3, 4}},
+       {{{{128, {3}}, {122, {10, 20}}}, true}, {{{121, {3, 1}}}}, {{{123, {2}}}}, {{{128, {1}}, {124, {33}}}}},
+       62},
+      // Bankers of 3 and 2 options with 1, then with 2: pairs 6 + 3 + 2, 6 + 6 + 4.
+      {"two mixed bankers under 3串3",
+       127,
+       {{3, 3}},
+       {{{{128, {0}}, {122, {1, 2}}}, true}, {{{121, {1}}, {123, {0}}}, true}, {{{124, {11}}}}, {{{122, {11, 22}}}}},
+       27},
+      // 3, 2, 1 and 2 options: pairs 23, threes 28, the four 12.
+      {"mixed plays under 4串11",
+       127,
+       {{4, 11}},
+       {{{{128, {3}}, {122, {10, 20}}}}, {{{121, {3, 1}}}}, {{{123, {2}}}}, {{{128, {1}}, {124, {33}}}}},
+       63},
   };
   quillon::peers::LotteryServer lottery;
   for (const Case& c : cases) {
@@ -135,8 +187,8 @@ TEST(SportsBetCount, TheLotteryServerChargesTheSameBets) {
     const auto charged =
         lottery.sportsNotes(c.game, fnd::Value::dictionary({{"GgType", modeTexts}, {"Bet", bets}}), kMorning);
     ASSERT_TRUE(charged) << c.what;
-    EXPECT_GT(client, 0u) << c.what;
-    EXPECT_EQ(static_cast<int64_t>(client), *charged) << c.what;
+    EXPECT_EQ(static_cast<int64_t>(client), c.bets) << c.what;
+    EXPECT_EQ(*charged, c.bets) << c.what;
   }
 }
 
@@ -175,6 +227,14 @@ TEST(SportsBonusRange, BankersUnderCombinedAndMixedModes) {
   const auto mixed = LotterySportsMath::bonusMergeWithPassModes(modes({k2x1}), {banker}, {three, two});
   EXPECT_NEAR(mixed.maxBonus, 9.5 * 5.0, 1e-4);
   EXPECT_NEAR(mixed.minBonus, 1.5 * 2.0, 1e-4);
+
+  // Mixed, 3串4: the banker pays 1.5 + 3.0 on two plays both at best and at worst. At best each
+  // sub-bet once: (4.5·2 + 4.5·3 + 2·3) + 4.5·2·3, the drags' own pair not repeated for the
+  // banker's plays. At worst the two drags (below the banker's 4.5) win alone: their pair, once.
+  const LotteryMergeResult twoPlays{{1.5f, 3.0f}, {1.5f, 3.0f}};
+  const auto combined = LotterySportsMath::bonusMergeWithPassModes(modes({k3x4}), {twoPlays}, {two, three});
+  EXPECT_NEAR(combined.maxBonus, 28.5 + 27.0, 1e-4);
+  EXPECT_NEAR(combined.minBonus, 2.0 * 3.0, 1e-4);
 }
 
 TEST(SportsBonusRange, MixedRangeFromTheAnalyses) {

@@ -650,10 +650,12 @@ void YRKLTSportsLotteryBaseViewController::analysisShowMatchDetail(YRKLTSportsLo
 }
 
 void YRKLTSportsLotteryBaseViewController::GameFastBetViewClick(const YRKLTSportsEntityPtr& entity) {
-  // The options were chosen on the live page: the list and its bottom bar count them again.
+  // The options were chosen on the live page: the match counts what its record holds now (none
+  // drops it), with no limit on the matches, and the bar says so.
   if (!entity) return;
-  model_->optionChanged(entity, true);
   reloadData();
+  model_->setCounterFromRecord(entity);
+  setSelectedTexts();
 }
 
 int64_t YRKLTSportsLotteryBaseViewController::accordionViewHeightForRowAtModelIndexPathIsRefresh(

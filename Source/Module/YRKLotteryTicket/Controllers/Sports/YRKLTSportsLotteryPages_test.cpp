@@ -307,6 +307,63 @@ TEST_F(FootballPageTest, DoneHandsTheChosenMatchesOnInListOrderWithinThePlaysLim
   EXPECT_EQ(page->model().entityAt(0, 0)->cathectic->count(), 0u);
 }
 
+// Through the real confirmation page: "确定" hands the chosen matches over in list order without
+// bankers; a match deleted there is gone from the list when it comes back, and a tapped match
+// brings the list back at it.
+TEST_F(FootballPageTest, TheConfirmationPageWorksOnTheListsMatchesAndTheListCountsThemAgainOnReturn) {
+  YRKLTSportsTransferPages::install();  // as the application's start installs it
+  open();
+  auto tap = [&](int64_t section, int64_t r, size_t tile) {
+    auto cell = std::dynamic_pointer_cast<YRKLTSportsLotteryCombineCell>(row(section, r));
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(driver.tap(*cell->normalTiles()[tile]));
+    settle();
+  };
+  tap(1, 0, 1);
+  tap(0, 2, 2);
+  tap(0, 0, 0);
+  const auto a = page->model().entityAt(0, 0), b = page->model().entityAt(0, 2), c = page->model().entityAt(1, 0);
+  b->mark = true;  // left over from an earlier visit of the confirmation page
+  ASSERT_EQ(page->selectedLabel()->text(), "已选3场");
+  ASSERT_TRUE(driver.tapText("确定"));
+  settle();
+  auto transfer = std::dynamic_pointer_cast<YRKLTSportsLotteryTransferViewController>(nav->topViewController());
+  ASSERT_TRUE(transfer) << "the bar's button opens the confirmation page";
+  EXPECT_EQ(transfer->selectedGames(), (std::vector<YRKLTSportsEntityPtr>{a, b, c})) << "list order, the same matches";
+  EXPECT_FALSE(b->mark) << "every hand-over starts without bankers";
+
+  // The second match is deleted there; "继续选择比赛" comes back to a list that no longer counts it.
+  auto second = transfer->tableView()->cellForRowAtIndexPath({0, 1});
+  ASSERT_TRUE(second);
+  ASSERT_TRUE(driver.swipe(*second, ui::test::Driver::Direction::Left));
+  settle();
+  ASSERT_TRUE(driver.tapText("删除"));
+  settle();
+  ASSERT_EQ(transfer->selectedGames().size(), 2u);
+  ASSERT_TRUE(driver.tapText("继续选择比赛"));
+  settle();
+  ASSERT_EQ(nav->topViewController(), page);
+  EXPECT_EQ(page->selectedLabel()->text(), "已选2场");
+  EXPECT_EQ(b->cathectic->count(), 0u);
+  auto cell = std::dynamic_pointer_cast<YRKLTSportsLotteryCombineCell>(row(0, 2));
+  ASSERT_TRUE(cell);
+  EXPECT_FALSE(cell->normalTiles()[2]->isSelected()) << "the deleted match's row shows no option";
+
+  // A tap on the match of the next day there brings the list back scrolled towards it.
+  auto table = page->accordionView()->tableView();
+  ASSERT_EQ(table->contentOffset().y, 0);
+  ASSERT_TRUE(driver.tapText("确定"));
+  settle();
+  transfer = std::dynamic_pointer_cast<YRKLTSportsLotteryTransferViewController>(nav->topViewController());
+  ASSERT_TRUE(transfer);
+  ASSERT_EQ(transfer->selectedGames().back(), c);
+  transfer->tableView()->tapRowAtIndexPath({0, 1});
+  settle();
+  ASSERT_EQ(nav->topViewController(), page);
+  EXPECT_GT(table->contentOffset().y, 0);
+  EXPECT_EQ(page->selectedLabel()->text(), "已选2场");
+}
+
 }  // namespace YRKLTSportsLotteryPages_test
 }  // namespace yrk
 

@@ -421,6 +421,69 @@ TEST_F(FootballPageTest, TheFilterNarrowsTheListAndTheListKeepsItForFreshLists) 
   EXPECT_FALSE(list.commands());
 }
 
+// The confirmation page hands back the tapped match's place in the filtered list; the list comes
+// back whole, at that match.
+TEST_F(FootballPageTest, ATappedMatchOfAFilteredListBringsTheWholeListBackAtThatMatch) {
+  YRKLTSportsTransferPages::install();  // as the application's start installs it
+  open();
+  auto& list = page->model();
+  auto filter = CMViewController::create<YRKLTSportsLotteryFilterViewController>();
+  filter->setController(page);
+  filter->setGameTypeId(127);
+  auto filterNav = std::make_shared<ui::NavigationController>(filter);
+  filter->view();
+  filter->tapControlButton(0, YRKLTSportsFilterModel::Control::Clear);
+  for (const auto& b : filter->buttons()[0])
+    if (b->textLabel()->text() == "主让1球") b->onTap();
+  filter->changeSportsData();
+  settle();
+  ASSERT_TRUE(list.commands());
+  // The first match shown at another place than in the whole list, and that place.
+  const auto placeIn = [](const std::vector<YRKLTSportsListPtr>& days, const YRKLTSportsEntityPtr& m) {
+    for (size_t d = 0; d < days.size(); ++d)
+      for (size_t r = 0; r < days[d]->entities.size(); ++r)
+        if (days[d]->entities[r] == m) return ui::IndexPath{static_cast<int64_t>(d), static_cast<int64_t>(r)};
+    return ui::IndexPath{-1, -1};
+  };
+  YRKLTSportsEntityPtr tapped;
+  ui::IndexPath shown{-1, -1}, whole{-1, -1};
+  for (const auto& day : list.currentDatas())
+    for (const auto& m : day->entities)
+      if (!tapped && placeIn(list.currentDatas(), m) != placeIn(list.originDatas(), m)) {
+        tapped = m;
+        shown = placeIn(list.currentDatas(), m);
+        whole = placeIn(list.originDatas(), m);
+      }
+  ASSERT_TRUE(tapped) << "the filter moves a match";
+  auto table = page->accordionView()->tableView();
+  const ui::IndexPath other = shown == ui::IndexPath{0, 0} ? ui::IndexPath{0, 1} : ui::IndexPath{0, 0};
+  for (const ui::IndexPath& ip : {other, shown}) {
+    table->scrollToRowAtIndexPath(ip, ui::TableViewScrollPosition::Top, false);
+    settle();
+    auto cell = std::dynamic_pointer_cast<YRKLTSportsLotteryCombineCell>(table->cellForRowAtIndexPath(ip));
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(driver.tap(*cell->normalTiles()[0]));
+    settle();
+  }
+  ASSERT_TRUE(driver.tapText("确定"));
+  settle();
+  auto transfer = std::dynamic_pointer_cast<YRKLTSportsLotteryTransferViewController>(nav->topViewController());
+  ASSERT_TRUE(transfer);
+  const auto& handed = transfer->selectedGames();
+  ASSERT_EQ(handed.size(), 2u);
+  const auto at = std::find(handed.begin(), handed.end(), tapped);
+  ASSERT_NE(at, handed.end());
+  transfer->tableView()->tapRowAtIndexPath({0, at - handed.begin()});
+  settle();
+  ASSERT_EQ(nav->topViewController(), page);
+  EXPECT_FALSE(list.commands()) << "the whole list again";
+  const double most = std::max(0.0, table->contentSize().height - table->bounds().height());
+  const auto offsetAt = [&](const ui::IndexPath& ip) { return std::min(table->rectForRowAtIndexPath(ip).y(), most); };
+  ASSERT_NE(offsetAt(whole), offsetAt(shown)) << "the filter moved the match";
+  EXPECT_EQ(table->contentOffset().y, offsetAt(whole));
+  EXPECT_EQ(page->selectedLabel()->text(), "已选2场");
+}
+
 }  // namespace YRKLTSportsLotteryPages_test
 }  // namespace yrk
 

@@ -1,7 +1,8 @@
 // The live-score pages: the hall's row mapping, minutes and banner against the lottery server on
 // the test clock (first poll 3 s after opening, then every 20 s; queued goals 15 s each, one
 // buzz each), the match page's requests by tab and its replies, the curve view's ranges,
-// legends and callouts, the breakeven tool's sums and input filter, and the fast bet's kinds.
+// legends and callouts, the breakeven tool's sums and input filter, the fast bet's kinds, and what
+// the fast bet chose as the football list counts it.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The football match-list page against the loopback lottery server: the play it opens on and
 // the list it asks for, the days and their folding, play switching with each play's choices, the
-// request round (silent re-requests, failed replies), the bottom bar and the hand-over, and the
-// single-game entry of the title menu.
+// request round (silent re-requests, failed replies), the bottom bar, the hand-over to the
+// confirmation page and the way back from it, and the single-game entry of the title menu.
 #include <gtest/gtest.h>
 
 #include <algorithm>

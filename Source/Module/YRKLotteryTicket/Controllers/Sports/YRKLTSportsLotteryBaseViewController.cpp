@@ -558,14 +558,26 @@ void YRKLTSportsLotteryBaseViewController::reloadData() {
 }
 
 void YRKLTSportsLotteryBaseViewController::transferControllerWillBack(std::optional<YRKLTIndexPath> indexPath) {
+  // The position handed back is the tapped match's in the list as it was shown; a filter goes
+  // now, so the match is looked up again in what is shown afterwards.
+  const YRKLTSportsEntityPtr tapped =
+      indexPath && indexPath->section >= 0 && indexPath->row >= 0
+          ? model_->entityAt(static_cast<size_t>(indexPath->section), static_cast<size_t>(indexPath->row))
+          : nullptr;
   model_->transferControllerWillBack();
   reloadData();
-  if (indexPath && accordionView_ && indexPath->section >= 0 &&
-      static_cast<size_t>(indexPath->section) < model_->currentDatas().size() && indexPath->row >= 0 &&
-      static_cast<size_t>(indexPath->row) < model_->numberOfRows(static_cast<size_t>(indexPath->section)))
-    // The hand-over closed every analysis row: table rows are the list's rows.
-    accordionView_->tableView()->scrollToRowAtIndexPath({indexPath->section, indexPath->row},
-                                                        ui::TableViewScrollPosition::Top, false);
+  const auto& days = model_->currentDatas();
+  for (size_t section = 0; tapped && accordionView_ && section < days.size(); ++section) {
+    const auto& matches = days[section]->entities;
+    const auto it = std::find_if(matches.begin(), matches.end(), [&](const auto& m) { return m->isEqual(*tapped); });
+    if (it == matches.end()) continue;
+    const auto row = static_cast<size_t>(it - matches.begin());
+    // The hand-over closed every analysis row: table rows are the list's rows (none in a folded day).
+    if (row < model_->numberOfRows(section))
+      accordionView_->tableView()->scrollToRowAtIndexPath({static_cast<int64_t>(section), static_cast<int64_t>(row)},
+                                                          ui::TableViewScrollPosition::Top, false);
+    break;
+  }
   setSelectedTexts();
 }
 
@@ -650,10 +662,12 @@ void YRKLTSportsLotteryBaseViewController::analysisShowMatchDetail(YRKLTSportsLo
 }
 
 void YRKLTSportsLotteryBaseViewController::GameFastBetViewClick(const YRKLTSportsEntityPtr& entity) {
-  // The options were chosen on the live page: the list and its bottom bar count them again.
+  // The options were chosen on the live page: the match counts what its record holds now (none
+  // drops it), with no limit on the matches, and the bar says so.
   if (!entity) return;
-  model_->optionChanged(entity, true);
   reloadData();
+  model_->setCounterFromRecord(entity);
+  setSelectedTexts();
 }
 
 int64_t YRKLTSportsLotteryBaseViewController::accordionViewHeightForRowAtModelIndexPathIsRefresh(

@@ -16,6 +16,7 @@
 #include "UIKit/Window.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTSmallControls.h"
+#include "YRKLTSportsLotteryCathecticItemView.h"
 #include "YRKLTSportsLotteryTransferCell.h"
 #include "YRKLTSportsTicket.h"
 
@@ -368,6 +369,82 @@ TEST(TransferRows, HeightsSectionsAndOrder) {
   plain.setGameTypeId(122);
   plain.setEntity(m);
   EXPECT_EQ(plain.sectionTexts(), (std::vector<std::string>{"比分", "1:0"})) << "a plain row shows its own play";
+}
+
+TEST(TransferRows, OptionSectionsShowTheListsTilesLitByTag) {
+  using Cell = YRKLTSportsLotteryTransferCell;
+  auto m = test::sportsMatch(0);
+  test::choose(m, {100, 102, 110});
+  // An option whose tag has no tile in its section lights nothing.
+  m->cathectic->addCathecticItem(test::sportsOption(9.0f, 128, 999));
+  Cell row(ui::TableViewCellStyle::Default, "TransferCell", nullptr);
+  row.setGameTypeId(127);
+  row.setEntity(m);
+  row.layoutIfNeeded();
+  // 38 + two option sections of 30 + their lines.
+  const double H = 38 + 2 * 31;
+  ASSERT_DOUBLE_EQ(Cell::heightForTransferCellWithCathectic(*m->cathectic), H);
+  EXPECT_EQ(row.dataView()->frame(), (gfx::Rect{0, 36, 375, H - 3 - 36}));
+  const double b = (375.0 - 68) / 3;
+  struct Tile {
+    int64_t tag;
+    bool lit;
+    double x, y;
+  } tiles[] = {{100, true, 66, 0},  {101, false, b + 67, 0},  {102, true, 2 * b + 68, 0},
+               {110, true, 66, 31}, {111, false, b + 67, 31}, {112, false, 2 * b + 68, 31}};
+  for (const Tile& t : tiles) {
+    SCOPED_TRACE(t.tag);
+    auto tile = std::dynamic_pointer_cast<YRKLTSportsLotteryCathecticItemView>(row.dataView()->viewWithTag(t.tag));
+    ASSERT_TRUE(tile);
+    tile->layoutIfNeeded();
+    EXPECT_FALSE(tile->isEnabled()) << "the row only shows the choices";
+    EXPECT_EQ(tile->isSelected(), t.lit);
+    EXPECT_EQ(tile->bottomLabel()->textColor(), t.lit ? gfx::Color::fromRGB(226, 8, 7) : gfx::Color::fromRGB(211, 211, 211));
+    EXPECT_NEAR(tile->frame().x(), t.x, 1e-9);
+    EXPECT_NEAR(tile->frame().width(), b, 1e-9);
+    EXPECT_DOUBLE_EQ(tile->frame().height(), 30);
+    EXPECT_EQ(tile->superview()->frame(), (gfx::Rect{0, t.y, 375, 30}));
+  }
+  EXPECT_FALSE(row.dataView()->viewWithTag(999));
+  EXPECT_EQ(row.sectionTexts(), (std::vector<std::string>{"胜平负", "[胜1.50]", "平3.20", "[负4.60]", "让球(-1)",
+                                                          "[胜2.10]", "平3.30", "负2.90"}));
+
+  // A play the row has no layout for gets an empty section: only its line shows.
+  auto other = test::sportsMatch(1);
+  other->cathectic->addCathecticItem(test::sportsOption(1.8f, 131, 100, "主胜"));
+  Cell plain(ui::TableViewCellStyle::Default, "TransferCell", nullptr);
+  plain.setGameTypeId(131);
+  plain.setEntity(other);
+  EXPECT_DOUBLE_EQ(Cell::heightForTransferCellWithCathectic(*other->cathectic), 39);
+  EXPECT_TRUE(plain.sectionTexts().empty());
+  for (const auto& v : plain.dataView()->subviews()) EXPECT_TRUE(v->subviews().empty());
+}
+
+TEST_F(TransferPageTest, TheSheetAndTheRowsAreTappedThrough) {
+  auto games = matches({{100}, {101}, {102}});
+  std::vector<std::optional<YRKLTIndexPath>> back;
+  open(games, 128);
+  page->setDelegate([&](std::optional<YRKLTIndexPath> ip) { back.push_back(ip); });
+  ASSERT_TRUE(driver.tap(*page->selectPassModeButton()));
+  settle();
+  ASSERT_TRUE(page->isDisplayingPassModeView());
+  ASSERT_TRUE(driver.tap(*page->passModeView()->buttonNamed("3串1")));
+  figures();
+  EXPECT_EQ(cost(), "1注 1倍 共2元");
+  page->dismissPassModeView();
+  settle();
+  auto row = std::dynamic_pointer_cast<YRKLTSportsLotteryTransferCell>(page->tableView()->cellForRowAtIndexPath({0, 1}));
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(driver.tap(*row->markButton()));
+  figures();
+  EXPECT_TRUE(games[1]->mark);
+  // A tap on an option of a row goes through the shown tile to the row: back to the list.
+  auto tile = row->dataView()->viewWithTag(101);
+  ASSERT_TRUE(tile);
+  ASSERT_TRUE(driver.tap(*tile));
+  settle();
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_EQ(back[0], (YRKLTIndexPath{0, 1}));
 }
 
 }  // namespace YRKLTSportsLotteryTransfer_test

@@ -5,6 +5,7 @@
 #include "Foundation/Text.h"
 #include "UIKit/Screen.h"
 #include "YRKLTSmallControls.h"
+#include "YRKLTSportsLotteryCathecticItemView.h"
 #include "YRKLTUIUtil.h"
 
 namespace yrk {
@@ -138,6 +139,14 @@ void YRKLTSportsLotteryTransferCell::addSection(const YRKLTCathecticList& items,
   const double h = heightForItem(play, items.size());
   auto section = std::make_shared<ui::View>(gfx::Rect{0, y, W, h});
   std::vector<std::string> texts;
+  if (!LSTC::isOptionPlay(play) && !LSTC::isTextPlay(play)) {
+    // A play this row has no layout for: an empty section, so only its line shows.
+    dataView_->addSubview(section);
+    sections_.push_back(std::move(texts));
+    dataView_->addSubview(LSTC::line({0, y, W, 1}));
+    y += 1;
+    return;
+  }
   std::string label;
   if (play == 128 || play == 111) label = "胜平负";
   else if (play == 121) label = fnd::format("让球(%d)", static_cast<int>(entity_->concedePoints));
@@ -164,21 +173,31 @@ void YRKLTSportsLotteryTransferCell::addSection(const YRKLTCathecticList& items,
     else
       options = {{"胜%.2f", entity_->victoryOdds, 100}, {"平%.2f", entity_->tieOdds, 101},
                  {"负%.2f", entity_->lossOdds, 102}};
+    std::vector<std::shared_ptr<YRKLTSportsLotteryCathecticItemView>> tiles;
     const double n = static_cast<double>(options.size());
-    const double b = (W - 65 - 1 - (n - 1) - 2) / n;  // three: (w - 68) / 3; four: (w - 69) / 4
+    // The tiles fill the section right of the label, 1 point apart: three (w - 68) / 3 wide,
+    // four (w - 69) / 4.
+    const double b = (W - 66 - (n - 1)) / n;
     for (size_t i = 0; i < options.size(); ++i) {
       const double x = 66 + static_cast<double>(i) * (b + 1);
       if (i > 0) section->addSubview(LSTC::line({x - 1, 0, 1, h}));
       const double odds = options[i].item ? options[i].item->odds : 0;
       const std::string text = fnd::format(options[i].format, odds);
-      bool chosen = false;
-      for (const auto& item : items) chosen = chosen || item->tag == options[i].tag;
-      auto tile = YRKLTUIUtil::createLabelWithFrame({x, 0, b, h}, text, chosen ? LSTC::kRed : LSTC::kDim,
-                                                    gfx::Font::systemFont(14));
+      // The match list's option tile, shown only: disabled, no backgrounds.
+      auto tile = std::make_shared<YRKLTSportsLotteryCathecticItemView>(gfx::Rect{x, 0, b, h});
+      tile->setNormalColor(LSTC::kDim);
+      tile->setSelectedColor(LSTC::kRed);
+      tile->setEnabled(false);
+      tile->setText(text);
       tile->setTag(options[i].tag);
       section->addSubview(tile);
-      texts.push_back(chosen ? "[" + text + "]" : text);
+      tiles.push_back(tile);
     }
+    // Each chosen option lights the tile of its tag; a tag without a tile lights nothing.
+    for (const auto& item : items)
+      if (auto tile = std::dynamic_pointer_cast<YRKLTSportsLotteryCathecticItemView>(section->viewWithTag(item->tag)))
+        tile->setSelected(true);
+    for (const auto& tile : tiles) texts.push_back(tile->isSelected() ? "[" + tile->text() + "]" : tile->text());
   } else {
     std::string shown;
     for (size_t i = 0; i < items.size(); ++i) {

@@ -18,6 +18,7 @@
 #include "YRKLTSmallControls.h"
 #include "YRKLTSportsLotteryCathecticItemView.h"
 #include "YRKLTSportsLotteryTransferCell.h"
+#include "YRKLTSportsLotteryTransferItems.h"
 #include "YRKLTSportsTicket.h"
 
 namespace yrk {
@@ -418,6 +419,64 @@ TEST(TransferRows, OptionSectionsShowTheListsTilesLitByTag) {
   EXPECT_DOUBLE_EQ(Cell::heightForTransferCellWithCathectic(*other->cathectic), 39);
   EXPECT_TRUE(plain.sectionTexts().empty());
   for (const auto& v : plain.dataView()->subviews()) EXPECT_TRUE(v->subviews().empty());
+}
+
+TEST(TransferRows, EachPlayHasItsSectionClass) {
+  using Item = YRKLTSportsLotteryTransferItemProtocol;
+  const Item* normal = &YRKLTSportsLotteryTransferItemNormal::shared();
+  const Item* score = &YRKLTSportsLotteryTransferItemScore::shared();
+  const Item* goals = &YRKLTSportsLotteryTransferItemTotalGoal::shared();
+  const Item* halves = &YRKLTSportsLotteryTransferItemHalfAndWhole::shared();
+  struct Case {
+    int64_t play;
+    const Item* item;
+    const Item* looksLike;  // the football class a single-match one derives from
+  } cases[] = {{128, normal, normal},
+               {121, &YRKLTSportsLotteryTransferItemConcede::shared(), nullptr},
+               {122, score, score},
+               {123, goals, goals},
+               {124, halves, halves},
+               {111, &YRKLTSportsLotteryTransferItemBDNormal::shared(), normal},
+               {112, &YRKLTSportsLotteryTransferItemBDOddEven::shared(), nullptr},
+               {113, &YRKLTSportsLotteryTransferItemBDTotalGoal::shared(), goals},
+               {114, &YRKLTSportsLotteryTransferItemBDScore::shared(), score},
+               {115, &YRKLTSportsLotteryTransferItemBDHalfAndWhole::shared(), halves},
+               {131, nullptr, nullptr},
+               {127, nullptr, nullptr}};
+  const auto derives = [&](const Item* item, const Item* base) {
+    if (base == normal) return dynamic_cast<const YRKLTSportsLotteryTransferItemNormal*>(item) != nullptr;
+    if (base == score) return dynamic_cast<const YRKLTSportsLotteryTransferItemScore*>(item) != nullptr;
+    if (base == goals) return dynamic_cast<const YRKLTSportsLotteryTransferItemTotalGoal*>(item) != nullptr;
+    return dynamic_cast<const YRKLTSportsLotteryTransferItemHalfAndWhole*>(item) != nullptr;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.play);
+    EXPECT_EQ(Item::itemForGameTypeId(c.play), c.item);
+    if (c.looksLike) {
+      EXPECT_TRUE(derives(c.item, c.looksLike));
+    }
+  }
+  EXPECT_FALSE(derives(Item::itemForGameTypeId(112), normal)) << "up/down odd/even is a class of its own";
+  EXPECT_EQ(score->lineNumberWithCathecticCount(12), 1);
+  EXPECT_EQ(score->lineNumberWithCathecticCount(13), 2);
+  EXPECT_DOUBLE_EQ(score->heightForItemWithLineCount(2), 70);
+
+  // The single match's up/down odd/even: four tiles across the section, the chosen one lit.
+  auto m = test::sportsMatch(0);
+  m->upOdd = test::sportsOption(3.1f, 112, 120);
+  m->upEven = test::sportsOption(3.2f, 112, 121);
+  m->downOdd = test::sportsOption(3.3f, 112, 122);
+  m->downEven = test::sportsOption(3.4f, 112, 123);
+  m->cathectic->addCathecticItem(m->downOdd);
+  YRKLTSportsLotteryTransferCell row(ui::TableViewCellStyle::Default, "TransferCell", nullptr);
+  row.setGameTypeId(112);
+  row.setEntity(m);
+  EXPECT_EQ(row.sectionTexts(), (std::vector<std::string>{"上下单双", "上单3.10", "上双3.20", "[下单3.30]", "下双3.40"}));
+  const double c = (375.0 - 69) / 4;
+  const auto last = row.dataView()->viewWithTag(123);
+  ASSERT_TRUE(last);
+  EXPECT_NEAR(last->frame().x(), 3 * c + 69, 1e-9);
+  EXPECT_NEAR(last->frame().maxX(), 375, 1e-9);
 }
 
 TEST_F(TransferPageTest, TheSheetAndTheRowsAreTappedThrough) {

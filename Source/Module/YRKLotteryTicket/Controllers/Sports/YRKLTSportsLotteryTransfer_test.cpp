@@ -4,6 +4,7 @@
 // payments.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <thread>
 
 #include "Foundation/Clock.h"
@@ -344,6 +345,14 @@ TEST(PassModeSheet, LaysOutFreeThenCombinedPasses) {
   auto limited = YRKLTPassModeView::make({}, 3, 0, {128}, 60);
   EXPECT_DOUBLE_EQ(limited->contentView()->frame().height(), 71);
   EXPECT_FALSE(YRKLTPassModeView::make({}, 0, 0, {128}, 0)->contentView());
+
+  // Five free passes take two rows, and the height counts both.
+  const auto offered = LotteryPassMode::passModesMergeWithCount(6, 0, {128});
+  ASSERT_EQ(offered.freedom.size(), 5u);
+  auto six = YRKLTPassModeView::make({}, 6, 0, {128}, 0);
+  EXPECT_EQ(six->buttonNamed(offered.freedom[4]->name())->frame(), (gfx::Rect{10, 50, w, 30}));
+  EXPECT_EQ(six->buttonNamed(offered.combine[0]->name())->frame(), (gfx::Rect{10, 101, w, 30}));
+  EXPECT_DOUBLE_EQ(six->contentHeight(), 10 + 80 + 11 + 40 * std::ceil(offered.combine.size() / 4.0));
 }
 
 TEST(TransferRows, HeightsSectionsAndOrder) {

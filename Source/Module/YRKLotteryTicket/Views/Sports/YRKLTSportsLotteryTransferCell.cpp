@@ -130,9 +130,7 @@ void YRKLTSportsLotteryTransferCell::addSection(const YRKLTCathecticList& items,
   const double W = LSTC::screenWidth();
   const auto* item = YRKLTSportsLotteryTransferItemProtocol::itemForGameTypeId(play);
   // A play this row has no layout for: an empty section, so only its line shows.
-  const double h = item ? item->heightForItemWithLineCount(
-                              static_cast<uint64_t>(std::max<int64_t>(0, item->lineNumberWithCathecticCount(items.size()))))
-                        : 0;
+  const double h = heightForItem(play, items.size());
   auto section = std::make_shared<ui::View>(gfx::Rect{0, y, mainView_->frame().width(), h});
   if (item) item->layoutViewWithCathecticItems(*section, items, *entity_);
   dataView_->addSubview(section);

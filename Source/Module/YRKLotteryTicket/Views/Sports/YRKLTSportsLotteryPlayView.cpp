@@ -1,6 +1,7 @@
 #include "YRKLTSportsLotteryPlayView.h"
 
 #include "UIKit/Screen.h"
+#include "UIKit/TextLayer.h"
 #include "YRKLTUIUtil.h"
 
 namespace yrk {

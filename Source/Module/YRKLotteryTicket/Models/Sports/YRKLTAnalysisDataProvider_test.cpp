@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "Foundation/Json.h"
+#include "Foundation/RunLoop.h"
+#include "NSDictionary+DLMessageCenter.h"
 #include "YRKLTListsPeerTestSupport.h"
 #include "YRKLTMatchAnalysisReplies.h"
 #include "YRKLTMatchListReplies.h"
@@ -84,6 +86,33 @@ struct Completion : YRKLTDataProviderDelegate {
   std::shared_ptr<YRKLTSportsLotteryEntity> completed;
   int calls = 0;
 };
+
+// A failed request still completes with the match unchanged; a message that is no market 3004
+// reply completes nothing.
+TEST(MatchAnalysisMessages, AFailureCompletesUnchangedAndAForeignMessageNotAtAll) {
+  struct Case {
+    const char* source;
+    int64_t reqType, flag;
+    int calls;
+  } cases[] = {{"YRKMarket", 3004, 2, 1}, {"YRKMarket", 3004, 0, 1}, {"YRKTrade", 3004, 1, 0}, {"YRKMarket", 2955, 1, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.source) + " " + std::to_string(c.reqType) + " flag " + std::to_string(c.flag));
+    auto match = std::make_shared<YRKLTSportsLotteryEntity>();
+    match->matchId = "m1";
+    match->historyVictory = "2胜";
+    auto done = std::make_shared<Completion>();
+    auto provider = std::make_shared<YRKLTAnalysisDataProvider>(200, 128, match);
+    provider->setDelegate(done);
+    provider->processWithObject(fnd::Value::dictionary(
+        {{kMsgDataSource, c.source},
+         {kMsgReqData, fnd::Value::dictionary({{kReqType, c.reqType}})},
+         {kMsgRspData, fnd::Value::dictionary({{kRspResponseFlag, c.flag}})}}));
+    fnd::RunLoop::main().runUntilIdle();
+    EXPECT_EQ(done->calls, c.calls);
+    if (c.calls) EXPECT_EQ(done->completed, match);
+    EXPECT_EQ(match->historyVictory, "2胜");
+  }
+}
 
 class MatchAnalysisFromTheServer : public test::LotteryListsPeerTest {
  protected:

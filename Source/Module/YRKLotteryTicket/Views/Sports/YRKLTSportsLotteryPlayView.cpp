@@ -52,7 +52,7 @@ ui::View& YRKLTSportsLotteryPlayBaseView::section(ui::View& parent, const gfx::R
 
 void YRKLTSportsLotteryPlayBaseView::addTile(ui::View& section, const gfx::Rect& frame, int64_t tag,
                                              const std::shared_ptr<YRKLTCathecticItemViewDelegate>& delegate) {
-  // Off, a tile shows the white of its section; on, the stretched chosen picture (its red where
+  // Off, a tile shows the white of its section; on, the chosen picture (its red where
   // the picture is missing).
   auto tile = YRKLTSportsLotteryCathecticItemView::cathecticItemViewWithFrame(
       frame, delegate, gfx::Color::fromRGB(129, 129, 129), gfx::Color::white());
@@ -62,7 +62,7 @@ void YRKLTSportsLotteryPlayBaseView::addTile(ui::View& section, const gfx::Rect&
   tile->setLayerBorderColor(gfx::Color::fromRGB(183, 183, 183));
   tile->setLayerBorderWidth(1);
   tile->setSelectedBgImage(
-      YRKLTSportsLotteryImageCache::sharedImageCache().sportsLotteryResizeImageWithName("cathectic_selected2@2x.png"));
+      YRKLTSportsLotteryImageCache::sharedImageCache().sportsLotteryImageWithName("cathectic_selected2@2x.png"));
   tile->setTopTextFont(gfx::Font::systemFont(12));
   tile->setBottomTextFont(gfx::Font::systemFont(10));
   tile->setTag(tag);

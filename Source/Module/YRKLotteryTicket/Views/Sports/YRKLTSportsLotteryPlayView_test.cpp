@@ -264,6 +264,7 @@ TEST(OptionPanels, ATapReachesTheDelegateGivenAndAChosenTileShowsThePicture) {
   auto half = p->tile(400);
   ASSERT_TRUE(half);
   EXPECT_FALSE(half->entity()) << "no half/full options: the tile shows nothing";
+  EXPECT_EQ(half->topLabel()->text() + half->bottomLabel()->text(), "");
   auto own = YRKLTSportsLotteryPlayBaseView::makePanel("YRKLTSportsLotteryPlayViewCombine", {0, 0, 320, 500}, m, nullptr);
   own->cathecticItemViewSelectedEntity(*own->tile(400), true, own->tile(400)->entity());
   EXPECT_EQ(m->cathectic->count(), 0u) << "an empty tile changes no record";

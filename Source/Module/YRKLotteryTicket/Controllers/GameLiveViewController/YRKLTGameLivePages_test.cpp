@@ -580,6 +580,39 @@ TEST_F(GameLivePagesTest, TheHallPollsOnTheClockAndBannersEachGoalOnce) {
   EXPECT_TRUE(waitUntil([&] { driver.advance(0.1); return live->hasReply(0); })) << "its first request a second later";
 }
 
+// On the football list an opened match's analysis row, tapped, opens the match live page for
+// that match.
+TEST_F(GameLivePagesTest, TheAnalysisRowOfAnOpenedMatchOpensItsLivePage) {
+  serverNow = kDay + 8 * 3600;
+  auto list = CMViewController::create<YRKLTSportsLotterySportsViewController>();
+  auto nav = std::make_shared<ui::NavigationController>(list);
+  ui::setRootViewController(*window, nav);
+  ASSERT_TRUE(waitUntil([&] {
+    driver.advance(0.5);
+    return list->accordionView() && list->accordionView()->tableView()->numberOfSections() > 0 &&
+           !list->model().requestOutstanding();
+  }));
+  auto table = list->accordionView()->tableView();
+  auto row = std::dynamic_pointer_cast<YRKLTSportsLotteryBaseCell>(table->cellForRowAtIndexPath({0, 0}));
+  ASSERT_TRUE(row && row->entity());
+  const auto match = row->entity();
+  ASSERT_TRUE(driver.tap(*row->leftPart()));
+  std::shared_ptr<YRKLTSportsLotteryAnalysisBaseCell> analysis;
+  ASSERT_TRUE(waitUntil([&] {
+    driver.advance(0.5);
+    analysis = std::dynamic_pointer_cast<YRKLTSportsLotteryAnalysisBaseCell>(table->cellForRowAtIndexPath({0, 1}));
+    return analysis && !analysis->indicator()->isAnimating();
+  }));
+  EXPECT_EQ(analysis->entity(), match);
+  ASSERT_TRUE(driver.tap(*analysis));
+  driver.advance(1.5);
+  auto live = std::dynamic_pointer_cast<YRKLTCompetitionLiveVC>(nav->topViewController());
+  ASSERT_TRUE(live) << "the match live page";
+  EXPECT_EQ(live->entity(), match);
+  EXPECT_EQ(live->dMatchId(), match->matchId);
+  EXPECT_EQ(live->serviceType(), 200);
+}
+
 TEST_F(GameLivePagesTest, TheFinishedTabPicksItsDayInTheCalendar) {
   auto hall = CMViewController::create<YRKLTGameLiveHomeViewController>();
   auto nav = std::make_shared<ui::NavigationController>(hall);

@@ -75,7 +75,7 @@ ui::ViewPtr columnHeader(const YRKLTSportsLotteryPlayTypeBase& play) {
   const int64_t game = play.gameTypeId();
   if (game == 127) {
     const double c2 = c + 20 * u, A2 = S - 4 - c2;
-    frames.push_back({c, 5, 20 * u + 10, 20});
+    frames.push_back({c, 5, 20 * u + 10, 25});  // "让球" stands taller than the others
     frames.push_back({c2 + 10, 5, A2 / 3 - 10, 20});
     frames.push_back({c2 + A2 / 3, 5, A2 / 3, 20});
     frames.push_back({c2 + 2 * A2 / 3, 5, S - (c2 + 2 * A2 / 3), 20});
@@ -109,6 +109,10 @@ ui::ViewPtr columnHeader(const YRKLTSportsLotteryPlayTypeBase& play) {
 }  // namespace YRKLTSportsLotteryBaseViewController_detail
 
 namespace LTSB = YRKLTSportsLotteryBaseViewController_detail;
+
+ui::ViewPtr YRKLTSportsLotteryBaseViewController::topHeaderView(const YRKLTSportsLotteryPlayTypeBase& play) {
+  return LTSB::columnHeader(play);
+}
 
 void YRKLTSportsLotteryBaseViewController::setSingleGamePageMaker(PageMaker maker) {
   std::lock_guard lock(LTSB::makers().mutex);
@@ -310,7 +314,7 @@ ui::ViewPtr YRKLTSportsLotteryBaseViewController::topHeader() {
 void YRKLTSportsLotteryBaseViewController::resetTopHeaderView() {
   if (!isViewLoaded() || !accordionView_) return;
   auto old = topHeader();
-  auto fresh = model_->lotteryPlayType() ? LTSB::columnHeader(*model_->lotteryPlayType()) : nullptr;
+  auto fresh = model_->lotteryPlayType() ? topHeaderView(*model_->lotteryPlayType()) : nullptr;
   const gfx::Rect table = tableFrame();
   if (old && fresh) {
     fresh->setFrame(old->frame());

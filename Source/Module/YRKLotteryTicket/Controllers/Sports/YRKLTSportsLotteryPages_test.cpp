@@ -11,6 +11,8 @@
 #include "Foundation/UserDefaults.h"
 #include "NSDictionary+DLMessageCenter.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
+#include "UIKit/TextLayer.h"
 #include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
@@ -689,6 +691,62 @@ TEST_F(FootballPageTest, CancelAsksFirstOnlyWithMatchesChosen) {
     }
     EXPECT_FALSE(host->presentedViewController());
   }
+}
+
+// The column header of each play at 375 points: "赛事" over the match column, the play's captions
+// over its option area; a new view on every call.
+TEST(SportsColumnHeader, EachPlaysCaptionsAt375Points) {
+  struct ScopedScreen {
+    ScopedScreen() { ui::Screen::setMetrics({375, 667}, scale); }
+    ~ScopedScreen() { ui::Screen::setMetrics(saved, scale); }
+    gfx::Size saved = ui::Screen::main().bounds().size;
+    double scale = ui::Screen::main().scale();
+  } screen;
+  const double S = 375, u = S / 320, c = 70 * u + 4, A = S - 4 - c, q = (S - 8 - 70 * u) / 4;
+  const double c2 = c + 20 * u, A2 = S - 4 - c2;
+  using Captions = std::vector<std::pair<std::string, gfx::Rect>>;
+  const gfx::Rect match{0, 5, 70 * u, 20};
+  struct Case {
+    YRKLTPlayTypePtr play;
+    Captions captions;
+  } cases[] = {
+      {YRKLTSportsLotteryPlayTypeBase::playType<YRKLTSportsLotteryPlayTypeNormal>(),
+       {{"赛事", match}, {"胜", {c + 10, 5, A / 3 - 10, 20}}, {"平", {c + A / 3, 5, A / 3, 20}},
+        {"负", {c + 2 * A / 3, 5, S - c - 2 * A / 3, 20}}}},
+      {YRKLTSportsLotteryPlayTypeBase::playType<YRKLTSportsLotteryPlayTypeCombine>(),
+       {{"赛事", match}, {"让球", {c, 5, 20 * u + 10, 25}}, {"胜", {c2 + 10, 5, A2 / 3 - 10, 20}},
+        {"平", {c2 + A2 / 3, 5, A2 / 3, 20}}, {"负", {c2 + 2 * A2 / 3, 5, S - c2 - 2 * A2 / 3, 20}}}},
+      {YRKLTSportsLotteryPlayTypeBase::playType<YRKLTSportsLotteryPlayTypeScore>(),
+       {{"赛事", match}, {"主队", {c + 30, 5, A / 3 - 10, 20}}, {"客队", {c + A / 3 + 20, 5, A / 3, 20}}}},
+      {YRKLTSportsLotteryPlayTypeBase::playType<YRKLTSportsLotteryPlayTypeHalfAndWhole>(),
+       {{"赛事", match}, {"主队", {c + 30 * u, 5, A / 3 - 10 * u, 20}}, {"客队", {c + A / 3 + 20 * u, 5, A / 3, 20}}}},
+      {YRKLTSportsLotteryPlayTypeBase::playType<YRKLTSportsLotteryBDPlayTypeNormal>(),
+       {{"赛事", match}, {"胜", {c + 10, 5, q, 20}}, {"平", {c + q + 30, 5, q, 20}}, {"负", {c + 2 * q + 50, 5, q, 20}}}},
+      {YRKLTSportsLotteryPlayTypeBase::playType<YRKLTSportsLotteryBDPlayTypeOddEven>(),
+       {{"赛事", match}, {"上单", {c, 5, q, 20}}, {"上双", {c + q, 5, q, 20}}, {"下单", {c + 2 * q, 5, q, 20}},
+        {"下双", {c + 3 * q, 5, S - c - 3 * q, 20}}}},
+  };
+  for (const auto& cs : cases) {
+    SCOPED_TRACE(cs.play->gameTypeId());
+    const auto header = YRKLTSportsLotteryBaseViewController::topHeaderView(*cs.play);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->frame(), (gfx::Rect{0, 0, S, 25}));
+    EXPECT_EQ(header->tag(), 787878);
+    EXPECT_EQ(header->backgroundColor(), gfx::Color::fromRGB(248, 248, 248));
+    Captions shown;
+    for (const auto& layer : header->layer()->sublayers())
+      if (auto text = std::dynamic_pointer_cast<ui::TextLayer>(layer)) shown.push_back({text->string(), text->frame()});
+    ASSERT_EQ(shown.size(), cs.captions.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+      EXPECT_EQ(shown[i].first, cs.captions[i].first);
+      EXPECT_NEAR(shown[i].second.x(), cs.captions[i].second.x(), 1e-9) << shown[i].first;
+      EXPECT_NEAR(shown[i].second.width(), cs.captions[i].second.width(), 1e-9) << shown[i].first;
+      EXPECT_EQ(shown[i].second.y(), 5) << shown[i].first;
+      EXPECT_EQ(shown[i].second.height(), cs.captions[i].second.height()) << shown[i].first;
+    }
+    EXPECT_NE(YRKLTSportsLotteryBaseViewController::topHeaderView(*cs.play), header) << "a new view on every call";
+  }
+  EXPECT_FALSE(YRKLTSportsLotteryBaseViewController::topHeaderView(YRKLTSportsLotteryPlayTypeBase())) << "the base has none";
 }
 
 }  // namespace YRKLTSportsLotteryPages_test

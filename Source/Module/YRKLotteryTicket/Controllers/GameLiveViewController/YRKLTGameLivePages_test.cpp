@@ -619,6 +619,12 @@ TEST_F(GameLivePagesTest, TheFinishedTabPicksItsDayInTheCalendar) {
   ui::setRootViewController(*window, nav);
   driver.advance(1);
   EXPECT_FALSE(hall->dayButton()) << "no day button on the all tab";
+  // The finished tab's day is yesterday by the server's clock, which the all tab's list brings:
+  // the tab is chosen once that list is in, as a person sees it.
+  ASSERT_TRUE(waitUntil([&] {
+    driver.advance(0.2);
+    return hall->controller() && hall->controller()->allList() && !hall->controller()->allList()->originalModels().empty();
+  }));
   hall->switchToGameStatus(2);
   const double today = static_cast<double>(serverNow.load());
   ASSERT_TRUE(waitUntil([&] {

@@ -255,14 +255,25 @@ void YRKLTDigitalBallCell::setMissTitle(const std::vector<int64_t>& values) {
   setNeedsDisplay();
 }
 
+std::string YRKLTDigitalBallCell::missText(int ball) const {
+  // Counts that do not match the balls show nothing rather than a wrong number.
+  if (miss_.size() != static_cast<size_t>(row_.balls()) || ball < 0 || ball >= row_.balls()) return "";
+  return std::to_string(miss_[static_cast<size_t>(ball)]);
+}
+
 void YRKLTDigitalBallCell::toggle(int ball) {
   if (ball < 0 || ball >= row_.balls() || ball >= 64) return;
   const bool picked = (selectBitFlag_ >> ball) & 1;
-  if (!picked && selectedCount_ >= row_.maxPicks()) return;
+  if (!picked && selectedCount_ >= maxPicks()) return;
   selectBitFlag_ ^= int64_t{1} << ball;
   selectedCount_ += picked ? -1 : 1;
   setNeedsDisplay();
   if (onToggle) onToggle(colIndex_, selectBitFlag_, selectedCount_, ball);
+}
+
+std::string YRKLTDigitalBallCell::getBallNumberStr(int ballCount, int ball) {
+  const int shown = ball + 1;
+  return (ballCount > 10 && shown <= 9 ? "0" : "") + std::to_string(shown);
 }
 
 std::string YRKLTDigitalBallCell::numberText(int ball) const {
@@ -280,11 +291,11 @@ void YRKLTDigitalBallCell::showBubble(int ball) {
   // The bubble stands over the ball, a little wider than it, its foot on the ball's top.
   const double left = ticketRow_ ? 10 : 9, up = ticketRow_ ? 46 : 47;
   const gfx::Rect r = convertRectToView(ballRect(ball), nullptr);
-  bubble_ = std::make_shared<ui::View>(gfx::Rect{r.x() - left, r.y() - up, kBallSize + 2 * left, 56});
+  bubble_ = std::make_shared<ui::View>(gfx::Rect{r.x() - left, r.y() - up, r.width() + 2 * left, 56});
   bubble_->setTag(ticketRow_ ? kTicketBubbleTag : kBallBubbleTag);
   bubble_->setUserInteractionEnabled(false);
   bubble_->setBackgroundColor(row_.isRed() || ticketRow_ ? DV::kRed : DV::kBlue);
-  bubble_->layer()->setCornerRadius(kBallSize / 2 + left);
+  bubble_->layer()->setCornerRadius(r.width() / 2 + left);
   auto number = DV::label(bubble_->bounds().insetBy(0, 8), 25, gfx::Color::white(), gfx::TextAlignment::Center);
   number->setFont(gfx::Font::boldSystemFont(25));
   number->setText(numberText(ball));
@@ -329,8 +340,8 @@ void YRKLTDigitalBallCell::drawRect(gfx::Context& ctx, const gfx::Rect&) {
   const bool red = row_.isRed();
   const gfx::Color colour = red ? DV::kRed : gfx::Color::fromRGB(0, 102, 196);
   gfx::drawText(ctx, row_.rowTitle, gfx::Rect{12, top() + 3, bounds().width() - 24, 16}, gfx::Font::systemFont(13), colour);
+  // The counts sit in the 13 points between two lines of balls.
   const gfx::Font number = gfx::Font::systemFont(14), missFont = gfx::Font::systemFont(10);
-  const bool fullMiss = miss_.size() == static_cast<size_t>(row_.balls());
   for (int i = 0; i < row_.balls() && i < 64; ++i) {
     const gfx::Rect r = ballRect(i);
     const bool picked = (selectBitFlag_ >> i) & 1;
@@ -342,8 +353,107 @@ void YRKLTDigitalBallCell::drawRect(gfx::Context& ctx, const gfx::Rect&) {
     gfx::drawText(ctx, numberText(i), gfx::Rect{r.x(), r.y() + 8, r.width(), 18}, number,
                   picked ? gfx::Color::white() : (red ? DV::kRed : DV::kBlue), gfx::TextAlignment::Center);
     if (missShown_)
-      gfx::drawText(ctx, fullMiss ? std::to_string(miss_[static_cast<size_t>(i)]) : std::string("--"),
-                    gfx::Rect{r.x() - 4, r.maxY() + 1, r.width() + 8, 12}, missFont, gfx::Color::fromRGB(112, 112, 112),
+      gfx::drawText(ctx, missText(i), gfx::Rect{r.x() - 4, r.maxY() + 1, r.width() + 8, 12}, missFont,
+                    gfx::Color::fromRGB(112, 112, 112), gfx::TextAlignment::Center);
+  }
+}
+
+// ---- digit row ----
+
+namespace YRKLTDigitalViews_detail {
+
+YRKLTDigitaTicketsRowBallObject digitRow(int balls, int perLine, int startIndex, bool needZero) {
+  YRKLTDigitaTicketsRowBallObject row;
+  row.rowBallNumber = std::to_string(perLine);
+  row.ballTotal = std::to_string(balls);
+  row.isDan = "0";
+  row.ballColor = "1";
+  row.selectMaxBallNumber = std::to_string(balls);
+  row.selectMinBallNumber = "1";
+  row.firstNumber = startIndex;
+  row.leadingZero = needZero;
+  return row;
+}
+
+constexpr double kTicketLine = 53, kTicketLineNoMiss = 38, kTicketTop = 5;
+
+}  // namespace YRKLTDigitalViews_detail
+
+YRKLTDigitalTicketCell::YRKLTDigitalTicketCell(const std::string& reuseIdentifier)
+    : YRKLTDigitalTicketCell(reuseIdentifier, 10, 5, 0, false) {}
+
+YRKLTDigitalTicketCell::YRKLTDigitalTicketCell(const std::string& reuseIdentifier, int ballNum, int lineBallNum,
+                                               int startIndex, bool needZero)
+    : YRKLTDigitalBallCell(reuseIdentifier, DV::digitRow(ballNum, lineBallNum, startIndex, needZero), 0) {
+  ticketRow_ = true;
+}
+
+void YRKLTDigitalTicketCell::setTitleStr(const std::string& title, int ballNum, int lineBallNum) {
+  title_ = title;
+  if (lineBallNum != row_.perLine()) {
+    row_.ballTotal = std::to_string(ballNum);
+    row_.selectMaxBallNumber = row_.ballTotal;
+    row_.rowBallNumber = std::to_string(lineBallNum);
+  }
+  setNeedsDisplay();
+}
+
+void YRKLTDigitalTicketCell::setMissTitle(const std::vector<int64_t>& values) {
+  if (values.empty()) return;
+  YRKLTDigitalBallCell::setMissTitle(values);
+}
+
+std::string YRKLTDigitalTicketCell::missText(int ball) const {
+  const std::string shown = YRKLTDigitalBallCell::missText(ball);
+  return shown.empty() ? "--" : shown;
+}
+
+void YRKLTDigitalTicketCell::setListScrollEnable(bool enabled) {
+  if (tableViewScroll) tableViewScroll(enabled);
+}
+
+double YRKLTDigitalTicketCell::cellHeight(int lines, bool alterShown, bool missShown) {
+  return (alterShown ? 140 : 120) - (missShown ? 0 : 15.0 * lines);
+}
+
+gfx::Rect YRKLTDigitalTicketCell::ballRect(int ball) const {
+  const int per = std::max(row_.perLine(), 1);
+  const double unit = ui::Screen::main().bounds().width() / 320;
+  const double left = (title_.empty() ? 15 : 65) * unit;
+  return {left + (ball % per) * 43 * unit,
+          top() + DV::kTicketTop + (ball / per) * (missShown_ ? DV::kTicketLine : DV::kTicketLineNoMiss), 33 * unit, 33};
+}
+
+void YRKLTDigitalTicketCell::touchesBegan(const ui::TouchSet& touches, const ui::Event* event) {
+  // The whole row holds the list still, not only its balls.
+  setListScrollEnable(false);
+  YRKLTDigitalBallCell::touchesBegan(touches, event);
+}
+
+void YRKLTDigitalTicketCell::drawRect(gfx::Context& ctx, const gfx::Rect&) {
+  const gfx::Color darkGrey = gfx::Color::fromRGB(85, 85, 85);
+  if (!title_.empty()) {
+    const gfx::Rect first = ballRect(0);
+    gfx::drawText(ctx, title_, gfx::Rect{8, first.y() + (missShown_ ? 7 : 0), first.x() - 12, first.height()},
+                  gfx::Font::systemFont(15), darkGrey);
+  }
+  const gfx::Font number = gfx::Font::systemFont(14), missFont = gfx::Font::systemFont(12);
+  for (int i = 0; i < row_.balls() && i < 64; ++i) {
+    const gfx::Rect r = ballRect(i);
+    const bool picked = (selectBitFlag_ >> i) & 1;
+    ctx.setFillColor(picked ? DV::kRed : gfx::Color::white());
+    // The ball is round, centred in its column.
+    const gfx::Rect disc = r.insetBy(std::max(0.0, (r.width() - r.height()) / 2), 0);
+    ctx.fillEllipseInRect(disc);
+    if (!picked) {
+      ctx.setStrokeColor(gfx::Color::fromRGB(210, 210, 210));
+      ctx.setLineWidth(1);
+      ctx.strokeEllipseInRect(disc.insetBy(0.5, 0.5));
+    }
+    gfx::drawText(ctx, numberText(i), gfx::Rect{r.x(), r.y() + 8, r.width(), 18}, number,
+                  picked ? gfx::Color::white() : DV::kRed, gfx::TextAlignment::Center);
+    if (missShown_)
+      gfx::drawText(ctx, missText(i), gfx::Rect{r.x() - 4, r.maxY(), r.width() + 8, 20}, missFont, darkGrey,
                     gfx::TextAlignment::Center);
   }
 }

@@ -9,14 +9,21 @@
 // the notes and cost, and the confirm button. The bars call their delegate only when one is set.
 //
 // YRKLTDigitalBallCell: one row of red or blue balls numbered from 1, drawn by the cell itself:
-// the title, the balls in lines, the missing count under each. A touch that lifts on a ball
-// toggles it (a pick past the row's maximum is ignored, with no callback); the list does not
-// scroll while a finger is on the balls, and scrolls again when it lifts or the touch is
-// cancelled. While the finger is on a ball a bubble with the ball's number stands over it on the
-// window (it follows the finger from ball to ball and goes 0.1 s after the finger lifts). The
-// digit games' rows (setTicketRow) set it 10 points left of and 46 above the ball, the ball games'
-// 9 and 47; the digit games' first row carries the play's hint in a 20-point red line above the
-// balls (showAlter).
+// the title above, the balls in lines, the missing count under each (empty while the counts do
+// not match the balls). A touch that lifts on a ball toggles it (a pick past the row's maximum is
+// ignored, with no callback); the list does not scroll while a finger is on the balls, and
+// scrolls again when it lifts or the touch is cancelled. While the finger is on a ball a bubble
+// with the ball's number stands over it on the window, 9 points left of and 47 above the ball (it
+// follows the finger from ball to ball and goes 0.1 s after the finger lifts).
+//
+// YRKLTDigitalTicketCell: the digit games' row (rank three, rank five, seven star, 3D,
+// 11-select-5), built on the ball cell's touch handling: the title at the left of the first line
+// (15-point dark grey; none in the group plays, whose balls then start near the left edge), the
+// balls 33/320 of the screen wide with 10/320 between them from 65/320 (15/320 untitled), lines
+// 53 points apart (38 with the missing counts off), "--" under each ball until its count comes,
+// no maximum, and the play's hint in a 20-point red line above the first row (showAlter). Any
+// touch on the row holds the list still; the bubble stands 10 points left of and 46 above the
+// ball. Rows are 120 points high (140 with the hint), 15 less per line with the counts off.
 //
 // YRKLTDigitalTicketsBuyCell: one bet line (coloured numbers, label, separator).
 
@@ -100,15 +107,18 @@ class YRKLTDigitalBallCell : public ui::TableViewCell {
   void setSelectBitFlag(int64_t mask);
   void setRemoveSelected(int ball);
   void setMissValueShowOrHidden(bool show);
-  void setMissTitle(const std::vector<int64_t>& values);
+  virtual void setMissTitle(const std::vector<int64_t>& values);
+  // The missing count under a ball (empty while the counts do not match the balls).
+  virtual std::string missText(int ball) const;
   int64_t selectBitFlag() const { return selectBitFlag_; }
   int selectedCount() const { return selectedCount_; }
   int colIndex() const { return colIndex_; }
   // The ball under a point of the cell (-1: none).
   int ballAt(gfx::Point point) const;
-  gfx::Rect ballRect(int ball) const;
+  virtual gfx::Rect ballRect(int ball) const;
   static double heightFor(const YRKLTDigitaTicketsRowBallObject& row, bool missShown, bool alterShown = false);
-  void setTicketRow(bool ticket) { ticketRow_ = ticket; }
+  // A ball's number: index + 1, with a leading zero on rows of more than 10 balls.
+  static std::string getBallNumberStr(int ballCount, int ball);
   // The hint line above the balls (its text first, then whether it shows).
   void setAlterStr(const std::string& text);
   void showAlter(bool show);
@@ -125,9 +135,11 @@ class YRKLTDigitalBallCell : public ui::TableViewCell {
   void touchesEnded(const ui::TouchSet& touches, const ui::Event* event) override;
   void touchesCancelled(const ui::TouchSet& touches, const ui::Event* event) override;
 
- private:
+ protected:
   // The number a ball shows ("07" with leading zeros).
   std::string numberText(int ball) const;
+  // The most balls the row takes.
+  virtual int maxPicks() const { return row_.maxPicks(); }
   // Shows the bubble over `ball` (-1: removes it).
   void showBubble(int ball);
   double top() const { return alterShown_ ? kAlterHeight : 0; }
@@ -141,6 +153,38 @@ class YRKLTDigitalBallCell : public ui::TableViewCell {
   int selectedCount_ = 0;
   bool missShown_ = true;
   std::vector<int64_t> miss_;
+};
+
+class YRKLTDigitalTicketCell : public YRKLTDigitalBallCell {
+  FND_CLASS(YRKLTDigitalTicketCell)
+
+ public:
+  // 10 balls, 5 a line, numbered from 0 without zeros.
+  explicit YRKLTDigitalTicketCell(const std::string& reuseIdentifier);
+  YRKLTDigitalTicketCell(const std::string& reuseIdentifier, int ballNum, int lineBallNum, int startIndex, bool needZero);
+  // The title; a new number per line also takes the new ball count and lays the balls out again.
+  void setTitleStr(const std::string& title, int ballNum, int lineBallNum);
+  const std::string& titleStr() const { return title_; }
+  void setColIndex(int index) { colIndex_ = index; }
+  void setMissOpenFlag(bool open) { setMissValueShowOrHidden(open); }
+  bool missOpenFlag() const { return missShown_; }
+  // One value per ball shows the values, any other count "--"; an empty list changes nothing.
+  void setMissTitle(const std::vector<int64_t>& values) override;
+  // Tells the delegate whether the list may scroll.
+  void setListScrollEnable(bool enabled);
+  // "--" until one count per ball has come.
+  std::string missText(int ball) const override;
+  static double cellHeight(int lines, bool alterShown, bool missShown);
+
+  gfx::Rect ballRect(int ball) const override;
+  void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
+  void touchesBegan(const ui::TouchSet& touches, const ui::Event* event) override;
+
+ protected:
+  int maxPicks() const override { return 64; }
+
+ private:
+  std::string title_;
 };
 
 class YRKLTDigitalTicketsBuyCell : public ui::TableViewCell {

@@ -60,6 +60,12 @@ class YRKLTDigitalTicketBaseViewController::ListSource : public ui::TableViewDat
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& ip) override {
     const auto& rows = page_->ballInfoArray();
     if (ip.row >= static_cast<int64_t>(rows.size())) return 20;
+    if (page_->showsRowHint()) {
+      const auto& row = rows[static_cast<size_t>(ip.row)];
+      const int per = std::max(row.perLine(), 1);
+      return YRKLTDigitalTicketCell::cellHeight((row.balls() + per - 1) / per, ip.row == 0,
+                                                page_->missView_->missSwitch->isOn());
+    }
     return YRKLTDigitalBallCell::heightFor(rows[static_cast<size_t>(ip.row)], page_->missView_->missSwitch->isOn(),
                                            ip.row == 0 && page_->showsRowHint());
   }
@@ -253,7 +259,16 @@ std::shared_ptr<YRKLTDigitalBallCell> YRKLTDigitalTicketBaseViewController::ball
   auto& cell = const_cast<YRKLTDigitalTicketBaseViewController*>(this)->cells_[id];
   auto* self = const_cast<YRKLTDigitalTicketBaseViewController*>(this);
   if (!cell) {
-    cell = std::make_shared<YRKLTDigitalBallCell>(id, rows[static_cast<size_t>(row)], row);
+    const auto& info = rows[static_cast<size_t>(row)];
+    if (showsRowHint()) {
+      auto ticket = std::make_shared<YRKLTDigitalTicketCell>(id, info.balls(), info.perLine(), info.firstNumber,
+                                                             info.leadingZero);
+      ticket->setTitleStr(info.rowTitle, info.balls(), info.perLine());
+      ticket->setColIndex(row);
+      cell = ticket;
+    } else {
+      cell = std::make_shared<YRKLTDigitalBallCell>(id, info, row);
+    }
     cell->onToggle = [self](int r, int64_t mask, int count, int ball) {
       self->setSelectResultWith(r, mask, count);
       // Banker and drag rows of one area exclude each other.
@@ -282,7 +297,6 @@ std::shared_ptr<YRKLTDigitalBallCell> YRKLTDigitalTicketBaseViewController::ball
   auto& entry = map[std::to_string(row)];
   if (!entry) entry = std::make_shared<YRKLTDigitalTicketsCellData>();
   cell->setSelectBitFlag(entry->selectFlag);
-  cell->setTicketRow(showsRowHint());
   const bool hint = row == 0 && showsRowHint();
   cell->setAlterStr(hint ? incompleteHint() : "");
   cell->showAlter(hint);

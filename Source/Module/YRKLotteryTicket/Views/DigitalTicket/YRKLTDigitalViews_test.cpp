@@ -1,0 +1,145 @@
+// The number games' rows at 375 points: the digit row's geometry, numbers, picks and missing
+// counts, the ball row's numbers and counts, and the list held still under a finger.
+#include <gtest/gtest.h>
+
+#include "Foundation/Clock.h"
+#include "UIKit/Event.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
+#include "YRKLTDigitalViews.h"
+
+namespace yrk {
+namespace YRKLTDigitalViews_test {
+
+class DigitalRows : public ::testing::Test {
+ protected:
+  void SetUp() override { window->makeKeyAndVisible(); }
+  // A finger put down at `point` of the cell (and lifted when `lift`).
+  void press(const std::shared_ptr<YRKLTDigitalTicketCell>& cell, gfx::Point point, bool lift) {
+    auto finger = std::make_shared<ui::Touch>();
+    finger->setView(cell);
+    finger->setWindow(window);
+    finger->setWindowLocation(cell->convertPointToView(point, nullptr));
+    finger->setPhase(ui::TouchPhase::Began);
+    cell->touchesBegan({finger}, nullptr);
+    if (!lift) return;
+    finger->setPhase(ui::TouchPhase::Ended);
+    cell->touchesEnded({finger}, nullptr);
+  }
+  fnd::ScopedVirtualClock clock;
+  ui::test::Driver driver;
+  std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+};
+
+TEST_F(DigitalRows, TheDigitRowLaysItsBallsOutInLinesFromTheTitle) {
+  const double unit = 375.0 / 320;
+  struct Case {
+    int balls, perLine, start;
+    bool zeros;
+    std::string title;
+    bool miss, hint;
+    int ball;
+    double x, y;
+    const char* number;
+  };
+  for (const Case& c : {
+           Case{10, 5, 0, false, "百位", true, false, 0, 65 * unit, 5, "0"},
+           Case{10, 5, 0, false, "百位", true, false, 7, (65 + 2 * 43) * unit, 58, "7"},
+           Case{10, 5, 0, false, "百位", false, false, 7, (65 + 2 * 43) * unit, 43, "7"},
+           Case{10, 5, 0, false, "百位", true, true, 5, 65 * unit, 20 + 58, "5"},
+           Case{11, 6, 1, true, "万位", true, false, 5, (65 + 5 * 43) * unit, 5, "06"},
+           Case{11, 6, 1, true, "万位", true, false, 10, (65 + 4 * 43) * unit, 58, "11"},
+           Case{10, 7, 0, false, "", true, false, 6, (15 + 6 * 43) * unit, 5, "6"},
+       }) {
+    SCOPED_TRACE(testing::Message() << c.balls << "/" << c.perLine << " ball " << c.ball);
+    auto cell = std::make_shared<YRKLTDigitalTicketCell>("Cell", c.balls, c.perLine, c.start, c.zeros);
+    cell->setTitleStr(c.title, c.balls, c.perLine);
+    cell->setMissOpenFlag(c.miss);
+    cell->showAlter(c.hint);
+    const gfx::Rect r = cell->ballRect(c.ball);
+    EXPECT_DOUBLE_EQ(r.x(), c.x);
+    EXPECT_DOUBLE_EQ(r.y(), c.y);
+    EXPECT_DOUBLE_EQ(r.width(), 33 * unit);
+    EXPECT_DOUBLE_EQ(r.height(), 33);
+    EXPECT_LE(cell->ballRect(c.balls - 1).maxX(), 375) << "the last ball fits the screen";
+    cell->toggle(c.ball);
+    EXPECT_EQ(cell->selectBitFlag(), int64_t{1} << c.ball) << "the ball under its own rectangle";
+  }
+  auto plain = std::make_shared<YRKLTDigitalTicketCell>("Cell");
+  plain->setTitleStr("百位", 10, 5);
+  EXPECT_DOUBLE_EQ(plain->ballRect(9).y(), 58) << "10 balls, 5 a line: two lines";
+  EXPECT_DOUBLE_EQ(plain->ballRect(9).x(), (65 + 4 * 43) * unit);
+  EXPECT_DOUBLE_EQ(YRKLTDigitalTicketCell::cellHeight(2, true, true), 140);
+  EXPECT_DOUBLE_EQ(YRKLTDigitalTicketCell::cellHeight(2, false, true), 120);
+  EXPECT_DOUBLE_EQ(YRKLTDigitalTicketCell::cellHeight(2, false, false), 90);
+  EXPECT_GE(YRKLTDigitalTicketCell::cellHeight(2, false, true), plain->ballRect(9).maxY() + 20)
+      << "the last line's missing counts stay inside the row";
+}
+
+TEST_F(DigitalRows, TheDigitRowPicksWithoutALimitAndShowsItsCounts) {
+  auto cell = std::make_shared<YRKLTDigitalTicketCell>("Cell");
+  cell->setTitleStr("百位", 10, 5);
+  cell->setColIndex(2);
+  std::vector<std::tuple<int, int64_t, int, int>> calls;
+  cell->onToggle = [&](int row, int64_t mask, int count, int ball) { calls.emplace_back(row, mask, count, ball); };
+  cell->toggle(3);
+  cell->toggle(3);
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0], std::make_tuple(2, int64_t{8}, 1, 3));
+  EXPECT_EQ(calls[1], std::make_tuple(2, int64_t{0}, 0, 3));
+  for (int i = 0; i < 10; ++i) cell->toggle(i);
+  EXPECT_EQ(cell->selectedCount(), 10) << "a digit row has no maximum";
+  EXPECT_EQ(cell->selectBitFlag(), 0x3ff);
+  cell->setRemoveSelected(4);
+  EXPECT_EQ(cell->selectBitFlag(), 0x3ef);
+  EXPECT_EQ(calls.size(), 12u) << "a removal from the page is no tap";
+
+  EXPECT_EQ(cell->missText(0), "--") << "no counts yet";
+  cell->setMissTitle({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  EXPECT_EQ(cell->missText(9), "10");
+  cell->setMissTitle({});
+  EXPECT_EQ(cell->missText(9), "10") << "an empty list changes nothing";
+  cell->setMissTitle({1, 2, 3, 4, 5, 6, 7, 8, 9});
+  EXPECT_EQ(cell->missText(0), "--") << "nine counts for ten balls";
+}
+
+TEST_F(DigitalRows, TheBallRowNumbersFromOneAndLeavesMismatchedCountsEmpty) {
+  struct Case {
+    int count, ball;
+    const char* text;
+  };
+  for (const Case& c : {Case{33, 0, "01"}, Case{33, 32, "33"}, Case{16, 8, "09"}, Case{16, 9, "10"}, Case{10, 0, "1"},
+                        Case{10, 9, "10"}})
+    EXPECT_EQ(YRKLTDigitalBallCell::getBallNumberStr(c.count, c.ball), c.text) << c.count << " balls, ball " << c.ball;
+
+  YRKLTDigitaTicketsRowBallObject row{"红球", "7", "33", "0", "1", "20", "6"};
+  auto cell = std::make_shared<YRKLTDigitalBallCell>("Cell", row, 0);
+  std::vector<int64_t> counts(33, 4);
+  cell->setMissTitle(counts);
+  EXPECT_EQ(cell->missText(32), "4");
+  counts.pop_back();
+  cell->setMissTitle(counts);
+  EXPECT_EQ(cell->missText(0), "") << "32 counts for 33 balls show none";
+}
+
+TEST_F(DigitalRows, AnyTouchOnADigitRowHoldsTheListUntilItLifts) {
+  auto cell = std::make_shared<YRKLTDigitalTicketCell>("Cell");
+  cell->setTitleStr("百位", 10, 5);
+  cell->setFrame({0, 0, 375, 120});
+  window->addSubview(cell);
+  std::vector<bool> scroll;
+  cell->tableViewScroll = [&](bool on) { scroll.push_back(on); };
+  press(cell, {20, 110}, false);
+  ASSERT_FALSE(scroll.empty()) << "a finger on the title, off the balls";
+  EXPECT_FALSE(scroll.back());
+  cell->touchesCancelled({}, nullptr);
+  EXPECT_TRUE(scroll.back()) << "a cancelled touch lets the list scroll again";
+  const gfx::Rect r = cell->ballRect(2);
+  press(cell, {r.midX(), r.midY()}, true);
+  EXPECT_TRUE(scroll.back());
+  EXPECT_EQ(cell->selectBitFlag(), 4);
+  driver.advance(0.15);
+}
+
+}  // namespace YRKLTDigitalViews_test
+}  // namespace yrk

@@ -34,14 +34,13 @@ std::shared_ptr<ui::Label> label(const gfx::Rect& frame, double size, gfx::Color
 }
 
 std::shared_ptr<ui::Button> button(const gfx::Rect& frame, const std::string& title, gfx::Color colour,
-                                   std::function<void()>* handler) {
+                                   std::function<void()> handler) {
   auto b = std::make_shared<ui::Button>(frame);
   b->setTitle(title);
   b->setTitleColor(colour);
   b->titleLabel()->setFont(gfx::Font::systemFont(14));
-  b->addTarget([handler](ui::Control&, const ui::Event*) {
-    if (handler && *handler) (*handler)();
-  }, ui::ControlEvents::TouchUpInside);
+  b->addTarget([handler = std::move(handler)](ui::Control&, const ui::Event*) { handler(); },
+               ui::ControlEvents::TouchUpInside);
   return b;
 }
 
@@ -143,8 +142,12 @@ YRKLTDigitalMissingView::YRKLTDigitalMissingView(const gfx::Rect& frame) : ui::V
   setBackgroundColor(gfx::Color::white());
   const double w = frame.width(), h = frame.height();
   const gfx::Color brown = gfx::Color::fromRGB(139, 87, 42);
-  randomGetBtn = DV::button({10, 5, 80, h - 10}, "摇一摇机选", brown, &onRandom);
-  randomFiveGetBtn = DV::button({100, 5, 80, h - 10}, "选五注", brown, &onRandomFive);
+  randomGetBtn = DV::button({10, 5, 80, h - 10}, "摇一摇机选", brown, [this] {
+    if (auto d = delegate()) d->missViewRandomGetBtnClick(*this);
+  });
+  randomFiveGetBtn = DV::button({100, 5, 80, h - 10}, "选五注", brown, [this] {
+    if (auto d = delegate()) d->missViewRandomFiveGetBtnClick(*this);
+  });
   for (auto& b : {randomGetBtn, randomFiveGetBtn}) {
     b->setBackgroundColor(gfx::Color::fromRGB(255, 244, 226));
     b->layer()->setCornerRadius(4);
@@ -156,7 +159,7 @@ YRKLTDigitalMissingView::YRKLTDigitalMissingView(const gfx::Rect& frame) : ui::V
   missSwitch = std::make_shared<ui::Switch>(gfx::Rect{w / 2 + 100, 5, 51, h - 10});
   missSwitch->setOn(true);
   missSwitch->addTarget([this](ui::Control&, const ui::Event*) {
-    if (onSwitch) onSwitch();
+    if (auto d = delegate()) d->missViewswitchChange(*this);
   }, ui::ControlEvents::ValueChanged);
   addSubview(missSwitch);
   addSubview(DV::line({0, h - 0.5, w, 0.5}));
@@ -168,8 +171,12 @@ YRKLTDigitalLotteryBettingView::YRKLTDigitalLotteryBettingView(const gfx::Rect& 
   setBackgroundColor(gfx::Color::fromRGB(246, 246, 246));
   const double w = frame.width(), h = frame.height();
   addSubview(DV::line({0, 0, w, 0.5}));
-  clearBtn = DV::button({10, 5, 60, h - 10}, "清空", gfx::Color::fromRGB(110, 110, 110), &onClear);
-  confirmBtn = DV::button({w - 67, 5, 67, h - 10}, "确定", DV::kRed, &onBuy);
+  clearBtn = DV::button({10, 5, 60, h - 10}, "清空", gfx::Color::fromRGB(110, 110, 110), [this] {
+    if (auto d = delegate()) d->lotteryBettingClear(*this);
+  });
+  confirmBtn = DV::button({w - 67, 5, 67, h - 10}, "确定", DV::kRed, [this] {
+    if (auto d = delegate()) d->lotteryBettingBuy(*this);
+  });
   lotteryBettingLabel = DV::label({71, 5, w - 139, h / 2 - 5}, 13, gfx::Color::fromRGB(90, 90, 90), gfx::TextAlignment::Center);
   lotteryBettingMoneyLabel =
       DV::label({71, h / 2 + 5, w - 139, h / 2 - 10}, 11, gfx::Color::fromRGB(150, 150, 150), gfx::TextAlignment::Center);
@@ -268,7 +275,15 @@ void YRKLTDigitalBallCell::toggle(int ball) {
   selectBitFlag_ ^= int64_t{1} << ball;
   selectedCount_ += picked ? -1 : 1;
   setNeedsDisplay();
-  if (onToggle) onToggle(colIndex_, selectBitFlag_, selectedCount_, ball);
+  reportToggle(ball);
+}
+
+void YRKLTDigitalBallCell::reportToggle(int ball) {
+  if (auto d = numberDelegate()) d->YRKLTDigitalBallCellClick(*this, colIndex_, selectBitFlag_, selectedCount_, ball);
+}
+
+void YRKLTDigitalBallCell::reportScroll(bool enabled) {
+  if (auto d = numberDelegate()) d->tableViewScroll(enabled);
 }
 
 std::string YRKLTDigitalBallCell::getBallNumberStr(int ballCount, int ball) {
@@ -308,7 +323,7 @@ void YRKLTDigitalBallCell::touchesBegan(const ui::TouchSet& touches, const ui::E
   showBubble(-1);
   if (touches.empty()) return;
   const int ball = ballAt(touches.front()->locationInView(this));
-  if (ball >= 0 && tableViewScroll) tableViewScroll(false);
+  if (ball >= 0) reportScroll(false);
   showBubble(ball);
 }
 
@@ -317,7 +332,7 @@ void YRKLTDigitalBallCell::touchesMoved(const ui::TouchSet& touches, const ui::E
 }
 
 void YRKLTDigitalBallCell::touchesEnded(const ui::TouchSet& touches, const ui::Event*) {
-  if (tableViewScroll) tableViewScroll(true);
+  reportScroll(true);
   if (auto shown = bubble_) {
     // The bubble stays a moment after the finger lifts.
     std::weak_ptr<ui::View> weak = shown;
@@ -333,7 +348,7 @@ void YRKLTDigitalBallCell::touchesEnded(const ui::TouchSet& touches, const ui::E
 void YRKLTDigitalBallCell::touchesCancelled(const ui::TouchSet&, const ui::Event*) {
   // A cancelled touch (a call, a gesture taking over) must not leave the list unable to scroll.
   showBubble(-1);
-  if (tableViewScroll) tableViewScroll(true);
+  reportScroll(true);
 }
 
 void YRKLTDigitalBallCell::drawRect(gfx::Context& ctx, const gfx::Rect&) {
@@ -409,7 +424,12 @@ std::string YRKLTDigitalTicketCell::missText(int ball) const {
 }
 
 void YRKLTDigitalTicketCell::setListScrollEnable(bool enabled) {
-  if (tableViewScroll) tableViewScroll(enabled);
+  if (auto d = delegate()) d->YRKLTDigitalTicketCellSetListscrollEnabled(enabled);
+}
+
+void YRKLTDigitalTicketCell::reportToggle(int ball) {
+  if (auto d = delegate())
+    d->YRKLTDigitalTicketCellClick(*this, colIndex_, static_cast<uint16_t>(selectBitFlag_), selectedCount_, ball);
 }
 
 double YRKLTDigitalTicketCell::cellHeight(int lines, bool alterShown, bool missShown) {

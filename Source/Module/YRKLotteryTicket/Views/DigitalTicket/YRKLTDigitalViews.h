@@ -6,7 +6,8 @@
 // pool text on the right. YRKLTDigitalLotteryAwardPoolView: the pool banner ("今晚" when the
 // deadline is under 21 hours away, then "%d个500万在等您"). YRKLTDigitalMissingView: "摇一摇机选"
 // (or "摇一注"), "选五注", "遗漏期数: " and the switch. YRKLTDigitalLotteryBettingView: "清空",
-// the notes and cost, and the confirm button. The bars call their delegate only when one is set.
+// the notes and cost, and the confirm button. The bars and rows hold their delegate weakly and
+// tell it nothing while it is unset or gone.
 //
 // YRKLTDigitalBallCell: one row of red or blue balls numbered from 1, drawn by the cell itself:
 // the title above, the balls in lines, the missing count under each (empty while the counts do
@@ -43,6 +44,45 @@
 
 namespace yrk {
 
+class YRKLTDigitalMissingView;
+class YRKLTDigitalLotteryBettingView;
+class YRKLTDigitalBallCell;
+class YRKLTDigitalTicketCell;
+
+class YRKLTDigitalMissingViewDelegate {
+ public:
+  virtual ~YRKLTDigitalMissingViewDelegate() = default;
+  virtual void missViewRandomGetBtnClick(YRKLTDigitalMissingView&) {}
+  virtual void missViewRandomFiveGetBtnClick(YRKLTDigitalMissingView&) {}
+  virtual void missViewswitchChange(YRKLTDigitalMissingView&) {}
+};
+
+class YRKLTDigitalLotteryBettingViewDelegate {
+ public:
+  virtual ~YRKLTDigitalLotteryBettingViewDelegate() = default;
+  virtual void lotteryBettingClear(YRKLTDigitalLotteryBettingView&) {}
+  virtual void lotteryBettingBuy(YRKLTDigitalLotteryBettingView&) {}
+};
+
+// A ball row's page: the toggled ball (row, the full mask, picked count, ball) and whether the
+// list may scroll.
+class numberCellDelegate {
+ public:
+  virtual ~numberCellDelegate() = default;
+  virtual void tableViewScroll(bool enabled) = 0;
+  virtual void YRKLTDigitalBallCellClick(YRKLTDigitalBallCell& cell, int colIndex, int64_t selectFlag, int selectNum,
+                                         int curSelect) = 0;
+};
+
+// A digit row's page; its rows have at most 16 balls, so the mask is 16 bits.
+class YRKLTDigitalTicketCellDelegate {
+ public:
+  virtual ~YRKLTDigitalTicketCellDelegate() = default;
+  virtual void YRKLTDigitalTicketCellClick(YRKLTDigitalTicketCell&, int /*colIndex*/, uint16_t /*selectFlag*/,
+                                           int /*selectNum*/, int /*curSelect*/) {}
+  virtual void YRKLTDigitalTicketCellSetListscrollEnabled(bool) {}
+};
+
 class YRKLTDigitalPrevResultView : public ui::View {
   FND_CLASS(YRKLTDigitalPrevResultView)
 
@@ -76,7 +116,11 @@ class YRKLTDigitalMissingView : public ui::View {
   explicit YRKLTDigitalMissingView(const gfx::Rect& frame);
   std::shared_ptr<ui::Button> randomGetBtn, randomFiveGetBtn;
   std::shared_ptr<ui::Switch> missSwitch;
-  std::function<void()> onRandom, onRandomFive, onSwitch;
+  void setDelegate(std::weak_ptr<YRKLTDigitalMissingViewDelegate> delegate) { delegate_ = std::move(delegate); }
+  std::shared_ptr<YRKLTDigitalMissingViewDelegate> delegate() const { return delegate_.lock(); }
+
+ private:
+  std::weak_ptr<YRKLTDigitalMissingViewDelegate> delegate_;
 };
 
 class YRKLTDigitalLotteryBettingView : public ui::View {
@@ -87,7 +131,11 @@ class YRKLTDigitalLotteryBettingView : public ui::View {
   void setIssueBtnTitle(const std::string& title);
   std::shared_ptr<ui::Label> lotteryBettingLabel, lotteryBettingMoneyLabel;
   std::shared_ptr<ui::Button> clearBtn, confirmBtn;
-  std::function<void()> onClear, onBuy;
+  void setDelegate(std::weak_ptr<YRKLTDigitalLotteryBettingViewDelegate> delegate) { delegate_ = std::move(delegate); }
+  std::shared_ptr<YRKLTDigitalLotteryBettingViewDelegate> delegate() const { return delegate_.lock(); }
+
+ private:
+  std::weak_ptr<YRKLTDigitalLotteryBettingViewDelegate> delegate_;
 };
 
 class YRKLTDigitalBallCell : public ui::TableViewCell {
@@ -100,9 +148,9 @@ class YRKLTDigitalBallCell : public ui::TableViewCell {
   YRKLTDigitalBallCell(const std::string& reuseIdentifier, const YRKLTDigitaTicketsRowBallObject& row, int colIndex);
   ~YRKLTDigitalBallCell() override;
 
-  // The cell's delegate: a toggled ball (row, mask, count, ball) and the list's scrolling.
-  std::function<void(int row, int64_t mask, int count, int ball)> onToggle;
-  std::function<void(bool enabled)> tableViewScroll;
+  void setNumberDelegate(std::weak_ptr<numberCellDelegate> delegate) { numberDelegate_ = std::move(delegate); }
+  std::shared_ptr<numberCellDelegate> numberDelegate() const { return numberDelegate_.lock(); }
+  void setColIndex(int index) { colIndex_ = index; }
 
   void setSelectBitFlag(int64_t mask);
   void setRemoveSelected(int ball);
@@ -140,6 +188,9 @@ class YRKLTDigitalBallCell : public ui::TableViewCell {
   std::string numberText(int ball) const;
   // The most balls the row takes.
   virtual int maxPicks() const { return row_.maxPicks(); }
+  // Tell the delegate of a toggled ball and of the list's scrolling.
+  virtual void reportToggle(int ball);
+  virtual void reportScroll(bool enabled);
   // Shows the bubble over `ball` (-1: removes it).
   void showBubble(int ball);
   double top() const { return alterShown_ ? kAlterHeight : 0; }
@@ -153,6 +204,7 @@ class YRKLTDigitalBallCell : public ui::TableViewCell {
   int selectedCount_ = 0;
   bool missShown_ = true;
   std::vector<int64_t> miss_;
+  std::weak_ptr<numberCellDelegate> numberDelegate_;
 };
 
 class YRKLTDigitalTicketCell : public YRKLTDigitalBallCell {
@@ -165,7 +217,8 @@ class YRKLTDigitalTicketCell : public YRKLTDigitalBallCell {
   // The title; a new number per line also takes the new ball count and lays the balls out again.
   void setTitleStr(const std::string& title, int ballNum, int lineBallNum);
   const std::string& titleStr() const { return title_; }
-  void setColIndex(int index) { colIndex_ = index; }
+  void setDelegate(std::weak_ptr<YRKLTDigitalTicketCellDelegate> delegate) { delegate_ = std::move(delegate); }
+  std::shared_ptr<YRKLTDigitalTicketCellDelegate> delegate() const { return delegate_.lock(); }
   void setMissOpenFlag(bool open) { setMissValueShowOrHidden(open); }
   bool missOpenFlag() const { return missShown_; }
   // One value per ball shows the values, any other count "--"; an empty list changes nothing.
@@ -182,9 +235,12 @@ class YRKLTDigitalTicketCell : public YRKLTDigitalBallCell {
 
  protected:
   int maxPicks() const override { return 64; }
+  void reportToggle(int ball) override;
+  void reportScroll(bool enabled) override { setListScrollEnable(enabled); }
 
  private:
   std::string title_;
+  std::weak_ptr<YRKLTDigitalTicketCellDelegate> delegate_;
 };
 
 class YRKLTDigitalTicketsBuyCell : public ui::TableViewCell {

@@ -11,6 +11,35 @@
 namespace yrk {
 namespace YRKLTDigitalViews_test {
 
+// Records what the rows and bars tell their page.
+struct Page : YRKLTDigitalTicketCellDelegate,
+              numberCellDelegate,
+              YRKLTDigitalMissingViewDelegate,
+              YRKLTDigitalLotteryBettingViewDelegate {
+  std::vector<std::tuple<int, int64_t, int, int>> clicks;
+  std::vector<bool> scroll;
+  std::vector<std::string> taps;
+  void YRKLTDigitalTicketCellClick(YRKLTDigitalTicketCell&, int row, uint16_t mask, int count, int ball) override {
+    clicks.emplace_back(row, mask, count, ball);
+  }
+  void YRKLTDigitalTicketCellSetListscrollEnabled(bool on) override { scroll.push_back(on); }
+  void YRKLTDigitalBallCellClick(YRKLTDigitalBallCell&, int row, int64_t mask, int count, int ball) override {
+    clicks.emplace_back(row, mask, count, ball);
+  }
+  void tableViewScroll(bool on) override { scroll.push_back(on); }
+  void missViewRandomGetBtnClick(YRKLTDigitalMissingView&) override { taps.push_back("random"); }
+  void missViewRandomFiveGetBtnClick(YRKLTDigitalMissingView&) override { taps.push_back("five"); }
+  void missViewswitchChange(YRKLTDigitalMissingView&) override { taps.push_back("switch"); }
+  void lotteryBettingClear(YRKLTDigitalLotteryBettingView&) override { taps.push_back("clear"); }
+  void lotteryBettingBuy(YRKLTDigitalLotteryBettingView&) override { taps.push_back("buy"); }
+};
+
+// A bar that answers only the switch.
+struct SwitchOnly : YRKLTDigitalMissingViewDelegate {
+  int changes = 0;
+  void missViewswitchChange(YRKLTDigitalMissingView&) override { ++changes; }
+};
+
 class DigitalRows : public ::testing::Test {
  protected:
   void SetUp() override { window->makeKeyAndVisible(); }
@@ -28,6 +57,7 @@ class DigitalRows : public ::testing::Test {
   }
   fnd::ScopedVirtualClock clock;
   ui::test::Driver driver;
+  std::shared_ptr<Page> page = std::make_shared<Page>();
   std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
 };
 
@@ -80,8 +110,8 @@ TEST_F(DigitalRows, TheDigitRowPicksWithoutALimitAndShowsItsCounts) {
   auto cell = std::make_shared<YRKLTDigitalTicketCell>("Cell");
   cell->setTitleStr("百位", 10, 5);
   cell->setColIndex(2);
-  std::vector<std::tuple<int, int64_t, int, int>> calls;
-  cell->onToggle = [&](int row, int64_t mask, int count, int ball) { calls.emplace_back(row, mask, count, ball); };
+  cell->setDelegate(page);
+  const auto& calls = page->clicks;
   cell->toggle(3);
   cell->toggle(3);
   ASSERT_EQ(calls.size(), 2u);
@@ -127,8 +157,8 @@ TEST_F(DigitalRows, AnyTouchOnADigitRowHoldsTheListUntilItLifts) {
   cell->setTitleStr("百位", 10, 5);
   cell->setFrame({0, 0, 375, 120});
   window->addSubview(cell);
-  std::vector<bool> scroll;
-  cell->tableViewScroll = [&](bool on) { scroll.push_back(on); };
+  cell->setDelegate(page);
+  const auto& scroll = page->scroll;
   press(cell, {20, 110}, false);
   ASSERT_FALSE(scroll.empty()) << "a finger on the title, off the balls";
   EXPECT_FALSE(scroll.back());
@@ -139,6 +169,42 @@ TEST_F(DigitalRows, AnyTouchOnADigitRowHoldsTheListUntilItLifts) {
   EXPECT_TRUE(scroll.back());
   EXPECT_EQ(cell->selectBitFlag(), 4);
   driver.advance(0.15);
+}
+
+TEST_F(DigitalRows, TheBarsTellTheirDelegateOfEachTapAndNothingWithoutOne) {
+  auto miss = std::make_shared<YRKLTDigitalMissingView>(gfx::Rect{0, 21, 375, 35});
+  auto bet = std::make_shared<YRKLTDigitalLotteryBettingView>(gfx::Rect{0, 618, 375, 49});
+  miss->randomFiveGetBtn->setHidden(false);
+  window->addSubview(miss);
+  window->addSubview(bet);
+  auto tapAll = [&] {
+    for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{miss->randomGetBtn, miss->randomFiveGetBtn, miss->missSwitch,
+                                                         bet->clearBtn, bet->confirmBtn})
+      EXPECT_TRUE(driver.tap(*v));
+  };
+  tapAll();
+  EXPECT_FALSE(miss->missSwitch->isOn()) << "the switch still works without a delegate";
+  miss->setDelegate(page);
+  bet->setDelegate(page);
+  tapAll();
+  EXPECT_EQ(page->taps, (std::vector<std::string>{"random", "five", "switch", "clear", "buy"}));
+  auto only = std::make_shared<SwitchOnly>();
+  miss->setDelegate(only);
+  tapAll();
+  EXPECT_EQ(only->changes, 1);
+  EXPECT_EQ(page->taps.size(), 7u) << "the betting bar keeps its own delegate";
+  only.reset();
+  tapAll();
+  EXPECT_EQ(page->taps, (std::vector<std::string>{"random", "five", "switch", "clear", "buy", "clear", "buy", "clear", "buy"}))
+      << "a missing-number bar whose delegate is gone tells nothing";
+
+  YRKLTDigitaTicketsRowBallObject row{"蓝球", "7", "16", "0", "0", "1", "1"};
+  auto blue = std::make_shared<YRKLTDigitalBallCell>("Cell", row, 1);
+  blue->setNumberDelegate(page);
+  blue->toggle(15);
+  blue->toggle(3);
+  EXPECT_EQ(page->clicks, (std::vector<std::tuple<int, int64_t, int, int>>{{1, int64_t{1} << 15, 1, 15}}))
+      << "a blue row of one pick ignores a second";
 }
 
 }  // namespace YRKLTDigitalViews_test

@@ -286,6 +286,25 @@ void YRKLTDigitalBallCell::reportScroll(bool enabled) {
   if (auto d = numberDelegate()) d->tableViewScroll(enabled);
 }
 
+void YRKLTDigitalBallCell::withBallCount(int count, int perLine, int colourTag, int max) {
+  row_.ballTotal = std::to_string(std::clamp(count, 0, 64));
+  row_.rowBallNumber = std::to_string(std::max(perLine, 1));
+  row_.ballColor = colourTag == 1 ? "1" : "0";
+  row_.selectMaxBallNumber = std::to_string(max);
+  row_.firstNumber = 1;
+  row_.leadingZero = count > 10;
+  selectBitFlag_ = 0;
+  selectedCount_ = 0;
+  colIndex_ = 0;
+  miss_.clear();
+  setNeedsDisplay();
+}
+
+void YRKLTDigitalBallCell::setTitleStr(const std::string& title) {
+  row_.rowTitle = title;
+  setNeedsDisplay();
+}
+
 std::string YRKLTDigitalBallCell::getBallNumberStr(int ballCount, int ball) {
   const int shown = ball + 1;
   return (ballCount > 10 && shown <= 9 ? "0" : "") + std::to_string(shown);

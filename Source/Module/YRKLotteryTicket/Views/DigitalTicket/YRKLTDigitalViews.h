@@ -151,6 +151,13 @@ class YRKLTDigitalBallCell : public ui::TableViewCell {
   void setNumberDelegate(std::weak_ptr<numberCellDelegate> delegate) { numberDelegate_ = std::move(delegate); }
   std::shared_ptr<numberCellDelegate> numberDelegate() const { return numberDelegate_.lock(); }
   void setColIndex(int index) { colIndex_ = index; }
+  // Builds the balls again: count, balls per line, colour (1 red, 0 blue) and the most picks; no
+  // ball picked and row index 0 afterwards.
+  void withBallCount(int count, int perLine, int colourTag, int max);
+  void setTitleStr(const std::string& title);
+  int maxball() const { return row_.maxPicks(); }
+  int ballcount() const { return row_.balls(); }
+  int ballcolortag() const { return row_.isRed() ? 1 : 0; }
 
   void setSelectBitFlag(int64_t mask);
   void setRemoveSelected(int ball);

@@ -150,6 +150,19 @@ TEST_F(DigitalRows, TheBallRowNumbersFromOneAndLeavesMismatchedCountsEmpty) {
   counts.pop_back();
   cell->setMissTitle(counts);
   EXPECT_EQ(cell->missText(0), "") << "32 counts for 33 balls show none";
+
+  cell->setColIndex(3);
+  cell->toggle(1);
+  cell->withBallCount(16, 7, 0, 1);
+  EXPECT_EQ(cell->selectBitFlag(), 0) << "new balls, none picked";
+  EXPECT_EQ(cell->colIndex(), 0);
+  EXPECT_EQ(cell->ballcount(), 16);
+  EXPECT_EQ(cell->ballcolortag(), 0);
+  EXPECT_EQ(cell->maxball(), 1);
+  EXPECT_DOUBLE_EQ(cell->ballRect(7).y(), cell->ballRect(0).y() + YRKLTDigitalBallCell::kBallSize + 13)
+      << "seven a line";
+  EXPECT_EQ(cell->ballAt({cell->ballRect(15).midX(), cell->ballRect(15).midY()}), 15);
+  EXPECT_EQ(cell->ballAt({cell->ballRect(15).midX() + 60, cell->ballRect(15).midY()}), -1) << "no ball 17";
 }
 
 TEST_F(DigitalRows, AnyTouchOnADigitRowHoldsTheListUntilItLifts) {

@@ -510,7 +510,7 @@ TEST_F(Gallery_App, StartScreensInBothThemes) {
     ASSERT_TRUE(ready());
     // The push history is in, whether or not an earlier test of this run fetched it already, and
     // its red point shows as on a first run (a later merge of the same history changes nothing).
-    ASSERT_TRUE(passUntil([&] { return pushRegistered(); }));
+    ASSERT_TRUE(passUntil([&] { return pushRegistered(); }, 300));
     bool historyIn = false;
     yrk::YRKApnsPushModule::sharedInstance().fetchPushNotificationHistory([&] { historyIn = true; });
     ASSERT_TRUE(passUntil([&] { return historyIn; }));

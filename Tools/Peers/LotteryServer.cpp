@@ -728,6 +728,23 @@ std::string LotteryServer::loginOn(uint64_t connection) const {
   return logins && connection != 0 ? logins(connection) : std::string();
 }
 
+std::optional<std::string> LotteryServer::settingsAccount(const fnd::Value& data, uint64_t connection,
+                                                          fnd::Value& head) const {
+  const std::string account = loginOn(connection);
+  const std::string claimed = LotteryServer_detail::text(data["chengcai_account_id"]);
+  if (account.empty() || claimed.empty()) {
+    head.set("error", "1");
+    head.set("msg", "请先登录");
+    return std::nullopt;
+  }
+  if (claimed != account) {
+    head.set("error", "1");
+    head.set("msg", "彩票账户与登录用户不符");
+    return std::nullopt;
+  }
+  return account;
+}
+
 std::optional<std::string> LotteryServer::keyUser(const std::string& channel, uint64_t connection) {
   const std::string login = loginOn(connection);
   std::lock_guard lock(mutex_);
@@ -1201,9 +1218,9 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
   if (!secret && service == 203 && operation == 100) return poolLists(data);
   if (!secret && service == 203 && operation == 101) return poolAnalysis(data);
   if (!secret && isElevenFiveItem(service, data)) return elevenFive(data);
-  if (!secret && isStarFollowItem(service, data)) return starFollow(data);
+  if (!secret && isStarFollowItem(service, data)) return starFollow(data, connection);
   if (!secret && service == 200 && LSD::number(data["type"]) == 134) return starProjectToBet(data);
-  if (!secret && isQuick3RankingItem(service, data)) return quick3Ranking(service, data);
+  if (!secret && isQuick3RankingItem(service, data)) return quick3Ranking(service, data, connection);
   if (!secret && isQuick3Item(service, data)) return quick3(data);
   if (!secret && isPoker3Item(service, data)) return poker3(data);
   if (!secret && service >= 204 && service <= 206) return draws(service, data);

@@ -454,6 +454,9 @@ class LotteryServer {
                     const std::function<fnd::Value()>& before);
   fnd::Value keyRequest(const fnd::Value& header, const fnd::Value& data, uint64_t connection);
   std::string loginOn(uint64_t connection) const;
+  // The lottery user a plain settings item acts for: the one logged in on `connection`. None, with
+  // `head`'s error set, when nobody is or the item's "chengcai_account_id" names another.
+  std::optional<std::string> settingsAccount(const fnd::Value& data, uint64_t connection, fnd::Value& head) const;
   // The user the channel's key acts for (binding a key registered before any login to the one
   // logged in on `connection`); none when another user has logged in there since.
   std::optional<std::string> keyUser(const std::string& channel, uint64_t connection);
@@ -471,7 +474,7 @@ class LotteryServer {
   static bool isElevenFiveItem(uint32_t service, const fnd::Value& data);
   fnd::Value elevenFive(const fnd::Value& data);
   static bool isQuick3RankingItem(uint32_t service, const fnd::Value& data);
-  fnd::Value quick3Ranking(uint32_t service, const fnd::Value& data);
+  fnd::Value quick3Ranking(uint32_t service, const fnd::Value& data, uint64_t connection);
   static bool isQuick3Item(uint32_t service, const fnd::Value& data);
   fnd::Value quick3(const fnd::Value& data);
   static bool isPoker3Item(uint32_t service, const fnd::Value& data);
@@ -548,7 +551,7 @@ class LotteryServer {
   fnd::Value starPurchase(const fnd::Value& data, fnd::Value head);
   void settleStars();
   static bool isStarFollowItem(uint32_t service, const fnd::Value& data);
-  fnd::Value starFollow(const fnd::Value& data);
+  fnd::Value starFollow(const fnd::Value& data, uint64_t connection);
   fnd::Value starProjectToBet(const fnd::Value& data);
   // 208/<game>113, the bonus optimisation (LotteryServerOptimise.cpp); none for the other types.
   fnd::Value optimise(const fnd::Value& data);

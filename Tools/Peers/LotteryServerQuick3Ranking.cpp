@@ -15,9 +15,12 @@
 //          without a hit, the current one included.
 //   207/111 {"chengcai_account_id", and switches: "remind_win", "remind_game_start",
 //          "remind_game_event", "remind_game_over", "remind_top_205", "remind_lottery_result_<game>"
-//          (games 1-7), each JSON true/false or "1"/"0"}: the account's switches set; no account
-//          id: "error" "1", "msg" "请先登录" (a 111 without any of these switches is not this file's)
-//   207/139 {"chengcai_account_id", "platform"}: the account's push settings {"remind_win",
+//          (games 1-7), each JSON true/false or "1"/"0"}: the account's switches set; nobody
+//          logged in on the connection (or no account id): "error" "1", "msg" "请先登录"; an id
+//          other than that user's: "error" "1", "彩票账户与登录用户不符" (a 111 without any of these
+//          switches is not this file's)
+//   207/139 {"chengcai_account_id", "platform"}: the logged-in account's push settings (refused
+//          as 111 is) {"remind_win",
 //          "remind_game_start", "remind_game_event", "remind_game_over", "remind_star" (0 until
 //          set), "remind_lottery_result" {"<game>": 0 or 1 of the games set}, "remind_star_team",
 //          "remind_star_project", "remind_star_user" {}, "remind_top_205" 1 following, 0 not}
@@ -55,12 +58,6 @@ struct Pattern {
   double theory;  // draws between two hits on average
   std::function<bool(const Dice&)> hits;
 };
-
-std::string text(const fnd::Value& v) {
-  if (v.isString()) return v.str();
-  if (v.isInteger()) return std::to_string(v.intValue());
-  return {};
-}
 
 uint64_t number(const fnd::Value& v) {
   if (v.isString()) return tradegateway::parseCount(v.str()).value_or(0);
@@ -236,19 +233,16 @@ bool LotteryServer::isQuick3RankingItem(uint32_t service, const fnd::Value& data
   return service == 207 && (type == 139 || (type == 111 && LSQR::holdsNoticeSwitch(data)));
 }
 
-fnd::Value LotteryServer::quick3Ranking(uint32_t service, const fnd::Value& data) {
+fnd::Value LotteryServer::quick3Ranking(uint32_t service, const fnd::Value& data, uint64_t connection) {
   namespace LSD = LotteryServer_detail;
   const uint32_t type = static_cast<uint32_t>(LSQR::number(data["type"]));
   const int64_t t = now();
   fnd::Value head =
       SubInterfacePeerJson::header(service, type, fnd::Value::dictionary({{"serverTime", LSD::timeText(t)}, {"error", "0"}}));
   if (service == 206) return SubInterfacePeerJson::plainItem(head, LSQR::rankingList(t));
-  const std::string account = LSQR::text(data["chengcai_account_id"]);
-  if (account.empty()) {
-    head.set("error", "1");
-    head.set("msg", "请先登录");
-    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
-  }
+  const std::optional<std::string> acting = settingsAccount(data, connection, head);
+  if (!acting) return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
+  const std::string& account = *acting;
   std::lock_guard lock(mutex_);
   if (type == 111) {
     LSQR::applyChange(noticeSettings_[account], data);

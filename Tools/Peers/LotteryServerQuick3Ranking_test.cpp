@@ -19,13 +19,18 @@ constexpr int64_t kJan1 = 1735689600;  // 2025-01-01 00:00 UTC
 
 class Quick3Ranking : public ::testing::Test {
  protected:
-  void SetUp() override { lottery.install(json); }
+  void SetUp() override {
+    lottery.install(json);
+    lottery.setLogins([this](uint64_t) { return loggedIn; });
+  }
+  // Asked on one market connection, where `loggedIn` is the lottery user logged in.
   fnd::Value ask(uint32_t service, fnd::Value data) {
-    auto handler = json.itemHandler(3004, service, 0);
+    auto handler = json.connectionItemHandler(3004, service, 0);
     EXPECT_TRUE(handler);
-    return handler ? handler(fnd::Value::dictionary({{"service", std::to_string(service)}, {"channelNum", "c1"}}), data)
+    return handler ? handler(fnd::Value::dictionary({{"service", std::to_string(service)}, {"channelNum", "c1"}}), data, 1)
                    : fnd::Value();
   }
+  std::string loggedIn = "77";
   int64_t now = kJan1 + 40 * 86400 + 15 * 3600 + 125;
   MarketServer market;
   SubInterfacePeer peer{market};
@@ -104,14 +109,28 @@ TEST_F(Quick3Ranking, TheReminderIsKeptPerAccount) {
   fnd::Value on = ask(207, fnd::Value::dictionary({{"type", "111"}, {"chengcai_account_id", "77"}, {"remind_top_205", "1"}}));
   EXPECT_EQ(on["header"]["error"].str(), "0");
   EXPECT_EQ(settings("77")["data"]["remind_top_205"].intValue(), 1);
-  EXPECT_EQ(settings("78")["data"]["remind_top_205"].intValue(), 0);
   EXPECT_EQ(lottery.quick3Reminder("77"), true);
 
+  // Another user logged in there sees and changes only their own, whatever id the item names.
+  loggedIn = "78";
+  EXPECT_EQ(settings("78")["data"]["remind_top_205"].intValue(), 0);
+  for (const char* named : {"77", ""}) {
+    SCOPED_TRACE(named);
+    fnd::Value other = ask(207, fnd::Value::dictionary({{"type", "111"}, {"chengcai_account_id", named}, {"remind_top_205", "0"}}));
+    EXPECT_EQ(other["header"]["error"].str(), "1");
+    EXPECT_EQ(other["header"]["msg"].str(), *named ? "彩票账户与登录用户不符" : "请先登录");
+    EXPECT_EQ(settings("77")["header"]["error"].str(), "1") << "another's settings are not read either";
+  }
+  EXPECT_EQ(lottery.quick3Reminder("77"), true);
+  EXPECT_EQ(lottery.quick3ReminderChanges(), 1);
+
+  loggedIn = "77";
   ask(207, fnd::Value::dictionary({{"type", "111"}, {"chengcai_account_id", "77"}, {"remind_top_205", "0"}}));
   EXPECT_EQ(settings("77")["data"]["remind_top_205"].intValue(), 0);
   EXPECT_EQ(lottery.quick3ReminderChanges(), 2);
 
-  fnd::Value anonymous = ask(207, fnd::Value::dictionary({{"type", "111"}, {"remind_top_205", "1"}}));
+  loggedIn.clear();
+  fnd::Value anonymous = ask(207, fnd::Value::dictionary({{"type", "111"}, {"chengcai_account_id", "77"}, {"remind_top_205", "1"}}));
   EXPECT_EQ(anonymous["header"]["error"].str(), "1");
   EXPECT_EQ(anonymous["header"]["msg"].str(), "请先登录");
   EXPECT_EQ(lottery.quick3ReminderChanges(), 2);

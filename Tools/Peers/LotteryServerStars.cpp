@@ -423,14 +423,11 @@ bool LotteryServer::isStarFollowItem(uint32_t service, const fnd::Value& data) {
   return service == 207 && LSS::number(data["type"]) == 111 && !LSS::followSwitches(data).empty();
 }
 
-fnd::Value LotteryServer::starFollow(const fnd::Value& data) {
+fnd::Value LotteryServer::starFollow(const fnd::Value& data, uint64_t connection) {
   fnd::Value head = SubInterfacePeerJson::header(207, 111, fnd::Value::dictionary({{"serverTime", serverTime()}, {"error", "0"}}));
-  const std::string account = LSS::text(data["chengcai_account_id"]);
-  if (account.empty()) {
-    head.set("error", "1");
-    head.set("msg", "请先登录");
-    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
-  }
+  const std::optional<std::string> acting = settingsAccount(data, connection, head);
+  if (!acting) return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
+  const std::string& account = *acting;
   std::lock_guard lock(mutex_);
   fnd::Value& kept = noticeSettings_[account];
   if (!kept.isDictionary()) kept = fnd::Value::dictionary();

@@ -27,11 +27,14 @@ class LotteryStars : public ::testing::Test {
   void SetUp() override {
     lottery.install(json);
     lottery.accounts().openAccount(kUser, "star-buyer", 1000, 0);
+    lottery.setLogins([this](uint64_t) { return loggedIn; });
   }
+  // Asked on one market connection, where `loggedIn` is the lottery user logged in.
   fnd::Value ask(int service, fnd::Value data) {
-    return json.itemHandler(3004, static_cast<uint32_t>(service), 0)(
-        fnd::Value::dictionary({{"service", std::to_string(service)}, {"channelNum", "1"}}), data);
+    return json.connectionItemHandler(3004, static_cast<uint32_t>(service), 0)(
+        fnd::Value::dictionary({{"service", std::to_string(service)}, {"channelNum", "1"}}), data, 1);
   }
+  std::string loggedIn = kUser;
   fnd::Value token() {
     return lottery.accounts().answer207(kUser, fnd::Value::dictionary({{"type", "114"}})).data["buytoken"];
   }
@@ -237,6 +240,12 @@ TEST_F(LotteryStars, FollowSwitchesAreKeptAndReadBackByThePushSettings) {
   EXPECT_EQ(lottery.starFollowChanges(), 3);
   EXPECT_EQ(error(ask(207, fnd::Value::dictionary({{"type", "111"}, {"remind_star_team_11", "1"}}))), "1")
       << "no account";
+  // Someone else logged in on the connection follows nothing for the account the item names.
+  loggedIn = "8102";
+  EXPECT_EQ(error(follow("12", "1")), "1");
+  loggedIn = kUser;
+  EXPECT_EQ(ask(207, fnd::Value::dictionary({{"type", "139"}, {"chengcai_account_id", kUser}}))["data"]["remind_star_team"]["12"].intValue(), 0);
+  EXPECT_EQ(lottery.starFollowChanges(), 3);
 }
 
 TEST_F(LotteryStars, TheProjectToBetHoldsMatchesOnSaleWithTheirOdds) {

@@ -116,6 +116,7 @@ TEST_F(SimExchangePushTest, PushesCarryEachRegistrationUntilCancelled) {
 // that ends takes its registrations with it.
 TEST_F(SimExchangePushTest, RegistrationsBelongToTheirConnection) {
   send(254, registration(2, 0x1000, 86020, {codes[0]}));
+  ASSERT_TRUE(waitForRegistrations(1));  // the first client's is in before the second's hides it
   LoopbackClient other;
   ASSERT_TRUE(other.connect(server.port()));
   ASSERT_TRUE(server.waitForTcpConnections(2, 5));

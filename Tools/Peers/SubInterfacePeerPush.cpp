@@ -97,13 +97,15 @@ void PushMessageService::install(SubInterfacePeer& peer, SubInterfacePeerJson* j
     // Protected items of service 207, and plain ones of other types (the push reminders' 111 and
     // 139), belong to the lottery server installed before, if any.
     for (uint32_t type : {0u, 110u}) {
-      SubInterfacePeerJson::ItemHandler before = json->itemHandler(3004, 207, type);
-      json->setItemHandler(3004, 207, type, [this, before](const fnd::Value& header, const fnd::Value& data) {
-        const fnd::Value secret = header["isSecret"];
-        const bool isProtected = secret.isString() ? secret.str() == "1" : secret.intValue() == 1;
-        if (before && (isProtected || data["type"].stringValue() != "110")) return before(header, data);
-        return handleWeb(header, data);
-      });
+      // The connection is handed on: the lottery server answers for the user logged in on it.
+      SubInterfacePeerJson::ConnectionItemHandler before = json->connectionItemHandler(3004, 207, type);
+      json->setConnectionItemHandler(
+          3004, 207, type, [this, before](const fnd::Value& header, const fnd::Value& data, uint64_t connection) {
+            const fnd::Value secret = header["isSecret"];
+            const bool isProtected = secret.isString() ? secret.str() == "1" : secret.intValue() == 1;
+            if (before && (isProtected || data["type"].stringValue() != "110")) return before(header, data, connection);
+            return handleWeb(header, data);
+          });
     }
   }
 }

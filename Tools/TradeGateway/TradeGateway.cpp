@@ -756,7 +756,6 @@ void TradeGateway::handleCommon(Connection& c, const Packet& packet, std::vector
     return;
   }
   const int function = functionOf(fields);
-  record(function);
   int armed = function;
   if (function != 0 && closeAfterTaking_.compare_exchange_strong(armed, 0)) c.cutBeforeAnswer = true;
   c.holdAnswer = function != 0 && holdFunction_.load() == function;
@@ -779,6 +778,9 @@ void TradeGateway::handleCommon(Connection& c, const Packet& packet, std::vector
     reply = answer(c, function, fields);
   }
   if (!innerProblem.empty()) check(c, kCommon, function, *text, fields, innerProblem);
+  // Counted once its check and the station's record of it are kept: whoever sees the count can
+  // read what the request carried.
+  record(function);
   out.push_back(seal(c, packet, inner->sequence, joinFields(reply)));
 }
 
@@ -786,8 +788,8 @@ void TradeGateway::handleRaw(Connection& c, const Packet& packet, std::vector<By
   const std::string text = bytesText(packet.body);
   const Fields fields = splitFields(text);
   const int function = functionOf(fields);
-  record(function);
   const Fields reply = answer(c, function, fields);
+  record(function);
   Packet answerPacket;
   answerPacket.type = kRaw;
   answerPacket.sequence = packet.sequence;

@@ -179,7 +179,8 @@ class TradeGateway {
 
   // ---- test hooks ----
   // The newest checks and function numbers (KeptRecords' bounds); the counts are of every request
-  // (of the first kCountedFunctions numbers met).
+  // (of the first kCountedFunctions numbers met). A request is counted once its check and the
+  // station's record of it are kept, before its answer goes out.
   std::vector<RequestCheck> checks() const;
   // Function numbers of the requests received, in order (heartbeats as 10).
   std::vector<int> receivedFunctions() const;

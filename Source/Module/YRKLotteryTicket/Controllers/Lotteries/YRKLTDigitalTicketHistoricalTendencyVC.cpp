@@ -17,6 +17,7 @@
 #include "YRKLTAnnouncementReplies.h"
 #include "YRKLTAttributedViews.h"
 #include "YRKLTDrawFormat.h"
+#include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTUIUtil.h"
 
 namespace yrk {
@@ -35,6 +36,7 @@ gfx::Color groundOf(int32_t game) {
 constexpr gfx::Color kRed = gfx::Color::fromRGB(255, 59, 48);
 constexpr gfx::Color kBlue = gfx::Color::fromRGB(0, 122, 255);
 constexpr gfx::Color kBar = gfx::Color::fromRGB(200, 50, 40);
+constexpr gfx::Color kQuick3Bar = gfx::Color::fromRGB(36, 24, 12);
 
 // UTF-16 length of a UTF-8 text (the attributed label counts in those units).
 int64_t utf16Length(const std::string& s) { return static_cast<int64_t>(fnd::text::utf16Length(s)); }
@@ -43,11 +45,11 @@ int64_t utf16Length(const std::string& s) { return static_cast<int64_t>(fnd::tex
 
 namespace HP = YRKLTHistoryPage_detail;
 
-YRKLTHistoryCircleView::YRKLTHistoryCircleView(const gfx::Rect& frame) : ui::View(frame) {
+circleView::circleView(const gfx::Rect& frame) : ui::View(frame) {
   setBackgroundColor(gfx::Color::clear());
 }
 
-void YRKLTHistoryCircleView::drawRect(gfx::Context& ctx, const gfx::Rect&) {
+void circleView::drawRect(gfx::Context& ctx, const gfx::Rect&) {
   const double h = bounds().height();
   ctx.setFillColor(color_);
   ctx.fillEllipseInRect({0, h / 2 - 5, 10, 10});
@@ -62,6 +64,38 @@ void YRKLTHistoryCircleView::drawRect(gfx::Context& ctx, const gfx::Rect&) {
   ctx.fillRect({4.5, from, 1, to - from});
 }
 
+YRKLTLotteryDigitalInfoCell::YRKLTLotteryDigitalInfoCell(const std::string& reuseIdentifier)
+    : ui::TableViewCell(ui::TableViewCellStyle::Default, reuseIdentifier) {
+  dateBtn = std::make_shared<ui::Button>(gfx::Rect{});
+  dateBtn->setTag(YRKLTDigitalTicketHistoricalTendencyVC::kDateTag);
+  dateBtn->titleLabel()->setFont(gfx::Font::systemFont(13));
+  dateBtn->setTitleColor(gfx::Color::fromRGB(157, 109, 43), ui::ControlState::Normal);
+  const gfx::Image ground =
+      YRKLTSportsLotteryImageCache::sharedImageCache().imageWithName("historyDate.png", YRKLTSportsLotteryImageCache::imagesFolder());
+  if (!ground.isNull()) {
+    dateBtn->setBackgroundImage(ground, ui::ControlState::Normal);
+  } else {
+    // The bundle's date tag: a light tab with rounded corners.
+    dateBtn->setBackgroundColor(gfx::Color::fromRGB(246, 214, 166));
+    dateBtn->layer()->setCornerRadius(3);
+  }
+  titleLabel = YRKLTUIUtil::createLabelWithFrame({}, "", gfx::Color::fromRGB(115, 94, 71), gfx::Font::systemFont(12));
+  titleLabel->setTag(YRKLTDigitalTicketHistoricalTendencyVC::kIssueTag);
+  titleLabel->setTextAlignment(gfx::TextAlignment::Center);
+  titleLabel->setBackgroundColor(gfx::Color::clear());
+  infoLabel = std::make_shared<YRKLTAttributedLabel>(gfx::Rect{});
+  infoLabel->setTag(YRKLTDigitalTicketHistoricalTendencyVC::kResultTag);
+  infoLabel->setBackgroundColor(gfx::Color::clear());
+  infoLabel->setTextColor(gfx::Color::black());
+  infoLabel->setTextAlignment(gfx::TextAlignment::Left);
+  circle = std::make_shared<circleView>();
+  circle->setTag(YRKLTDigitalTicketHistoricalTendencyVC::kNodeTag);
+  circle->setType(0);
+  circle->setFirstColor(HP::kNode);
+  for (const ui::ViewPtr& v : std::initializer_list<ui::ViewPtr>{dateBtn, titleLabel, circle, infoLabel})
+    contentView()->addSubview(v);
+}
+
 void YRKLTDigitalTicketHistoricalTendencyVC::initExtendedData() {
   YRKLotteryBaseViewController::initExtendedData();
   setTitle("历史走势");
@@ -71,24 +105,7 @@ void YRKLTDigitalTicketHistoricalTendencyVC::loadUIData() {
   YRKLotteryBaseViewController::loadUIData();
   const gfx::Rect b = view()->bounds();
   view()->setBackgroundColor(HP::groundOf(lotteryId_));
-  // The page is presented without a navigation controller: it draws its own bar.
-  auto bar = YRKLTUIUtil::createView({0, 20, b.width(), 44}, HP::kBar);
-  bar->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth);
-  auto title = YRKLTUIUtil::createLabelWithFrame({b.width() / 2 - 60, 7, 120, 30}, "历史走势", gfx::Color::white(),
-                                                 gfx::Font::boldSystemFont(18));
-  bar->addSubview(title);
-  std::weak_ptr<YRKLTDigitalTicketHistoricalTendencyVC> weak = sharedAs<YRKLTDigitalTicketHistoricalTendencyVC>();
-  auto backItem = YRKLTUIUtil::createNavBackButtonWithTarget([weak](ui::Control&, const ui::Event*) {
-    if (auto self = weak.lock()) self->back();
-  });
-  if (auto backView = backItem->customView()) {
-    gfx::Rect f = backView->frame();
-    f.origin = {8, (44 - f.height()) / 2};
-    backView->setFrame(f);
-    backView->setIdentifier("lottery-history-back");
-    bar->addSubview(backView);
-  }
-  view()->addSubview(bar);
+  loadUINavigationBar();
 
   table_ = std::make_shared<ui::TableView>(gfx::Rect{0, 64, b.width(), b.height() - 64}, ui::TableViewStyle::Plain);
   table_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
@@ -100,6 +117,73 @@ void YRKLTDigitalTicketHistoricalTendencyVC::loadUIData() {
   view()->addSubview(table_);
 }
 
+// The page is presented without a navigation controller: it draws its own bar, in the look of
+// the game's pages.
+void YRKLTDigitalTicketHistoricalTendencyVC::loadUINavigationBar() {
+  const gfx::Rect b = view()->bounds();
+  auto bar = YRKLTUIUtil::createView({0, 20, b.width(), 44}, HP::kBar);
+  bar->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth);
+  bar->setIdentifier("lottery-history-bar");
+  std::weak_ptr<YRKLTDigitalTicketHistoricalTendencyVC> weak = sharedAs<YRKLTDigitalTicketHistoricalTendencyVC>();
+  auto goBack = [weak](ui::Control&, const ui::Event*) {
+    if (auto self = weak.lock()) self->back();
+  };
+  auto& images = YRKLTSportsLotteryImageCache::sharedImageCache();
+  ui::ViewPtr backView;
+  if (lotteryId_ == 205 || lotteryId_ == 207) {
+    const bool quick3 = lotteryId_ == 205;
+    const gfx::Color titleColour = quick3 ? gfx::Color::fromRGB(162, 101, 44) : gfx::Color::fromRGB(125, 136, 142);
+    if (quick3) {
+      bar->setBackgroundColor(HP::kQuick3Bar);
+    } else {
+      bar->setBackgroundColor(HP::groundOf(207));
+      auto ground = YRKLTUIUtil::createImageView(
+          bar->bounds(), images.imageWithName("poker3NavigationBG.png", YRKLTSportsLotteryImageCache::imagesFolder("YRKLTPoker3")));
+      ground->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth);
+      bar->addSubview(ground);
+    }
+    auto title = YRKLTUIUtil::createLabelWithFrame({(b.width() - 80) / 2, 7, 80, 30}, "历史走势", titleColour,
+                                                   gfx::Font::systemFont(20));
+    title->setTextAlignment(gfx::TextAlignment::Center);
+    title->setAutoresizingMask(ui::AutoresizingMask::FlexibleLeftMargin | ui::AutoresizingMask::FlexibleRightMargin);
+    bar->addSubview(title);
+    YRKLTUIUtil::ButtonLook look;
+    look.tag = kBackTag;
+    if (quick3) {
+      // Quick3's pages draw their back button as a brown chevron.
+      look.title = "〈";
+      look.font = gfx::Font::systemFont(20);
+      look.titleColor = titleColour;
+    } else {
+      look.bgImage = images.imageWithName("poker3Back.png", YRKLTSportsLotteryImageCache::imagesFolder("YRKLTPoker3"));
+    }
+    backView = YRKLTUIUtil::createButton({5, 4.5, 45, 35}, goBack, look);
+  } else {
+    auto ground = YRKLTUIUtil::createImageView(
+        bar->bounds(), images.imageWithName("titlebarBg.png", YRKLTSportsLotteryImageCache::imagesFolder("NavigationBarImag")));
+    ground->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth);
+    bar->addSubview(ground);
+    auto title = YRKLTUIUtil::createLabelWithFrame({b.width() / 2 - 60, 7, 120, 30}, "历史走势", gfx::Color::white(),
+                                                   gfx::Font::boldSystemFont(18));
+    title->setTextAlignment(gfx::TextAlignment::Center);
+    title->setAutoresizingMask(ui::AutoresizingMask::FlexibleLeftMargin | ui::AutoresizingMask::FlexibleRightMargin);
+    bar->addSubview(title);
+    if (auto item = YRKLTUIUtil::createNavBackButtonWithTarget(goBack)) {
+      backView = item->customView();
+      if (backView) {
+        gfx::Rect f = backView->frame();
+        f.origin = {8, (44 - f.height()) / 2};
+        backView->setFrame(f);
+      }
+    }
+  }
+  if (backView) {
+    backView->setIdentifier("lottery-history-back");
+    bar->addSubview(backView);
+  }
+  view()->addSubview(bar);
+}
+
 void YRKLTDigitalTicketHistoricalTendencyVC::doReqAnnouncementListData(int32_t game, int32_t service) {
   lotteryId_ = game;
   fnd::Value header = YRKLTDrawFormat::historyRequestHeader(service, YRKAppContext::sharedInstance().currentVersionNum());
@@ -107,7 +191,15 @@ void YRKLTDigitalTicketHistoricalTendencyVC::doReqAnnouncementListData(int32_t g
   // The background goes behind the rows; this builds the view when it is not built yet.
   if (!background_) {
     const gfx::Rect b = view()->bounds();
-    background_ = YRKLTUIUtil::createView({0, 20, b.width(), b.height() - 20}, HP::groundOf(game));
+    const gfx::Rect under{0, 20, b.width(), b.height() - 20};
+    if (game == 207) {
+      auto felt = YRKLTUIUtil::createImageView(under, YRKLTSportsLotteryImageCache::sharedImageCache().imageWithName(
+                                                         "poker3HistoryMainBG.png", YRKLTSportsLotteryImageCache::imagesFolder("YRKLTPoker3")));
+      felt->setBackgroundColor(HP::groundOf(game));
+      background_ = felt;
+    } else {
+      background_ = YRKLTUIUtil::createView(under, HP::groundOf(game));
+    }
     background_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
     view()->insertSubviewAtIndex(background_, 0);
   }
@@ -164,35 +256,24 @@ int64_t YRKLTDigitalTicketHistoricalTendencyVC::numberOfRowsInSection(ui::TableV
 ui::TableViewCellPtr YRKLTDigitalTicketHistoricalTendencyVC::cellForRowAtIndexPath(ui::TableView& table,
                                                                                   const ui::IndexPath& ip) {
   if (lotteryId_ == 205 || lotteryId_ == 207) return highFrequencyRow(table, static_cast<size_t>(ip.row));
-  auto cell = table.dequeueReusableCellWithIdentifier("Cell");
+  auto cell = std::dynamic_pointer_cast<YRKLTLotteryDigitalInfoCell>(table.dequeueReusableCellWithIdentifier("Cell"));
   if (!cell) {
-    cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "Cell");
+    cell = std::make_shared<YRKLTLotteryDigitalInfoCell>("Cell");
     cell->setBackgroundColor(HP::kPaper);
     cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-    const bool withDate = YRKLTDrawFormat::historyShowsDate(lotteryId_);
-    const double w = table.bounds().width();
-    auto date = std::make_shared<ui::Button>(withDate ? gfx::Rect{5, 4, 52, 21} : gfx::Rect{0, 4, 52, 21});
-    date->setTag(kDateTag);
-    date->titleLabel()->setFont(gfx::Font::systemFont(13));
-    date->setTitleColor(gfx::Color::fromRGB(157, 109, 43), ui::ControlState::Normal);
-    date->setBackgroundColor(gfx::Color::fromRGB(246, 214, 166));
-    date->layer()->setCornerRadius(3);
-    date->setHidden(!withDate);
-    auto issue = YRKLTUIUtil::createLabelWithFrame(withDate ? gfx::Rect{51, 0, 70, 30} : gfx::Rect{0, 0, 80, 30}, "",
-                                                   gfx::Color::fromRGB(115, 94, 71), gfx::Font::systemFont(12));
-    issue->setTag(kIssueTag);
-    auto node = std::make_shared<YRKLTHistoryCircleView>(withDate ? gfx::Rect{121, 0, 10, 30} : gfx::Rect{80, 0, 10, 30});
-    node->setTag(kNodeTag);
-    node->setFirstColor(HP::kNode);
-    auto result = std::make_shared<YRKLTAttributedLabel>(withDate ? gfx::Rect{151, 0, w - 161, 30}
-                                                                  : gfx::Rect{110, 0, w - 120, 30});
-    result->setTag(kResultTag);
-    result->setBackgroundColor(gfx::Color::clear());
-    for (const ui::ViewPtr& v : std::initializer_list<ui::ViewPtr>{date, issue, node, result})
-      cell->contentView()->addSubview(v);
+    layoutCellSubViews(*cell, YRKLTDrawFormat::historyShowsDate(lotteryId_), table.bounds().width());
   }
-  fillRow(*cell, static_cast<size_t>(ip.row));
+  updateCellInfoData(*cell, static_cast<size_t>(ip.row));
   return cell;
+}
+
+void YRKLTDigitalTicketHistoricalTendencyVC::layoutCellSubViews(YRKLTLotteryDigitalInfoCell& cell, bool isShowDate,
+                                                                double width) {
+  cell.dateBtn->setFrame(isShowDate ? gfx::Rect{5, 4, 52, 21} : gfx::Rect{0, 4, 52, 21});
+  cell.dateBtn->setHidden(!isShowDate);
+  cell.titleLabel->setFrame(isShowDate ? gfx::Rect{51, 0, 70, 30} : gfx::Rect{0, 0, 80, 30});
+  cell.circle->setFrame(isShowDate ? gfx::Rect{121, 0, 10, 30} : gfx::Rect{80, 0, 10, 30});
+  cell.infoLabel->setFrame(isShowDate ? gfx::Rect{151, 0, width - 161, 30} : gfx::Rect{110, 0, width - 120, 30});
 }
 
 ui::TableViewCellPtr YRKLTDigitalTicketHistoricalTendencyVC::highFrequencyRow(ui::TableView& table, size_t row) {
@@ -219,7 +300,7 @@ ui::TableViewCellPtr YRKLTDigitalTicketHistoricalTendencyVC::highFrequencyRow(ui
   return cell;
 }
 
-void YRKLTDigitalTicketHistoricalTendencyVC::fillRow(ui::TableViewCell& cell, size_t row) {
+void YRKLTDigitalTicketHistoricalTendencyVC::updateCellInfoData(YRKLTLotteryDigitalInfoCell& cell, size_t row) {
   std::shared_ptr<YRKLTNumericAnnouncementItem> item;
   size_t count = 0;
   {
@@ -228,7 +309,7 @@ void YRKLTDigitalTicketHistoricalTendencyVC::fillRow(ui::TableViewCell& cell, si
     if (row < count) item = listData_[row];
   }
   ui::View& content = *cell.contentView();
-  if (auto node = std::dynamic_pointer_cast<YRKLTHistoryCircleView>(content.viewWithTag(kNodeTag))) {
+  if (auto node = std::dynamic_pointer_cast<circleView>(content.viewWithTag(kNodeTag))) {
     node->setType(YRKLTDrawFormat::timelineNodeKind(row, count));
     node->setNeedsDisplay();
   }
@@ -240,7 +321,7 @@ void YRKLTDigitalTicketHistoricalTendencyVC::fillRow(ui::TableViewCell& cell, si
     const std::string front = d.text.substr(0, d.frontLength);
     const int64_t all = HP::utf16Length(d.text), red = HP::utf16Length(front);
     result->setText(d.text);
-    result->setFont(gfx::Font::systemFont(14), 0, all);
+    result->setFont(gfx::Font::systemFont(12), 0, all);
     result->setColor(HP::kRed, 0, red);
     if (all > red) result->setColor(HP::kBlue, red, all - red);
   }

@@ -70,7 +70,7 @@ TEST_F(DrawHistoryPageTest, ListsTheLastHundredDrawsWithTheirNodes) {
   const int kinds[] = {0, 1, 2};
   for (int i = 0; i < 3; ++i) {
     auto cell = row(*page, rows[i]);
-    EXPECT_EQ(part<YRKLTHistoryCircleView>(cell, Page::kNodeTag)->type(), kinds[i]) << rows[i];
+    EXPECT_EQ(part<circleView>(cell, Page::kNodeTag)->type(), kinds[i]) << rows[i];
   }
   auto first = row(*page, 0);
   const std::string issue = part<ui::Label>(first, Page::kIssueTag)->text();
@@ -105,7 +105,16 @@ TEST_F(DrawHistoryPageTest, DigitGamesSpaceTheirDigitsWithoutADate) {
   EXPECT_EQ(s.substr(5), "  ");
 }
 
-TEST_F(DrawHistoryPageTest, OpensFromALotteryPageAndClosesByItsBackButton) {
+// Each game's bar: Quick3's and Poker3's own back button (tag 5000) and title colour, the lottery
+// back button elsewhere; every one of them closes the page.
+TEST_F(DrawHistoryPageTest, OpensFromALotteryPageAndClosesByItsOwnBarsBackButton) {
+  const struct {
+    int32_t game, service;
+    int64_t backTag;
+    gfx::Color title;
+  } cases[] = {{7, 204, 0, gfx::Color::white()},
+               {205, 206, Page::kBackTag, gfx::Color::fromRGB(162, 101, 44)},
+               {207, 206, Page::kBackTag, gfx::Color::fromRGB(125, 136, 142)}};
   ui::test::Driver driver;
   auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
   window->makeKeyAndVisible();
@@ -113,20 +122,57 @@ TEST_F(DrawHistoryPageTest, OpensFromALotteryPageAndClosesByItsBackButton) {
   auto nav = std::make_shared<ui::NavigationController>(game);
   ui::setRootViewController(*window, nav);
   driver.runUntilIdle();
-  game->jumpToHistoryTrendWith(7, 204);
-  driver.advance(1);
-  auto page = std::dynamic_pointer_cast<Page>(nav->presentedViewController());
-  ASSERT_TRUE(page);
-  EXPECT_EQ(page->lotteryId(), 7);
-  EXPECT_TRUE(test::waitUntil([&] { return page->drawCount() == 100; }, 10));
-  EXPECT_EQ(json.requestItems(3004).back()["data"]["type"].intValue(), 7118);
-  auto back = page->view()->viewWithIdentifier("lottery-history-back");
-  ASSERT_TRUE(back);
-  EXPECT_TRUE(driver.tap(*back));
-  driver.advance(1);
-  EXPECT_FALSE(nav->presentedViewController());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.game);
+    game->jumpToHistoryTrendWith(c.game, c.service);
+    driver.advance(1);
+    auto page = std::dynamic_pointer_cast<Page>(nav->presentedViewController());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->lotteryId(), c.game);
+    EXPECT_TRUE(test::waitUntil([&] { return page->drawCount() == 100; }, 10));
+    EXPECT_EQ(json.requestItems(3004).back()["data"]["type"].intValue(), c.game * 1000 + 118);
+    auto bar = page->view()->viewWithIdentifier("lottery-history-bar");
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->frame(), (gfx::Rect{0, 20, 375, 44}));
+    std::shared_ptr<ui::Label> title;
+    for (const auto& v : bar->subviews())
+      if (auto l = std::dynamic_pointer_cast<ui::Label>(v); l && l->text() == "历史走势") title = l;
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->textColor(), c.title);
+    auto back = page->view()->viewWithIdentifier("lottery-history-back");
+    ASSERT_TRUE(back);
+    if (c.backTag) EXPECT_EQ(back->tag(), c.backTag);
+    EXPECT_TRUE(driver.tap(*back));
+    driver.advance(1);
+    EXPECT_FALSE(nav->presentedViewController());
+  }
   ui::setRootViewController(*window, nullptr);
   driver.runUntilIdle();
+}
+
+// The rows of the other games at 375 points: with the date column (double colour ball, big
+// happy) and without it.
+TEST_F(DrawHistoryPageTest, DigitalRowsPlaceTheirPartsWithAndWithoutTheDate) {
+  const struct {
+    int32_t game, service;
+    bool date;
+    gfx::Rect issue, node, result;
+  } cases[] = {{2, 205, true, {51, 0, 70, 30}, {121, 0, 10, 30}, {151, 0, 214, 30}},
+               {5, 204, false, {0, 0, 80, 30}, {80, 0, 10, 30}, {110, 0, 255, 30}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.game);
+    auto page = open(c.game, c.service);
+    auto cell = std::dynamic_pointer_cast<YRKLTLotteryDigitalInfoCell>(row(*page, 1));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->reuseIdentifier(), "Cell");
+    EXPECT_EQ(cell->dateBtn->isHidden(), !c.date);
+    EXPECT_EQ(cell->titleLabel->frame(), c.issue);
+    EXPECT_EQ(cell->circle->frame(), c.node);
+    EXPECT_EQ(cell->infoLabel->frame(), c.result);
+    EXPECT_EQ(cell->titleLabel->textAlignment(), gfx::TextAlignment::Center);
+    EXPECT_EQ(cell->circle->type(), 1);
+    EXPECT_EQ(part<ui::Label>(cell, Page::kIssueTag), cell->titleLabel);
+  }
 }
 
 TEST_F(DrawHistoryPageTest, SevenHappyHasItsList) { EXPECT_EQ(open(3, 205)->drawCount(), 100u); }
@@ -138,7 +184,7 @@ std::shared_ptr<YRKLTNumericAnnouncementItem> draw(const std::string& issue, con
   return item;
 }
 
-// A sum below 10 is small, 10 and above big, as every view of the system reads it.
+// Sums 3 to 10 are small, 11 to 18 big, as every view of the system reads them.
 TEST(Quick3HistoryRow, DiceSumAndPatternOfADraw) {
   const struct {
     const char* result;
@@ -147,7 +193,7 @@ TEST(Quick3HistoryRow, DiceSumAndPatternOfADraw) {
     const char* pattern;
   } cases[] = {{"123", {1, 2, 3}, "和值: 6", "小  双"}, {"465", {4, 6, 5}, "和值: 15", "大  单"},
                {"236", {2, 3, 6}, "和值: 11", "大  单"}, {"145", {1, 4, 5}, "和值: 10", "大  双"},
-               {"126", {1, 2, 6}, "和值: 9", "小  单"},  {"451", {4, 5, 1}, "和值: 10", "大  双"}};
+               {"126", {1, 2, 6}, "和值: 9", "小  单"},  {"451", {4, 5, 1}, "和值: 10", "小  双"}};
   for (const auto& c : cases) {
     YRKLTLotteryInformationCell cell;
     cell.updateData(draw("26122823", c.result).get());

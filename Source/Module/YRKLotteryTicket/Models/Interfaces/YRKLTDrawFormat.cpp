@@ -113,8 +113,9 @@ int YRKLTDrawFormat::quick3Sum(std::string_view digits) {
   return sum;
 }
 
+// Quick3 sums run from 3 to 18: 3 to 10 are small, 11 to 18 big.
 std::string YRKLTDrawFormat::quick3Pattern(int sum) {
-  return std::string(sum < 10 ? "小" : "大") + " " + (sum % 2 != 0 ? "单" : "双");
+  return std::string(sum < 11 ? "小" : "大") + " " + (sum % 2 != 0 ? "单" : "双");
 }
 
 fnd::Value YRKLTDrawFormat::historyRequestHeader(int service, const std::string& clientVersion) {

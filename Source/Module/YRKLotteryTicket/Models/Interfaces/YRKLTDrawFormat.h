@@ -63,7 +63,7 @@ class YRKLTDrawFormat {
   // The timeline node of row n of c: 0 first, 2 last (or row 99), 1 between.
   static int timelineNodeKind(size_t row, size_t count);
 
-  // Quick3: the digits' sum (other characters count 0) and "小 单" ... "大 双".
+  // Quick3: the digits' sum (other characters count 0) and "小 单" ... "大 双" (3 to 10 small).
   static int quick3Sum(std::string_view digits);
   static std::string quick3Pattern(int sum);
 

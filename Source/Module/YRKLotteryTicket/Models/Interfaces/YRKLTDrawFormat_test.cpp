@@ -48,14 +48,14 @@ TEST(DrawFormatTest, HistoryDatesAndTimelineNodes) {
   EXPECT_EQ(YRKLTDrawFormat::timelineNodeKind(4, 5), 2);
 }
 
-TEST(DrawFormatTest, Quick3SumBelowTenIsSmallEverywhere) {
+TEST(DrawFormatTest, Quick3SumsUpToTenAreSmallEverywhere) {
   const struct {
     const char* draw;
     int sum;
     const char* pattern;
   } cases[] = {
-      {"356", 14, "大 双"}, {"126", 9, "小 单"}, {"451", 10, "大 双"}, {"226", 10, "大 双"},
-      {"145", 10, "大 双"}, {"123", 6, "小 双"}, {"465", 15, "大 单"}, {"1x2", 3, "小 单"},
+      {"356", 14, "大 双"}, {"126", 9, "小 单"}, {"451", 10, "小 双"}, {"226", 10, "小 双"},
+      {"145", 10, "小 双"}, {"123", 6, "小 双"}, {"465", 15, "大 单"}, {"1x2", 3, "小 单"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.draw);

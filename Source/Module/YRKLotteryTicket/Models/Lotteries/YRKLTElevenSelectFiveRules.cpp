@@ -13,20 +13,18 @@ using Row = YRKLTDigitaTicketsRowBallObject;
 constexpr const char* kBar = " | ";
 constexpr int kBalls = 11;
 
+// The menu and the layout; the play's record (name, missing-data key, usage id, order code)
+// is the configuration's.
 struct Play {
   int menu, buyType;
   const char* menuTitle;
-  const char* name;
-  int rows, lowNum, missKey, usage, sscGameType;
+  int rows, lowNum;
 };
 
 constexpr Play kPlays[] = {
-    {0, 12, "任选二", "任选二", 1, 2, 5, 4521, 62},     {1, 6, "任选三", "任选三", 1, 3, 5, 4522, 65},
-    {2, 5, "任选四", "任选四", 1, 4, 5, 4523, 68},      {3, 4, "任选五", "任选五", 1, 5, 5, 4524, 69},
-    {4, 10, "任选六", "任选六", 1, 6, 5, 4525, 70},     {5, 11, "任选七", "任选七", 1, 7, 5, 4526, 71},
-    {6, 9, "任选八", "任选八", 1, 8, 5, 4527, 72},      {7, 13, "前一直选", "前一", 1, 1, 0, 4528, 61},
-    {8, 7, "前二直选", "前二直选", 2, 1, 1, 4539, 63},  {9, 14, "前三直选", "前三直选", 3, 1, 3, 4531, 66},
-    {10, 8, "前二组选", "前二组选", 1, 2, 2, 4530, 64}, {11, 15, "前三组选", "前三组选", 1, 3, 4, 4532, 67},
+    {0, 12, "任选二", 1, 2},   {1, 6, "任选三", 1, 3},    {2, 5, "任选四", 1, 4},    {3, 4, "任选五", 1, 5},
+    {4, 10, "任选六", 1, 6},   {5, 11, "任选七", 1, 7},   {6, 9, "任选八", 1, 8},    {7, 13, "前一直选", 1, 1},
+    {8, 7, "前二直选", 2, 1},  {9, 14, "前三直选", 3, 1}, {10, 8, "前二组选", 1, 2}, {11, 15, "前三组选", 1, 3},
 };
 
 const Play* playOf(int buyType) {
@@ -88,30 +86,18 @@ const std::vector<std::string>& playMenu() {
 }
 
 YrkltDigitalBuyTypeData configWith(int buyType) {
-  YrkltDigitalBuyTypeData record;
-  const auto* p = ESF::playOf(buyType);
-  if (!p) return record;
-  record.buyType = p->buyType;
-  record.buyTypeStr = p->name;
-  record.rowNum = p->rows;
-  record.lowNum = p->lowNum;
-  record.missDataKey = p->missKey;
-  record.curSelectIndex = p->menu;
-  record.FunctionCountIndex = p->usage;
-  record.alterInfo = isDirect(buyType) ? "每位至少选择%d个球" : "至少选择%d个球";
-  return record;
+  if (!ESF::playOf(buyType)) return {};
+  return YRKLTDigitalTicketConfig::getElevenSelectFiveConfigWith(buyType);
 }
 
 std::string hintOf(const YrkltDigitalBuyTypeData& record) {
-  return fnd::format(record.alterInfo.value_or("至少选择%d个球").c_str(), record.lowNum);
+  if (record.alterInfo) return *record.alterInfo;
+  return fnd::format("至少选择%d个球", record.lowNum);
 }
 
 bool isDirect(int buyType) { return buyType == 7 || buyType == 14; }
 
-int sscGameType(int buyType) {
-  const auto* p = ESF::playOf(buyType);
-  return p ? p->sscGameType : 62;
-}
+int sscGameType(int buyType) { return YRKLTDigitalTicketConfig::getElevnSelectFiveIssueType(buyType); }
 
 const std::vector<YRKLTDigitaTicketsRowBallObject>& layoutFor(int buyType) {
   static const std::vector<ESF::Row> first = {ESF::ballRow("万位", 6, 1)};
@@ -218,8 +204,7 @@ YRKLTDigitalIssuePtr randomLine(int buyType) {
 
 std::string priceResultStr(int buyType, uint64_t notes) {
   // The confirmation page's label of every number game: "单式" up to one note, "复式" above.
-  const auto* p = ESF::playOf(buyType);
-  return YRKLTBallGames::priceResultStr(notes, buyType, p ? p->name : "");
+  return YRKLTBallGames::priceResultStr(notes, buyType, configWith(buyType).buyTypeStr);
 }
 
 YRKLTDigitalIssuePtr makeLine(const std::string& numbers, uint64_t notes, int buyType) {

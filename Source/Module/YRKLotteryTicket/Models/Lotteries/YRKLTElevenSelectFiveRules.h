@@ -46,9 +46,10 @@ constexpr int kStartPlay = 4;
 // The buy type of a menu index (none outside 0 to 11) and the menu's titles.
 std::optional<int> buyTypeOfMenu(int index);
 const std::vector<std::string>& playMenu();
-// The play's record (`SetElevenSelectFiveConfigWith:`); a fresh record for another buy type.
+// The configuration's record of the play (YRKLTDigitalTicketConfig, the one 11-select-5 table);
+// a fresh record for another buy type.
 YrkltDigitalBuyTypeData configWith(int buyType);
-// The record's notice filled with its at-least count.
+// The record's hint ("每位至少选择1个球"); "至少选择%d个球" with its at-least count when it has none.
 std::string hintOf(const YrkltDigitalBuyTypeData& record);
 bool isDirect(int buyType);  // 7, 14
 int sscGameType(int buyType);

@@ -56,6 +56,7 @@ TEST(ElevenSelectFivePlays, MenuRecordsAndOrderCodes) {
     EXPECT_EQ(r.FunctionCountIndex, c.usage);
     EXPECT_EQ(sscGameType(c.buyType), c.code);
     EXPECT_EQ(hintOf(r), c.hint);
+    EXPECT_EQ(r.alterInfo.value_or("(none)"), c.hint) << "the record carries the filled hint";
     EXPECT_EQ(layoutFor(c.buyType).size(), static_cast<size_t>(c.rows));
   }
   EXPECT_EQ(playMenu()[7], "前一直选");

@@ -90,14 +90,14 @@ YRKLTQuick3Note YRKLTQuick3Note::fromDictionary(const fnd::Value& d) {
   return n;
 }
 
-std::string YRKBetQuick3SepcialUtil::getQuick3SumValueFirstParameter(const std::optional<std::string>& number) {
+std::string YRKLTBetQuick3SepcialUtil::getQuick3SumValueFirstParameter(const std::optional<std::string>& number) {
   const std::string n = number.value_or("");
   if (n == "3") return "111";
   if (n == "18") return "666";
   return n;
 }
 
-std::string YRKBetQuick3SepcialUtil::getQuick3TwoSameSingleFirstParameter(const std::optional<std::string>& number) {
+std::string YRKLTBetQuick3SepcialUtil::getQuick3TwoSameSingleFirstParameter(const std::optional<std::string>& number) {
   const auto ch = Q3N::characters(number.value_or(""));
   if (ch.size() != 3) return "";
   if (ch[0] == ch[1]) return ch[0] + ch[1];
@@ -105,32 +105,32 @@ std::string YRKBetQuick3SepcialUtil::getQuick3TwoSameSingleFirstParameter(const 
   return "";
 }
 
-std::string YRKBetQuick3SepcialUtil::getQuick3TwoSamePluralFirstParameter(const std::optional<std::string>& number) {
+std::string YRKLTBetQuick3SepcialUtil::getQuick3TwoSamePluralFirstParameter(const std::optional<std::string>& number) {
   const auto ch = Q3N::characters(number.value_or(""));
   return ch.size() >= 3 ? ch[0] + ch[1] : number.value_or("");
 }
 
-std::string YRKBetQuick3SepcialUtil::getQuick3ThreeSameSingleFirstParameter(const std::optional<std::string>& number) {
+std::string YRKLTBetQuick3SepcialUtil::getQuick3ThreeSameSingleFirstParameter(const std::optional<std::string>& number) {
   return number.value_or("");
 }
 
-std::string YRKBetQuick3SepcialUtil::getQuick3ThreeSameAllFirstParameter(const std::optional<std::string>& number) {
+std::string YRKLTBetQuick3SepcialUtil::getQuick3ThreeSameAllFirstParameter(const std::optional<std::string>& number) {
   return number.value_or("").empty() ? "" : "111,222,333,444,555,666";
 }
 
-std::string YRKBetQuick3SepcialUtil::getQuick3ThreeDifferentFirstParameter(const std::optional<std::string>& number) {
+std::string YRKLTBetQuick3SepcialUtil::getQuick3ThreeDifferentFirstParameter(const std::optional<std::string>& number) {
   return Q3N::joined(Q3N::characters(number.value_or("")), ",");
 }
 
-std::string YRKBetQuick3SepcialUtil::getQuick3ThreeSequentialAllFirstParameter(const std::optional<std::string>&) {
+std::string YRKLTBetQuick3SepcialUtil::getQuick3ThreeSequentialAllFirstParameter(const std::optional<std::string>&) {
   return "123,234,345,456";
 }
 
-std::string YRKBetQuick3SepcialUtil::getQuick3TwoDifferentFirstParameter(const std::optional<std::string>& number) {
+std::string YRKLTBetQuick3SepcialUtil::getQuick3TwoDifferentFirstParameter(const std::optional<std::string>& number) {
   return Q3N::joined(Q3N::characters(number.value_or("")), ",");
 }
 
-std::string YRKBetQuick3SepcialUtil::getQuick3TwoSameSingleSecondParameter(const std::optional<std::string>& number) {
+std::string YRKLTBetQuick3SepcialUtil::getQuick3TwoSameSingleSecondParameter(const std::optional<std::string>& number) {
   const auto ch = Q3N::characters(number.value_or(""));
   if (ch.size() != 3) return "";
   if (ch[0] == ch[1]) return ch[2];
@@ -138,7 +138,7 @@ std::string YRKBetQuick3SepcialUtil::getQuick3TwoSameSingleSecondParameter(const
   return "";
 }
 
-std::optional<std::string> YRKBetQuick3SepcialUtil::getQuick3FirstNumbersBetParameter(const YRKLTQuick3Note* note) {
+std::optional<std::string> YRKLTBetQuick3SepcialUtil::getQuick3FirstNumbersBetParameter(const YRKLTQuick3Note* note) {
   if (!note) return std::nullopt;
   const auto& number = note->betNumber;
   switch (note->quick3GameDetailType) {
@@ -155,18 +155,18 @@ std::optional<std::string> YRKBetQuick3SepcialUtil::getQuick3FirstNumbersBetPara
   }
 }
 
-std::optional<std::string> YRKBetQuick3SepcialUtil::getQuick3SecondNumbersBetParameter(const YRKLTQuick3Note* note) {
+std::optional<std::string> YRKLTBetQuick3SepcialUtil::getQuick3SecondNumbersBetParameter(const YRKLTQuick3Note* note) {
   if (!note) return std::nullopt;
   if (note->quick3GameDetailType != 1) return std::string();
   return getQuick3TwoSameSingleSecondParameter(note->betNumber);
 }
 
-bool YRKBetQuick3SepcialUtil::isParameterValueValid(const std::string& text) {
+bool YRKLTBetQuick3SepcialUtil::isParameterValueValid(const std::string& text) {
   const long long v = std::atoll(text.c_str());
   return v > 10 && v < 667;
 }
 
-bool YRKBetQuick3SepcialUtil::checkActiveTime(const std::optional<std::string>& serverTime,
+bool YRKLTBetQuick3SepcialUtil::checkActiveTime(const std::optional<std::string>& serverTime,
                                              const std::optional<std::string>& deadLine) {
   if (!serverTime || !deadLine) return false;
   const auto s = Q3N::read(*serverTime), d = Q3N::read(*deadLine);
@@ -174,28 +174,28 @@ bool YRKBetQuick3SepcialUtil::checkActiveTime(const std::optional<std::string>& 
   return s->year == d->year && s->month == d->month && s->day == d->day && s->hour > 8;
 }
 
-bool YRKBetQuick3SepcialUtil::checkActiveTime(const YRKLTInterface204SubType1100* reply) {
+bool YRKLTBetQuick3SepcialUtil::checkActiveTime(const YRKLTInterface204SubType1100* reply) {
   if (!reply) return true;
   if (!reply->model) return false;
   return checkActiveTime(reply->serverTime(), reply->model->combinationBuyDeadline);
 }
 
-int YRKBetQuick3SepcialUtil::convertPageType(int play) {
+int YRKLTBetQuick3SepcialUtil::convertPageType(int play) {
   static const int pages[] = {0, 1, 1, 2, 2, 5, 3, 3, 4};
   return play >= 0 && play <= 8 ? pages[play] : 0;
 }
 
-int YRKBetQuick3SepcialUtil::convertPageTypeForPoker3(int play) {
+int YRKLTBetQuick3SepcialUtil::convertPageTypeForPoker3(int play) {
   static const int pages[] = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 6, 7, 8, 9, 10};
   return play >= 1000 && play <= 1015 ? pages[play - 1000] : 0;
 }
 
-std::string YRKBetQuick3SepcialUtil::getSimpleGameName(const std::optional<std::string>& name) {
+std::string YRKLTBetQuick3SepcialUtil::getSimpleGameName(const std::optional<std::string>& name) {
   if (!name || name->size() <= 2) return "";
   return name->substr(name->size() - 2);
 }
 
-std::optional<std::string> YRKBetQuick3SepcialUtil::nextGameName(const std::optional<std::string>& name) {
+std::optional<std::string> YRKLTBetQuick3SepcialUtil::nextGameName(const std::optional<std::string>& name) {
   if (!name || name->size() < 8) return std::nullopt;
   const int month = std::atoi(name->substr(2, 2).c_str());
   return fnd::format("%d月%@日 %@期预售中", month, name->substr(4, 2), name->substr(6, 2));

@@ -5,7 +5,7 @@
 // field names, in declaration order ("quick3GameDetailType" ... "gameName"; an absent text is
 // saved as null) and read back from one (missing or unreadable values read as a new note's).
 //
-// YRKBetQuick3SepcialUtil: stateless rules of the high-frequency games.
+// YRKLTBetQuick3SepcialUtil: stateless rules of the high-frequency games.
 //  - order parameters of a note (first and second numbers) by play, and the first-numbers rule
 //    of each play on its own;
 //  - isParameterValueValid: an integer value above 10 and below 667;
@@ -55,9 +55,9 @@ class YRKLTPoker3Node : public YRKLTQuick3Note {
   std::shared_ptr<YRKLTQuick3Note> copy() const override { return std::make_shared<YRKLTPoker3Node>(*this); }
 };
 
-class YRKBetQuick3SepcialUtil {
+class YRKLTBetQuick3SepcialUtil {
  public:
-  YRKBetQuick3SepcialUtil() = delete;
+  YRKLTBetQuick3SepcialUtil() = delete;
   static std::optional<std::string> getQuick3FirstNumbersBetParameter(const YRKLTQuick3Note* note);
   static std::optional<std::string> getQuick3SecondNumbersBetParameter(const YRKLTQuick3Note* note);
   // The first numbers of one play's bet number (none reads as empty).
@@ -78,5 +78,8 @@ class YRKBetQuick3SepcialUtil {
   static std::string getSimpleGameName(const std::optional<std::string>& name);
   static std::optional<std::string> nextGameName(const std::optional<std::string>& name);
 };
+
+// The earlier spelling, still used by some pages.
+using YRKBetQuick3SepcialUtil = YRKLTBetQuick3SepcialUtil;
 
 }  // namespace yrk

@@ -80,21 +80,21 @@ TEST(Quick3Rules, OrderParameters) {
   };
   for (const auto& c : cases) {
     const auto n = note(c.play, c.number);
-    EXPECT_EQ(YRKBetQuick3SepcialUtil::getQuick3FirstNumbersBetParameter(&n).value(), c.first) << c.play;
-    EXPECT_EQ(YRKBetQuick3SepcialUtil::getQuick3SecondNumbersBetParameter(&n).value(), c.second) << c.play;
+    EXPECT_EQ(YRKLTBetQuick3SepcialUtil::getQuick3FirstNumbersBetParameter(&n).value(), c.first) << c.play;
+    EXPECT_EQ(YRKLTBetQuick3SepcialUtil::getQuick3SecondNumbersBetParameter(&n).value(), c.second) << c.play;
   }
-  EXPECT_FALSE(YRKBetQuick3SepcialUtil::getQuick3FirstNumbersBetParameter(nullptr));
-  EXPECT_EQ(YRKBetQuick3SepcialUtil::getQuick3SumValueFirstParameter(std::nullopt), "");
-  EXPECT_EQ(YRKBetQuick3SepcialUtil::getQuick3TwoSamePluralFirstParameter(std::string("1")), "1");
-  EXPECT_EQ(YRKBetQuick3SepcialUtil::getQuick3TwoSameSingleSecondParameter(std::string("1122")), "");
-  EXPECT_TRUE(YRKBetQuick3SepcialUtil::isParameterValueValid("11"));
-  EXPECT_TRUE(YRKBetQuick3SepcialUtil::isParameterValueValid("666"));
-  EXPECT_FALSE(YRKBetQuick3SepcialUtil::isParameterValueValid("10"));
-  EXPECT_FALSE(YRKBetQuick3SepcialUtil::isParameterValueValid("667"));
+  EXPECT_FALSE(YRKLTBetQuick3SepcialUtil::getQuick3FirstNumbersBetParameter(nullptr));
+  EXPECT_EQ(YRKLTBetQuick3SepcialUtil::getQuick3SumValueFirstParameter(std::nullopt), "");
+  EXPECT_EQ(YRKLTBetQuick3SepcialUtil::getQuick3TwoSamePluralFirstParameter(std::string("1")), "1");
+  EXPECT_EQ(YRKLTBetQuick3SepcialUtil::getQuick3TwoSameSingleSecondParameter(std::string("1122")), "");
+  EXPECT_TRUE(YRKLTBetQuick3SepcialUtil::isParameterValueValid("11"));
+  EXPECT_TRUE(YRKLTBetQuick3SepcialUtil::isParameterValueValid("666"));
+  EXPECT_FALSE(YRKLTBetQuick3SepcialUtil::isParameterValueValid("10"));
+  EXPECT_FALSE(YRKLTBetQuick3SepcialUtil::isParameterValueValid("667"));
 }
 
 TEST(Quick3Rules, SalesWindowPagesAndNames) {
-  using U = YRKBetQuick3SepcialUtil;
+  using U = YRKLTBetQuick3SepcialUtil;
   EXPECT_FALSE(U::checkActiveTime(std::string("2016-10-25 08:59:59"), std::string("2016-10-25 22:00:00")));
   EXPECT_TRUE(U::checkActiveTime(std::string("2016-10-25 09:00:00"), std::string("2016-10-25 22:00:00")));
   EXPECT_FALSE(U::checkActiveTime(std::string("2016-10-25 10:00:00"), std::string("2016-10-26 09:10:00")));

@@ -12,7 +12,9 @@
 #include "UIKit/Event.h"
 #include "UIKit/SwipeGestureRecognizer.h"
 #include "UIKit/TapGestureRecognizer.h"
+#include "YRKLTArtwork.h"
 #include "YRKLTDigitalTicketData.h"
+#include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTAnnouncementEntities.h"
 #include "YRKLTAnnouncementReplies.h"
 #include "YRKLTDigitalReplies.h"
@@ -80,6 +82,25 @@ int digitsOf(const std::string& result, int out[3]) {
 }
 
 int dieFace(int d) { return d >= 2 && d <= 6 ? d : 1; }
+
+// The countdown's clock face: the bundle's picture, or a dark rounded face with an orange rim.
+gfx::Image clockFace() {
+  gfx::Image bundled = YRKLTSportsLotteryImageCache::sharedImageCache().imageWithName(
+      "countDownClock.png", YRKLTSportsLotteryImageCache::imagesFolder("YRKLTQuick3"));
+  if (!bundled.isNull()) return bundled;
+  static const gfx::Image drawn = YRKLTArtwork::drawn({65, 25}, [](gfx::Context& ctx) {
+    ctx.beginPath();
+    ctx.addRoundedRect({0.5, 0.5, 64, 24}, 5);
+    ctx.setFillColor(gfx::Color::fromRGB(24, 20, 14));
+    ctx.fillPath();
+    ctx.beginPath();
+    ctx.addRoundedRect({0.5, 0.5, 64, 24}, 5);
+    ctx.setStrokeColor(gfx::Color::fromRGB(120, 74, 36));
+    ctx.setLineWidth(1);
+    ctx.strokePath();
+  });
+  return drawn;
+}
 
 }  // namespace YRKLTQuick3Views_detail
 
@@ -515,12 +536,17 @@ YRKLTRecentLotteryInformationCell::YRKLTRecentLotteryInformationCell(const std::
   deadline = Q3V::label({}, "--期截止", 13, Q3V::kDrawText, gfx::TextAlignment::Left);
   deadlineDate = Q3V::label({}, "--:--", 18, gfx::Color::fromRGB(208, 128, 62));
   deadlineDate->setFont(gfx::Font::boldSystemFont(18));
+  countDownClock = std::make_shared<ui::ImageView>(gfx::Rect{});
+  countDownClock->setImage(Q3V::clockFace());
+  auto selected = std::make_shared<ui::View>();
+  selected->setBackgroundColor(gfx::Color::fromRGB(54, 54, 54));
+  setSelectedBackgroundView(selected);
   dice1 = std::make_shared<YRKLTDiceView>();
   dice2 = std::make_shared<YRKLTDiceView>();
   dice3 = std::make_shared<YRKLTDiceView>();
   dice2->setValue(2);
   dice3->setValue(3);
-  for (const auto& v : std::initializer_list<ui::ViewPtr>{lotteryNumber, dice1, dice2, dice3, quick3Total, deadline, deadlineDate})
+  for (const auto& v : std::initializer_list<ui::ViewPtr>{lotteryNumber, dice1, dice2, dice3, quick3Total, deadline, countDownClock, deadlineDate})
     contentView()->addSubview(v);
 }
 
@@ -530,12 +556,15 @@ void YRKLTRecentLotteryInformationCell::layoutSubviews() {
   ui::TableViewCell::layoutSubviews();
   const double W = bounds().width(), h = bounds().height();
   lotteryNumber->setFrame({10, 0, 80, h});
-  dice1->setFrame({45, 6, 18, 18});
-  dice2->setFrame({65, 6, 18, 18});
-  dice3->setFrame({85, 6, 18, 18});
-  quick3Total->setFrame({110, 0, 60, h});
-  deadline->setFrame({W - 190, 0, 130, h});
+  double x = 45;
+  for (const auto& d : {dice1, dice2, dice3}) {
+    d->setFrame({x, 7, 18, 18});
+    x += 18;
+  }
+  quick3Total->setFrame({x + 7, 0, 60, h});
+  deadline->setFrame({W - 130, 0, 130, h});
   deadlineDate->setFrame({W - 67, 2, 65, h - 5});
+  countDownClock->setFrame({W - 68, 2, 65, 25});
 }
 
 void YRKLTRecentLotteryInformationCell::drawRect(gfx::Context& ctx, const gfx::Rect&) {
@@ -575,6 +604,7 @@ void YRKLTRecentLotteryInformationCell::updateData(const std::shared_ptr<YRKLTIn
   const std::optional<std::string> until = home->model ? std::optional<std::string>(home->model->combinationBuyDeadline) : std::nullopt;
   const bool onSale = YRKBetQuick3SepcialUtil::checkActiveTime(home->serverTime(), until);
   deadlineDate->setHidden(!onSale);
+  countDownClock->setHidden(!onSale);
   if (!onSale) {
     stopTimer();
     deadline->setText(YRKBetQuick3SepcialUtil::nextGameName(issue).value_or(""));

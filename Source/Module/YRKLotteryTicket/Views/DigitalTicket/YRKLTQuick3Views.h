@@ -28,6 +28,8 @@
 // (the seconds left and the half-second phase shared with the main thread under the cell's
 // lock; the label is set on the main thread). Off sale: the pre-sale label, no countdown. At the
 // deadline: "%02d期开奖中...", and "kObserveQuick3Notification" when the cell is set to post.
+// The countdown sits on the bundle's clock face ("countDownClock.png"; a drawn dark face when
+// the bundle has none).
 //
 // YRKLTLotteryInformationHistoryView: a fixed table of 30-point rows: the current issue row, then
 // the past draws of the draw list reply (YRKLTLotteryInformationCell). Its first row's countdown
@@ -221,6 +223,8 @@ class YRKLTRecentLotteryInformationCell : public ui::TableViewCell {
 
   std::shared_ptr<ui::Label> lotteryNumber, quick3Total, deadline, deadlineDate;
   std::shared_ptr<YRKLTDiceView> dice1, dice2, dice3;
+  // The clock face behind the countdown; hidden with it while the game is not on sale.
+  std::shared_ptr<ui::ImageView> countDownClock;
 
  private:
   mutable std::mutex lock_;

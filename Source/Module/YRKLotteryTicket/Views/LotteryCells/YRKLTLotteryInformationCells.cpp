@@ -6,6 +6,7 @@
 #include "Graphics/Context.h"
 #include "Graphics/Font.h"
 #include "YRKLTAnnouncementEntities.h"
+#include "YRKLTArtwork.h"
 #include "YRKLTDrawFormat.h"
 #include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTUIUtil.h"
@@ -117,6 +118,46 @@ void YRKLTLotteryInformationCell::drawRect(gfx::Context& ctx, const gfx::Rect& r
   ctx.fillRect({19.5, 0, 1, h});
   ctx.setFillColor(LIC::kDot);
   ctx.fillRect({18, h / 2 - 2, 4, 4});
+}
+
+// ---- winning history row ----
+
+YRKLTWinHistoryItemView::YRKLTWinHistoryItemView(const gfx::Rect& frame, bool isFirst) : ui::View(frame) {
+  const double w = frame.width(), h = frame.height();
+  auto& images = YRKLTSportsLotteryImageCache::sharedImageCache();
+  const std::string folder = YRKLTSportsLotteryImageCache::imagesFolder("YRKLTQuick3");
+  auto ground = YRKLTUIUtil::createImageView({0, 0, w, h}, images.imageWithName(isFirst ? "winHistoryFirst.png" : "winHistoryNormal.png", folder));
+  ground->setBackgroundColor(isFirst ? gfx::Color::fromRGB(255, 236, 200) : gfx::Color::fromRGB(255, 246, 230));
+  addSubview(ground);
+  gfx::Image flag = images.imageWithName("winFlag.png", folder);
+  if (flag.isNull()) {
+    // A red corner ribbon with a gold star.
+    static const gfx::Image drawn = YRKLTArtwork::drawn({48, 31}, [](gfx::Context& ctx) {
+      ctx.beginPath();
+      ctx.moveTo(0, 0);
+      ctx.lineTo(30, 0);
+      ctx.lineTo(0, 24);
+      ctx.closePath();
+      ctx.setFillColor(gfx::Color::fromRGB(200, 36, 30));
+      ctx.fillPath();
+      ctx.setFillColor(gfx::Color::fromRGB(255, 210, 60));
+      ctx.fillEllipseInRect({6, 4, 6, 6});
+    });
+    flag = drawn;
+  }
+  winIV = YRKLTUIUtil::createImageView({0, 0, 48, 31}, flag);
+  addSubview(winIV);
+  leftLabel = LIC::label("第68期   8元", gfx::Color::black());
+  leftLabel->setFrame({w / 6, 0, w / 3, h});
+  rightLabel = LIC::label("中奖   80元", gfx::Color::fromRGB(130, 19, 18));
+  rightLabel->setFrame({w / 2, 0, w / 3, h});
+  addSubview(leftLabel);
+  addSubview(rightLabel);
+}
+
+void YRKLTWinHistoryItemView::setLeftLabelTextRightLabelText(const std::string& left, const std::string& right) {
+  leftLabel->setText(left);
+  rightLabel->setText(right);
 }
 
 // ---- Poker3 ----

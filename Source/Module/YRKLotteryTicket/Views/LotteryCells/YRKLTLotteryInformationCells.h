@@ -9,6 +9,12 @@
 //
 // YRKLTRecentPoker3ResultCell (Poker3, "identifierPoker3"): below.
 //
+// YRKLTWinHistoryItemView: one row of a winning history: the issue and stake on the left, the
+// prize in dark red on the right, a flag at the top left, on the first row's or a normal row's
+// ground (Quick3 pictures "winHistoryFirst.png", "winHistoryNormal.png", "winFlag.png"; plain
+// grounds where the bundle has none). It starts with sample texts until setLeftLabelText sets
+// the two texts.
+//
 // The dice are drawn by the views themselves (pips on a rounded face), so the rows never depend
 // on pictures being present.
 
@@ -50,6 +56,17 @@ class YRKLTLotteryInformationCell : public ui::TableViewCell {
 
   std::shared_ptr<ui::Label> lotteryNumber, quick3Total, quick3Property;
   std::shared_ptr<YRKLTDiceView> dice1, dice2, dice3;
+};
+
+class YRKLTWinHistoryItemView : public ui::View {
+  FND_CLASS(YRKLTWinHistoryItemView)
+
+ public:
+  YRKLTWinHistoryItemView(const gfx::Rect& frame, bool isFirst);
+  void setLeftLabelTextRightLabelText(const std::string& left, const std::string& right);
+
+  std::shared_ptr<ui::ImageView> winIV;
+  std::shared_ptr<ui::Label> leftLabel, rightLabel;
 };
 
 // The Poker3 pictures, from "%@/YRKLTResource.bundle/images/YRKLTPoker3" (drawn ones where the

@@ -201,7 +201,7 @@ std::string walkHistoryAndDetail(YRKTourWalker& walker) {
   const std::pair<int64_t, int> nodes[] = {{0, 0}, {50, 1}, {99, 2}};
   for (auto [row, kind] : nodes) {
     auto cell = history->cellForRowAtIndexPath(table, ui::IndexPath{0, row});
-    auto node = std::dynamic_pointer_cast<YRKLTHistoryCircleView>(
+    auto node = std::dynamic_pointer_cast<circleView>(
         cell->contentView()->viewWithTag(YRKLTDigitalTicketHistoricalTendencyVC::kNodeTag));
     if (!node || node->type() != kind) return "history row " + std::to_string(row) + " has the wrong node";
   }

@@ -10,6 +10,8 @@
 #include "YRKLTDigitalPagesTestSupport.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTLuckyNUmberVC.h"
+#include "UIKit/Application.h"
+#include "UIKit/UITest.h"
 #include "YRKLTSharedState.h"
 
 namespace yrk {
@@ -70,6 +72,137 @@ TEST_F(DigitGamePagesTest, RankThreeFromSelectionToAPaidTicketTheDrawPays) {
   ASSERT_EQ(prizes.size(), 1u);
   EXPECT_EQ(prizes[0].issuesDrawn, 1);
   EXPECT_EQ(prizes[0].won, 1040) << "one of the two notes is the draw";
+}
+
+// The title opens the play menu under the navigation bar, over the whole window: a row switches
+// the play, a touch anywhere else only closes the menu.
+TEST_F(DigitGamePagesTest, TheTitleOpensThePlayMenuAndATouchOutsideOnlyClosesIt) {
+  auto page = open(5);
+  ASSERT_TRUE(page && page->titleV());
+  EXPECT_EQ(page->titleV()->titleS()->text(), "排列3(直选)");
+  ASSERT_TRUE(driver.tap(*page->titleV()->button()));
+  settle();
+  auto menu = std::dynamic_pointer_cast<TitlePopMenuView>(driver.find(ui::test::Query::withTag(2199)));
+  ASSERT_TRUE(menu) << "the play menu is shown";
+  const gfx::Rect frame = menu->convertRectToView(menu->bounds(), nullptr);
+  const double top = ui::Application::sharedApplication().isStatusBarHidden() ? 44 : 64;
+  EXPECT_DOUBLE_EQ(frame.width(), 375.0 * 142 / 320);
+  EXPECT_DOUBLE_EQ(frame.x(), (375 - 375.0 * 142 / 320) / 2);
+  EXPECT_DOUBLE_EQ(frame.y(), top);
+  EXPECT_EQ(menu->defaultSelectIndex(), 0u);
+  ASSERT_TRUE(driver.tapText("组选三"));
+  settle();
+  EXPECT_EQ(page->title(), "排列3(组选三)");
+  EXPECT_EQ(page->titleV()->titleS()->text(), "排列3(组选三)");
+  EXPECT_FALSE(driver.find(ui::test::Query::withTag(2199))) << "a choice closes the menu";
+  EXPECT_DOUBLE_EQ(page->titleV()->convertRectToView(page->titleV()->bounds(), nullptr).midY(),
+                   page->navigationController()->navigationBar()->convertRectToView(
+                       page->navigationController()->navigationBar()->bounds(), nullptr).maxY() - 22)
+      << "the new title stays in the middle of the bar";
+
+  ASSERT_TRUE(driver.tap(*page->titleV()->button()));
+  settle();
+  menu = std::dynamic_pointer_cast<TitlePopMenuView>(driver.find(ui::test::Query::withTag(2199)));
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->defaultSelectIndex(), 1u) << "the current play is marked";
+  auto cell = page->ballCell(0);
+  ASSERT_TRUE(cell);
+  EXPECT_FALSE(driver.tapAt(*cell, cell->ballRect(0).center())) << "the menu's touch layer covers the balls";
+  ASSERT_TRUE(driver.tapAt(*window, cell->convertRectToView(cell->ballRect(0), nullptr).center()));
+  settle();
+  EXPECT_FALSE(driver.find(ui::test::Query::withTag(2199))) << "a touch outside closes the menu";
+  EXPECT_EQ(page->title(), "排列3(组选三)");
+  EXPECT_EQ(cell->selectBitFlag(), 0) << "the touch that closed the menu picked no ball";
+}
+
+// Off screen on a memory warning the page lets its picks and views go; back on screen it is
+// built again, asks for the issue again and counts new picks.
+TEST_F(DigitGamePagesTest, AMemoryWarningOffScreenDropsThePicksAndTheNextLoadRebuildsThePage) {
+  auto page = open(5);
+  ASSERT_TRUE(page && page->navigationController());
+  pick(*page, 0, "12");
+  pick(*page, 1, "3");
+  pick(*page, 2, "4");
+  ASSERT_EQ(page->lotteryTotal(), 2u);
+  auto nav = page->navigationController();
+  nav->pushViewController(std::make_shared<ui::ViewController>(), false);
+  settle();
+  driver.memoryWarning();
+  settle();
+  EXPECT_FALSE(page->isViewLoaded());
+  EXPECT_FALSE(page->countdownRunning());
+  EXPECT_EQ(page->gameName(), "");
+  const int asked = page->homeRequests();
+  nav->popViewController(false);
+  settle();
+  ASSERT_TRUE(page->isViewLoaded());
+  EXPECT_EQ(page->homeRequests(), asked + 1);
+  EXPECT_EQ(page->lotteryTotal(), 0u);
+  EXPECT_EQ(page->bettingView()->lotteryBettingLabel->text(), "已选0注");
+  EXPECT_EQ(page->ballCell(0)->selectBitFlag(), 0);
+  EXPECT_TRUE(awaitReply([&] { return page->gameName() == "2025004"; }));
+  pick(*page, 0, "5");
+  pick(*page, 1, "6");
+  pick(*page, 2, "78");
+  EXPECT_EQ(page->lotteryTotal(), 2u);
+  EXPECT_EQ(page->bettingView()->lotteryBettingMoneyLabel->text(), "共4元");
+}
+
+// A line opened from the confirmation page comes back in its own play with its picks, row by
+// row, and the play menu marks that play; confirming replaces the line.
+TEST_F(DigitGamePagesTest, ALineOpensForEditingInItsPlayWithItsPicks) {
+  auto page = open(5);
+  ASSERT_TRUE(page);
+  pick(*page, 0, "12");
+  pick(*page, 1, "3");
+  pick(*page, 2, "45");
+  page->lotteryBettingBuy();
+  settle();
+  auto issue = issuePage();
+  ASSERT_TRUE(issue);
+  ASSERT_EQ(issue->issueResultArray().size(), 1u);
+  EXPECT_EQ(issue->issueResultArray()[0]->selectedNumStr, "1 2 | 3 | 4 5");
+  issue->creatIssueResultRowWith("1 3 5", -1, 6, 2);
+  ASSERT_EQ(issue->issueResultArray().size(), 2u);
+
+  const auto edit = [&](size_t row) {
+    issue->openLine(row);
+    settle();
+    auto presented = std::dynamic_pointer_cast<ui::NavigationController>(nav->presentedViewController());
+    auto page = presented ? std::dynamic_pointer_cast<YRKLTRankThreeViewController>(presented->topViewController()) : nullptr;
+    EXPECT_TRUE(page && awaitReply([&] { return !page->gameName().empty(); }));
+    return page;
+  };
+  auto direct = edit(1);
+  ASSERT_TRUE(direct);
+  EXPECT_EQ(direct->title(), "排列3(直选)");
+  EXPECT_EQ(direct->ballCell(0)->selectedCount(), 2);
+  EXPECT_EQ(direct->ballCell(1)->selectedCount(), 1);
+  EXPECT_EQ(direct->ballCell(2)->selectBitFlag(), 0b110000);
+  EXPECT_EQ(direct->lotteryTotal(), 4u);
+  direct->cancleBtnClick();
+  settle();
+
+  auto group = edit(0);
+  ASSERT_TRUE(group);
+  EXPECT_EQ(group->title(), "排列3(组选3)") << "at load the title carries the record's play name";
+  EXPECT_FALSE(group->ballCell(1)) << "one row";
+  EXPECT_EQ(group->ballCell(0)->selectBitFlag(), 0b101010);
+  EXPECT_EQ(group->lotteryTotal(), 6u);
+  EXPECT_EQ(group->ballCell(0)->alterLabel->text(), "至少选择2个球") << "the play's own hint";
+  ASSERT_TRUE(driver.tap(*group->titleV()->button()));
+  settle();
+  auto menu = std::dynamic_pointer_cast<TitlePopMenuView>(driver.find(ui::test::Query::withTag(2199)));
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->defaultSelectIndex(), 1u) << "the line's play is marked";
+  ASSERT_TRUE(driver.tapText("组选三"));
+  settle();
+  pick(*group, 0, "7");
+  group->lotteryBettingBuy();
+  settle();
+  ASSERT_EQ(issue->issueResultArray().size(), 2u) << "the line was replaced";
+  EXPECT_EQ(issue->issueResultArray()[0]->selectedNumStr, "1 3 5 7");
+  EXPECT_EQ(issue->issueResultArray()[0]->selectCount, 12);
 }
 
 TEST_F(DigitGamePagesTest, RankThreePlaysKeepTheirPicksAndNothingPickedAsksForRandomLines) {

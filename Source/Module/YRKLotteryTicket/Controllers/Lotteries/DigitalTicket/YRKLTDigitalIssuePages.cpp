@@ -536,9 +536,15 @@ std::shared_ptr<YRKLTDigitalTicketBaseViewController> YRKLTSevenHappyBetIssueVC:
 }
 
 gfx::AttributedString YRKLTSevenHappyBetIssueVC::lineText(const YRKLTDigitalIssueData& line) const {
+  // Normal lines in red; banker lines "(bankers)drags" in the plain text colour; a line of
+  // another play (or a banker line without its two areas) shows only its price text.
+  if (line.buyType == 20) return YRKTLDigitalTicketsIssueBaseVC::lineText(line);
   const auto p = DIP::parts(line.selectedNumStr);
-  if (line.buyType == 21 && p.size() >= 2) return DIP::twoColour(fnd::format("(%@)%@", p[0], p[1]), "");
-  return YRKTLDigitalTicketsIssueBaseVC::lineText(line);
+  if (line.buyType != 21 || p.size() < 2) return gfx::AttributedString();
+  gfx::TextAttributes plain;
+  plain.font = gfx::Font::systemFont(13);
+  plain.foregroundColor = gfx::Color::black();
+  return gfx::AttributedString(fnd::format("(%@)%@", p[0], p[1]), plain);
 }
 
 void YRKLTBigHappyBetlIssueVC::loadUIData() {

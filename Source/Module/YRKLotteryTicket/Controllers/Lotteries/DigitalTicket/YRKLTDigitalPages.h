@@ -48,6 +48,7 @@
 #include "YRKLTDigitalViews.h"
 #include "YRKLTIssueLinesReceiver.h"
 #include "YRKLTIssueListBaseViewController.h"
+#include "YRKLTMenus.h"
 #include "YRKLotteryBaseViewController.h"
 
 namespace yrk {
@@ -56,7 +57,7 @@ class YRKLTInterface204SubType1100;
 struct YRKLTNumericMissItem;
 class YRKTLDigitalTicketsIssueBaseVC;
 
-class YRKLTDigitalTicketBaseViewController : public YRKLotteryBaseViewController {
+class YRKLTDigitalTicketBaseViewController : public YRKLotteryBaseViewController, public TitlePopMenuViewDelegate {
   FND_CLASS(YRKLTDigitalTicketBaseViewController)
 
  public:
@@ -65,6 +66,9 @@ class YRKLTDigitalTicketBaseViewController : public YRKLotteryBaseViewController
   void viewWillAppear(bool animated) override;
   void viewDidAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
+  // Off screen on a memory warning: the selections, the missing counts, the issue and the
+  // countdown go with the view; the next load builds the page again.
+  void receiveLowMemoryWarning() override;
   ~YRKLTDigitalTicketBaseViewController() override;
 
   // ---- identity (the game pages set it) ----
@@ -86,7 +90,13 @@ class YRKLTDigitalTicketBaseViewController : public YRKLotteryBaseViewController
   // The rows of the current play.
   virtual const std::vector<YRKLTDigitaTicketsRowBallObject>& ballInfoArray() const;
   void randomAction();
+  // The title (with its arrow when the game has plays to choose) opens the play menu under the
+  // navigation bar, on the window's touch layer: a touch outside the menu closes it.
+  void titleViewClick() override;
+  void titleMenuClick(TitlePopMenuView& menu, int32_t index, const std::string& title) override;
   void titleMenuClick(int index);
+  std::shared_ptr<NewTitleView> titleV() const { return titleV_; }
+  std::shared_ptr<NewTitleView> curTitleView() override { return titleV_; }
   void reloadAllData();
   // A line opened for editing: its play and numbers.
   void creatSelectResultDataWithBuyIssueData(const YRKLTDigitalIssueData& line);
@@ -216,8 +226,7 @@ class YRKLTDigitalTicketBaseViewController : public YRKLotteryBaseViewController
   std::shared_ptr<YRKLTDigitalMissingView> missView_;
   std::shared_ptr<YRKLTDigitalLotteryBettingView> bettingView_;
   std::shared_ptr<ui::TableView> listView_;
-  std::shared_ptr<ui::Button> titleButton_;
-  std::shared_ptr<ui::View> playMenu_;
+  std::shared_ptr<NewTitleView> titleV_;
   std::shared_ptr<ListSource> source_;
   std::map<std::string, std::shared_ptr<YRKLTDigitalBallCell>> cells_;
 };
@@ -227,10 +236,16 @@ class YRKLTDoubleColorBallViewConTroller : public YRKLTDigitalTicketBaseViewCont
 
  public:
   void initExtendedData() override;
+  // First shown without picks (a new line), the page starts in the game's normal play, whatever
+  // play the confirmation page last took; a line opened for editing keeps its play.
+  void viewWillAppear(bool animated) override;
 
  protected:
   std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> makeIssuePage() const override;
   void parseMissDataWithArray(const std::vector<std::shared_ptr<YRKLTNumericMissItem>>& items) override;
+
+ private:
+  bool appeared_ = false;
 };
 
 class YRKLTSeVenHappyLotteryViewController : public YRKLTDoubleColorBallViewConTroller {

@@ -14,6 +14,7 @@
 #include "UIKit/ViewController.h"
 #include "UIKit/Window.h"
 #include "DigitalPagesTestSupport.h"
+#include "YRKLTDigitGamePages.h"
 #include "YRKLTDigitalPages.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTRequestOrderData.h"
@@ -127,6 +128,45 @@ TEST_F(DigitalPagesTest, PickingCountsLiveAndConfirmFollowsTheState) {
   EXPECT_EQ(issue->issueResultArray()[0]->priceResultStr, "复式  14注 28元");
   EXPECT_EQ(issue->numberNots()->text(), "14注 1期 1倍");
   EXPECT_EQ(issue->totalMoney()->text(), "共28元");
+}
+
+// Seven happy lines as the list shows them: normal lines in red, banker lines "(bankers)drags" in
+// the plain text colour, and a line of another play (or a banker line missing an area) with its
+// price text alone.
+TEST_F(DigitalPagesTest, SevenHappyLinesShowTheirNumbersByPlay) {
+  auto page = CMViewController::create<YRKLTSevenHappyBetIssueVC>();
+  nav->pushViewController(page, false);
+  settle();
+  page->createInfoPage();
+  struct Case {
+    const char* numbers;
+    int notes, play;
+    const char* shown;
+    gfx::Color colour;
+  };
+  const Case cases[] = {
+      {"02 05 09 14 21 26 30", 1, 20, "02 05 09 14 21 26 30", gfx::Color::fromRGB(255, 49, 53)},
+      {"03,01 07 12 18 22 29 30", 7, 21, "(03)01 07 12 18 22 29 30", gfx::Color::black()},
+      {"03 07 12 18 22 29 30", 1, 21, "", gfx::Color::black()},
+      {"03 07 12 18 22 29 30,01", 1, 16, "", gfx::Color::black()},
+  };
+  // Inserted on top: the first case ends up first.
+  for (auto it = std::rbegin(cases); it != std::rend(cases); ++it)
+    page->creatIssueResultRowWith(it->numbers, -1, static_cast<uint64_t>(it->notes), it->play);
+  settle();
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].numbers);
+    auto cell = std::dynamic_pointer_cast<YRKLTDigitalTicketsBuyCell>(
+        page->issueTicketTableView()->cellForRowAtIndexPath({0, static_cast<int64_t>(i)}));
+    ASSERT_TRUE(cell);
+    const auto text = cell->infoLabel->attributedText().value_or(gfx::AttributedString());
+    EXPECT_EQ(text.string(), cases[i].shown);
+    if (!text.string().empty()) {
+      EXPECT_EQ(text.attributesAt(0).foregroundColor, cases[i].colour);
+      EXPECT_EQ(text.attributesAt(text.length() - 1).foregroundColor, cases[i].colour);
+    }
+    EXPECT_FALSE(cell->typeLabel->text().empty()) << "the price text is shown for every line";
+  }
 }
 
 TEST_F(DigitalPagesTest, NothingPickedAddsFiveRandomLinesAndSevenHappySaysSo) {
@@ -334,6 +374,87 @@ TEST_F(DigitalPagesTest, ConfirmationLinesEditDeleteAndSavedLinesComeBack) {
   // The alert is answered: it would stand in front of the next test's.
   EXPECT_TRUE(driver.answerAlert("取消"));
   settle();
+}
+
+// The confirmation page's roads, tapped: a line opens a selection page of the game in the line's
+// play with its numbers picked, and confirming replaces the line; " 添加自定义号码" opens one with
+// nothing picked, in the game's normal play.
+TEST_F(DigitalPagesTest, TappedLinesOpenInTheirPlayAndTheAddButtonOpensAnEmptySelection) {
+  auto issue = CMViewController::create<YRKLTDoubleColorBallIssueVC>();
+  nav->pushViewController(issue, false);
+  settle();
+  issue->createInfoPage();
+  issue->creatIssueResultRowWith("05 11,01 09 17 22 30,04", -1, 5, 17);
+  issue->creatIssueResultRowWith("03 07 12 19 25 31,08", -1, 1, 16);
+  settle();
+  auto presented = [this] {
+    auto modal = std::dynamic_pointer_cast<ui::NavigationController>(nav->presentedViewController());
+    return std::dynamic_pointer_cast<YRKLTDoubleColorBallViewConTroller>(modal ? modal->topViewController() : nullptr);
+  };
+  auto cell = issue->issueTicketTableView()->cellForRowAtIndexPath({0, 1});
+  ASSERT_TRUE(cell);
+  ASSERT_TRUE(driver.tap(*cell));
+  settle();
+  auto edit = presented();
+  ASSERT_TRUE(edit) << "the banker line opens the double colour ball selection page";
+  EXPECT_EQ(edit->title(), "双色球(胆拖)");
+  EXPECT_EQ(edit->lotteryTotal(), 5u);
+  EXPECT_EQ(edit->ballCell(0)->selectBitFlag(), (int64_t{1} << 4) | (int64_t{1} << 10)) << "bankers 05 and 11";
+  edit->ballCell(2)->toggle(0);  // blue 01 beside 04
+  EXPECT_EQ(edit->lotteryTotal(), 10u);
+  edit->lotteryBettingBuy();
+  settle();
+  EXPECT_FALSE(nav->presentedViewController());
+  ASSERT_EQ(issue->issueResultArray().size(), 2u);
+  EXPECT_EQ(issue->issueResultArray()[1]->selectedNumStr, "05 11,01 09 17 22 30,01 04");
+  EXPECT_EQ(issue->issueResultArray()[1]->priceResultStr, "胆拖  10注 20元");
+  EXPECT_EQ(issue->issueResultArray()[0]->selectedNumStr, "03 07 12 19 25 31,08") << "the other line stays";
+
+  ASSERT_TRUE(driver.tapText(" 添加自定义号码"));
+  settle();
+  auto fresh = presented();
+  ASSERT_TRUE(fresh);
+  EXPECT_EQ(fresh->title(), "双色球(普通)");
+  EXPECT_EQ(fresh->digitalSelectResult(), 0);
+  fresh->cancleBtnClick();
+  settle();
+  EXPECT_EQ(issue->issueResultArray().size(), 2u);
+}
+
+// A game opened over another game's confirmation page (as a redirect does) pushes its own
+// confirmation page with the line; the page under it keeps its lines, game and issue.
+TEST_F(DigitalPagesTest, ALineNeverJoinsAnotherGamesConfirmationPage) {
+  auto rankThree = CMViewController::create<YRKLTRankThreeIssueViewController>();
+  nav->pushViewController(rankThree, false);
+  settle();
+  rankThree->setGameId("G2026001");
+  rankThree->setGameName("2026001");
+  rankThree->createInfoPage();
+  rankThree->creatIssueResultRowWith("1 | 2 | 3", -1, 1, 1);
+  auto page = openSelection(2);
+  ASSERT_TRUE(page);
+  page->doResponseHomeRequest(*homeReply("2026-01-01 10:00:00", "2026-01-01 20:00:00", 0));
+  ASSERT_EQ(page->gameName(), "2026150");
+  page->cancleBtnClick();
+  settle();
+  EXPECT_EQ(rankThree->buyType(), 1) << "cancelling leaves the page under it as it was";
+  EXPECT_EQ(rankThree->gameName(), "2026001");
+  page = openSelection(2);
+  ASSERT_TRUE(page);
+  pick(*page, 0, 6);
+  pick(*page, 1, 1);
+  page->lotteryBettingBuy();
+  settle();
+  auto issue = std::dynamic_pointer_cast<YRKLTDoubleColorBallIssueVC>(nav->topViewController());
+  ASSERT_TRUE(issue) << "the double colour ball line has a confirmation page of its own";
+  ASSERT_EQ(issue->issueResultArray().size(), 1u);
+  EXPECT_EQ(issue->issueResultArray()[0]->selectedNumStr, "01 02 03 04 05 06,01");
+  EXPECT_EQ(issue->lotterTypeId(), 2);
+  ASSERT_EQ(rankThree->issueResultArray().size(), 1u);
+  EXPECT_EQ(rankThree->issueResultArray()[0]->selectedNumStr, "1 | 2 | 3");
+  EXPECT_EQ(rankThree->lotterTypeId(), 5);
+  EXPECT_EQ(rankThree->serviceType(), 204);
+  EXPECT_EQ(rankThree->gameId(), "G2026001");
 }
 
 // Presented from a tab's page, the selection page is presented by the tab bar: the line still

@@ -4,6 +4,8 @@
 #include "CMLogMessage.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/Text.h"
+#include "Graphics/TextLayout.h"
+#include "UIKit/Application.h"
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
@@ -14,6 +16,7 @@
 #include "YRKLTRequestData.h"
 #include "YRKLTUIUtil.h"
 #include "YRKLTSharedState.h"
+#include "YRKLTSportsLotteryImageCache.h"
 #include "YRKProjectContext.h"
 
 namespace yrk {
@@ -186,37 +189,17 @@ void YRKLTDigitalTicketBaseViewController::loadUIData() {
   const double w = root.bounds().width(), h = root.bounds().height();
   navigationItem().setLeftBarButtonItem(YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitle(
       [this](ui::Control&, const ui::Event*) { cancleBtnClick(); }, "取消"));
-  titleButton_ = std::make_shared<ui::Button>(gfx::Rect{0, 0, 180, 30});
-  titleButton_->titleLabel()->setFont(gfx::Font::boldSystemFont(17));
-  titleButton_->setTitleColor(gfx::Color::white());
-  titleButton_->addTarget([this](ui::Control&, const ui::Event*) {
-    if (!hasPlayMenu()) return;
-    if (playMenu_) {
-      playMenu_->removeFromSuperview();
-      playMenu_ = nullptr;
-      return;
-    }
-    // The play menu under the title: "普通" / "胆拖".
-    const double mw = ui::Screen::main().bounds().width() * 142 / 320;
-    auto menu = std::make_shared<ui::View>(gfx::Rect{(view()->bounds().width() - mw) / 2, 0, mw, 112});
-    menu->setTag(2199);
-    menu->setBackgroundColor(gfx::Color::fromRGB(60, 60, 60));
-    const auto items = playMenuTitles();
-    const int current = playMenuIndex();
-    menu->setFrame({menu->frame().x(), 0, mw, 8 + 52.0 * static_cast<double>(items.size())});
-    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-      YRKLTUIUtil::ButtonLook look;
-      look.title = items[static_cast<size_t>(i)];
-      look.font = gfx::Font::systemFont(16);
-      look.titleColor = i == current ? gfx::Color::fromRGB(255, 200, 80) : gfx::Color::white();
-      auto item = YRKLTUIUtil::createButton(
-          {0, 4.0 + 52 * i, mw, 51.5}, [this, i](ui::Control&, const ui::Event*) { titleMenuClick(i); }, look);
-      menu->addSubview(item);
-    }
-    view()->addSubview(menu);
-    playMenu_ = menu;
-  }, ui::ControlEvents::TouchUpInside);
-  navigationItem().setTitleView(titleButton_);
+  if (!titleV_) {
+    titleV_ = std::make_shared<NewTitleView>(gfx::Rect{0, 0, NewTitleView::kWidth, 44}, sharedAs<ui::ViewController>());
+    titleV_->retsetArrowbgImg(YRKLTSportsLotteryImageCache::sharedImageCache().imageWithName(
+        "DigitalBet_dropdown.png", YRKLTUIUtil::digitalBettingImageFolder()));
+  }
+  titleV_->setDelegate(sharedAs<YRKLTDigitalTicketBaseViewController>());
+  if (hasPlayMenu())
+    titleV_->showArrow();
+  else
+    titleV_->hideArrow();
+  navigationItem().setTitleView(titleV_);
   navigationItem().setRightBarButtonItem(getNavRightMenuImageBtn());
 
   prevResultView_ = std::make_shared<YRKLTDigitalPrevResultView>(gfx::Rect{0, 0, w, 21});
@@ -253,7 +236,21 @@ void YRKLTDigitalTicketBaseViewController::updateTitle() {
   const std::string title =
       buyTypeData_.buyTypeStr.empty() ? gameTitle_ : fnd::format("%@(%@)", gameTitle_, buyTypeData_.buyTypeStr);
   setTitle(title);
-  if (titleButton_) titleButton_->setTitle(hasPlayMenu() ? title + " ▾" : title);
+  if (titleV_) {
+    titleV_->setTitleText(title, std::nullopt);
+    titleV_->resizeView();
+    // A title longer than the view ("11选5(前三直选)") fills all of it once shrunk: the arrow goes
+    // after its end rather than over its last character.
+    const double natural = gfx::measureText(title, titleV_->titleS()->font()).width;
+    if (natural > NewTitleView::kWidth) {
+      const gfx::Rect arrow = titleV_->imageView()->frame();
+      titleV_->imageView()->setFrame({(NewTitleView::kWidth + 145) / 2, arrow.y(), arrow.width(), arrow.height()});
+      const gfx::Rect tap = titleV_->button()->frame();
+      titleV_->button()->setFrame({0, tap.y(), NewTitleView::kWidth + 15, tap.height()});
+    }
+    // The bar places its title view again (the resize puts it at the bar's top).
+    if (auto bar = titleV_->superview()) bar->setNeedsLayout();
+  }
   if (missView_) {
     missView_->randomGetBtn->setEnabled(!banker);
     missView_->randomGetBtn->setAlpha(banker ? 0.4 : 1);
@@ -281,8 +278,26 @@ void YRKLTDigitalTicketBaseViewController::viewDidAppear(bool animated) {
 
 void YRKLTDigitalTicketBaseViewController::viewWillDisappear(bool animated) {
   YRKLotteryBaseViewController::viewWillDisappear(animated);
+  resignFirstResponder();
   isViewUpdate_ = false;
   stopTimer();
+}
+
+void YRKLTDigitalTicketBaseViewController::receiveLowMemoryWarning() {
+  YRKLotteryBaseViewController::receiveLowMemoryWarning();
+  selectResultDic_.clear();
+  missingTitleDic_.clear();
+  gameID_.clear();
+  gameName_.clear();
+  deadLineAlter_ = nullptr;
+  isAlterShow_ = false;
+  stopTimer();
+  cells_.clear();
+  prevResultView_ = nullptr;
+  awardPoolView_ = nullptr;
+  missView_ = nullptr;
+  bettingView_ = nullptr;
+  listView_ = nullptr;
 }
 
 YRKLTSelectionMap& YRKLTDigitalTicketBaseViewController::getSelectResultDataWithBuyType(int) {
@@ -390,15 +405,29 @@ void YRKLTDigitalTicketBaseViewController::playMenuChose(int index) {
   buyTypeData_.curSelectIndex = index;
 }
 
+void YRKLTDigitalTicketBaseViewController::titleViewClick() {
+  if (!hasPlayMenu()) return;
+  const double w = ui::Screen::main().bounds().width();
+  const double status = ui::Application::sharedApplication().isStatusBarHidden() ? 0 : 20;
+  auto menu = TitlePopMenuView::create({(w - w * 142 / 320) / 2, status + 44, w * 142 / 320, 112}, playMenuTitles());
+  menu->setBackgroundColor(gfx::Color::clear());
+  menu->setTag(2199);
+  const int play = buyTypeData_.buyType;
+  menu->setDefaultSelectIndex(static_cast<uint64_t>(play == 17 || play == 19 ? 1 : std::max(playMenuIndex(), 0)));
+  menu->setDelegate(sharedAs<YRKLTDigitalTicketBaseViewController>());
+  addTitlePopMenuToTouchView(menu);
+}
+
+void YRKLTDigitalTicketBaseViewController::titleMenuClick(TitlePopMenuView&, int32_t index, const std::string&) {
+  // The menu takes its touch layer away itself.
+  titleMenuClick(index);
+}
+
 void YRKLTDigitalTicketBaseViewController::titleMenuClick(int index) {
   playMenuChose(index);
   buyTypeFunctionCount();
   updateTitle();
   getSelectResultDataWithBuyType(buyTypeData_.buyType);
-  if (playMenu_) {
-    playMenu_->removeFromSuperview();
-    playMenu_ = nullptr;
-  }
   reloadAllData();
 }
 
@@ -464,6 +493,9 @@ void YRKLTDigitalTicketBaseViewController::jumpToIssue() {
     return;
   }
   auto issue = std::dynamic_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(under);
+  // Only a confirmation page of this game takes the selection: another game's page (under a page
+  // a redirect opened) keeps its own lines, game and issue, and this game's page is pushed over it.
+  if (issue && issue->lotterTypeId() != digitalTicketsType_) issue = nullptr;
   const bool existing = issue != nullptr;
   if (!issue) {
     issue = makeIssuePage();
@@ -493,7 +525,9 @@ void YRKLTDigitalTicketBaseViewController::setIssueViewConttolData(YRKTLDigitalT
 void YRKLTDigitalTicketBaseViewController::cancleBtnClick() {
   auto presenting = navigationController() ? navigationController()->presentingViewController() : presentingViewController();
   auto nav = std::dynamic_pointer_cast<ui::NavigationController>(presenting);
-  if (auto issue = std::dynamic_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(nav ? nav->topViewController() : presenting)) {
+  auto issue = std::dynamic_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(nav ? nav->topViewController() : presenting);
+  // The page it was opened from takes its play and issue back; another game's page keeps its own.
+  if (issue && issue->lotterTypeId() == digitalTicketsType_) {
     issue->setBuyType(buyTypeData_.buyType);
     if (!gameID_.empty()) issue->setGameId(gameID_);
     if (!gameName_.empty()) issue->setGameName(gameName_);
@@ -735,6 +769,20 @@ void YRKLTDigitalTicketBaseViewController::alertButtonClicked(ui::AlertView& ale
 void YRKLTDoubleColorBallViewConTroller::initExtendedData() {
   YRKLTDigitalTicketBaseViewController::initExtendedData();
   setIdentity(2, "双色球", 1);
+}
+
+void YRKLTDoubleColorBallViewConTroller::viewWillAppear(bool animated) {
+  if (!appeared_) {
+    appeared_ = true;
+    // Loading made the rows of the play it was given; they are no choice of the user's yet.
+    const auto& map = getSelectResultDataWithBuyType(buyTypeData().buyType);
+    const bool picked = std::any_of(map.begin(), map.end(), [](const auto& row) { return row.second && row.second->selectedNum > 0; });
+    if (!picked && buyTypeData().buyType != startPlay()) {
+      buyTypeData().buyType = startPlay();
+      reloadAllData();
+    }
+  }
+  YRKLTDigitalTicketBaseViewController::viewWillAppear(animated);
 }
 
 std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> YRKLTDoubleColorBallViewConTroller::makeIssuePage() const {

@@ -192,6 +192,13 @@ TEST_F(WelfareAndFastPagesTest, ElevenFivePlaysHintsAndOnePositionPerNumber) {
 
   page->titleMenuClick(9);
   EXPECT_EQ(page->title(), "11选5(前三直选)");
+  {
+    // The long title fills its view; its arrow stands after it, inside the tap area.
+    auto title = page->titleV();
+    ASSERT_TRUE(title);
+    EXPECT_GE(title->imageView()->frame().x(), title->titleS()->frame().maxX());
+    EXPECT_GE(title->button()->frame().maxX(), title->imageView()->frame().maxX());
+  }
   pick(*page, 0, {4});
   pick(*page, 2, {6});
   page->lotteryBettingBuy();

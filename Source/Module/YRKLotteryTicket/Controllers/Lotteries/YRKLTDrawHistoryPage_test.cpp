@@ -192,7 +192,7 @@ TEST(Quick3HistoryRow, DiceSumAndPatternOfADraw) {
     const char* sum;
     const char* pattern;
   } cases[] = {{"123", {1, 2, 3}, "和值: 6", "小  双"}, {"465", {4, 6, 5}, "和值: 15", "大  单"},
-               {"236", {2, 3, 6}, "和值: 11", "大  单"}, {"145", {1, 4, 5}, "和值: 10", "大  双"},
+               {"236", {2, 3, 6}, "和值: 11", "大  单"}, {"145", {1, 4, 5}, "和值: 10", "小  双"},
                {"126", {1, 2, 6}, "和值: 9", "小  单"},  {"451", {4, 5, 1}, "和值: 10", "小  双"}};
   for (const auto& c : cases) {
     YRKLTLotteryInformationCell cell;

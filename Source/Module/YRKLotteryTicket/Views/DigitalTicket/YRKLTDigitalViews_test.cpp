@@ -1,5 +1,6 @@
-// The number games' rows at 375 points: the digit row's geometry, numbers, picks and missing
-// counts, the ball row's numbers and counts, and the list held still under a finger.
+// The number games' rows and header bars at 375 points: the digit row's geometry, numbers, picks
+// and missing counts, the ball row's numbers and counts, the list held still under a finger, the
+// previous-result bar's layout and colours, and the pool banner's text.
 #include <gtest/gtest.h>
 
 #include "Foundation/Clock.h"
@@ -218,6 +219,66 @@ TEST_F(DigitalRows, TheBarsTellTheirDelegateOfEachTapAndNothingWithoutOne) {
   blue->toggle(3);
   EXPECT_EQ(page->clicks, (std::vector<std::tuple<int, int64_t, int, int>>{{1, int64_t{1} << 15, 1, 15}}))
       << "a blue row of one pick ignores a second";
+}
+
+TEST_F(DigitalRows, ThePreviousResultKeepsTheDeadlineClearAndColoursTheTwoAreas) {
+  YRKLTDigitalPrevResultView bar({0, 0, 375, 21});
+  EXPECT_EQ(bar.prevResultLabel->text(), "--期开奖:--");
+  EXPECT_EQ(bar.deadLineLabel->text(), "--期截止时间:--");
+  bar.setPrevResultText("上期开奖:", "3 8 2");
+  const double shortWidth = bar.prevResultLabel->frame().width();
+  ASSERT_LT(shortWidth, 110);
+  EXPECT_DOUBLE_EQ(bar.deadLineLabel->frame().x(), 115) << "a short result still leaves the deadline at 115";
+  EXPECT_DOUBLE_EQ(bar.deadLineLabel->frame().maxX(), 365);
+  bar.setPrevResultText("上期开奖:", "03,07,12,19,25,31|08");
+  const double longWidth = bar.prevResultLabel->frame().width();
+  ASSERT_GT(longWidth, 110);
+  EXPECT_DOUBLE_EQ(bar.deadLineLabel->frame().x(), longWidth + 5) << "a long one pushes it right by 5 points";
+
+  const gfx::Color grey = gfx::Color::fromRGB(69, 69, 69), red = gfx::Color::fromRGB(254, 58, 59),
+                   blue = gfx::Color::fromRGB(24, 138, 237);
+  auto colours = [&] {
+    std::vector<gfx::Color> out;
+    for (const auto& [range, attributes] : bar.prevResultLabel->attributedText()->runs())
+      out.push_back(attributes.foregroundColor.value_or(gfx::Color::clear()));
+    return out;
+  };
+  struct Case {
+    const char* keyWords;
+    std::vector<gfx::Color> runs;
+  };
+  for (const Case& c : {Case{"03 07|08", {grey, red, grey, blue}}, Case{"1|2|3", {grey, red}}, Case{"1 2 3", {grey, red}}}) {
+    bar.setLotteryPrevResultText("上期开奖:", c.keyWords);
+    EXPECT_EQ(bar.prevResultLabel->text(), std::string("上期开奖:") + c.keyWords);
+    EXPECT_EQ(colours(), c.runs) << c.keyWords;
+  }
+  bar.getLotteryChangeDeadLineLayout();
+  EXPECT_EQ(bar.deadLineLabel->frame(), (gfx::Rect{10, 0, 365, 21}));
+  EXPECT_EQ(bar.deadLineLabel->textAlignment(), gfx::TextAlignment::Left);
+  bar.setLotteryPrevResultText("上期开奖:", "1|2");
+  EXPECT_TRUE(bar.prevResultLabel->isHidden()) << "the two-colour result leaves the pool layout alone";
+  bar.setPrevResultText("上期开奖:", "1 2 3");
+  EXPECT_FALSE(bar.prevResultLabel->isHidden());
+}
+
+TEST_F(DigitalRows, ThePoolBannerCountsFiveMillionPrizesAndSaysTonightWithin21Hours) {
+  struct Case {
+    int64_t pool, seconds;
+    const char* text;
+  };
+  YRKLTDigitalLotteryAwardPoolView banner({0, 21, 375, 25});
+  for (const Case& c : {Case{1'200'000'000, 75'599, "今晚240个500万在等您"}, Case{1'200'000'000, 75'600, "240个500万在等您"},
+                        Case{4'999'999, 100, "今晚0个500万在等您"}}) {
+    banner.setAwardPoolMoney(c.pool, c.seconds);
+    EXPECT_EQ(banner.label->text(), c.text);
+  }
+  banner.setAwardPoolMoney(1'200'000'000, 80'000);
+  std::vector<std::pair<std::string, bool>> runs;
+  const auto text = *banner.label->attributedText();
+  for (const auto& [range, attributes] : text.runs())
+    runs.emplace_back(text.substring(range).string(), attributes.font && attributes.font->isBold() &&
+                                                          attributes.font->pointSize() == 20);
+  EXPECT_EQ(runs, (std::vector<std::pair<std::string, bool>>{{"240", true}, {"个", false}, {"500", true}, {"万在等您", false}}));
 }
 
 }  // namespace YRKLTDigitalViews_test

@@ -8,9 +8,10 @@
 // handicapped score for 121), home × 10 + away for a score (122; 90, 99, 9 the three "other"
 // scores), the goals 0-7 (123), half-time × 10 + full-time result for half/full (124).
 // A pass mode m-n takes every m matches (all bankers among them) and, within them, every
-// combination of a fixed range of sizes (the table below, as the pass modes define them). A
-// mixed match takes one of its plays at a time: each way of giving every match of the m one of
-// its plays is a ticket of its own. A combination's bets are the product of its matches' options;
+// combination of a fixed range of sizes (the table below, as the pass modes define them). In a
+// combination a mixed match takes one of its plays at a time: each way of giving the
+// combination's matches one of their plays is a combination of its own (a combination without
+// the match comes once). A combination's bets are the product of its matches' options;
 // it wins when every match's option wins, paying the product of the winning options' odds (as
 // the list offered them when the order was placed) times 2 yuan.
 #include <algorithm>
@@ -141,62 +142,65 @@ std::optional<Ticket> parse(uint32_t game, const fnd::Value& d) {
 constexpr uint64_t kMostCombinations = 2'000'000;
 
 // Every (match, play) combination the ticket's modes make: calls `visit` with the legs and the
-// play each takes; false (having stopped) past kMostCombinations.
+// play each takes; false (having stopped) past kMostCombinations. Within each m matches every
+// combination of matches in the mode's sizes comes once for each way of giving its own matches
+// one of their plays, so a combination without a mixed match is not repeated for that match's
+// plays.
 bool eachCombination(const Ticket& t, const std::function<void(const std::vector<std::pair<const Leg*, int>>&)>& visit) {
   uint64_t visits = 0;
   bool over = false;
   std::vector<const Leg*> bankers, drags;
   for (const Leg& l : t.legs) (l.banker ? bankers : drags).push_back(&l);
+  // The first `length` of `count` indexes, then each next combination in order; false after the last.
+  const auto first = [](size_t length) {
+    std::vector<size_t> index(length);
+    for (size_t i = 0; i < length; ++i) index[i] = i;
+    return index;
+  };
+  const auto next = [](std::vector<size_t>& index, size_t count) {
+    size_t i = index.size();
+    while (i > 0 && index[i - 1] == count - index.size() + i - 1) --i;
+    if (i == 0) return false;
+    ++index[i - 1];
+    for (size_t j = i; j < index.size(); ++j) index[j] = index[j - 1] + 1;
+    return true;
+  };
   for (const Mode& mode : t.modes) {
     const size_t need = static_cast<size_t>(mode.need);
     if (bankers.size() > need) continue;
     const size_t free = need - bankers.size();
     if (free > drags.size()) continue;
-    std::vector<size_t> pick(free);
-    for (size_t i = 0; i < free; ++i) pick[i] = i;
-    while (true) {
+    std::vector<size_t> pick = first(free);
+    do {
       std::vector<const Leg*> chosen = bankers;
       for (size_t i : pick) chosen.push_back(drags[i]);
-      // Every way of giving each chosen match one of its plays.
-      std::vector<std::pair<const Leg*, int>> ticket(chosen.size());
-      std::function<void(size_t)> assign = [&](size_t at) {
-        if (at == chosen.size()) {
-          // Every combination of the sizes in range.
-          for (int size = mode.smallest; size <= mode.largest; ++size) {
-            std::vector<size_t> sub(static_cast<size_t>(size));
-            for (size_t i = 0; i < sub.size(); ++i) sub[i] = i;
-            if (sub.size() > ticket.size()) continue;
-            while (!over) {
+      for (int size = mode.smallest; size <= mode.largest; ++size) {
+        if (size < 1 || static_cast<size_t>(size) > chosen.size()) continue;
+        std::vector<size_t> sub = first(static_cast<size_t>(size));
+        do {
+          // Every way of giving each match of the combination one of its plays.
+          std::vector<std::pair<const Leg*, int>> combination(sub.size());
+          std::function<void(size_t)> assign = [&](size_t at) {
+            if (over) return;
+            if (at == sub.size()) {
               if (++visits > kMostCombinations) {
                 over = true;
                 return;
               }
-              std::vector<std::pair<const Leg*, int>> combination;
-              for (size_t i : sub) combination.push_back(ticket[i]);
               visit(combination);
-              size_t i = sub.size();
-              while (i > 0 && sub[i - 1] == ticket.size() - sub.size() + i - 1) --i;
-              if (i == 0) break;
-              ++sub[i - 1];
-              for (size_t j = i; j < sub.size(); ++j) sub[j] = sub[j - 1] + 1;
+              return;
             }
-          }
-          return;
-        }
-        for (const auto& [play, codes] : chosen[at]->plays) {
-          if (over) return;
-          ticket[at] = {chosen[at], play};
-          assign(at + 1);
-        }
-      };
-      assign(0);
-      if (over) return false;
-      size_t i = free;
-      while (i > 0 && pick[i - 1] == drags.size() - free + i - 1) --i;
-      if (i == 0) break;
-      ++pick[i - 1];
-      for (size_t j = i; j < free; ++j) pick[j] = pick[j - 1] + 1;
-    }
+            const Leg* leg = chosen[sub[at]];
+            for (const auto& [play, codes] : leg->plays) {
+              combination[at] = {leg, play};
+              assign(at + 1);
+            }
+          };
+          assign(0);
+          if (over) return false;
+        } while (next(sub, chosen.size()));
+      }
+    } while (next(pick, drags.size()));
   }
   return true;
 }

@@ -46,30 +46,14 @@ void CMCommonTabBarViewController::loadUIData() {
   CMViewController::loadUIData();
   const auto& page = view();
   const gfx::Rect bounds = page->bounds();
-  itemCount_ = cmTabBarIcons_.size();
   const double barTop = bounds.height() - kTabBarHeight;
-  auto items = makeCommonTabBarItems(bounds.width(), kTabBarHeight, cmTabBarTitles_, cmTabBarIcons_,
-                                     cmTabBarSelectedIcons_, cmTabBarIconBgImage_, cmTabBarIconBgSelectedImage_,
-                                     cmTabBarItemTitleColor_, cmTabBarItemSelectedTitleColor_);
-  for (uint64_t i = 0; i < itemCount_; ++i) {
-    const auto& item = items[i];
-    if (i < cmTabBarFuncIds_.size() && cmTabBarFuncIds_[i] != 0) {
-      auto dot = UIView_RedPointExt::redNoticePoint(*item);
-      const gfx::Rect icon = item->iconView()->frame();
-      dot->setFrame({icon.maxX() - 5, icon.minY(), 10, 10});
-      dot->setAutoresizingMask(ui::AutoresizingMask::FlexibleLeftMargin | ui::AutoresizingMask::FlexibleBottomMargin);
-      YRKNoticeManager::sharedInstance().registRedPoint(dot, cmTabBarFuncIds_[i]);
-    }
-    if (i + 1 == itemCount_ && showsTabAdvertisement()) addAdvertisementBadge(*item);
-  }
+  auto items = makeItems(bounds.width(), kTabBarHeight);
+  addRedPoints(items);
+  if (!items.empty() && showsTabAdvertisement()) addAdvertisementBadge(*items.back());
   cmTabBar_ = CMCommonTabBar::initWithFrame({0, barTop, bounds.width(), kTabBarHeight}, items);
   cmTabBar_->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin | ui::AutoresizingMask::FlexibleWidth);
   cmTabBar_->setDelegate(std::dynamic_pointer_cast<CMCommonTabBarDelegate>(shared_from_this()));
-  bodyView_ = std::make_shared<ui::View>(bounds);
-  bodyView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
-  bodyView_->setBackgroundColor(gfx::Color::clear());
-  bodyView_->setClipsToBounds(false);
-  page->addSubview(bodyView_);
+  makeBody(*page, bounds);
 }
 
 void CMCommonTabBarViewController::addAdvertisementBadge(CMCommonTabBarItem& item) {
@@ -130,22 +114,12 @@ void CMCommonTabBarViewController::commonTabBar(CMCommonTabBar&, uint64_t index)
   if (index < cmTabBarFuncIds_.size()) {
     if (const int64_t code = cmTabBarFuncIds_[index]; code != 0) {
       YRKShellServices::shared().addOperationItem(code);
-      auto& notices = YRKNoticeManager::sharedInstance();
-      if (auto item = notices.rpItemWithType(code); item && item->subRpCount() == 0) notices.hideRedPointWithType(code);
+      hideRedPointOf(code);
     }
   }
   if (index == 4)
     if (auto ad = adView_.lock(); ad && !ad->isHidden() && adHolder_ && !adHolder_->isHidden()) ad->tapAdvertisementAtIndex(0);
-  if (index == selectedTabBarIndex_ && currentTabBarViewCtrl()) {
-    commonTabBarCtrlDidReSelectedCurrentIndex();
-    return;
-  }
-  auto old = currentTabBarViewCtrl();
-  selectedTabBarIndex_ = index;
-  auto now = currentTabBarViewCtrl();
-  if (!now) return;
-  commonTabBarCtrlSwitchSelectedAtIndex(old);
-  commonTabBarViewCtrl(old, now);
+  pressTab(index);
 }
 
 void CMCommonTabBarViewController::commonTabBarViewCtrl(const ui::ViewControllerPtr& oldVC,
@@ -168,32 +142,8 @@ void CMCommonTabBarViewController::commonTabBarViewCtrl(const ui::ViewController
   if (onScreen) toVC->endAppearanceTransition();
 }
 
-void CMCommonTabBarViewController::commonTabBarCtrlSwitchSelectedAtIndex(const ui::ViewControllerPtr& leaving) {
-  auto nav = std::dynamic_pointer_cast<ui::NavigationController>(leaving);
-  if (!nav) return;
-  if (auto visible = nav->visibleViewController())
-    Customizer::refreshData(*visible, fnd::Value::dictionary({{"switchIndex", "commonTabBarCtrlSwitchSelectedAtIndex:"}}));
-}
-
-void CMCommonTabBarViewController::commonTabBarCtrlDidReSelectedCurrentIndex() {
-  if (auto visible = YRKProjectContext::sharedInstance().currentVisibleViewControler())
-    Customizer::refreshData(*visible, fnd::Value::dictionary({{"key", "commonTabBarCtrlDidReSelectedCurrentIndex:"}}));
-}
-
-ui::ViewControllerPtr CMCommonTabBarViewController::currentTabBarViewCtrl() const {
-  return selectedTabBarIndex_ < cmTabBarVCs_.size() ? cmTabBarVCs_[selectedTabBarIndex_] : nullptr;
-}
-
 ui::ViewControllerPtr CMCommonTabBarViewController::currentVisibleViewControler() const {
   return common_tab_bar_vc_detail::visibleOf(currentTabBarViewCtrl());
-}
-
-std::shared_ptr<ui::NavigationController> CMCommonTabBarViewController::currentNavigationViewControler() const {
-  auto current = currentTabBarViewCtrl();
-  auto nav = std::dynamic_pointer_cast<ui::NavigationController>(current);
-  if (!nav) return nullptr;
-  if (auto presented = std::dynamic_pointer_cast<ui::NavigationController>(nav->visibleViewController())) return presented;
-  return nav;
 }
 
 bool CMCommonTabBarViewController::shouldAutorotate() const {
@@ -221,18 +171,6 @@ void CMCommonTabBarViewController::willRotateToInterfaceOrientation(ui::Interfac
 
 void CMCommonTabBarViewController::didRotateFromInterfaceOrientation(ui::InterfaceOrientation from) {
   CMViewController::didRotateFromInterfaceOrientation(from);
-}
-
-ui::ViewControllerPtr CMCommonTabBarViewController::viewControllerWithIndex(int64_t index) const {
-  return index >= 0 && static_cast<size_t>(index) < cmTabBarVCs_.size() ? cmTabBarVCs_[index] : nullptr;
-}
-
-void CMCommonTabBarViewController::setTabBarViewHidden(bool hidden) {
-  if (cmTabBar_) cmTabBar_->setHidden(hidden);
-}
-
-void CMCommonTabBarViewController::switchTabBarViewCtrlWithIndex(uint64_t index) {
-  if (cmTabBar_) cmTabBar_->selectTabBarIndex(index);
 }
 
 void CMCommonTabBarViewController::loadThemeIcons(const std::string& stem, size_t count) {

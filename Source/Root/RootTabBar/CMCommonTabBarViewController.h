@@ -48,6 +48,7 @@
 
 #include "AdvertisementView.h"
 #include "CMCommonTabBar.h"
+#include "CMCommonTabBarContainer.h"
 #include "CMViewController.h"
 #include "Graphics/Image.h"
 #include "UIKit/Layer.h"
@@ -55,6 +56,7 @@
 namespace yrk {
 
 class CMCommonTabBarViewController : public CMViewController,
+                                     public CMCommonTabBarContainer,
                                      public CMCommonTabBarDelegate,
                                      public AdvertisementViewDelegate {
   FND_CLASS(CMCommonTabBarViewController)
@@ -72,9 +74,7 @@ class CMCommonTabBarViewController : public CMViewController,
 
   // --- The bar's delegate operation and the hooks
   void commonTabBar(CMCommonTabBar& bar, uint64_t tabItemDidSelectedWithIndex) override;
-  virtual void commonTabBarViewCtrl(const ui::ViewControllerPtr& oldVC, const ui::ViewControllerPtr& toVC);
-  virtual void commonTabBarCtrlSwitchSelectedAtIndex(const ui::ViewControllerPtr& leaving);
-  virtual void commonTabBarCtrlDidReSelectedCurrentIndex();
+  void commonTabBarViewCtrl(const ui::ViewControllerPtr& oldVC, const ui::ViewControllerPtr& toVC) override;
 
   // --- The advertisement badge
   void AdvertisementViewWillShow(yrk::AdvertisementView& view) override;
@@ -83,17 +83,11 @@ class CMCommonTabBarViewController : public CMViewController,
   // The badge's holder on the last item; null where there is no badge.
   const std::shared_ptr<ui::View>& adHolder() const { return adHolder_; }
 
-  // --- Reading the tabs
-  virtual ui::ViewControllerPtr currentTabBarViewCtrl() const;
+  // --- Reading the tabs (the rest: CMCommonTabBarContainer)
   // The tab page, or its navigation controller's visible page. A tab that is itself a
   // container (the live section) answers itself: the project context asks that container by
   // its module type.
   ui::ViewControllerPtr currentVisibleViewControler() const;
-  // The tab's navigation controller, or the navigation controller presented over it; none for
-  // a tab that is no navigation controller.
-  std::shared_ptr<ui::NavigationController> currentNavigationViewControler() const;
-  ui::ViewControllerPtr viewControllerWithIndex(int64_t index) const;
-  void setTabBarViewHidden(bool hidden);
 
   // Rotation questions go to the visible page (no page: no rotation); portrait only while an
   // alert is the visible page.
@@ -102,31 +96,7 @@ class CMCommonTabBarViewController : public CMViewController,
   bool shouldAutorotateToInterfaceOrientation(ui::InterfaceOrientation orientation) const override;
   void willRotateToInterfaceOrientation(ui::InterfaceOrientation to, double duration) override;
   void didRotateFromInterfaceOrientation(ui::InterfaceOrientation from) override;
-  virtual void switchTabBarViewCtrlWithIndex(uint64_t index);
 
-  // --- Properties
-  const std::shared_ptr<ui::View>& bodyView() const { return bodyView_; }
-  uint64_t itemCount() const { return itemCount_; }
-  const std::shared_ptr<CMCommonTabBar>& cmTabBar() const { return cmTabBar_; }
-  const std::vector<ui::ViewControllerPtr>& cmTabBarVCs() const { return cmTabBarVCs_; }
-  void setCmTabBarVCs(std::vector<ui::ViewControllerPtr> pages) { cmTabBarVCs_ = std::move(pages); }
-  const std::vector<std::string>& cmTabBarTitles() const { return cmTabBarTitles_; }
-  void setCmTabBarTitles(std::vector<std::string> titles) { cmTabBarTitles_ = std::move(titles); }
-  const std::vector<gfx::Image>& cmTabBarIcons() const { return cmTabBarIcons_; }
-  void setCmTabBarIcons(std::vector<gfx::Image> icons) { cmTabBarIcons_ = std::move(icons); }
-  const std::vector<gfx::Image>& cmTabBarSelectedIcons() const { return cmTabBarSelectedIcons_; }
-  void setCmTabBarSelectedIcons(std::vector<gfx::Image> icons) { cmTabBarSelectedIcons_ = std::move(icons); }
-  const std::vector<int64_t>& cmTabBarFuncIds() const { return cmTabBarFuncIds_; }
-  void setCmTabBarFuncIds(std::vector<int64_t> ids) { cmTabBarFuncIds_ = std::move(ids); }
-  const gfx::Image& cmTabBarIconBgImage() const { return cmTabBarIconBgImage_; }
-  void setCmTabBarIconBgImage(const gfx::Image& image) { cmTabBarIconBgImage_ = image; }
-  const gfx::Image& cmTabBarIconBgSelectedImage() const { return cmTabBarIconBgSelectedImage_; }
-  void setCmTabBarIconBgSelectedImage(const gfx::Image& image) { cmTabBarIconBgSelectedImage_ = image; }
-  std::optional<gfx::Color> cmTabBarItemTitleColor() const { return cmTabBarItemTitleColor_; }
-  void setCmTabBarItemTitleColor(std::optional<gfx::Color> c) { cmTabBarItemTitleColor_ = c; }
-  std::optional<gfx::Color> cmTabBarItemSelectedTitleColor() const { return cmTabBarItemSelectedTitleColor_; }
-  void setCmTabBarItemSelectedTitleColor(std::optional<gfx::Color> c) { cmTabBarItemSelectedTitleColor_ = c; }
-  uint64_t selectedTabBarIndex() const { return selectedTabBarIndex_; }
 
  protected:
   // Icons "<theme prefix>_<stem><i>" and "..._sel" for i in [0, count), drawn by ShellArtwork,
@@ -137,23 +107,12 @@ class CMCommonTabBarViewController : public CMViewController,
   void attachTabBarTheme();
   // After loadThemeIcons on a theme change: every item takes its new icons and colours.
   void reloadItemIcons();
-  void setSelectedTabBarIndex(uint64_t index) { selectedTabBarIndex_ = index; }
   // Whether the last item carries the advertisement badge.
   virtual bool showsTabAdvertisement() const { return false; }
 
  private:
-  std::shared_ptr<ui::View> bodyView_;
-  uint64_t itemCount_ = 0;
   std::weak_ptr<yrk::AdvertisementView> adView_;
   std::shared_ptr<ui::View> adHolder_;
-  std::shared_ptr<CMCommonTabBar> cmTabBar_;
-  std::vector<ui::ViewControllerPtr> cmTabBarVCs_;
-  std::vector<std::string> cmTabBarTitles_;
-  std::vector<gfx::Image> cmTabBarIcons_, cmTabBarSelectedIcons_;
-  std::vector<int64_t> cmTabBarFuncIds_;
-  gfx::Image cmTabBarIconBgImage_, cmTabBarIconBgSelectedImage_;
-  std::optional<gfx::Color> cmTabBarItemTitleColor_, cmTabBarItemSelectedTitleColor_;
-  uint64_t selectedTabBarIndex_ = 0;
   std::vector<ui::LayerPtr> separatorLayers_;
 
   void addAdvertisementBadge(CMCommonTabBarItem& item);

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "CMLogMessage.h"
+#include "Foundation/Text.h"
 #include "MathPassMode.h"
 
 namespace yrk {
@@ -159,22 +160,27 @@ T plainSum(const Mode& mode, std::span<const T> dan, std::vector<T> others, bool
   return total + lastSum * static_cast<T>(repeat);
 }
 
-// Mixed forms: one chosen play per match, bankers in every ticket.
+// Mixed forms: a sub-bet takes one chosen option of each of its matches, of whichever play, so
+// a match stands in it with the sum of its plays (a chosen play that does not pay adds 0). Summing
+// first counts every sub-bet once: taking one play per match of the whole ticket and then its
+// smaller subsets would count a subset without a match once for each of that match's plays.
 template <class T>
-T mixedSum(const Mode& mode, const std::vector<std::vector<T>>& dan, const std::vector<std::vector<T>>& others) {
-  if (mode.need == 0 || dan.size() + others.size() < mode.need || (!dan.empty() && dan.size() >= mode.need)) return 0;
-  const size_t free = mode.need - dan.size();
-  std::vector<T> ticket(mode.need);
-  std::vector<size_t> bankers(dan.size());
-  for (size_t i = 0; i < dan.size(); ++i) bankers[i] = i;
-  T total = 0;
-  combinations(others.size(), free, [&](const std::vector<size_t>& index) {
-    eachChoice<T>(index, 0, ticket, 0, others, [&] {
-      eachChoice<T>(bankers, 0, ticket, free, dan,
-                    [&] { total += sizesSum<T>(std::span<const T>(ticket), mode.min, mode.max); });
-    });
-  });
-  return total;
+std::vector<T> playTotals(const std::vector<std::vector<T>>& choices) {
+  std::vector<T> out;
+  out.reserve(choices.size());
+  for (const auto& plays : choices) {
+    T total = 0;
+    for (T v : plays) total += v;
+    out.push_back(total);
+  }
+  return out;
+}
+
+template <class T>
+T mixedSum(const Mode& mode, const std::vector<std::vector<T>>& dan, const std::vector<std::vector<T>>& others,
+           bool sortOthers) {
+  const std::vector<T> bankers = playTotals(dan);
+  return plainSum<T>(mode, bankers, playTotals(others), sortOthers);
 }
 
 std::vector<double> widened(std::span<const double> odds) {
@@ -187,6 +193,12 @@ std::vector<double> widened(std::span<const double> odds) {
 }  // namespace MathUnit_detail
 
 namespace MUD = MathUnit_detail;
+
+std::string SelectOptionSp::description() const {
+  std::string out = fnd::format("len: %d  \nsps: ", static_cast<int64_t>(len()));
+  for (double sp : pSelectSp) out += fnd::format("%.2f  ", sp);
+  return out;
+}
 
 uint64_t MathUnit::getCombinations(uint64_t n, uint64_t m) {
   if (n < m) return 0;
@@ -280,7 +292,7 @@ uint64_t MathUnit::calcQuantityMergeWithPassModeSelectMatchsOptionLen(uint64_t p
   if (!MUD::holds(MUD::modeOf(passMode).need <= packed.size(), "calcQuantityMergeWithPassModeSelectMatchsOptionLen",
                   "needCount <= matchArray.count"))
     return 0;
-  return MUD::mixedSum<uint64_t>(MUD::modeOf(passMode), {}, MUD::packedChoices(packed));
+  return MUD::mixedSum<uint64_t>(MUD::modeOf(passMode), {}, MUD::packedChoices(packed), true);
 }
 
 uint64_t MathUnit::calcQuantityMergeWithPassModeDanMatchArrayTuoMatchArray(uint64_t passMode,
@@ -292,7 +304,7 @@ uint64_t MathUnit::calcQuantityMergeWithPassModeDanMatchArrayTuoMatchArray(uint6
       !MUD::holds(dan.size() < need, "calcQuantityMergeWithPassModeDanMatchArrayTuoMatchArray",
                   "danArray.count < needCount"))
     return 0;
-  return MUD::mixedSum<uint64_t>(MUD::modeOf(passMode), MUD::packedChoices(dan), MUD::packedChoices(tuo));
+  return MUD::mixedSum<uint64_t>(MUD::modeOf(passMode), MUD::packedChoices(dan), MUD::packedChoices(tuo), true);
 }
 
 double MathUnit::calcBonusWithPassModeMatchOptionSp(uint64_t passMode, std::span<const double> odds) {
@@ -317,7 +329,7 @@ double MathUnit::calcBonusMergeWithPassModeMatchOptionSp(uint64_t passMode, cons
   if (!MUD::holds(MUD::modeOf(passMode).need <= rows.size(), "calcBonusMergeWithPassModeMatchOptionSp",
                   "needCount <= matchSp2DArray.count"))
     return 0;
-  return MUD::mixedSum<double>(MUD::modeOf(passMode), {}, MUD::rowChoices(rows));
+  return MUD::mixedSum<double>(MUD::modeOf(passMode), {}, MUD::rowChoices(rows), false);
 }
 
 double MathUnit::calcBonusMergeWithPassModeDanSp2DArrayTuoSp2DArray(uint64_t passMode,
@@ -328,7 +340,7 @@ double MathUnit::calcBonusMergeWithPassModeDanSp2DArrayTuoSp2DArray(uint64_t pas
                   "needCount <= dan2DArray.count + tuo2DArray.count") ||
       !MUD::holds(dan.size() < need, "calcBonusMergeWithPassModeDanSp2DArrayTuoSp2DArray", "dan2DArray.count < needCount"))
     return 0;
-  return MUD::mixedSum<double>(MUD::modeOf(passMode), MUD::rowChoices(dan), MUD::rowChoices(tuo));
+  return MUD::mixedSum<double>(MUD::modeOf(passMode), MUD::rowChoices(dan), MUD::rowChoices(tuo), false);
 }
 
 }  // namespace yrk

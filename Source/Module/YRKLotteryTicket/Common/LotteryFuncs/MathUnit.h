@@ -8,11 +8,12 @@
 // N-combination of the chosen matches is one ticket; a ticket's bets (or odds sum) add, for every
 // size k from min to max, the sum over its k-subsets of the product of their values.
 //   plain     one value per match: its option count (bets) or its odds (bonus)
-//   mixed     several plays per match; a ticket takes exactly one chosen play of each match.
-//             Counts are packed per match in five fields, from the top: bits 28-31, 24-27,
-//             16-23, 8-15, 0-7 (0: play not chosen). Odds come as rows of up to five values:
-//             slot 0 always counts, slots 1-4 holding 0 are empty, and -1 (in any slot) is a
-//             chosen play that does not pay: it forms tickets with the value 0.
+//   mixed     several plays per match; a sub-bet takes one chosen option of each of its
+//             matches, of any play, so a match's value is the sum over its plays, and every
+//             sub-bet counts once (a sub-bet without a match is not repeated for each of that
+//             match's plays). Counts are packed per match in five fields, from the top: bits
+//             28-31, 24-27, 16-23, 8-15, 0-7 (0: play not chosen). Odds come as rows of up to
+//             five values, one per chosen play; -1 is a chosen play that does not pay (0).
 //   banker    (dan) matches stand in every ticket; the others (tuo) fill the remaining places.
 // Odds are read as single-precision values and summed in double precision.
 //
@@ -22,8 +23,10 @@
 // naming the operation, this file and the failed condition, and answers 0. A banker form given
 // no bankers counts like its plain form. Stateless; any thread.
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace yrk {
@@ -32,12 +35,26 @@ namespace yrk {
 struct SelectOptionCount {
   std::vector<uint64_t> pSelectCount;
   uint64_t count = 1;
-  bool isSelectEqual(const SelectOptionCount& other) const { return pSelectCount == other.pSelectCount; }
+
+  // A copy of the counts, standing once.
+  static SelectOptionCount optionCount(std::span<const uint64_t> counts) { return {{counts.begin(), counts.end()}, 1}; }
+  size_t len() const { return pSelectCount.size(); }
+  // Every one of this ticket's counts equals the same place of `counts` (an empty ticket equals
+  // anything; a shorter list is not equal).
+  bool isSelectEqual(std::span<const uint64_t> counts) const {
+    return counts.size() >= len() && std::equal(pSelectCount.begin(), pSelectCount.end(), counts.begin());
+  }
+  bool isSelectEqual(const SelectOptionCount& other) const { return isSelectEqual(std::span(other.pSelectCount)); }
 };
 
 // One ticket of odds.
 struct SelectOptionSp {
   std::vector<double> pSelectSp;
+
+  static SelectOptionSp optionSp(std::span<const double> sps) { return {{sps.begin(), sps.end()}}; }
+  size_t len() const { return pSelectSp.size(); }
+  // "len: 2  \nsps: 1.50  2.00  "
+  std::string description() const;
 };
 
 class MathUnit {
@@ -55,7 +72,8 @@ class MathUnit {
 
   // The tickets of `needMatchs` matches, combinations in index order. Plain: equal neighbouring
   // tickets merge into one with a larger count (sort the counts first to bring them together).
-  // Mixed: one ticket, count 1, for each way of taking one chosen play of every match.
+  // Mixed: one ticket, count 1, for each way of taking one chosen play of every match (the
+  // full-size bets play by play; the counts and odds sums above do not go through these).
   static std::vector<SelectOptionCount> splitMatchOptionLen(std::span<const uint32_t> counts, size_t needMatchs);
   static std::vector<SelectOptionCount> splitMergeMatchOptionLen(std::span<const uint32_t> packed, size_t needMatchs);
   static std::vector<SelectOptionSp> splitMergeMatchSps(const std::vector<std::vector<double>>& rows,

@@ -70,6 +70,26 @@ TEST(MathUnit, TicketEnumerations) {
   EXPECT_TRUE(MathUnit::splitMergeMatchSps({{2.0}}, 2).empty());
 }
 
+TEST(MathUnit, TicketRecords) {
+  // A record copies what it is made of.
+  std::vector<uint64_t> counts = {2, 1, 3};
+  const auto ticket = SelectOptionCount::optionCount(counts);
+  counts[0] = 9;
+  EXPECT_EQ(ticket.len(), 3u);
+  EXPECT_EQ(ticket.count, 1u);
+  EXPECT_TRUE(ticket.isSelectEqual(std::vector<uint64_t>{2, 1, 3}));
+  EXPECT_FALSE(ticket.isSelectEqual(std::vector<uint64_t>{2, 1, 4}));
+  EXPECT_FALSE(ticket.isSelectEqual(std::vector<uint64_t>{2, 1})) << "a shorter list is not read past its end";
+  EXPECT_TRUE(SelectOptionCount::optionCount({}).isSelectEqual(std::vector<uint64_t>{5, 6}));
+
+  std::vector<double> sps = {1.5, 2.0, 12.346};
+  const auto odds = SelectOptionSp::optionSp(sps);
+  sps[0] = 0;
+  EXPECT_EQ(odds.len(), 3u);
+  EXPECT_EQ(odds.description(), "len: 3  \nsps: 1.50  2.00  12.35  ");
+  EXPECT_EQ(SelectOptionSp::optionSp({}).description(), "len: 0  \nsps: ");
+}
+
 TEST(MathUnit, BetCounts) {
   struct Case {
     const char* what;
@@ -86,6 +106,17 @@ TEST(MathUnit, BetCounts) {
       {"banker 3串1", mode(3, 1), {2}, {1, 1, 3}, false, 14},
       {"banker 3串4", mode(3, 4), {2}, {1, 1, 3}, false, 41},
       {"mixed banker 3串1: two plays give two tickets 1·1·2", mode(3, 1), {0x20000000}, {0x11000000, 0x10000000}, true, 4},
+      // A: one win/draw/loss and two score options; B, C one option each. Each sub-bet once:
+      // A–B 3, A–C 3, B–C 1, A–B–C 3 (B–C is not repeated for A's two plays).
+      {"mixed 3串4, one match on two plays", mode(3, 4), {}, {0x10020000, 0x01000000, 0x00000100}, true, 10},
+      {"mixed 3串4, the same with A a banker", mode(3, 4), {0x10020000}, {0x01000000, 0x00000100}, true, 10},
+      // Banker A (3) with every two of B (2), C (1), D (1 + 1): (3,2,1) 11 + 6, (3,2,2) 16 + 12,
+      // (3,1,2) 11 + 6.
+      {"mixed banker 3串4 over four matches", mode(3, 4), {0x10020000}, {0x02000000, 0x00000100, 0x10000001}, true,
+       62},
+      // Bankers A (3) and B (1 + 1) with C (1) or D (2): pairs 6 + 3 + 2 and 6 + 6 + 4.
+      {"mixed two bankers 3串3", mode(3, 3), {0x10020000, 0x01000100}, {0x00000001, 0x00020000}, true, 27},
+      {"mixed 3串7 with singles", mode(3, 7), {}, {0x20000002, 0x01000000, 0x00010200}, true, 8 + 19 + 12},
       {"too few matches", mode(3, 1), {}, {1, 2}, false, 0},
       {"bankers not below N", mode(2, 1), {1, 1}, {1}, false, 0},
   };
@@ -168,8 +199,8 @@ TEST(MathUnit, OddsSums) {
   // A banker stands in every ticket: 2*3 + 2*1.5.
   EXPECT_DOUBLE_EQ(MathUnit::calcBonusWithPassModeDanSpArrayTuoSpArray(mode(2, 1), {{2.0}}, {{3.0, 1.5}}), 9.0);
 
-  // Mixed rows: slot 0 always counts, empty slots are skipped, -1 in any slot forms tickets
-  // worth 0 (so the other sub-bets of 3串4 still pay).
+  // Mixed rows: a match pays the sum of its plays in every sub-bet that holds it, -1 (a chosen
+  // play that does not pay) adds nothing, and a sub-bet without the match is paid once.
   struct Case {
     const char* what;
     std::vector<std::vector<double>> rows;
@@ -177,21 +208,29 @@ TEST(MathUnit, OddsSums) {
   };
   const std::vector<Case> cases = {
       {"one play each", {{2.0}, {3.0}, {1.5}}, 22.5},
-      {"a second play doubles its tickets", {{2.0, 4.0}, {3.0}, {1.5}}, 22.5 + (4 * 3 + 4 * 1.5 + 3 * 1.5 + 4 * 3 * 1.5)},
+      {"a second play adds only the sub-bets that hold it", {{2.0, 4.0}, {3.0}, {1.5}},
+       22.5 + (4 * 3 + 4 * 1.5 + 4 * 3 * 1.5)},
       {"-1 in slot 0", {{-1}, {3.0}, {1.5}}, 3 * 1.5},
-      {"-1 in slot 1", {{2.0, -1}, {3.0}, {1.5}}, 22.5 + 3 * 1.5},
-      {"0 in slot 0 still counts", {{0}, {3.0}, {1.5}}, 3 * 1.5},
+      {"-1 in slot 1", {{2.0, -1}, {3.0}, {1.5}}, 22.5},
+      {"a match worth 0", {{0}, {3.0}, {1.5}}, 3 * 1.5},
+      {"the win and a score of one match", {{1.5, 8.0}, {2.0}, {3.0}},
+       9.5 * 2.0 + 9.5 * 3.0 + 2.0 * 3.0 + 9.5 * 2.0 * 3.0},
   };
   for (const Case& c : cases)
     EXPECT_DOUBLE_EQ(MathUnit::calcBonusMergeWithPassModeMatchOptionSp(mode(3, 4), c.rows), c.sum) << c.what;
   EXPECT_DOUBLE_EQ(MathUnit::calcBonusMergeWithPassModeDanSp2DArrayTuoSp2DArray(mode(2, 1), {{2.0, -1}}, {{3.0}, {1.5}}),
                    2 * 3 + 2 * 1.5);
+  // A banker paying on two plays under 3串3, with every two of three drags (one of them a play
+  // that does not pay beside 1.2): each pair once, the drags' own pairs too.
+  EXPECT_NEAR(MathUnit::calcBonusMergeWithPassModeDanSp2DArrayTuoSp2DArray(mode(3, 3), {{1.5, 8.0}},
+                                                                           {{2.0}, {3.0}, {1.2, -1}}),
+              (9.5 * 2 + 9.5 * 3 + 2 * 3) + (9.5 * 2 + 9.5 * 1.2 + 2 * 1.2) + (9.5 * 3 + 9.5 * 1.2 + 3 * 1.2), 1e-5);
   // Odds are single-precision values: 1.1 is read as the float nearest to it.
   EXPECT_DOUBLE_EQ(MathUnit::calcBonusWithPassModeMatchOptionSp(mode(1, 1), {{1.1}}), static_cast<double>(1.1f));
 }
 
 // Every sub-bet counted one by one: each N-combination of the matches that holds all bankers,
-// each way of taking one choice per match, each subset of sizes min..max.
+// each subset of sizes min..max, each way of taking one choice per match of the subset.
 double bruteForce(uint64_t code, const std::vector<std::vector<double>>& choices, size_t bankers) {
   const size_t n = MathPassMode::getPassModeNeedMatchCount(code);
   const size_t lo = MathPassMode::getPassModeRangeMin(code), hi = MathPassMode::getPassModeRangeMax(code);
@@ -202,25 +241,21 @@ double bruteForce(uint64_t code, const std::vector<std::vector<double>>& choices
     std::vector<size_t> matches;
     for (size_t i = 0; i < choices.size(); ++i)
       if (set >> i & 1) matches.push_back(i);
-    std::vector<double> ticket(n);
-    std::function<void(size_t)> pick = [&](size_t pos) {
-      if (pos == n) {
-        for (uint32_t sub = 1; sub < (1u << n); ++sub) {
-          const size_t k = static_cast<size_t>(__builtin_popcount(sub));
-          if (k < lo || k > hi) continue;
-          double product = 1;
-          for (size_t i = 0; i < n; ++i)
-            if (sub >> i & 1) product *= ticket[i];
+    for (uint32_t sub = 1; sub < (1u << n); ++sub) {
+      const size_t k = static_cast<size_t>(__builtin_popcount(sub));
+      if (k < lo || k > hi) continue;
+      std::vector<size_t> inSub;
+      for (size_t i = 0; i < n; ++i)
+        if (sub >> i & 1) inSub.push_back(matches[i]);
+      std::function<void(size_t, double)> pick = [&](size_t pos, double product) {
+        if (pos == inSub.size()) {
           total += product;
+          return;
         }
-        return;
-      }
-      for (double v : choices[matches[pos]]) {
-        ticket[pos] = v;
-        pick(pos + 1);
-      }
-    };
-    pick(0);
+        for (double v : choices[inSub[pos]]) pick(pos + 1, product * v);
+      };
+      pick(0, 1);
+    }
   }
   return total;
 }

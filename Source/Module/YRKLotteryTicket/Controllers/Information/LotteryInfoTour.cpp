@@ -15,6 +15,7 @@
 #include "YRKLTLotteryResultViewController.h"
 #include "YRKLTResultDetailedViewController.h"
 #include "YRKLTSharedState.h"
+#include "YRKLTTimesDetailViewController.h"
 #include "YRKTour.h"
 
 namespace yrk {
@@ -220,6 +221,28 @@ bool betFromHistory(YRKTourWalker& walker) {
   return true;
 }
 
+// A draw of the history tapped: its detail, the draw card and the prize table of that issue.
+bool openDrawDetail(YRKTourWalker& walker) {
+  if (!openResultHistory(walker)) return false;
+  if (!walker.waitUntil([&] { return resultHistoryShown(walker).empty(); })) return false;
+  auto history = std::dynamic_pointer_cast<YRKLTResultDetailedViewController>(walker.page());
+  auto cell = history->resultDetailedTableView()->cellForRowAtIndexPath({0, 1});
+  if (!cell || !walker.tapView(*cell)) return false;
+  walker.settle();
+  return walker.waitUntil([&] {
+    auto detail = std::dynamic_pointer_cast<YRKLTTimesDetailViewController>(walker.page());
+    return detail && detail->detail() != nullptr;
+  });
+}
+
+std::string drawDetailShown(YRKTourWalker& walker) {
+  if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKLTTimesDetailViewController"); !wrong.empty()) return wrong;
+  auto detail = std::static_pointer_cast<YRKLTTimesDetailViewController>(walker.page());
+  if (detail->currentGameTypeId() != 2) return "the detail of game " + std::to_string(detail->currentGameTypeId());
+  if (!detail->detail()) return "the draw's detail has not come";
+  return YRKTourChecks::showsFigures(detail->timesDetailTableView(), 12, "the draw and its prizes");
+}
+
 }  // namespace LotteryInfoTour_detail
 
 namespace LIT = LotteryInfoTour_detail;
@@ -238,6 +261,7 @@ void registerLotteryInfoTourSteps(YRKTour& tour) {
   tour.add({"lottery-results-pull", 1043, LIT::pullResults, LIT::pulledResultsShown});
   tour.add({"lottery-results-history", 1044, LIT::openResultHistory, LIT::resultHistoryShown});
   tour.add({"lottery-results-history-more", 1044, LIT::pageResultHistory, LIT::pagedResultHistoryShown});
+  tour.add({"lottery-results-detail", 1044, LIT::openDrawDetail, LIT::drawDetailShown});
   tour.add({"lottery-results-bet", 1045, LIT::betFromHistory, [](YRKTourWalker& walker) {
               return YRKTourChecks::pageIs(walker.page(), "YRKLTDoubleColorBallViewConTroller");
             }});

@@ -6,7 +6,8 @@
 // (lottery-browser). The lottery section's third tab lists the latest draw of every game
 // (lottery-results) and asks again when pulled down (lottery-results-pull); the double colour
 // ball's row opens its draw history (lottery-results-history), which pulled up from its foot
-// brings its next page (lottery-results-history-more).
+// brings its next page (lottery-results-history-more); a draw of that history tapped shows its
+// detail with the prize table (lottery-results-detail).
 
 namespace yrk {
 

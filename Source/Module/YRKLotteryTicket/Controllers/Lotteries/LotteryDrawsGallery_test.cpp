@@ -13,6 +13,7 @@
 #include "Foundation/Text.h"
 #include "UIKit/UITest.h"
 #include "UIKit/NavigationController.h"
+#include "UIViewController+HUD.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
@@ -83,6 +84,8 @@ ui::ViewControllerPtr bigHappyDetail() {
   d->winAmt8 = 5;
   reply->detailInfo = d;
   page->matchingSubInterResponseData(reply);
+  // The reply's message would take the loading indicator down.
+  UIViewController_HUD::hideHudDefault(*page);
   return nav;
 }
 

@@ -141,7 +141,9 @@ TEST_F(DrawHistoryPageTest, OpensFromALotteryPageAndClosesByItsOwnBarsBackButton
     EXPECT_EQ(title->textColor(), c.title);
     auto back = page->view()->viewWithIdentifier("lottery-history-back");
     ASSERT_TRUE(back);
-    if (c.backTag) EXPECT_EQ(back->tag(), c.backTag);
+    if (c.backTag) {
+      EXPECT_EQ(back->tag(), c.backTag);
+    }
     EXPECT_TRUE(driver.tap(*back));
     driver.advance(1);
     EXPECT_FALSE(nav->presentedViewController());

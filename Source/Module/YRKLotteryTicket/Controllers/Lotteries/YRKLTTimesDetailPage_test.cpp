@@ -1,5 +1,6 @@
-// The draw detail page against the loopback lottery server: the request of each game, the prize
-// grids of a settled issue, and a refused request that ends the indicator with a message.
+// The draw detail page against the loopback lottery server: the request of each game, the draw
+// card and the prize grids of a settled issue, and a refused or unanswered request that ends the
+// indicator with a message.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include "UIViewController+HUD.h"
 #include "YRKLTAnnouncementEntities.h"
 #include "YRKLTAnnouncementReplies.h"
+#include "YRKLTLotteryResultCell.h"
 #include "YRKLTReplyClasses.h"
 #include "YRKLTResultGridView.h"
 #include "YRKLTTimesDetailViewController.h"
@@ -78,6 +80,24 @@ TEST_F(TimesDetailPageTest, ShowsTheDrawAndItsPrizeGrids) {
     EXPECT_EQ(sent["data"]["type"].intValue(), c.type);
     ASSERT_EQ(page->numberOfRowsInSection(*page->timesDetailTableView(), 0), 3);
     EXPECT_TRUE(test::waitUntil([&] { return !UIViewController_HUD::showing(*page); }, 10));
+    // The draw: the result lists' card with the game, the issue and the drawn numbers as balls.
+    auto card = std::dynamic_pointer_cast<YRKLTLotteryResultCell>(
+        page->cellForRowAtIndexPath(*page->timesDetailTableView(), ui::IndexPath{0, 0}));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->cellType(), 3);
+    EXPECT_EQ(card->lotteryNameLabel()->text(), "彩种");
+    EXPECT_EQ(card->scheduledLabel()->text(), "第" + page->detail()->gameName + "期");
+    EXPECT_EQ(card->timeLabel()->text(), page->detail()->drawTime.substr(0, 16));
+    ASSERT_TRUE(card->announcementItem());
+    EXPECT_EQ(card->announcementItem()->gameTypeId, c.game);
+    auto balls = std::dynamic_pointer_cast<YRKLTDigitalCellView>(card->resultView());
+    ASSERT_TRUE(balls) << "the game's ball view";
+    std::string shown, drawn;
+    for (const auto& label : balls->lableArray()) shown += label->text();
+    for (char ch : page->detail()->result)
+      if (ch != ',' && ch != '|') drawn += ch;
+    EXPECT_FALSE(drawn.empty());
+    EXPECT_EQ(shown, drawn);
     auto prizes = grid(*page, 2);
     ASSERT_TRUE(prizes);
     EXPECT_EQ(prizes->textAt(0, 1), c.firstPrize);
@@ -102,6 +122,31 @@ TEST_F(TimesDetailPageTest, ARefusedRequestEndsTheIndicatorAndSaysSo) {
   EXPECT_EQ(page->numberOfRowsInSection(*page->timesDetailTableView(), 0), 0);
 }
 
+// A request that ends without its answer (the reply holds no item for it, or cannot be read) is
+// a failure too: the indicator goes at once and the page says so.
+TEST_F(TimesDetailPageTest, AnUnansweredRequestEndsTheIndicatorAndSaysSo) {
+  const struct {
+    const char* what;
+    bool raw;
+  } cases[] = {{"no item", false}, {"unreadable", true}};
+  // The game's service answers (its requests carry their type in the data part).
+  const auto served = json.connectionItemHandler(3004, 205, 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.raw)
+      json.setRawAnswer(3004, std::string("not a list"));
+    else
+      json.setItemHandler(3004, 205, 0, [](const fnd::Value&, const fnd::Value&) { return fnd::Value(); });
+    auto page = open(2, "双色球", "");
+    ASSERT_TRUE(test::waitUntil([&] { return !page->failureText().empty(); }, 10));
+    EXPECT_EQ(page->failureText(), "期次详情获取失败");
+    EXPECT_TRUE(test::waitUntil([&] { return !UIViewController_HUD::showing(*page); }, 10));
+    EXPECT_EQ(page->numberOfRowsInSection(*page->timesDetailTableView(), 0), 0);
+    json.setRawAnswer(3004, std::nullopt);
+    json.setConnectionItemHandler(3004, 205, 0, served);
+  }
+}
+
 // A detail reply without its data part is an empty draw, not a failure: the page shows its
 // table with empty texts and zeros.
 TEST_F(TimesDetailPageTest, AReplyWithoutDataShowsTheEmptyTable) {
@@ -118,6 +163,23 @@ TEST_F(TimesDetailPageTest, AReplyWithoutDataShowsTheEmptyTable) {
   auto prizes = grid(*page, 2);
   ASSERT_TRUE(prizes);
   EXPECT_EQ(prizes->textAt(0, 1), "一等奖");
+}
+
+// Only 3D's card carries the draw's preview; rank three shares its detail kind but not that.
+TEST_F(TimesDetailPageTest, OnlyThe3DCardCarriesThePreview) {
+  YRKLTFC3DAnnouncementDetail d;
+  d.result = "123";
+  d.resultPreview = "456";
+  d.gameName = "2015126";
+  for (auto [game, preview] : {std::pair<int64_t, const char*>{1, "456"}, {5, ""}}) {
+    auto page = CMViewController::create<Page>();
+    page->setCurrentGameTypeIdWithLotteryNameWithGameId(game, "福彩3D", "2015126");
+    const auto item = page->getAnnouncementItem(d);
+    EXPECT_EQ(item->resultPreview, preview) << game;
+    EXPECT_EQ(item->gameTypeId, game);
+    EXPECT_EQ(item->lotteryName, "福彩3D");
+    EXPECT_EQ(item->gameName, "2015126");
+  }
 }
 
 TEST_F(TimesDetailPageTest, OtherGamesSendNothing) {
@@ -145,6 +207,13 @@ TEST_F(TimesDetailPageTest, SharesACaptureOfTheScreenWhereTheNetworkAllows) {
   ui::setRootViewController(*window, std::make_shared<ui::NavigationController>(page));
   ui::test::Driver driver;
   ASSERT_TRUE(test::waitUntil([&] { driver.runUntilIdle(); return page->detail() != nullptr; }, 10));
+  // At 375 points the table runs under the navigation bar down to the bet button, which ends the view.
+  const gfx::Rect shown = page->view()->bounds();
+  EXPECT_EQ(shown.width(), 375);
+  EXPECT_EQ(page->betButton()->frame(), gfx::Rect(0, shown.height() - 33, 375, 33));
+  EXPECT_EQ(page->timesDetailTableView()->frame(), gfx::Rect(0, 0, 375, shown.height() - 33));
+  EXPECT_EQ(page->betButton()->convertRectToView(page->betButton()->bounds(), window.get()).maxY(), 667)
+      << "the bet button at the foot of the screen";
 
   page->barButtonAction(*page->shareButton());
   ASSERT_TRUE(page->shareView());

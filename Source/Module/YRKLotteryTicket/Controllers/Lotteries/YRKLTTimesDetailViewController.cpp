@@ -6,7 +6,6 @@
 #include "UIKit/Screen.h"
 #include "UIKit/Toast.h"
 #include "UIKit/Window.h"
-#include "Foundation/Text.h"
 #include "Foundation/Thread.h"
 #include "Graphics/Context.h"
 #include "Graphics/Font.h"
@@ -17,9 +16,11 @@
 #include "UIKit/TableViewCell.h"
 #include "UIViewController+HUD.h"
 #include "YRKAppContext.h"
+#include "YRKLTAnnouncementEntities.h"
 #include "YRKLTAnnouncementReplies.h"
-#include "YRKLTAttributedViews.h"
 #include "YRKLTDrawFormat.h"
+#include "YRKLTLotteryResultCell.h"
+#include "YRKLTRequestData.h"
 #include "YRKLTResultGridView.h"
 #include "YRKLTUIUtil.h"
 
@@ -29,12 +30,8 @@ namespace YRKLTTimesDetail_detail {
 
 constexpr gfx::Color kPaper = gfx::Color::fromRGB(255, 231, 197);
 constexpr gfx::Color kBorder = gfx::Color::fromRGB(236, 207, 162);
-constexpr gfx::Color kRed = gfx::Color::fromRGB(255, 59, 60);
-constexpr gfx::Color kBlue = gfx::Color::fromRGB(23, 137, 236);
 constexpr gfx::Color kOrange = gfx::Color::fromRGB(255, 128, 0);
 constexpr const char* kFailed = "期次详情获取失败";
-
-int64_t utf16Length(const std::string& s) { return static_cast<int64_t>(fnd::text::utf16Length(s)); }
 
 std::shared_ptr<YRKLTAnnouncementBaseInfo> detailOf(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) {
   if (auto r = std::dynamic_pointer_cast<YRKLTInterface204SubType1119>(reply)) return r->detailInfo;
@@ -141,25 +138,62 @@ std::string YRKLTTimesDetailViewController::failureText() const {
   return failure_;
 }
 
-void YRKLTTimesDetailViewController::matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) {
-  if (!reply || !TD::isDetailReply(*reply)) return;
-  auto found = TD::detailOf(reply);
-  const bool refused = !reply->error().empty() && reply->error() != "0";
+void YRKLTTimesDetailViewController::vcMsgCenterProcess(const fnd::Notification& notification) {
+  const fnd::Value& message = notification.userInfo;
+  const fnd::Value replies = YRKLTRequestData::replyObjectsOfMessage(message);
+  bool answered = false;
+  if (replies.isArray() && replies.count() > 0) {
+    for (const auto& item : replies.items())
+      if (auto reply = item.objectAs<YRKLTSubInterfaceBase>(); reply && TD::isDetailReply(*reply)) answered = true;
+    matchingInter3004ResponseData(replies, YRKLTRequestData::requestParamsOfMessage(message));
+  }
   std::string failure;
-  if (refused || !found) failure = reply->errmsg().empty() ? TD::kFailed : reply->errmsg();
   {
+    std::lock_guard lock(mutex_);
+    // A request that ended without its answer (time-out, lost channel, an answer that could not
+    // be read) is a failure like a refusal; a draw already on show stays.
+    if (!answered && !detail_) failure_ = TD::kFailed;
+    if (answered || !detail_) failure = failure_;
+  }
+  // Whatever the message, the indicator goes.
+  std::weak_ptr<YRKLTTimesDetailViewController> weak = sharedAs<YRKLTTimesDetailViewController>();
+  fnd::DispatchQueue::mainQueue().async([weak, failure] {
+    auto self = weak.lock();
+    if (!self) return;
+    UIViewController_HUD::hideHudDefault(*self);
+    if (!failure.empty()) UIViewController_HUD::showHudWithAnimationAnimatedDimBackgroundHidenAfterDelay(*self, failure, true, false, 2);
+  });
+}
+
+void YRKLTTimesDetailViewController::matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) {
+  if (!reply) return;
+  if (TD::isDetailReply(*reply)) {
+    auto found = TD::detailOf(reply);
+    const bool refused = !reply->error().empty() && reply->error() != "0";
+    std::string failure;
+    if (refused || !found) failure = reply->errmsg().empty() ? TD::kFailed : reply->errmsg();
     std::lock_guard lock(mutex_);
     if (failure.empty()) detail_ = found;
     failure_ = failure;
   }
   std::weak_ptr<YRKLTTimesDetailViewController> weak = sharedAs<YRKLTTimesDetailViewController>();
-  onMain([weak, failure] {
+  onMain([weak] {
     auto self = weak.lock();
-    if (!self) return;
-    UIViewController_HUD::hideHudDefault(*self);
-    if (!failure.empty()) UIViewController_HUD::showHudWithAnimationAnimatedDimBackgroundHidenAfterDelay(*self, failure, true, false, 2);
-    if (self->table_) self->table_->reloadData();
+    if (self && self->table_) self->table_->reloadData();
   });
+}
+
+std::shared_ptr<YRKLTAnnouncementItem> YRKLTTimesDetailViewController::getAnnouncementItem(
+    const YRKLTAnnouncementBaseInfo& detail) const {
+  auto item = std::make_shared<YRKLTAnnouncementItem>();
+  item->result = detail.result;
+  item->gameName = detail.gameName;
+  item->gameTypeId = game_;
+  item->drawTime = detail.drawTime;
+  item->lotteryName = lotteryName_;
+  if (game_ == 1)
+    if (const auto* fc3d = dynamic_cast<const YRKLTFC3DAnnouncementDetail*>(&detail)) item->resultPreview = fc3d->resultPreview;
+  return item;
 }
 
 int64_t YRKLTTimesDetailViewController::numberOfRowsInSection(ui::TableView&, int64_t) { return detail() ? 3 : 0; }
@@ -172,43 +206,30 @@ std::optional<double> YRKLTTimesDetailViewController::heightForRowAtIndexPath(ui
 
 ui::TableViewCellPtr YRKLTTimesDetailViewController::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) {
   const auto d = detail();
-  auto cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default,
-                                                  "resultTimeCell0" + std::to_string(ip.row));
-  cell->setBackgroundColor(TD::kPaper);
-  cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-  if (!d) return cell;
+  const auto plainCell = [&ip] {
+    auto cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default,
+                                                    "resultTimeCell0" + std::to_string(ip.row));
+    cell->setBackgroundColor(TD::kPaper);
+    cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+    return cell;
+  };
+  if (!d) return plainCell();
+  if (ip.row == 0) {
+    // The draw as the result lists show it: the game, the issue, the time and the balls.
+    const std::string identifier = "resultTimeCell0" + std::to_string(ip.row);
+    auto drawCell = std::dynamic_pointer_cast<YRKLTLotteryResultCell>(table.dequeueReusableCellWithIdentifier(identifier));
+    if (!drawCell) {
+      drawCell = std::make_shared<YRKLTLotteryResultCell>(ui::TableViewCellStyle::Default, identifier, 3);
+      drawCell->loadUISubviews(game_, d->result);
+      drawCell->setBackgroundColor(TD::kPaper);
+      drawCell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+    }
+    drawCell->setAnnouncementItem(getAnnouncementItem(*d));
+    return drawCell;
+  }
+  auto cell = plainCell();
   const double w = table.bounds().width();
   ui::View& content = *cell->contentView();
-  if (ip.row == 0) {
-    auto box = YRKLTUIUtil::createView({4, 4, w - 8, 92}, gfx::Color::white());
-    box->layer()->setBorderWidth(1);
-    box->layer()->setBorderColor(TD::kBorder);
-    box->layer()->setCornerRadius(3);
-    auto name = YRKLTUIUtil::createLeftAlignLabelWithFrame({12, 10, 90, 20}, lotteryName_, gfx::Color::black(),
-                                                           gfx::Font::systemFont(14));
-    const std::string issue = d->gameName.empty() ? std::string() : "第" + d->gameName + "期";
-    auto issueLabel = YRKLTUIUtil::createLeftAlignLabelWithFrame({102, 10, 130, 20}, issue, gfx::Color::fromRGB(90, 90, 90),
-                                                                 gfx::Font::systemFont(12));
-    auto time = YRKLTUIUtil::createLabelWithFrame({w - 140, 10, 120, 20}, d->drawTime.substr(0, 16),
-                                                  gfx::Color::fromRGB(90, 90, 90), gfx::Font::systemFont(12));
-    const auto line = YRKLTDrawFormat::resultLine(game_, d->result);
-    auto result = std::make_shared<YRKLTAttributedLabel>(gfx::Rect{12, 44, w - 32, 30});
-    std::string text = line.line.text;
-    if (!line.tryNumber.empty()) text += "  试机号:" + line.tryNumber;
-    const int64_t all = TD::utf16Length(text), red = TD::utf16Length(line.line.text.substr(0, line.line.frontLength));
-    result->setText(text);
-    result->setFont(gfx::Font::systemFont(19), 0, all);
-    result->setColor(TD::kRed, 0, red);
-    if (all > red) result->setColor(TD::kBlue, red, all - red);
-    if (!line.tryNumber.empty()) {
-      const int64_t shown = TD::utf16Length(line.line.text);
-      result->setColor(gfx::Color::fromRGB(140, 140, 140), shown, all - shown);
-      result->setFont(gfx::Font::systemFont(14), shown, all - shown);
-    }
-    for (const ui::ViewPtr& v : std::initializer_list<ui::ViewPtr>{name, issueLabel, time, result}) box->addSubview(v);
-    content.addSubview(box);
-    return cell;
-  }
   const auto grid = YRKLTDrawFormat::detailGrid(game_, static_cast<int>(ip.row), d.get());
   // Row 1's labels head its columns; row 2's also head its lines.
   const int dataType = ip.row == 2 ? 1 : 0;

@@ -75,7 +75,7 @@ ui::ViewPtr columnHeader(const YRKLTSportsLotteryPlayTypeBase& play) {
   const int64_t game = play.gameTypeId();
   if (game == 127) {
     const double c2 = c + 20 * u, A2 = S - 4 - c2;
-    frames.push_back({c, 5, 20 * u + 10, 20});
+    frames.push_back({c, 5, 20 * u + 10, 25});  // "让球" stands taller than the others
     frames.push_back({c2 + 10, 5, A2 / 3 - 10, 20});
     frames.push_back({c2 + A2 / 3, 5, A2 / 3, 20});
     frames.push_back({c2 + 2 * A2 / 3, 5, S - (c2 + 2 * A2 / 3), 20});
@@ -109,6 +109,10 @@ ui::ViewPtr columnHeader(const YRKLTSportsLotteryPlayTypeBase& play) {
 }  // namespace YRKLTSportsLotteryBaseViewController_detail
 
 namespace LTSB = YRKLTSportsLotteryBaseViewController_detail;
+
+ui::ViewPtr YRKLTSportsLotteryBaseViewController::topHeaderView(const YRKLTSportsLotteryPlayTypeBase& play) {
+  return LTSB::columnHeader(play);
+}
 
 void YRKLTSportsLotteryBaseViewController::setSingleGamePageMaker(PageMaker maker) {
   std::lock_guard lock(LTSB::makers().mutex);
@@ -310,7 +314,7 @@ ui::ViewPtr YRKLTSportsLotteryBaseViewController::topHeader() {
 void YRKLTSportsLotteryBaseViewController::resetTopHeaderView() {
   if (!isViewLoaded() || !accordionView_) return;
   auto old = topHeader();
-  auto fresh = model_->lotteryPlayType() ? LTSB::columnHeader(*model_->lotteryPlayType()) : nullptr;
+  auto fresh = model_->lotteryPlayType() ? topHeaderView(*model_->lotteryPlayType()) : nullptr;
   const gfx::Rect table = tableFrame();
   if (old && fresh) {
     fresh->setFrame(old->frame());
@@ -558,14 +562,26 @@ void YRKLTSportsLotteryBaseViewController::reloadData() {
 }
 
 void YRKLTSportsLotteryBaseViewController::transferControllerWillBack(std::optional<YRKLTIndexPath> indexPath) {
+  // The position handed back is the tapped match's in the list as it was shown; a filter goes
+  // now, so the match is looked up again in what is shown afterwards.
+  const YRKLTSportsEntityPtr tapped =
+      indexPath && indexPath->section >= 0 && indexPath->row >= 0
+          ? model_->entityAt(static_cast<size_t>(indexPath->section), static_cast<size_t>(indexPath->row))
+          : nullptr;
   model_->transferControllerWillBack();
   reloadData();
-  if (indexPath && accordionView_ && indexPath->section >= 0 &&
-      static_cast<size_t>(indexPath->section) < model_->currentDatas().size() && indexPath->row >= 0 &&
-      static_cast<size_t>(indexPath->row) < model_->numberOfRows(static_cast<size_t>(indexPath->section)))
-    // The hand-over closed every analysis row: table rows are the list's rows.
-    accordionView_->tableView()->scrollToRowAtIndexPath({indexPath->section, indexPath->row},
-                                                        ui::TableViewScrollPosition::Top, false);
+  const auto& days = model_->currentDatas();
+  for (size_t section = 0; tapped && accordionView_ && section < days.size(); ++section) {
+    const auto& matches = days[section]->entities;
+    const auto it = std::find_if(matches.begin(), matches.end(), [&](const auto& m) { return m->isEqual(*tapped); });
+    if (it == matches.end()) continue;
+    const auto row = static_cast<size_t>(it - matches.begin());
+    // The hand-over closed every analysis row: table rows are the list's rows (none in a folded day).
+    if (row < model_->numberOfRows(section))
+      accordionView_->tableView()->scrollToRowAtIndexPath({static_cast<int64_t>(section), static_cast<int64_t>(row)},
+                                                          ui::TableViewScrollPosition::Top, false);
+    break;
+  }
   setSelectedTexts();
 }
 
@@ -650,10 +666,12 @@ void YRKLTSportsLotteryBaseViewController::analysisShowMatchDetail(YRKLTSportsLo
 }
 
 void YRKLTSportsLotteryBaseViewController::GameFastBetViewClick(const YRKLTSportsEntityPtr& entity) {
-  // The options were chosen on the live page: the list and its bottom bar count them again.
+  // The options were chosen on the live page: the match counts what its record holds now (none
+  // drops it), with no limit on the matches, and the bar says so.
   if (!entity) return;
-  model_->optionChanged(entity, true);
   reloadData();
+  model_->setCounterFromRecord(entity);
+  setSelectedTexts();
 }
 
 int64_t YRKLTSportsLotteryBaseViewController::accordionViewHeightForRowAtModelIndexPathIsRefresh(

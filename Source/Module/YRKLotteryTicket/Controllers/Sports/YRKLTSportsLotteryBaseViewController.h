@@ -92,6 +92,9 @@ class YRKLTSportsLotteryBaseViewController : public YRKLotteryBaseViewController
       const std::vector<YRKLTSportsEntityPtr>& games, int64_t gameTypeId, uint32_t serviceType, int64_t least,
       const std::string& title, YRKLTSportsLotteryBaseViewController& page)>;
   static void setTransferPageMaker(TransferPageMaker maker);
+  // The column header of a play over the match list, a new view on every call (tagged
+  // kTopHeaderTag): "赛事" over the match column, the play's captions over its options.
+  static ui::ViewPtr topHeaderView(const YRKLTSportsLotteryPlayTypeBase& play);
   // Closes a page shown as the root of a presented navigation controller (the list, its filter).
   static void dismissPresentedPage(ui::ViewController& page);
 

@@ -87,6 +87,52 @@ TEST_F(SportsTicketPrize, AMixedTicketIsPaidOnTheResultsAtTheServersOdds) {
   EXPECT_NEAR(lottery.accounts().cash(kUser), 1000 - 72 + won * 2 * 3, 1e-6);
 }
 
+TEST_F(SportsTicketPrize, AMixedTicketUnderACombinedModeIsChargedAndPaidOncePerBet) {
+  // 3串4 over match 1 on every win/draw/loss option and "1 : 0", match 2 on every handicap
+  // option, match 3 on every win/draw/loss option, each at the server's odds: every result pays
+  // one option of each play. Bets: 4·3 + 4·3 + 3·3 pairs and 4·3·3, 69 (the pair of matches 2
+  // and 3 once, not once per play of match 1).
+  std::vector<YRKLTSportsEntityPtr> games = {match(0), match(1), match(2)};
+  std::vector<quillon::peers::LotteryServer::SportsFixture> fixtures;
+  for (auto& m : games) {
+    fixtures.push_back(lottery.sportsFixture(m->gameMatchId, kMorning).value());
+    const auto& f = fixtures.back();
+    const YRKLTCathecticItemPtr items[] = {m->victoryOdds, m->tieOdds, m->lossOdds, m->concedeVictoryOdds,
+                                           m->concedeTieOdds, m->concedeLossOdds};
+    for (size_t i = 0; i < 6; ++i) items[i]->odds = static_cast<float>(f.odds.at(i < 3 ? 128 : 121)[i % 3]);
+    (*m->scoreData)[1]->odds = static_cast<float>(f.odds.at(122)[1]);
+  }
+  test::choose(games[0], {100, 101, 102, 201});
+  test::choose(games[1], {110, 111, 112});
+  test::choose(games[2], {100, 101, 102});
+  const auto figures = YRKLTSportsTicket::compute(
+      YRKLTSportsTicket::Snapshot::of(127, 200, games, {LotteryPassMode::passMode(0x03040302)}));
+  ASSERT_EQ(figures.notes, 69u);
+  const auto answer = pay(games, {0x03040302}, 1);
+  ASSERT_EQ(answer.error, "0") << answer.msg;
+  EXPECT_DOUBLE_EQ(lottery.accounts().cash(kUser), 1000 - 138);
+
+  serverNow = kMorning + 86400;
+  lottery.accounts().settle();
+  const auto oddsOf = [](const std::vector<double>& odds, int code) { return odds[code == 3 ? 0 : code == 1 ? 1 : 2]; };
+  std::vector<double> won;
+  for (size_t i = 0; i < 3; ++i) {
+    const auto s = lottery.sportsScore(games[i]->gameMatchId).value();
+    const auto& f = fixtures[i];
+    double w = i == 1 ? oddsOf(f.odds.at(121), mark(s.home + static_cast<int>(f.handicap), s.away))
+                      : oddsOf(f.odds.at(128), mark(s.home, s.away));
+    if (i == 0 && s.home == 1 && s.away == 0) w += f.odds.at(122)[1];
+    won.push_back(w);
+  }
+  const double prize = 2 * (won[0] * won[1] + won[0] * won[2] + won[1] * won[2] + won[0] * won[1] * won[2]);
+  const auto ticket = lottery.accounts().tickets(kUser).at(0);
+  ASSERT_TRUE(ticket.drawn);
+  EXPECT_NEAR(ticket.prize, prize, 1e-6);
+  // The page's range holds what the server pays.
+  EXPECT_GE(ticket.prize + 0.01, figures.minBonus);
+  EXPECT_LE(ticket.prize - 0.01, figures.maxBonus);
+}
+
 TEST_F(SportsTicketPrize, TheServerCountsTheBetsItself) {
   auto first = match(2), second = match(3);
   test::choose(first, {100, 201, 205});

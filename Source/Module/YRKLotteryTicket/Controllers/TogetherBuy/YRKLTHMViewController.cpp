@@ -525,7 +525,8 @@ void YRKLTHMProtocolViewController::loadUIData() {
   navigationItem().setLeftBarButtonItem(YRKLTUIUtil::createNavBackButtonWithTarget([weak](ui::Control&, const ui::Event*) {
     if (auto self = weak.lock()) self->backAction();
   }));
-  web_->loadRequest(YRKConfiguredServer("LotteryWebServer") + kAgreementPath);
+  // The agreement is one of the lottery help files of the news web server.
+  web_->loadRequest(YRKConfiguredServer("NewsWebServer") + kAgreementPath);
 }
 
 void YRKLTHMProtocolViewController::backAction() {

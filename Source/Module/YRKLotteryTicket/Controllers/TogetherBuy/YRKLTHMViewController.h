@@ -20,8 +20,8 @@
 // line and "付款". Tests drive it through the operations below.
 //
 // YRKLTHMProtocolViewController ("用户合买代购协议"): the agreement page, a web view of
-// "/wap/data/lottery/czsm/hmdgxy.html" on the lottery web server; the confirmation pages open it
-// from their agreement link.
+// "/wap/data/lottery/czsm/hmdgxy.html" on the news web server (a lottery help file); the
+// confirmation pages open it from their agreement link.
 
 #include <cstdint>
 #include <memory>

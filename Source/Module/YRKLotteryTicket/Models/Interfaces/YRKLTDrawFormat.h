@@ -7,7 +7,7 @@
 // draw may add "|" and the test number), the ball games separate numbers with "," and set the
 // back area apart with "|".
 //
-// Quick3 big/small: one rule for every view: a sum below 10 is small ("小"), 10 and above big
+// Quick3 big/small: one rule for every view: sums 3 to 10 are small ("小"), 11 to 18 big
 // ("大").
 
 #include <cstdint>

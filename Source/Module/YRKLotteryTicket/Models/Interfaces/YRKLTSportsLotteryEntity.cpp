@@ -101,12 +101,14 @@ void YRKLTSportsLotteryCathectic::removeCathecticItem(const YRKLTCathecticItemPt
   if (!item) return;
   const auto it = cathectic_.find(item->itemType);
   if (it == cathectic_.end()) return;
-  // An option that is not chosen changes nothing: the counters follow what the lists hold.
-  if (std::erase_if(it->second, [&](const YRKLTCathecticItemPtr& chosen) { return chosen->isEqual(*item); }) == 0)
-    return;
+  // The counters follow what the lists hold: an option that is not chosen changes nothing, and
+  // one held twice counts out twice.
+  const uint64_t removed =
+      std::erase_if(it->second, [&](const YRKLTCathecticItemPtr& chosen) { return chosen->isEqual(*item); });
+  if (removed == 0) return;
   if (it->second.empty()) cathectic_.erase(it);
-  if (count_ > 0) --count_;
-  if (LTSE::countsAsComplex(item->itemType) && complexCount_ > 0) --complexCount_;
+  count_ -= std::min(count_, removed);
+  if (LTSE::countsAsComplex(item->itemType)) complexCount_ -= std::min(complexCount_, removed);
   fnd::NotificationCenter::defaultCenter().post(kCathecticChangeNotification);
 }
 
@@ -168,13 +170,31 @@ fnd::Value YRKLTSportsLotteryEntity::valueForKey(const std::string& name) const 
       {"closeTime", &YRKLTSportsLotteryEntity::closeTime},
       {"hostId", &YRKLTSportsLotteryEntity::hostId},
       {"hostTeam", &YRKLTSportsLotteryEntity::hostTeam},
+      {"hostRanking", &YRKLTSportsLotteryEntity::hostRanking},
       {"guestId", &YRKLTSportsLotteryEntity::guestId},
-      {"guestTeam", &YRKLTSportsLotteryEntity::guestTeam}};
+      {"guestTeam", &YRKLTSportsLotteryEntity::guestTeam},
+      {"guestRanking", &YRKLTSportsLotteryEntity::guestRanking},
+      {"victoryCathectic", &YRKLTSportsLotteryEntity::victoryCathectic},
+      {"tieCathectic", &YRKLTSportsLotteryEntity::tieCathectic},
+      {"lossCathectic", &YRKLTSportsLotteryEntity::lossCathectic},
+      {"concedeVictoryCathectic", &YRKLTSportsLotteryEntity::concedeVictoryCathectic},
+      {"concedeTieCathectic", &YRKLTSportsLotteryEntity::concedeTieCathectic},
+      {"concedeLossCathectic", &YRKLTSportsLotteryEntity::concedeLossCathectic},
+      {"historyVictory", &YRKLTSportsLotteryEntity::historyVictory},
+      {"historyTie", &YRKLTSportsLotteryEntity::historyTie},
+      {"historyLoss", &YRKLTSportsLotteryEntity::historyLoss},
+      {"averageOddsVictory", &YRKLTSportsLotteryEntity::averageOddsVictory},
+      {"averageOddsTie", &YRKLTSportsLotteryEntity::averageOddsTie},
+      {"averageOddsLoss", &YRKLTSportsLotteryEntity::averageOddsLoss},
+      {"newestProbabilityVictory", &YRKLTSportsLotteryEntity::newestProbabilityVictory},
+      {"newestProbabilityTie", &YRKLTSportsLotteryEntity::newestProbabilityTie},
+      {"newestProbabilityLoss", &YRKLTSportsLotteryEntity::newestProbabilityLoss}};
   if (const auto it = texts.find(name); it != texts.end()) return fnd::Value(this->*(it->second));
   if (name == "concedePoints") return fnd::Value(concedePoints);
   if (name == "gameVisible") return fnd::Value(gameVisible);
   if (name == "isHot") return fnd::Value(isHot);
   if (name == "mark") return fnd::Value(mark);
+  if (name == "needLoadAnalysis") return fnd::Value(needLoadAnalysis);
   return fnd::Value();
 }
 

@@ -90,6 +90,28 @@ TEST(SportsSelection, CountsPackedCountsAndOneNotificationPerChange) {
   EXPECT_TRUE(record.allCathecticItems().empty());
 }
 
+TEST(SportsSelection, RemovingAnOptionHeldTwiceCountsBothOut) {
+  // An option can reach a record twice (a plan whose bet names it twice); one remove takes out
+  // every copy, and the counters with them.
+  YRKLTSportsLotteryCathectic record;
+  record.addCathecticItem(option(128, 100));
+  record.addCathecticItem(option(122, 201, "1 : 0"));
+  record.addCathecticItem(option(122, 201, "1 : 0"));
+  record.addCathecticItem(option(121, 110));
+  record.addCathecticItem(option(121, 110));
+  ASSERT_EQ(record.count(), 5u);
+  ASSERT_EQ(record.complexCount(), 2u);
+  ChangeCounter changes;
+  record.removeCathecticItem(option(122, 201));
+  EXPECT_EQ(record.count(), 3u);
+  EXPECT_EQ(record.complexCount(), 0u);
+  record.removeCathecticItem(option(121, 110));
+  EXPECT_EQ(record.count(), 1u);
+  EXPECT_EQ(record.complexCount(), 0u);
+  EXPECT_EQ(record.cathecticResult(), 0x10000000u);
+  EXPECT_EQ(changes.posts, 2) << "one notification per remove";
+}
+
 TEST(SportsSelection, CopySharesTheItemsAndRebuildsTheCounters) {
   YRKLTSportsLotteryCathectic record;
   const YRKLTCathecticList items = {option(128, 101), option(122, 205, "3 : 1"), option(124, 404, "1 - 1")};
@@ -163,6 +185,23 @@ TEST(SportsMatchList, FiltersKeepTheMatchesMeetingEveryCondition) {
   EXPECT_EQ(hot->date, list->date);
   EXPECT_TRUE(hot->collapse);
   EXPECT_EQ(list->entities.size(), 4u) << "the day itself is left whole";
+
+  // Any field of a match can be filtered on, the rankings and analysis texts included.
+  list->entities[1]->hostRanking = "3";
+  list->entities[2]->guestRanking = "3";
+  list->entities[3]->newestProbabilityVictory = "45%";
+  list->entities[0]->needLoadAnalysis = true;
+  struct Field {
+    const char* name;
+    fnd::Value value;
+    std::vector<std::string> kept;
+  } fields[] = {
+      {"hostRanking", "3", {"2"}},
+      {"guestRanking", "3", {"3"}},
+      {"newestProbabilityVictory", "45%", {"4"}},
+      {"needLoadAnalysis", true, {"1"}},
+  };
+  for (const auto& f : fields) EXPECT_EQ(ids(list->filterWithKey(f.name, f.value)), f.kept) << f.name;
 }
 
 TEST(SportsMatchList, IdentityOfMatchesAndDays) {

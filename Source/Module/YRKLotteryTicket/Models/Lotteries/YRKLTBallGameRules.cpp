@@ -446,7 +446,9 @@ std::shared_ptr<YRKLTRequestOrderData> makeDigitalOrder(const YRKLTDigitalOrderM
   order->isFollow = k > 1 ? "true" : "false";
   order->followCount = k > 1 ? static_cast<uint32_t>(k) : 0;
   order->isWinedStop = fill.afterWinStop ? "true" : "false";
-  order->stopMoney = static_cast<uint32_t>(fill.afterWinStop && fill.stopAmount <= 0 ? 1 : std::max<int64_t>(fill.stopAmount, 0));
+  order->stopMoney = static_cast<uint32_t>(fill.afterWinStop && fill.stopAmount <= 0
+                                               ? 1
+                                               : std::clamp<int64_t>(fill.stopAmount, 0, UINT32_MAX));
   order->betDescription = fill.betDescription;
   return order;
 }

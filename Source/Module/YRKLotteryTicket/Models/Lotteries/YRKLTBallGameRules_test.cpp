@@ -376,6 +376,13 @@ TEST(DigitalOrder, RecordFields) {
   EXPECT_EQ(order->followCount, 0u);
   EXPECT_EQ(order->firstBuyAmmount.value(), "2");
   EXPECT_EQ(order->isWinedStop.value(), "false");
+  // The stop amount as typed; one past the record's field is its largest value, not a wrapped one.
+  fill.afterWinStop = true;
+  const std::pair<int64_t, uint32_t> amounts[] = {{5000, 5000u}, {9'999'999'999, UINT32_MAX}, {-3, 1u}};
+  for (const auto& [typed, sent] : amounts) {
+    fill.stopAmount = typed;
+    EXPECT_EQ(makeDigitalOrder(math, fill)->stopMoney, sent) << typed;
+  }
 }
 
 TEST(ChaseInput, FieldRules) {

@@ -177,7 +177,7 @@ std::optional<YRKLTHighProbabilityBet> YRKLTHighProbabilityRules::betQuick3FromH
   note->amount = getAmount(*number, play);
   note->showAmount = true;
   note->jetonArray[0] = 1;
-  const std::string first = YRKBetQuick3SepcialUtil::getQuick3FirstNumbersBetParameter(note.get()).value_or("");
+  const std::string first = YRKLTBetQuick3SepcialUtil::getQuick3FirstNumbersBetParameter(note.get()).value_or("");
   const std::string entry = YRKLTBallGames::BetObjectWriter()
                                 .text("__type", "NmgksFushi", ": ")
                                 .raw("SscGameType", std::to_string(convertGameSubType(play, *number)))

@@ -276,7 +276,7 @@ int convertPoker3PageTypeToGameType(int page, bool isUp) {
   return -1;
 }
 
-int convertPoker3BuyTypeToPageType(int code) { return YRKBetQuick3SepcialUtil::convertPageTypeForPoker3(code); }
+int convertPoker3BuyTypeToPageType(int code) { return YRKLTBetQuick3SepcialUtil::convertPageTypeForPoker3(code); }
 
 std::optional<std::string> getbetNumberWithGameType(int code, int64_t tag) {
   if (isAllCode(code)) return getTypeNameWithGameType(code, false);
@@ -379,14 +379,14 @@ std::optional<std::string> betTypeName(const std::vector<YRKLTDigitalIssuePtr>& 
 }  // namespace YRKLTPoker3Util
 
 void YRKLTPoker3ResultEntity::parseEntity(const YRKLTNumericAnnouncementItem& item) {
-  periodNumber = fnd::format("%02d期:", std::atoi(YRKBetQuick3SepcialUtil::getSimpleGameName(item.gameName).c_str()));
+  periodNumber = fnd::format("%02d期:", std::atoi(YRKLTBetQuick3SepcialUtil::getSimpleGameName(item.gameName).c_str()));
   parseResult(item.result);
 }
 
 void YRKLTPoker3ResultEntity::parseEntityWith207100(const YRKLTInterface204SubType1100* reply) {
   if (!reply) return;
   const fnd::Value& draw = reply->drawInfoDic;
-  periodNumber = YRKBetQuick3SepcialUtil::getSimpleGameName(draw["GameName"].isString() ? draw["GameName"].str() : "");
+  periodNumber = YRKLTBetQuick3SepcialUtil::getSimpleGameName(draw["GameName"].isString() ? draw["GameName"].str() : "");
   parseResult(draw["Result"].isString() ? draw["Result"].str() : "");
   if (reply->model) {
     gameName = reply->model->gameName;

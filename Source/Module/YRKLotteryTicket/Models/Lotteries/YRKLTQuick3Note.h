@@ -79,7 +79,4 @@ class YRKLTBetQuick3SepcialUtil {
   static std::optional<std::string> nextGameName(const std::optional<std::string>& name);
 };
 
-// The earlier spelling, still used by some pages.
-using YRKBetQuick3SepcialUtil = YRKLTBetQuick3SepcialUtil;
-
 }  // namespace yrk

@@ -215,9 +215,9 @@ std::optional<std::string> lineObject(const YRKLTQuick3Note& note) {
   w.text("__type", "NmgksFushi", ": ")
       .raw("SscGameType", std::to_string(typeCode(note.quick3GameDetailType, note.betNumber)))
       .raw("BetCount", "1")
-      .text("FirstNums", YRKBetQuick3SepcialUtil::getQuick3FirstNumbersBetParameter(&note).value_or(""));
+      .text("FirstNums", YRKLTBetQuick3SepcialUtil::getQuick3FirstNumbersBetParameter(&note).value_or(""));
   if (note.quick3GameDetailType == 1)
-    w.text("SecondNums", YRKBetQuick3SepcialUtil::getQuick3SecondNumbersBetParameter(&note).value_or(""));
+    w.text("SecondNums", YRKLTBetQuick3SepcialUtil::getQuick3SecondNumbersBetParameter(&note).value_or(""));
   w.raw("SelfMultiple", std::to_string(note.getTotalMoney() / 2));
   return w.done();
 }

@@ -419,8 +419,9 @@ std::vector<YRKLTDigitalLotteryCellView::Item> YRKLTDigitalLotteryCellView::layo
   if (!drawn) return out;
   const auto title = titleOf(line, game);
   std::string summary = (title ? *title + " " : std::string()) + std::to_string(notes) + "注 " + std::to_string(yuan) + "元";
+  // The summary stays above the bottom line of a row shorter than its balls.
   const double y = summaryY.value_or(DLCV::kTop + DLCV::kLineStep * ballLines + 2);
-  out.push_back({Item::Kind::Summary, summary, {DLCV::kLeft + 4, std::min(y, std::max(0.0, height - 26)), width - 20, 22}, 1, false});
+  out.push_back({Item::Kind::Summary, summary, {DLCV::kLeft + 4, std::min(y, std::max(0.0, height - 23)), width - 20, 22}, 1, false});
   out.push_back({Item::Kind::Line, "", {4, height - 1, std::max(0.0, width - 8), 1}, 1, false});
   return out;
 }

@@ -148,5 +148,40 @@ TEST(LotteryBetLineView, UpdateSetsTheGameAndHeightOnce) {
   EXPECT_EQ(drawing(view->items()), "01* 02 03 04 05 06# 单式 1注 2元");
 }
 
+TEST(LotteryBetLineView, FramesOfARowAt375) {
+  // The first two balls, the summary and the bottom line of a row 375 wide, given its data.
+  struct Case {
+    const char* what;
+    const char* game;
+    Line line;
+    gfx::Rect first, second, summary;
+    double height;
+  } cases[] = {
+      {"3D digits", "1", {1, {"123"}, "", "", "", "", 2, false, "123"}, {12, 6, 22, 22}, {38, 6, 22, 22},
+       {16, 36, 355, 22}, 60},
+      {"a single line's balls widen with their text", "2", {1, {"01,02|03"}}, {12, 6, 32, 22}, {48, 6, 32, 22},
+       {16, 34, 355, 22}, 60},
+      {"banker and drag", "3", {3, {}, "01", "02,03"}, {12, 6, 11, 22}, {23, 6, 22, 22}, {16, 34, 355, 22}, 60},
+      {"Quick3 sums", "205", {91, {"4,5"}, "", "4,5"}, {12, 6, 22, 22}, {38, 6, 22, 22}, {16, 32, 355, 22}, 60},
+      {"a Poker3 text on two lines", "207", {121, {}, "", "S,R,P,D,S,R,P,D,S,R,P,D,S,R"}, {12, 6, 397, 22},
+       {12, 32, 304, 22}, {16, 58, 355, 22}, 90},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto view = std::make_shared<YRKLTDigitalLotteryCellView>(gfx::Rect{0, 0, 375, 30});
+    view->updateData(fnd::Value::dictionary({{"kDataNumber", fnd::Value(std::static_pointer_cast<fnd::Object>(make(c.line)))},
+                                             {"kDataResult", ""},
+                                             {"kDataLTTypeId", c.game}}));
+    EXPECT_EQ(view->frame(), (gfx::Rect{0, 0, 375, c.height}));
+    const auto items = view->items();
+    ASSERT_GE(items.size(), 4u);
+    EXPECT_EQ(items[0].rect, c.first);
+    EXPECT_EQ(items[1].rect, c.second);
+    EXPECT_EQ(items[items.size() - 2].kind, Item::Kind::Summary);
+    EXPECT_EQ(items[items.size() - 2].rect, c.summary);
+    EXPECT_EQ(items.back().rect, (gfx::Rect{4, c.height - 1, 367, 1}));
+  }
+}
+
 }  // namespace YRKLTDigitalLotteryCellView_test
 }  // namespace yrk

@@ -228,8 +228,16 @@ YRKLTBetQuick3View::YRKLTBetQuick3View(const gfx::Rect& frame, int type) : ui::V
   betView_->layer()->setBorderColor(Q3V::kGold.withAlpha(0.6));
   addSubview(betView_);
   auto self = [this](int tag) { buttonAction(tag); };
-  betView_->addSubview(Q3V::textButton({W - 178, 4, 84, 24}, "走势分析", 2000, self));
-  betView_->addSubview(Q3V::textButton({W - 88, 4, 84, 24}, "高概率排行", 2001, self));
+  // The two buttons keep to the right of the toggle at the top centre, which would otherwise
+  // take the taps meant for "走势分析" on a narrow screen.
+  const double toggleRight = (W + 50) / 2;
+  const double topW = std::min(84.0, (W - toggleRight - 12) / 2);
+  auto history = Q3V::textButton({W - 8 - 2 * topW, 4, topW, 24}, "走势分析", 2000, self);
+  auto ranking = Q3V::textButton({W - 4 - topW, 4, topW, 24}, "高概率排行", 2001, self);
+  for (const auto& b : {history, ranking}) {
+    if (topW < 70) b->titleLabel()->setFont(gfx::Font::systemFont(12));
+    betView_->addSubview(b);
+  }
   auto toggle = std::make_shared<ui::Button>(gfx::Rect{(W - 50) / 2, 0, 50, 25});
   toggle->setTag(2002);
   toggle->addTarget([this](ui::Control&, const ui::Event*) { scrollButtonAction(); }, ui::ControlEvents::TouchUpInside);
@@ -578,7 +586,7 @@ void YRKLTRecentLotteryInformationCell::showLastestLottery(const std::string& re
     drawingALottery(true, gameName);
     return;
   }
-  lotteryNumber->setText(fnd::format("%@期:", YRKBetQuick3SepcialUtil::getSimpleGameName(gameName)));
+  lotteryNumber->setText(fnd::format("%@期:", YRKLTBetQuick3SepcialUtil::getSimpleGameName(gameName)));
   dice1->setValue(Q3V::dieFace(d[0]));
   dice2->setValue(Q3V::dieFace(d[1]));
   dice3->setValue(Q3V::dieFace(d[2]));
@@ -588,7 +596,7 @@ void YRKLTRecentLotteryInformationCell::showLastestLottery(const std::string& re
 
 void YRKLTRecentLotteryInformationCell::drawingALottery(bool drawing, const std::string& gameName) {
   if (drawing)
-    lotteryNumber->setText(fnd::format("%02d期开奖中...", std::atoi(YRKBetQuick3SepcialUtil::getSimpleGameName(gameName).c_str())));
+    lotteryNumber->setText(fnd::format("%02d期开奖中...", std::atoi(YRKLTBetQuick3SepcialUtil::getSimpleGameName(gameName).c_str())));
   for (const auto& v : std::initializer_list<ui::ViewPtr>{dice1, dice2, dice3, quick3Total}) v->setHidden(drawing);
   // The drawing caption is wider than an issue label.
   lotteryNumber->setFrame({10, 0, drawing ? 140.0 : 80.0, bounds().height()});
@@ -599,15 +607,15 @@ void YRKLTRecentLotteryInformationCell::updateData(const std::shared_ptr<YRKLTIn
   if (!home) return;
   showLastestLottery(home->drawInfoDic["Result"].stringValue(), home->drawInfoDic["GameName"].stringValue());
   const std::string issue = home->model ? home->model->gameName : std::string();
-  deadline->setText(fnd::format("%02d期截止", std::atoi(YRKBetQuick3SepcialUtil::getSimpleGameName(issue).c_str())));
+  deadline->setText(fnd::format("%02d期截止", std::atoi(YRKLTBetQuick3SepcialUtil::getSimpleGameName(issue).c_str())));
   deadlineDate->setText("");
   const std::optional<std::string> until = home->model ? std::optional<std::string>(home->model->combinationBuyDeadline) : std::nullopt;
-  const bool onSale = YRKBetQuick3SepcialUtil::checkActiveTime(home->serverTime(), until);
+  const bool onSale = YRKLTBetQuick3SepcialUtil::checkActiveTime(home->serverTime(), until);
   deadlineDate->setHidden(!onSale);
   countDownClock->setHidden(!onSale);
   if (!onSale) {
     stopTimer();
-    deadline->setText(YRKBetQuick3SepcialUtil::nextGameName(issue).value_or(""));
+    deadline->setText(YRKLTBetQuick3SepcialUtil::nextGameName(issue).value_or(""));
     return;
   }
   const double left = CommonFormatFunc::getDateFrom(home->serverTime(), *until);

@@ -8,6 +8,7 @@
 #include "YRKLTAttributedViews.h"
 #include "YRKLTDrawFormat.h"
 #include "YRKLTPlanReplies.h"
+#include "YRKLTUIUtil.h"
 #include "UIKit/Screen.h"
 
 namespace yrk {
@@ -161,6 +162,8 @@ void YRKLTDigitalLotteryAttributedView::updateData(const std::vector<std::string
     addSubview(label);
     balls_.push_back(label);
   };
+  for (const auto& old : balls_) old->removeFromSuperview();
+  balls_.clear();
   for (const std::string& red : redBalls) add(red, kRed);
   for (size_t i = redBalls.size(); i < blueBalls.size(); ++i) add(blueBalls[i], kBlue);
 }
@@ -186,11 +189,9 @@ YRKLTDigitalLotteryCell::YRKLTDigitalLotteryCell(ui::TableViewCellStyle style, c
   setFrame({0, 0, w, cellHeight});
   balls_ = CMView::create<YRKLTDigitalLotteryAttributedView>(gfx::Rect{10, 0, w - 20, cellHeight - 25});
   contentView()->addSubview(balls_);
-  descriptionLabel_ = std::make_shared<ui::Label>(gfx::Rect{10, cellHeight - 25, w - 20, 25});
-  descriptionLabel_->setBackgroundColor(gfx::Color::clear());
-  descriptionLabel_->setTextColor(gfx::Color::fromRGB(75, 75, 75));
-  descriptionLabel_->setFont(gfx::Font::systemFont(13));
-  descriptionLabel_->setTextAlignment(gfx::TextAlignment::Left);
+  descriptionLabel_ = YRKLTUIUtil::createLabelWithFrameTextTextColorFontTextAlignment(
+      {10, cellHeight - 25, w - 20, 25}, "", gfx::Color::fromRGB(75, 75, 75), gfx::Font::systemFont(13),
+      gfx::TextAlignment::Left);
   contentView()->addSubview(descriptionLabel_);
   lineView_ = std::make_shared<ui::View>(gfx::Rect{10, cellHeight - 25 - 1, w - 20, 1});
   lineView_->setBackgroundColor(kLineColour);
@@ -206,9 +207,11 @@ std::string YRKLTDigitalLotteryCell::betTypeName(int32_t betTypeId) {
   }
 }
 
-void YRKLTDigitalLotteryCell::updateData(const std::shared_ptr<YRKLTBetDescription>& record, int64_t index) {
-  if (!record || !record->numbers || index < 0 || static_cast<size_t>(index) >= record->numbers->size()) return;
-  const auto& line = (*record->numbers)[static_cast<size_t>(index)];
+void YRKLTDigitalLotteryCell::updateData(const std::shared_ptr<YRKLTInterface208SubType1101>& record, int64_t index) {
+  if (!record || !record->betDescription) return;
+  const auto& numbers = record->betDescription->numbers;
+  if (!numbers || index < 0 || static_cast<size_t>(index) >= numbers->size()) return;
+  const auto& line = (*numbers)[static_cast<size_t>(index)];
   if (!line) return;
   balls_->setBackgroundColor(gfx::Color::gray());
   descriptionLabel_->setText(fnd::format("%@  %d注  %d元", betTypeName(line->betTypeId), line->quntity, 2 * line->quntity));

@@ -18,10 +18,11 @@
 //
 // YRKLTDigitalLotteryCell: one line of a bet record: the ball view (YRKLTDigitalLotteryAttributedView,
 // 10, 0, w - 20, h - 25), under it the description ("%@  %d注  %d元": the line's bet type "单式",
-// "复式" or "胆拖", its notes and 2 yuan a note) and a 1-point separator. updateData changes
-// nothing without a record, its numbers or the line asked for. The ball view writes the red
-// numbers, then the blue numbers beyond the red count, as 15 x 15 labels in one row (17 points
-// apart, from x 10, y 10) rather than all on one spot.
+// "复式" or "胆拖", its notes and 2 yuan a note) and a 1-point separator. updateData takes a
+// plan in full and changes nothing without the plan, its bet description, the description's
+// numbers or the line asked for. The ball view writes the red numbers, then the blue numbers
+// beyond the red count, as 15 x 15 labels in one row (17 points apart, from x 10, y 10) rather
+// than all on one spot; a new fill replaces the balls of the last one.
 // Main thread.
 
 #include <cstdint>
@@ -36,7 +37,7 @@
 namespace yrk {
 
 class YRKLTAttributedLabel;
-struct YRKLTBetDescription;
+class YRKLTInterface208SubType1101;
 
 class YRKLTDigitalLotteryView : public CMView {
   FND_CLASS(YRKLTDigitalLotteryView)
@@ -115,7 +116,7 @@ class YRKLTDigitalLotteryCell : public ui::TableViewCell {
  public:
   static constexpr gfx::Color kLineColour = gfx::Color::fromRGB(219, 219, 219);
   YRKLTDigitalLotteryCell(ui::TableViewCellStyle style, const std::string& reuseIdentifier, double cellHeight);
-  void updateData(const std::shared_ptr<YRKLTBetDescription>& record, int64_t index);
+  void updateData(const std::shared_ptr<YRKLTInterface208SubType1101>& record, int64_t index);
   // "单式", "复式", "胆拖"; empty for another type.
   static std::string betTypeName(int32_t betTypeId);
 

@@ -268,23 +268,36 @@ TEST(LotteryResultCell, MatchWithItsScore) {
   EXPECT_EQ(match->awayScoreLabel()->text(), "1");
 }
 
+// A plan in full whose bet description holds `lines`.
+std::shared_ptr<YRKLTInterface208SubType1101> planWith(const std::vector<std::shared_ptr<YRKLTNumberItem>>& lines) {
+  auto plan = std::make_shared<YRKLTInterface208SubType1101>();
+  plan->betDescription->numbers = std::make_shared<std::vector<std::shared_ptr<YRKLTNumberItem>>>(lines);
+  return plan;
+}
+
 TEST(DigitalLotteryCell, BetLineDescriptionAndBallRow) {
-  auto record = std::make_shared<YRKLTBetDescription>();
-  record->numbers = std::make_shared<std::vector<std::shared_ptr<YRKLTNumberItem>>>();
   auto line = std::make_shared<YRKLTNumberItem>();
   line->betTypeId = 2;
   line->quntity = 7;
-  record->numbers->push_back(line);
+  auto record = planWith({line});
   YRKLTDigitalLotteryCell cell(ui::TableViewCellStyle::Default, "bet", 80);
   EXPECT_EQ(cell.digitalLotteryAttributedView()->frame().height(), 55);
   EXPECT_EQ(cell.descriptionLabel()->frame().y(), 55);
-  // No record, no numbers, or a line beyond them: nothing changes.
+  // No plan, no bet description, no numbers, or a line beyond them: nothing changes.
+  auto withoutDescription = std::make_shared<YRKLTInterface208SubType1101>();
+  withoutDescription->betDescription = nullptr;
+  auto withoutNumbers = planWith({});
+  withoutNumbers->betDescription->numbers = nullptr;
   cell.updateData(nullptr, 0);
+  cell.updateData(withoutDescription, 0);
+  cell.updateData(withoutNumbers, 0);
   cell.updateData(record, 1);
   cell.updateData(record, -1);
   EXPECT_EQ(cell.descriptionLabel()->text(), "");
+  EXPECT_NE(cell.digitalLotteryAttributedView()->backgroundColor(), gfx::Color::gray());
   cell.updateData(record, 0);
   EXPECT_EQ(cell.descriptionLabel()->text(), "复式  7注  14元");
+  EXPECT_EQ(cell.digitalLotteryAttributedView()->backgroundColor(), gfx::Color::gray());
 
   auto balls = cell.digitalLotteryAttributedView();
   balls->updateData({"01", "02"}, {"x", "y", "09"}, {});
@@ -292,6 +305,13 @@ TEST(DigitalLotteryCell, BetLineDescriptionAndBallRow) {
   EXPECT_EQ(balls->ballLabels()[2]->text(), "09");
   EXPECT_EQ(balls->ballLabels()[2]->textColor(), YRKLTDigitalLotteryAttributedView::kBlue);
   EXPECT_GT(balls->ballLabels()[1]->frame().x(), balls->ballLabels()[0]->frame().maxX()) << "in a row, not on one spot";
+  // Filled again (a reused row): only the new numbers, from the start of the row.
+  balls->updateData({"11"}, {"", "12"}, {});
+  ASSERT_EQ(balls->ballLabels().size(), 2u);
+  EXPECT_EQ(balls->subviews().size(), 2u) << "the last fill's balls are gone from the view";
+  EXPECT_EQ(balls->ballLabels()[0]->text(), "11");
+  EXPECT_EQ(balls->ballLabels()[0]->frame().x(), 10);
+  EXPECT_EQ(balls->ballLabels()[1]->text(), "12");
 
   using A = YRKLTDigitalLotteryAttributedView;
   EXPECT_EQ(A::getViewHeight({"01,02,03,04,05,06|07"}, 2), 55);
@@ -336,12 +356,10 @@ TEST(LotteryResultCell, RowsInBothThemes) {
     place(rowOf(101, 3, "31013103310130", "胜负彩"), 100);
     place(rowOf(121, 3, "", "竞彩足球"), 100);
     auto betLine = std::make_shared<YRKLTDigitalLotteryCell>(ui::TableViewCellStyle::Default, "bet", 80);
-    auto record = std::make_shared<YRKLTBetDescription>();
-    record->numbers = std::make_shared<std::vector<std::shared_ptr<YRKLTNumberItem>>>();
     auto line = std::make_shared<YRKLTNumberItem>();
     line->betTypeId = 1;
     line->quntity = 1;
-    record->numbers->push_back(line);
+    auto record = planWith({line});
     betLine->digitalLotteryAttributedView()->updateData({"03", "09", "15", "21", "27", "32"}, {"", "", "", "", "", "", "11"}, {});
     betLine->updateData(record, 0);
     place(betLine, 80);

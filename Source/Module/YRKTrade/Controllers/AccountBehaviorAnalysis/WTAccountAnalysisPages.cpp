@@ -1300,29 +1300,12 @@ std::shared_ptr<ui::View> WTAccountAssetAnalysisController::refreshTitleView() c
 void WTAccountAnalysisTabBarController::loadUIData() {
   WTAccountAnalysisBaseController::loadUIData();
   const gfx::Rect bounds = view()->bounds();
-  itemCount_ = cmTabBarIcons_.size();
-  auto items = makeCommonTabBarItems(bounds.width(), kTabBarHeight, cmTabBarTitles_, cmTabBarIcons_,
-                                     cmTabBarSelectedIcons_, cmTabBarIconBgImage_, cmTabBarIconBgSelectedImage_,
-                                     cmTabBarItemTitleColor_, cmTabBarItemSelectedTitleColor_);
-  for (uint64_t i = 0; i < itemCount_; ++i) {
-    const auto& item = items[i];
-    if (i < cmTabBarFuncIds_.size() && cmTabBarFuncIds_[i] != 0) {
-      auto dot = UIView_RedPointExt::redNoticePoint(*item);
-      const gfx::Rect icon = item->iconView()->frame();
-      dot->setFrame({0, 0, 10, 10});
-      dot->setCenter({icon.maxX(), icon.minY() + 5});
-      dot->setAutoresizingMask(ui::AutoresizingMask::FlexibleLeftMargin | ui::AutoresizingMask::FlexibleBottomMargin);
-      YRKNoticeManager::sharedInstance().registRedPoint(dot, cmTabBarFuncIds_[i]);
-    }
-  }
+  auto items = makeItems(bounds.width(), kTabBarHeight);
+  addRedPoints(items);
   cmTabBar_ = CMCommonTabBar::initWithFrame({0, bounds.height() - kTabBarHeight, bounds.width(), kTabBarHeight}, items);
   cmTabBar_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleTopMargin);
   cmTabBar_->setDelegate(std::dynamic_pointer_cast<CMCommonTabBarDelegate>(shared_from_this()));
-  bodyView_ = std::make_shared<ui::View>(bounds);
-  bodyView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
-  bodyView_->setBackgroundColor(gfx::Color::clear());
-  bodyView_->setClipsToBounds(false);
-  view()->addSubview(bodyView_);
+  makeBody(*view(), bounds);
 }
 
 void WTAccountAnalysisTabBarController::updateLayout() {
@@ -1333,34 +1316,8 @@ void WTAccountAnalysisTabBarController::updateLayout() {
 }
 
 void WTAccountAnalysisTabBarController::commonTabBar(CMCommonTabBar&, uint64_t index) {
-  if (index < cmTabBarFuncIds_.size()) {
-    if (const int64_t type = cmTabBarFuncIds_[index]; type != 0) {
-      auto& notices = YRKNoticeManager::sharedInstance();
-      if (auto item = notices.rpItemWithType(type); item && item->subRpCount() == 0) notices.hideRedPointWithType(type);
-    }
-  }
-  if (index == selectedTabBarIndex_ && currentTabBarViewCtrl()) {
-    commonTabBarCtrlDidReSelectedCurrentIndex();
-    return;
-  }
-  auto old = currentTabBarViewCtrl();
-  selectedTabBarIndex_ = index;
-  auto now = currentTabBarViewCtrl();
-  if (!now) return;
-  commonTabBarCtrlSwitchSelectedAtIndex(old);
-  commonTabBarViewCtrl(old, now);
-}
-
-void WTAccountAnalysisTabBarController::commonTabBarCtrlSwitchSelectedAtIndex(const ui::ViewControllerPtr& leaving) {
-  auto nav = std::dynamic_pointer_cast<ui::NavigationController>(leaving);
-  if (!nav) return;
-  if (auto visible = nav->visibleViewController())
-    Customizer::refreshData(*visible, fnd::Value::dictionary({{"switchIndex", "commonTabBarCtrlSwitchSelectedAtIndex:"}}));
-}
-
-void WTAccountAnalysisTabBarController::commonTabBarCtrlDidReSelectedCurrentIndex() {
-  if (auto visible = YRKProjectContext::sharedInstance().currentVisibleViewControler())
-    Customizer::refreshData(*visible, fnd::Value::dictionary({{"key", "commonTabBarCtrlDidReSelectedCurrentIndex:"}}));
+  if (index < cmTabBarFuncIds_.size()) hideRedPointOf(cmTabBarFuncIds_[index]);
+  pressTab(index);
 }
 
 void WTAccountAnalysisTabBarController::commonTabBarViewCtrl(const ui::ViewControllerPtr& oldVC,
@@ -1376,33 +1333,10 @@ void WTAccountAnalysisTabBarController::commonTabBarViewCtrl(const ui::ViewContr
   toVC->didMoveToParentViewController(this);
 }
 
-ui::ViewControllerPtr WTAccountAnalysisTabBarController::currentTabBarViewCtrl() const {
-  return selectedTabBarIndex_ < cmTabBarVCs_.size() ? cmTabBarVCs_[selectedTabBarIndex_] : nullptr;
-}
-
 ui::ViewControllerPtr WTAccountAnalysisTabBarController::currentVisibleViewControler() const {
   auto current = currentTabBarViewCtrl();
   if (auto nav = std::dynamic_pointer_cast<ui::NavigationController>(current)) return nav->visibleViewController();
   return current;
-}
-
-std::shared_ptr<ui::NavigationController> WTAccountAnalysisTabBarController::currentNavigationViewControler() const {
-  auto nav = std::dynamic_pointer_cast<ui::NavigationController>(currentTabBarViewCtrl());
-  if (!nav) return nullptr;
-  if (auto presented = std::dynamic_pointer_cast<ui::NavigationController>(nav->visibleViewController())) return presented;
-  return nav;
-}
-
-ui::ViewControllerPtr WTAccountAnalysisTabBarController::viewControllerWithIndex(int32_t index) const {
-  return index >= 0 && static_cast<size_t>(index) < cmTabBarVCs_.size() ? cmTabBarVCs_[static_cast<size_t>(index)] : nullptr;
-}
-
-void WTAccountAnalysisTabBarController::setTabBarViewHidden(bool hidden) {
-  if (cmTabBar_) cmTabBar_->setHidden(hidden);
-}
-
-void WTAccountAnalysisTabBarController::switchTabBarViewCtrlWithIndex(uint64_t index) {
-  if (cmTabBar_) cmTabBar_->selectTabBarIndex(index);
 }
 
 // ---- root ----

@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "CMCommonTabBar.h"
+#include "CMCommonTabBarContainer.h"
 #include "CustomSegmentControl.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/Button.h"
@@ -479,7 +480,9 @@ class WTAccountAssetAnalysisController : public WTAccountAnalysisBaseController,
 // "commonTabBarCtrlDidReSelectedCurrentIndex:"}); another tab tells the page being left (when it
 // is a navigation controller, its visible page: {"switchIndex":
 // "commonTabBarCtrlSwitchSelectedAtIndex:"}) and swaps the body's page.
-class WTAccountAnalysisTabBarController : public WTAccountAnalysisBaseController, public CMCommonTabBarDelegate {
+class WTAccountAnalysisTabBarController : public WTAccountAnalysisBaseController,
+                                          public CMCommonTabBarContainer,
+                                          public CMCommonTabBarDelegate {
   FND_CLASS(WTAccountAnalysisTabBarController)
 
  public:
@@ -490,52 +493,10 @@ class WTAccountAnalysisTabBarController : public WTAccountAnalysisBaseController
   void didReceiveMemoryWarning() override {}
 
   void commonTabBar(CMCommonTabBar& bar, uint64_t tabItemDidSelectedWithIndex) override;
-  virtual void commonTabBarCtrlSwitchSelectedAtIndex(const ui::ViewControllerPtr& leaving);
-  virtual void commonTabBarCtrlDidReSelectedCurrentIndex();
-  virtual void commonTabBarViewCtrl(const ui::ViewControllerPtr& oldVC, const ui::ViewControllerPtr& toVC);
+  void commonTabBarViewCtrl(const ui::ViewControllerPtr& oldVC, const ui::ViewControllerPtr& toVC) override;
 
-  // The entry of the selected tab (null past the end), its visible page, its navigation controller.
-  ui::ViewControllerPtr currentTabBarViewCtrl() const;
+  // The entry of the selected tab's visible page (the rest: CMCommonTabBarContainer).
   ui::ViewControllerPtr currentVisibleViewControler() const;
-  std::shared_ptr<ui::NavigationController> currentNavigationViewControler() const;
-  ui::ViewControllerPtr viewControllerWithIndex(int32_t index) const;
-  void setTabBarViewHidden(bool hidden);
-  void switchTabBarViewCtrlWithIndex(uint64_t index);
-
-  const std::shared_ptr<ui::View>& bodyView() const { return bodyView_; }
-  uint64_t itemCount() const { return itemCount_; }
-  const std::shared_ptr<CMCommonTabBar>& cmTabBar() const { return cmTabBar_; }
-  const std::vector<ui::ViewControllerPtr>& cmTabBarVCs() const { return cmTabBarVCs_; }
-  void setCmTabBarVCs(std::vector<ui::ViewControllerPtr> pages) { cmTabBarVCs_ = std::move(pages); }
-  const std::vector<std::string>& cmTabBarTitles() const { return cmTabBarTitles_; }
-  void setCmTabBarTitles(std::vector<std::string> titles) { cmTabBarTitles_ = std::move(titles); }
-  const std::vector<gfx::Image>& cmTabBarIcons() const { return cmTabBarIcons_; }
-  void setCmTabBarIcons(std::vector<gfx::Image> icons) { cmTabBarIcons_ = std::move(icons); }
-  const std::vector<gfx::Image>& cmTabBarSelectedIcons() const { return cmTabBarSelectedIcons_; }
-  void setCmTabBarSelectedIcons(std::vector<gfx::Image> icons) { cmTabBarSelectedIcons_ = std::move(icons); }
-  const std::vector<int64_t>& cmTabBarFuncIds() const { return cmTabBarFuncIds_; }
-  void setCmTabBarFuncIds(std::vector<int64_t> ids) { cmTabBarFuncIds_ = std::move(ids); }
-  const gfx::Image& cmTabBarIconBgImage() const { return cmTabBarIconBgImage_; }
-  void setCmTabBarIconBgImage(const gfx::Image& image) { cmTabBarIconBgImage_ = image; }
-  const gfx::Image& cmTabBarIconBgSelectedImage() const { return cmTabBarIconBgSelectedImage_; }
-  void setCmTabBarIconBgSelectedImage(const gfx::Image& image) { cmTabBarIconBgSelectedImage_ = image; }
-  std::optional<gfx::Color> cmTabBarItemTitleColor() const { return cmTabBarItemTitleColor_; }
-  void setCmTabBarItemTitleColor(std::optional<gfx::Color> c) { cmTabBarItemTitleColor_ = c; }
-  std::optional<gfx::Color> cmTabBarItemSelectedTitleColor() const { return cmTabBarItemSelectedTitleColor_; }
-  void setCmTabBarItemSelectedTitleColor(std::optional<gfx::Color> c) { cmTabBarItemSelectedTitleColor_ = c; }
-  uint64_t selectedTabBarIndex() const { return selectedTabBarIndex_; }
-
- private:
-  std::shared_ptr<ui::View> bodyView_;
-  uint64_t itemCount_ = 0;
-  std::shared_ptr<CMCommonTabBar> cmTabBar_;
-  std::vector<ui::ViewControllerPtr> cmTabBarVCs_;
-  std::vector<std::string> cmTabBarTitles_;
-  std::vector<gfx::Image> cmTabBarIcons_, cmTabBarSelectedIcons_;
-  std::vector<int64_t> cmTabBarFuncIds_;
-  gfx::Image cmTabBarIconBgImage_, cmTabBarIconBgSelectedImage_;
-  std::optional<gfx::Color> cmTabBarItemTitleColor_, cmTabBarItemSelectedTitleColor_;
-  uint64_t selectedTabBarIndex_ = 0;
 };
 
 // "资产分析": the container with its one tab, the asset analysis page, shown without the bar.

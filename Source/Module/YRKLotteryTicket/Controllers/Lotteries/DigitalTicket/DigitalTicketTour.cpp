@@ -8,6 +8,7 @@
 #include "UIKit/TableViewCell.h"
 #include "YRKLTAnnouncementEntities.h"
 #include "UIKit/Toast.h"
+#include "UIKit/WebView.h"
 #include "YRKLTDigitalPages.h"
 #include "YRKLTDigitalTicketHistoricalTendencyVC.h"
 #include "YRKLTLuckyNUmberVC.h"
@@ -125,12 +126,13 @@ bool confirm(YRKTourWalker& walker) {
 }
 
 // Taps the segment titled `title` of a preset bar.
-bool tapSegment(YRKTourWalker& walker, const std::shared_ptr<ui::SegmentedControl>& bar, const std::string& title) {
+bool tapSegment(YRKTourWalker& walker, const std::shared_ptr<CustomSegmentControl>& bar, const std::string& title) {
   if (!bar || bar->isHidden()) return false;
-  for (int64_t i = 0; i < bar->numberOfSegments(); ++i) {
-    if (bar->titleForSegmentAtIndex(i) != title) continue;
-    const gfx::Rect r = bar->rectForSegment(i);
-    const bool tapped = walker.driver().tapAt(*bar, {r.midX(), r.midY()});
+  const auto& titles = bar->titleArray();
+  for (size_t i = 0; i < titles.size(); ++i) {
+    if (titles[i] != title) continue;
+    auto button = bar->buttonAtIndex(static_cast<int64_t>(i));
+    const bool tapped = button && walker.tapView(*button);
     walker.settle();
     return tapped;
   }
@@ -504,6 +506,29 @@ void registerDigitalTicketTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) { return d::paidMissing(walker, "the order"); }});
   // "保存号码": the lines stay; the game's row opens them again with the toast. The lines are
   // cleared once the step is seen, so later walks start from the selection page.
+  // The foot's "《用户合买代购协议》": the joint-purchase agreement's page with its text.
+  tour.add({"lottery-ssq-agreement", 1146,
+            [](YRKTourWalker& walker) {
+              if (!d::linesPage(walker) || !walker.tapText("《用户合买代购协议》")) return false;
+              return walker.waitUntil(
+                         [&] {
+                           auto web = std::dynamic_pointer_cast<ui::WebView>(walker.find("WebView"));
+                           return web && !web->isLoading() && web->headlessEngine() &&
+                                  !web->headlessEngine()->html().empty();
+                         },
+                         15) &&
+                     walker.settle();
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTHMProtocolViewController");
+              if (!missing.empty()) return missing;
+              if (walker.page()->title() != "用户合买代购协议") return "the bar reads " + walker.page()->title();
+              auto web = std::dynamic_pointer_cast<ui::WebView>(walker.find("WebView"));
+              if (!web || !web->headlessEngine()) return "no agreement text";
+              if (web->headlessEngine()->html().find("用户合买代购协议") == std::string::npos)
+                return "the page is not the agreement: " + web->headlessEngine()->html().substr(0, 200);
+              return {};
+            }});
   tour.add({"lottery-ssq-saved", 1139,
             [](YRKTourWalker& walker) {
               if (!d::linesPage(walker) || !d::leaveLines(walker, "保存号码")) return false;

@@ -2,6 +2,7 @@
 
 #include "DigitalTicketTour.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/Window.h"
 #include "YRKLTGameDescriptionViewController.h"
 #include "YRKLTQuick3Pages.h"
 #include "YRKTLTIntelligentchaseVC.h"
@@ -77,6 +78,17 @@ std::string betMissing(YRKTourWalker& walker) {
   if (!missing.empty()) return missing;
   if (!betPage(walker)->homeData()) return "no issue on offer yet";
   return {};
+}
+
+// The play menu the bet page's title laid over the window.
+std::shared_ptr<YRKLTQuick3PopMenuView> playMenu(YRKTourWalker& walker) {
+  auto page = betPage(walker);
+  auto window = page && page->view() ? page->view()->window() : nullptr;
+  auto layer = window ? window->viewWithTag(YRKLotteryBaseViewController::kTitlePopMenuTouchTag) : nullptr;
+  if (!layer) return nullptr;
+  for (const auto& v : layer->subviews())
+    if (auto menu = std::dynamic_pointer_cast<YRKLTQuick3PopMenuView>(v)) return menu;
+  return nullptr;
 }
 
 std::shared_ptr<YRKLTGameDescriptionViewController> descriptionPage(YRKTourWalker& walker) {
@@ -201,6 +213,26 @@ void registerQuick3TourSteps(YRKTour& tour) {
             },
             // The introduction's bar reads "智能追号" over the chase's help file.
             [](YRKTourWalker& walker) { return q::descriptionMissing(walker, "智能追号", "智能追号介绍"); }});
+  // The plays dropped down from the bet page's title, on the straight page so that the marks sit
+  // on a play other than the first.
+  tour.add({"lottery-quick3-play-menu", 1188,
+            [](YRKTourWalker& walker) {
+              if (!q::open(walker) || !walker.tapText("顺子")) return false;
+              walker.settle();
+              auto page = q::betPage(walker);
+              return page && page->titleView() && walker.tapView(*page->titleView()->button()) &&
+                     walker.waitUntil([&] { return q::playMenu(walker) != nullptr; }, 5) && walker.settle();
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              std::string missing = q::betMissing(walker);
+              if (!missing.empty()) return missing;
+              auto menu = q::playMenu(walker);
+              if (!menu) return "no play menu over the page";
+              if (menu->itemsArray() != YRKLTQuick3Table::pageTitles()) return "the menu does not list the six plays";
+              if (menu->defaultSelectedCellIndex() != q::betPage(walker)->curQuick3GamePageTypeVC())
+                return "the marks are not on the play shown";
+              return {};
+            }});
   tour.add({"lottery-quick3-paid", 1176,
             [](YRKTourWalker& walker) {
               return q::list(walker) && digital_ticket_tour_detail::payWithPassword(walker);

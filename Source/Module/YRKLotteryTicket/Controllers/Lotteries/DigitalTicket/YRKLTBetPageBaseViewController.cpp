@@ -70,7 +70,7 @@ void YRKLTBetPageBaseViewController::stopTimer() {
 
 void YRKLTBetPageBaseViewController::requestHomeData() {
   // No home data yet: the first request always goes; afterwards only while the game sells.
-  if (!YRKBetQuick3SepcialUtil::checkActiveTime(homeData().get())) return;
+  if (!YRKLTBetQuick3SepcialUtil::checkActiveTime(homeData().get())) return;
   sendHomeRequest();
 }
 

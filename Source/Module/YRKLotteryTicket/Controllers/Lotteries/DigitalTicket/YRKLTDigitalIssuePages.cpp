@@ -1,17 +1,23 @@
 #include "CMLogMessage.h"
 #include "Foundation/Dispatch.h"
+#include "Foundation/NotificationCenter.h"
 #include "Foundation/Text.h"
 #include "UIKit/AlertController.h"
 #include "UIKit/BarButtonItem.h"
+#include "UIKit/Button.h"
+#include "UIKit/Keyboard.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
+#include "UIKit/Window.h"
 #include "UIKit/Toast.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKLTDigitGamePages.h"
 #include "YRKLTWelfareAndFastPages.h"
 #include "YRKLTDigitalPages.h"
+#include "YRKLTOutsideTapRule.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTQuick3Pages.h"
+#include "YRKLTRedirectHandler.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTUIUtil.h"
@@ -66,6 +72,8 @@ YRKLTUIUtil::ButtonLook look(const std::string& title, double size, gfx::Color c
   return l;
 }
 
+bool fastGame(int game) { return game == 204 || game == 205 || game == 207; }
+
 }  // namespace YRKLTDigitalIssuePages_detail
 
 namespace DIP = YRKLTDigitalIssuePages_detail;
@@ -87,8 +95,12 @@ void YRKTLDigitalTicketsIssueBaseVC::loadUIData() {
   root.setBackgroundColor(gfx::Color::white());
   const double w = root.bounds().width(), h = root.bounds().height();
   setTitle(pageTitle());
-  navigationItem().setLeftBarButtonItem(YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitle(
-      [this](ui::Control&, const ui::Event*) { backClick(); }, "购彩大厅"));
+  auto back = YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitle(
+      [this](ui::Control&, const ui::Event*) { backClick(); }, "购彩大厅");
+  // Wide enough for its four characters: the bar's standard 50 points would cut them.
+  if (const auto& v = back->customView())
+    v->setFrame({0, 0, std::max(50.0, std::ceil(v->sizeThatFits({200, 30}).width)), 30});
+  navigationItem().setLeftBarButtonItem(back);
   buttons_.clear();
   auto button = [this](const gfx::Rect& frame, const std::string& title, int tag, gfx::Color colour,
                        std::optional<gfx::Color> back = std::nullopt) {
@@ -115,8 +127,8 @@ void YRKTLDigitalTicketsIssueBaseVC::loadUIData() {
   footBackView_->addSubview(DIP::label({10, 6, 70, 20}, "☑ 我已同意", 12, DIP::kGrey));
   footBackView_->addSubview(button({78, 6, 150, 20}, "《用户合买代购协议》", 1002, gfx::Color::fromRGB(40, 110, 220)));
   footBackView_->addSubview(DIP::label({226, 6, 80, 20}, "其中条款", 12, DIP::kGrey));
-  timesField_ = numberField({40, 44, 60, 30}, "1");
-  issueField_ = numberField({w / 2 + 30, 44, 60, 30}, "1");
+  timesField_ = numberField({40, 44, 60, 30}, timeTotal_.empty() ? "1" : timeTotal_);
+  issueField_ = numberField({w / 2 + 30, 44, 60, 30}, issueTotal_.empty() ? "1" : issueTotal_);
   for (auto& f : {timesField_, issueField_}) f->setDelegate(std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this()));
   // Tagged 7001-7004 so that the rows can move for the append box of big happy.
   const std::pair<const char*, gfx::Rect> words[] = {{"投", {15, 44, 24, 30}}, {"倍", {104, 44, 24, 30}},
@@ -142,14 +154,65 @@ void YRKTLDigitalTicketsIssueBaseVC::loadUIData() {
   footBackView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin);
   bottomBar_->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin);
   for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{header_, table_, footBackView_, bottomBar_}) root.addSubview(v);
+  std::weak_ptr<fnd::Object> weak = shared_from_this();
+  tapGesture_ = std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
+    if (auto page = std::static_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(weak.lock())) page->textFiledResignFirstResponse();
+  });
+  tapRule_ = std::make_shared<YRKLTOutsideTapRule>();
+  tapGesture_->setDelegate(tapRule_);
+  tapGesture_->setEnabled(false);
+  ui::addGestureRecognizer(root, tapGesture_);
+  if (keyBackView_) {
+    // The settings bar (stop-after-win and its amount) outlives a memory warning: it moves to the
+    // new view, closed.
+    keyBackView_->setHidden(true);
+    root.addSubview(keyBackView_);
+    if (auto stop = std::dynamic_pointer_cast<ui::Button>(keyBackView_->viewWithTag(1006))) buttons_.push_back(stop);
+  }
+  if (infoCreated_) {
+    // A view built again after a memory warning: the game's controls, the lines and the totals.
+    addGameControls();
+    table_->reloadData();
+    getNotsAndMoneyMultiple();
+  }
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::viewWillAppear(bool animated) {
+  YRKLTIssueListBaseViewController::viewWillAppear(animated);
+  auto& center = fnd::NotificationCenter::defaultCenter();
+  if (keyboardToken_) center.removeObserver(keyboardToken_);
+  keyboardToken_ = std::make_shared<fnd::Object>();
+  std::weak_ptr<fnd::Object> weak = shared_from_this();
+  center.addObserver(keyboardToken_, fnd::UIKeyboardDidShowNotification, nullptr, [weak](const fnd::Notification& n) {
+    if (auto page = std::static_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(weak.lock())) page->showCloseKeyBoard(n.userInfo);
+  });
+  // A keyboard gone some other way leaves no page lifted over nothing.
+  center.addObserver(keyboardToken_, fnd::UIKeyboardWillHideNotification, nullptr, [weak](const fnd::Notification&) {
+    auto page = std::static_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(weak.lock());
+    if (!page) return;
+    page->scrollPageBy(0);
+    if (page->doneInKeyboardButton_) page->doneInKeyboardButton_->removeFromSuperview();
+  });
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::receiveLowMemoryWarning() {
+  if (timesField_) timeTotal_ = timesField_->text();
+  if (issueField_) issueTotal_ = issueField_->text();
+  keyboardType_ = 0;
+  YRKLTIssueListBaseViewController::receiveLowMemoryWarning();
 }
 
 void YRKTLDigitalTicketsIssueBaseVC::viewWillDisappear(bool animated) {
   textFiledResignFirstResponse();
+  if (keyboardToken_) fnd::NotificationCenter::defaultCenter().removeObserver(keyboardToken_);
+  keyboardToken_.reset();
   YRKLotteryBaseViewController::viewWillDisappear(animated);
 }
 
 void YRKTLDigitalTicketsIssueBaseVC::lotterTypeIdChanged() {
+  // Set once a game: a view loaded again sets the same game and keeps the user's choice.
+  if (stopRuleGame_ == lotterTypeId_) return;
+  stopRuleGame_ = lotterTypeId_;
   afterWinStop_ = lotterTypeId_ == 204 || lotterTypeId_ == 205 || lotterTypeId_ == 207;
 }
 
@@ -158,19 +221,7 @@ void YRKTLDigitalTicketsIssueBaseVC::createInfoPage() {
   // A page that is already filled (more lines handed over) keeps its controls and lines.
   if (infoCreated_) return;
   infoCreated_ = true;
-  if (lotterTypeId_ == 4) {
-    const double w = view()->bounds().width();
-    footBackView_->addSubview(YRKLTUIUtil::createButton(
-        {w - 100, 44, 95, 30}, [this](ui::Control&, const ui::Event*) { onBtnClick(1005); },
-        DIP::look("☐ 追加投注", 13, DIP::kGrey, std::nullopt, 1005)));
-    buttons_.push_back(std::static_pointer_cast<ui::Button>(footBackView_->subviews().back()));
-    // The multiple row at the left edge, the issue row after it, the append box at the right.
-    const double xs[] = {5, 92, 118, 204};
-    for (int i = 0; i < 4; ++i)
-      if (auto word = footBackView_->viewWithTag(7001 + i)) word->setFrame({xs[i], 44, 24, 30});
-    timesField_->setFrame({28, 44, 60, 30});
-    issueField_->setFrame({140, 44, 60, 30});
-  }
+  addGameControls();
   const fnd::Value saved = YRKLTUserDataSave::sharingUserDataSave().getAttribute(std::to_string(lotterTypeId_));
   if (saved.isArray()) {
     for (const auto& d : saved.items()) {
@@ -185,6 +236,37 @@ void YRKTLDigitalTicketsIssueBaseVC::createInfoPage() {
   }
   table_->reloadData();
   getNotsAndMoneyMultiple();
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::addGameControls() {
+  const double w = view()->bounds().width();
+  if (lotterTypeId_ == 4) {
+    if (buttonWithTag(1005)) return;
+    footBackView_->addSubview(YRKLTUIUtil::createButton(
+        {w - 100, 44, 95, 30}, [this](ui::Control&, const ui::Event*) { onBtnClick(1005); },
+        DIP::look(addSelectBall_ ? "☑ 追加投注" : "☐ 追加投注", 13, DIP::kGrey, std::nullopt, 1005)));
+    buttons_.push_back(std::static_pointer_cast<ui::Button>(footBackView_->subviews().back()));
+    // The multiple row at the left edge, the issue row after it, the append box at the right.
+    const double xs[] = {5, 92, 118, 204};
+    for (int i = 0; i < 4; ++i)
+      if (auto word = footBackView_->viewWithTag(7001 + i)) word->setFrame({xs[i], 44, 24, 30});
+    timesField_->setFrame({28, 44, 60, 30});
+    issueField_->setFrame({140, 44, 60, 30});
+  } else if (DIP::fastGame(lotterTypeId_)) {
+    for (const ui::ViewPtr& v : footBackView_->subviews())
+      if (v->identifier() == "AfterWinStop") return;
+    // Both rows narrower, and stop-after-win shown as always on (it has no amount here).
+    const double xs[] = {8, 86, 122, 200};
+    for (int i = 0; i < 4; ++i)
+      if (auto word = footBackView_->viewWithTag(7001 + i)) word->setFrame({xs[i], 44, 24, 30});
+    timesField_->setFrame({32, 44, 50, 30});
+    issueField_->setFrame({146, 44, 50, 30});
+    auto stop = YRKLTUIUtil::createButton({w - 92, 44, 86, 30}, nullptr, DIP::look("☑ 中奖停追", 11, DIP::kGrey));
+    stop->setTitleColor(DIP::kGrey, ui::ControlState::Disabled);
+    stop->setEnabled(false);
+    stop->setIdentifier("AfterWinStop");
+    footBackView_->addSubview(stop);
+  }
 }
 
 void YRKTLDigitalTicketsIssueBaseVC::creatIssueResultRowWith(const std::string& numbers, int row, uint64_t notes,
@@ -208,11 +290,15 @@ std::string YRKTLDigitalTicketsIssueBaseVC::orderBetDescription() const {
 void YRKTLDigitalTicketsIssueBaseVC::inserIssueDataWithData(const YRKLTDigitalIssuePtr& line, int row) {
   buyType_ = line->buyType;
   selectIndex_ = row;
-  if (row < 0 || row >= static_cast<int>(issueResultArray_.size()))
+  const bool added = row < 0 || row >= static_cast<int>(issueResultArray_.size());
+  if (added)
     issueResultArray_.insert(issueResultArray_.begin(), line);
   else
     issueResultArray_[static_cast<size_t>(row)] = line;
   table_->reloadData();
+  // A new line is on top: the list shows it, wherever it was scrolled to.
+  if (added)
+    table_->scrollToRowAtIndexPath(ui::IndexPath::forRow(0, 0), ui::TableViewScrollPosition::Top, true);
   getNotsAndMoneyMultiple();
 }
 
@@ -283,7 +369,14 @@ void YRKTLDigitalTicketsIssueBaseVC::onBtnClick(int tag) {
   switch (tag) {
     case 1000: jumpToSelectPage(); break;
     case 1001: addRandomSelected(); break;
-    case 1002: textFiledResignFirstResponse(); break;
+    case 1002: {
+      // The joint-purchase agreement, a page of the plans module found by name.
+      textFiledResignFirstResponse();
+      auto nav = navigationController();
+      if (auto agreement = YRKLTRedirectHandler::makePage("YRKLTHMProtocolViewController"); agreement && nav)
+        nav->pushViewController(agreement, true);
+      break;
+    }
     case 1003:
       textFiledResignFirstResponse();
       if (!isLegalBuyData()) return;
@@ -373,7 +466,8 @@ void YRKTLDigitalTicketsIssueBaseVC::openSaved(int game, int service) {
 }
 
 void YRKTLDigitalTicketsIssueBaseVC::requestHomeInfo() {
-  doReqLotteryNormalData(YRKLTRequestData::commonHeader(static_cast<uint32_t>(serviceType_)),
+  // The game's service and the channel are all the issue request carries in its header.
+  doReqLotteryNormalData(YRKLTRequestData::shortHeader(static_cast<uint32_t>(serviceType_)),
                          fnd::Value::dictionary({{"type", int64_t{lotterTypeId_} * 1000 + 100}}));
 }
 
@@ -392,6 +486,14 @@ void YRKTLDigitalTicketsIssueBaseVC::matchingSubInterResponseData(const std::sha
 
 // ---- settings ----
 
+double YRKTLDigitalTicketsIssueBaseVC::barHeight() const { return DIP::fastGame(lotterTypeId_) ? 62 : 111; }
+
+void YRKTLDigitalTicketsIssueBaseVC::scrollPageBy(double by) {
+  if (!isViewLoaded()) return;
+  const gfx::Rect b = view()->bounds();
+  view()->setBounds({b.x(), by, b.width(), b.height()});
+}
+
 bool YRKTLDigitalTicketsIssueBaseVC::textFieldShouldBeginEditing(ui::TextField& field) {
   getkeyboardToolBar();
   if (&field == timesField_.get()) keyboardType_ = 1;
@@ -401,28 +503,86 @@ bool YRKTLDigitalTicketsIssueBaseVC::textFieldShouldBeginEditing(ui::TextField& 
     issueSegments_->setHidden(keyboardType_ != 2);
   }
   keyBackView_->setHidden(false);
+  field.setEnabled(true);
+  // The keyboard's notice corrects this once it shows.
+  if (keyboardHeight_ > 0) scrollPageBy(barHeight() + keyboardHeight_);
+  tapGesture_->setEnabled(false);
   return true;
 }
 
+void YRKTLDigitalTicketsIssueBaseVC::textFieldDidBeginEditing(ui::TextField& field) {
+  // The whole value is selected, so the first digit typed replaces it; once more after the touch
+  // that began the editing has put its caret.
+  field.selectAll();
+  std::weak_ptr<fnd::Object> weak = field.shared_from_this();
+  fnd::DispatchQueue::mainQueue().async([weak] {
+    auto f = std::static_pointer_cast<ui::TextField>(weak.lock());
+    if (f && f->isFirstResponder()) f->selectAll();
+  });
+  tapGesture_->setEnabled(true);
+}
+
+void YRKTLDigitalTicketsIssueBaseVC::showCloseKeyBoard(const fnd::Value& userInfo) {
+  if (!isViewLoaded() || !view()->window()) return;
+  const gfx::Rect begin = ui::rectFromValue(userInfo[fnd::UIKeyboardFrameBeginUserInfoKey]);
+  gfx::Rect end = ui::rectFromValue(userInfo[fnd::UIKeyboardFrameEndUserInfoKey]);
+  keyboardHeight_ = begin.height();
+  if (end.height() <= 0) end = begin;
+  if (!doneInKeyboardButton_) {
+    std::weak_ptr<fnd::Object> weak = shared_from_this();
+    YRKLTUIUtil::ButtonLook l = DIP::look("完成", 17, gfx::Color::fromRGB(30, 30, 30), gfx::Color::fromRGB(210, 213, 219));
+    doneInKeyboardButton_ = YRKLTUIUtil::createButton({0, 0, 106, 53}, [weak](ui::Control&, const ui::Event*) {
+      if (auto page = std::static_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(weak.lock())) page->textFiledResignFirstResponse();
+    }, l);
+  }
+  // At the number pad's bottom-left corner, in front of the window.
+  doneInKeyboardButton_->setFrame({end.x(), end.maxY() - 53, 106, 53});
+  view()->window()->addSubview(doneInKeyboardButton_);
+  const double D = barHeight() + keyboardHeight_;
+  if (D > 0) {
+    getkeyboardToolBar();
+    keyBackView_->setHidden(false);
+    if (keyboardType_ == 1 || keyboardType_ == 2) {
+      timesSegments_->setHidden(keyboardType_ != 1);
+      issueSegments_->setHidden(keyboardType_ != 2);
+    }
+    scrollPageBy(D);
+  } else {
+    scrollPageBy(0);
+    doneInKeyboardButton_->removeFromSuperview();
+  }
+}
+
 void YRKTLDigitalTicketsIssueBaseVC::getkeyboardToolBar() {
-  const bool fast = lotterTypeId_ == 204 || lotterTypeId_ == 205 || lotterTypeId_ == 207;
+  const bool fast = DIP::fastGame(lotterTypeId_);
   const double w = view()->bounds().width();
   if (!keyBackView_) {
-    const double height = fast ? 62 : 111;
-    // Over the foot area, where the keyboard leaves it in sight.
-    keyBackView_ = std::make_shared<ui::View>(gfx::Rect{0, footBackView_->frame().y() - height, w, height});
+    const double height = barHeight();
+    // Just under the page's bottom edge: it comes into sight above the keyboard as the page
+    // rides up by the bar's height and the keyboard's.
+    keyBackView_ = std::make_shared<ui::View>(gfx::Rect{0, view()->bounds().height(), w, height});
     keyBackView_->setBackgroundColor(gfx::Color::fromRGB(236, 236, 236));
     keyBackView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin);
     auto segments = [&](bool issues) {
       std::vector<std::string> titles;
       for (int i = 0; i < 3; ++i) titles.push_back(YRKLTChaseInput::presetTitle(issues, i, lotterTypeId_, awardPool_));
-      auto s = std::make_shared<ui::SegmentedControl>(titles);
-      s->setFrame({0, fast ? 0.0 : 49.0, w, 62});
+      // Two-line titles for the chase lengths and the pool's multiple; a tap always writes its
+      // value, even into a field emptied since the preset was chosen.
+      auto s = CustomSegmentControl::initWithFrame(
+          {0, fast ? 0.0 : 49.0, w, 62}, titles, gfx::Color::fromRGB(246, 246, 246), {},
+          {gfx::Color::fromRGB(51, 51, 51), DIP::kRed}, 16, gfx::Image(), gfx::Image(), gfx::Color::fromRGB(220, 220, 220),
+          false, gfx::Color::fromRGB(220, 220, 220));
+      for (int i = 0; i < 3; ++i)
+        if (auto b = s->buttonAtIndex(i)) {
+          b->titleLabel()->setNumberOfLines(2);
+          b->titleLabel()->setTextAlignment(gfx::TextAlignment::Center);
+        }
+      s->selectNone();
+      s->setIsNeedEventWhenTouchSame(true);
       s->setHidden(true);
-      s->addTarget([this, issues](ui::Control& c, const ui::Event*) {
-        if (quietSegments_) return;
-        rdlSegmentAction(issues, static_cast<int>(static_cast<ui::SegmentedControl&>(c).selectedSegmentIndex()));
-      }, ui::ControlEvents::ValueChanged);
+      s->addTargetAction([this, issues](CustomSegmentControl& c) {
+        rdlSegmentAction(issues, static_cast<int>(c.selectedSegmentIndex()));
+      });
       keyBackView_->addSubview(s);
       return s;
     };
@@ -463,17 +623,12 @@ bool YRKTLDigitalTicketsIssueBaseVC::textFieldShouldChangeCharactersInRangeRepla
   if (r.setText) field.setText(*r.setText);
   if (r.issueText) issueField_->setText(*r.issueText);
   auto segments = kind == Field::Multiple ? timesSegments_ : issueSegments_;
+  // Showing a preset as chosen without writing its value.
   if (segments && r.highlight) {
-    // Showing a preset as chosen without writing its value.
-    quietSegments_ = true;
-    segments->setSelectedSegmentIndex(*r.highlight);
-    quietSegments_ = false;
+    if (*r.highlight < 0) segments->selectNone();
+    else segments->setSelectedSegmentIndex(*r.highlight, true);
   }
-  if (segments && r.selectPreset) {
-    quietSegments_ = true;
-    segments->setSelectedSegmentIndex(*r.selectPreset);
-    quietSegments_ = false;
-  }
+  if (segments && r.selectPreset) segments->setSelectedSegmentIndex(*r.selectPreset, true);
   return r.allow;
 }
 
@@ -491,6 +646,9 @@ void YRKTLDigitalTicketsIssueBaseVC::textFiledResignFirstResponse() {
     if (f && fieldValue(f) <= 0) f->setText("1");
   if (keyBackView_) keyBackView_->setHidden(true);
   keyboardType_ = 0;
+  if (doneInKeyboardButton_) doneInKeyboardButton_->removeFromSuperview();
+  scrollPageBy(0);
+  if (tapGesture_) tapGesture_->setEnabled(false);
 }
 
 gfx::AttributedString YRKTLDigitalTicketsIssueBaseVC::lineText(const YRKLTDigitalIssueData& line) const {

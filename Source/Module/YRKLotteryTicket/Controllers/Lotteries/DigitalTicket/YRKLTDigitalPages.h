@@ -42,6 +42,8 @@
 #include "Foundation/Timer.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/SegmentedControl.h"
+#include "UIKit/TapGestureRecognizer.h"
+#include "CustomSegmentControl.h"
 #include "UIKit/TableView.h"
 #include "UIKit/TextField.h"
 #include "YRKLTBallGameRules.h"
@@ -276,7 +278,12 @@ class YRKTLDigitalTicketsIssueBaseVC : public YRKLTIssueListBaseViewController, 
   YRKTLDigitalTicketsIssueBaseVC() : YRKLTIssueListBaseViewController(205, 0) {}
   void initExtendedData() override;
   void loadUIData() override;
+  void viewWillAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
+  // Off screen on a memory warning: the multiple and issue texts are kept and the views let go;
+  // the next view load builds them again with those texts, the settings bar and the game's
+  // controls.
+  void receiveLowMemoryWarning() override;
 
   void setBuyType(int t) { buyType_ = t; }
   int buyType() const { return buyType_; }
@@ -314,7 +321,14 @@ class YRKTLDigitalTicketsIssueBaseVC : public YRKLTIssueListBaseViewController, 
   }
 
   // ---- settings (multiple, issues, stop-after-win) ----
+  // While the multiple, issue or stop amount field is edited the page rides up over the keyboard
+  // by the bar's height and the keyboard's, so that the foot rows and the bar (laid just under the
+  // page's bottom edge) show above the keyboard; a "完成" key at the keyboard's bottom-left and a
+  // tap on the page outside its controls close the keyboard.
   bool textFieldShouldBeginEditing(ui::TextField& field) override;
+  void textFieldDidBeginEditing(ui::TextField& field) override;
+  // The keyboard-shown notice (its user info), watched while the page is shown.
+  void showCloseKeyBoard(const fnd::Value& userInfo);
   bool textFieldShouldChangeCharactersInRangeReplacementString(ui::TextField& field, gfx::TextRange range,
                                                                const std::string& replacement) override;
   void textFiledResignFirstResponse();
@@ -323,8 +337,10 @@ class YRKTLDigitalTicketsIssueBaseVC : public YRKLTIssueListBaseViewController, 
 
   // ---- views ----
   std::shared_ptr<ui::View> keyBackView() const { return keyBackView_; }
-  std::shared_ptr<ui::SegmentedControl> issueSegmentedControl() const { return issueSegments_; }
-  std::shared_ptr<ui::SegmentedControl> timesSegmentedControl() const { return timesSegments_; }
+  std::shared_ptr<CustomSegmentControl> issueSegmentedControl() const { return issueSegments_; }
+  std::shared_ptr<CustomSegmentControl> timesSegmentedControl() const { return timesSegments_; }
+  std::shared_ptr<ui::Button> doneInKeyboardButton() const { return doneInKeyboardButton_; }
+  double keyboardHeight() const { return keyboardHeight_; }
 
  protected:
   virtual YRKLTDigitalIssuePtr getRandmSelected() const = 0;
@@ -345,6 +361,12 @@ class YRKTLDigitalTicketsIssueBaseVC : public YRKLTIssueListBaseViewController, 
  private:
   void getkeyboardToolBar();
   void refreshStopRow();
+  // The bar's height: 62 for the high-frequency games (presets only), else 111.
+  double barHeight() const;
+  // Shifts the page's content up by `by` points (0: back to the top).
+  void scrollPageBy(double by);
+  // The foot area's controls of the game (the append box of big happy).
+  void addGameControls();
   void presentSelection(const YRKLTDigitalIssueData* line, int row);
 
   int buyType_ = 0;
@@ -354,9 +376,17 @@ class YRKTLDigitalTicketsIssueBaseVC : public YRKLTIssueListBaseViewController, 
   int64_t awardPool_ = 0;
   std::vector<YRKLTDigitalIssuePtr> issueResultArray_;
   bool infoCreated_ = false;
+  // The game whose stop-after-win start value is set (a rebuilt view sets the game again).
+  int stopRuleGame_ = -1;
+  // The multiple and issue texts while the views are let go (the settings bar is kept).
+  std::string timeTotal_, issueTotal_;
   std::shared_ptr<ui::View> footBackView_, keyBackView_, header_, bottomBar_;
-  std::shared_ptr<ui::SegmentedControl> issueSegments_, timesSegments_;
-  bool quietSegments_ = false;
+  std::shared_ptr<CustomSegmentControl> issueSegments_, timesSegments_;
+  double keyboardHeight_ = 0;
+  std::shared_ptr<ui::Button> doneInKeyboardButton_;
+  std::shared_ptr<ui::TapGestureRecognizer> tapGesture_;
+  std::shared_ptr<ui::GestureRecognizerDelegate> tapRule_;
+  std::shared_ptr<fnd::Object> keyboardToken_;
 };
 
 class YRKLTDoubleColorBallIssueVC : public YRKTLDigitalTicketsIssueBaseVC {

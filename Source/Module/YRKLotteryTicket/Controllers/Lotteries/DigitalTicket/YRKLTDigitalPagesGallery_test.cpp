@@ -3,6 +3,8 @@
 // settings bar over the keyboard.
 #include <gtest/gtest.h>
 
+#include "Foundation/Dispatch.h"
+
 #include "DigitalPagesTestSupport.h"
 #include "UIKit/NavigationController.h"
 #include "YRKLTDigitalPages.h"
@@ -64,12 +66,18 @@ quillon::gallery::PageBuilder confirmation(std::vector<std::tuple<const char*, i
     for (auto it = lines.rbegin(); it != lines.rend(); ++it)
       page->creatIssueResultRowWith(std::get<0>(*it), -1, static_cast<uint64_t>(std::get<1>(*it)), std::get<2>(*it));
     if (append) page->onBtnClick(1005);
+    page->getNotsAndMoneyMultiple();
     if (settings) {
       page->addIssueTextField()->setText("3");
-      page->textFieldShouldBeginEditing(*page->addTimesTextField());
-      page->onBtnClick(1006);
+      // Once the page is on screen: the multiple field edited, the page over the keyboard.
+      std::weak_ptr<YRKTLDigitalTicketsIssueBaseVC> weak = page;
+      fnd::DispatchQueue::mainQueue().async([weak] {
+        auto p = weak.lock();
+        if (!p) return;
+        p->addTimesTextField()->becomeFirstResponder();
+        p->onBtnClick(1006);
+      });
     }
-    page->getNotsAndMoneyMultiple();
     return std::static_pointer_cast<ui::ViewController>(nav);
   };
 }

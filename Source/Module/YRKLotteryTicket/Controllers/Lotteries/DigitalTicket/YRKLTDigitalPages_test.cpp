@@ -5,18 +5,26 @@
 
 #include "Foundation/Clock.h"
 #include "Foundation/RunLoop.h"
+#include "Foundation/UserDefaults.h"
 #include "UIKit/AlertController.h"
+#include "UIKit/BarButtonItem.h"
+#include "UIKit/Button.h"
 #include "UIKit/Event.h"
+#include "UIKit/Keyboard.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/TabBarController.h"
 #include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
 #include "UIKit/ViewController.h"
+#include "UIKit/WebView.h"
 #include "UIKit/Window.h"
+
 #include "DigitalPagesTestSupport.h"
+#include "YRKAppContext.h"
 #include "YRKLTDigitGamePages.h"
 #include "YRKLTDigitalPages.h"
 #include "YRKLTDigitalReplies.h"
+#include "YRKLTHMViewController.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTSharedState.h"
 
@@ -510,7 +518,7 @@ TEST_F(DigitalPagesTest, SettingsBarPresetsInputsAndLimits) {
   ASSERT_TRUE(issue->keyBackView());
   EXPECT_FALSE(issue->timesSegmentedControl()->isHidden());
   EXPECT_TRUE(issue->issueSegmentedControl()->isHidden());
-  EXPECT_EQ(issue->timesSegmentedControl()->titleForSegmentAtIndex(2), "24\n倍掏空奖池");
+  EXPECT_EQ(issue->timesSegmentedControl()->titleArray()[2], "24\n倍掏空奖池");
   issue->timesSegmentedControl()->setSelectedSegmentIndex(2);
   EXPECT_EQ(issue->addTimesTextField()->text(), "24");
   auto& times = *issue->addTimesTextField();
@@ -533,6 +541,73 @@ TEST_F(DigitalPagesTest, SettingsBarPresetsInputsAndLimits) {
   EXPECT_TRUE(issue->keyBackView()->isHidden());
 }
 
+// At 375 points wide: the field typed into, the bar with its presets and the stop-after-win row
+// ride above the keyboard; the first digit replaces the value; a preset tap keeps the keyboard;
+// the Done key and a tap on the page close it, the page goes back and the totals follow.
+TEST_F(DigitalPagesTest, TheSettingsRideAboveTheKeyboardAndCloseOnDoneOrATapOnThePage) {
+  auto page = openSelection(2);
+  page->doResponseHomeRequest(*homeReply("2026-12-29 10:00:00", "2026-12-29 19:30:00", 120'000'000));
+  pick(*page, 0, 6);
+  pick(*page, 1, 1);
+  page->lotteryBettingBuy();
+  settle();
+  auto issue = issuePage();
+  ASSERT_TRUE(issue);
+  auto times = issue->addTimesTextField(), issues = issue->addIssueTextField();
+  ASSERT_TRUE(driver.tap(*times));
+  settle();
+  auto& keyboard = ui::Keyboard::shared();
+  ASSERT_TRUE(keyboard.isVisible());
+  const gfx::Rect pad = keyboard.frame();
+  EXPECT_EQ(issue->keyboardHeight(), pad.height());
+  auto shown = [](const ui::View& v) { return v.convertRectToView(v.bounds(), nullptr); };
+  ASSERT_TRUE(issue->keyBackView() && issue->totalNotField());
+  for (const ui::View* v : {static_cast<const ui::View*>(times.get()), static_cast<const ui::View*>(issues.get()),
+                            static_cast<const ui::View*>(issue->keyBackView().get()),
+                            static_cast<const ui::View*>(issue->timesSegmentedControl().get()),
+                            static_cast<const ui::View*>(issue->totalNotField().get())}) {
+    const gfx::Rect r = shown(*v);
+    EXPECT_LE(r.maxY(), pad.y() + 0.5) << v->className() << " under the keyboard at " << r.y();
+    EXPECT_GE(r.y(), 64) << v->className() << " under the navigation bar";
+    EXPECT_LE(r.maxX(), 375.5) << v->className();
+  }
+  EXPECT_NEAR(shown(*issue->keyBackView()).maxY(), pad.y(), 0.5) << "the bar sits on the keyboard";
+  EXPECT_LE(shown(*times).maxY(), shown(*issue->keyBackView()).y() + 0.5) << "the foot rows above the bar";
+  auto done = issue->doneInKeyboardButton();
+  ASSERT_TRUE(done && done->window());
+  EXPECT_EQ(shown(*done), (gfx::Rect{pad.x(), pad.maxY() - 53, 106, 53}));
+
+  ASSERT_TRUE(keyboard.type("5"));
+  EXPECT_EQ(times->text(), "5") << "the whole value is selected when editing starts";
+  EXPECT_EQ(issue->timesSegmentedControl()->selectedSegmentIndex(), 0);
+  ASSERT_TRUE(driver.tap(*issue->timesSegmentedControl()->buttonAtIndex(2)));
+  EXPECT_EQ(times->text(), "24") << "the pool's preset";
+  ASSERT_TRUE(keyboard.selectAll() && keyboard.deleteBackward());
+  EXPECT_EQ(times->text(), "");
+  EXPECT_EQ(issue->timesSegmentedControl()->selectedSegmentIndex(), 2);
+  ASSERT_TRUE(driver.tap(*issue->timesSegmentedControl()->buttonAtIndex(2)));
+  EXPECT_EQ(times->text(), "24") << "the chosen preset again fills the emptied field";
+  EXPECT_TRUE(times->isFirstResponder()) << "a preset tap keeps the keyboard";
+  ASSERT_TRUE(driver.tap(*done));
+  settle();
+  EXPECT_FALSE(times->isFirstResponder());
+  EXPECT_FALSE(done->window());
+  EXPECT_EQ(issue->view()->bounds().y(), 0);
+  EXPECT_EQ(issue->numberNots()->text(), "1注 1期 24倍");
+
+  ASSERT_TRUE(driver.tap(*issues));
+  ASSERT_TRUE(keyboard.type("3"));
+  EXPECT_FALSE(issue->issueSegmentedControl()->isHidden());
+  EXPECT_TRUE(issue->timesSegmentedControl()->isHidden());
+  ASSERT_TRUE(driver.tap(*issue->issueTicketTableView()));
+  settle();
+  EXPECT_FALSE(issues->isFirstResponder()) << "a tap on the page closes the keyboard";
+  EXPECT_FALSE(keyboard.isVisible());
+  EXPECT_EQ(issue->view()->bounds().y(), 0);
+  EXPECT_EQ(issue->numberNots()->text(), "1注 3期 24倍");
+  EXPECT_EQ(issue->totalMoney()->text(), "共144元");
+}
+
 }  // namespace YRKLTDigitalPages_test
 }  // namespace yrk
 
@@ -548,6 +623,122 @@ TEST(DigitalPageNames, TheHallsRowsFindTheGamesByName) {
     EXPECT_TRUE(std::dynamic_pointer_cast<YRKTLDigitalTicketsIssueBaseVC>(registry.create(confirmation))) << confirmation;
   }
   EXPECT_EQ(YRKLTDigitalGames::pageNames(999).first, "");
+}
+
+// The bar's "购彩大厅" shows whole at 375 points; the foot's "《用户合买代购协议》" opens the
+// agreement page; a line added at the top of a list scrolled down comes into sight.
+TEST_F(DigitalPagesTest, TheAgreementOpensFromTheFootAndANewLineShowsOnTop) {
+  registerLotteryPlanPages(fnd::ClassRegistry::shared());
+  openSelection(2)->missViewRandomFiveGetBtnClick();
+  settle();
+  auto issue = issuePage();
+  ASSERT_TRUE(issue);
+  ASSERT_TRUE(issue->navigationItem().leftBarButtonItem());
+  auto back = std::dynamic_pointer_cast<ui::Button>(issue->navigationItem().leftBarButtonItem()->customView());
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->currentTitle(), "购彩大厅");
+  EXPECT_GE(back->frame().width(), back->titleLabel()->sizeThatFits({1000, 30}).width);
+  for (int i = 0; i < 10; ++i) issue->addRandomSelected();
+  settle();
+  auto table = issue->issueTicketTableView();
+  table->setContentOffset({0, 300});
+  settle();
+  ASSERT_TRUE(driver.tapText(" 添加机选号码"));
+  settle();
+  EXPECT_EQ(issue->issueResultArray().size(), 16u);
+  EXPECT_EQ(table->contentOffset().y, 0);
+
+  // What the agreement page asks its web view for, watched (and left to fail: nothing serves it).
+  struct Watch : ui::URLProtocolHandler {
+    std::vector<std::string> urls;
+    bool canHandleRequest(const ui::URLRequest& request) override {
+      urls.push_back(request.url);
+      return false;
+    }
+  };
+  // Two web servers of their own, so that the page's choice shows; both settings and the
+  // watch go when the tap is done.
+  struct Scoped {
+    std::shared_ptr<Watch> watch = std::make_shared<Watch>();
+    Scoped() {
+      ui::WebEngine::registerProtocolHandler(watch);
+      fnd::UserDefaults::standard().setObject("http://127.0.0.1:1", "NewsWebServer");
+      fnd::UserDefaults::standard().setObject("http://127.0.0.1:2", "LotteryWebServer");
+    }
+    ~Scoped() {
+      ui::WebEngine::unregisterProtocolHandler(watch);
+      fnd::UserDefaults::standard().removeObjectForKey("NewsWebServer");
+      fnd::UserDefaults::standard().removeObjectForKey("LotteryWebServer");
+    }
+  };
+  std::shared_ptr<Watch> watch;
+  {
+    Scoped scoped;
+    watch = scoped.watch;
+    ASSERT_TRUE(driver.tapText("《用户合买代购协议》"));
+    settle();
+  }
+  auto top = nav->topViewController();
+  ASSERT_TRUE(top);
+  EXPECT_EQ(std::string(top->className()), "YRKLTHMProtocolViewController");
+  EXPECT_EQ(top->title(), "用户合买代购协议");
+  ASSERT_FALSE(watch->urls.empty());
+  EXPECT_EQ(watch->urls.front(), std::string("http://127.0.0.1:1") + YRKLTHMProtocolViewController::kAgreementPath)
+      << "the help files are the news web server's";
+}
+
+// A memory warning while another page covers the confirmation page drops its views; back on it,
+// the multiple, the issues, the append box and stop-after-win with its amount are as they were,
+// and so is the order.
+TEST_F(DigitalPagesTest, AMemoryWarningOffScreenKeepsTheSettingsAndTheAppendBox) {
+  auto page = openSelection(4);
+  pick(*page, 0, 5);
+  pick(*page, 1, 2);
+  page->lotteryBettingBuy();
+  settle();
+  auto issue = issuePage();
+  ASSERT_TRUE(issue);
+  ASSERT_TRUE(driver.tapText("☐ 追加投注"));
+  ASSERT_TRUE(driver.tap(*issue->addTimesTextField()));
+  settle();
+  ASSERT_TRUE(issue->keyBackView() && !issue->keyBackView()->isHidden());
+  ASSERT_TRUE(driver.tapText("☐"));
+  issue->totalNotField()->setText("500");
+  issue->addTimesTextField()->setText("5");
+  issue->addIssueTextField()->setText("3");
+  issue->textFiledResignFirstResponse();
+  ASSERT_EQ(issue->totalMoney()->text(), "共45元");
+
+  nav->pushViewController(std::make_shared<ui::ViewController>(), false);
+  settle();
+  driver.memoryWarning();
+  settle();
+  ASSERT_FALSE(issue->isViewLoaded());
+  nav->popViewController(false);
+  settle();
+  ASSERT_TRUE(issue->isViewLoaded());
+  EXPECT_EQ(issue->addTimesTextField()->text(), "5");
+  EXPECT_EQ(issue->addIssueTextField()->text(), "3");
+  EXPECT_EQ(issue->numberNots()->text(), "1注 3期 5倍");
+  EXPECT_EQ(issue->totalMoney()->text(), "共45元");
+  EXPECT_EQ(issue->issueTicketTableView()->numberOfRowsInSection(0), 1);
+  auto append = issue->buttonWithTag(1005);
+  ASSERT_TRUE(append) << "the append box is on the new view";
+  EXPECT_EQ(append->currentTitle(), "☑ 追加投注");
+  EXPECT_TRUE(append->isDescendantOf(issue->view().get()));
+  EXPECT_TRUE(issue->afterWinStop());
+
+  issue->setGameName("2026150");
+  issue->setGameId("G2026150");
+  ASSERT_TRUE(driver.tapText("付款"));
+  settle();
+  ASSERT_EQ(recorder->paid.size(), 1u);
+  const auto order = recorder->paid[0];
+  EXPECT_EQ(order->firstBuyAmmount.value(), "45");
+  EXPECT_EQ(order->multiple, 5u);
+  EXPECT_EQ(order->followCount, 3u);
+  EXPECT_EQ(order->isWinedStop.value_or(""), "true");
+  EXPECT_EQ(order->stopMoney, 500u);
 }
 
 }  // namespace YRKLTDigitalPages_test

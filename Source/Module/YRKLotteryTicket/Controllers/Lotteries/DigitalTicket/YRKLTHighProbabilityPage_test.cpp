@@ -1,15 +1,22 @@
 // The high-probability ranking against the loopback lottery server: the ranking it shows, the
 // chase order a tapped row becomes (only once the issue on sale is known, never from a row too
-// short for its play), the follow switch after login, and the empty and short rankings.
+// short for its play), the follow switch after login (and through the login page, which gets a
+// bar to leave by; and refused by the server), a failed pull that can be pulled again, and the
+// empty and short rankings.
 #include <gtest/gtest.h>
 
 #include "DLUserManagementTestSupport.h"
+#include "testing/YRKLoginCallbackPageTestSupport.h"
+#include "YRKMarketDataManagement.h"
+#include "YRKProjectContext.h"
+#include "Foundation/Dispatch.h"
 #include "Foundation/Json.h"
 #include "LotteryServer.h"
 #include "SubInterfacePeerJson.h"
 #include "UIKit/Button.h"
 #include "UIKit/Label.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/RefreshControl.h"
 #include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
@@ -124,6 +131,12 @@ class HighProbabilityPage : public test::LotteryPeerTest {
     return std::dynamic_pointer_cast<YRKLTHighProbabilityCell>(
         page->cellForRowAtIndexPath(*page->theTableView(), ui::IndexPath{section, row}));
   }
+  // Taps the row on screen, as a person does.
+  bool tapRow(int64_t section, int64_t row) {
+    driver.runUntilIdle();
+    auto shown = page->theTableView()->cellForRowAtIndexPath(ui::IndexPath{section, row});
+    return shown && driver.tap(*shown);
+  }
 
   std::shared_ptr<ui::Window> window;
   std::shared_ptr<Page> page;
@@ -197,7 +210,7 @@ TEST_F(HighProbabilityPage, ATappedRowOpensTheChaseOnceTheIssueIsKnown) {
   ASSERT_EQ(issue.size(), 8u) << "yyMMddNN";
   EXPECT_EQ(page->recentLotteryInfoView()->deadline->text(), issue.substr(6) + "期截止");
   page->matchingSubInterResponseData(rows);
-  page->didSelectRow(0);
+  ASSERT_TRUE(tapRow(0, 0));
   ASSERT_TRUE(chase);
   EXPECT_EQ(chase->lottery, 205);
   EXPECT_EQ(chase->gameName, issue);
@@ -224,11 +237,11 @@ TEST_F(HighProbabilityPage, ATappedRowOpensTheChaseOnceTheIssueIsKnown) {
 
   // A row too short for its play makes no order, and keeps no note from before.
   chase.reset();
-  page->didSelectRow(1);
+  ASSERT_TRUE(tapRow(0, 1));  // 和值
   EXPECT_FALSE(chase);
   EXPECT_EQ(ui::ToastCenter::shared().currentText(), Page::kNoOrderText);
 
-  page->didSelectRow(4);  // 对子11
+  ASSERT_TRUE(tapRow(2, 0));  // 对子11, the fifth row of the list
   ASSERT_TRUE(chase);
   EXPECT_EQ(chase->gainMinMoney, 13);
   EXPECT_EQ(page->currentQuick3Note()->betNumber, "11*");
@@ -263,6 +276,98 @@ TEST_F(HighProbabilityPage, FollowingAfterLogin) {
   }, 10));
   EXPECT_EQ(sent("207", "111").back()["data"]["remind_top_205"].str(), "0");
   EXPECT_EQ(lottery.quick3Reminder("77"), false);
+}
+
+// A switch the server refuses (here: a user without an account id) says the server's reason and
+// leaves the button as it was.
+TEST_F(HighProbabilityPage, ARefusedFollowSaysWhyAndKeepsTheButton) {
+  user.logIn("quill", fnd::Value::dictionary({{"uik_chengicainickname", "快三迷"}}));
+  open();
+  ASSERT_TRUE(driver.tapText(Page::kFollow));
+  ASSERT_TRUE(test::waitUntil([&] {
+    driver.runUntilIdle();
+    return !ui::ToastCenter::shared().currentText().empty();
+  }, 10));
+  EXPECT_EQ(ui::ToastCenter::shared().currentText(), "请先登录");
+  EXPECT_EQ(page->menuTitle(), Page::kFollow);
+  EXPECT_TRUE(sent("207", "139").empty()) << "nothing to ask again after a refusal";
+}
+
+// Nobody logged in: the follow button opens the login page over the ranking, with a bar to leave
+// it by; once logged in the page comes back without the bar and the reminder is switched on.
+TEST_F(HighProbabilityPage, FollowingThroughTheLoginPage) {
+  struct Shell : YRKProjectShell {
+    std::shared_ptr<ui::ViewController> newLoginViewController() const override {
+      return CMViewController::create<test::TestLoginPage>();
+    }
+  };
+  struct ShellScope {
+    ShellScope() { YRKProjectContext::sharedInstance().setShell(std::make_shared<Shell>()); }
+    ~ShellScope() { YRKProjectContext::sharedInstance().setShell(nullptr); }
+  } shell;
+  open();
+  ASSERT_TRUE(driver.tapText(Page::kFollow));
+  driver.advance(1);  // the push's slide
+  auto login = std::dynamic_pointer_cast<test::TestLoginPage>(nav->topViewController());
+  ASSERT_TRUE(login);
+  EXPECT_FALSE(nav->isNavigationBarHidden()) << "the login page needs its bar";
+  EXPECT_TRUE(sent("207", "111").empty());
+
+  user.logIn("quill", fnd::Value::dictionary({{"uik_userId", "78"}, {"uik_chengicainickname", "快三迷"}}));
+  login->loginSucceeded();
+  driver.advance(1);
+  EXPECT_EQ(nav->topViewController(), page);
+  EXPECT_TRUE(nav->isNavigationBarHidden());
+  ASSERT_TRUE(test::waitUntil([&] {
+    driver.runUntilIdle();
+    return page->menuTitle() == Page::kFollowing;
+  }, 10));
+  EXPECT_EQ(sent("207", "111").back()["data"]["remind_top_205"].str(), "1");
+  EXPECT_EQ(lottery.quick3Reminder("78"), true);
+}
+
+// A pull whose ranking never comes back, or comes back without its list, lets go of the pull, so
+// the next pull asks again.
+TEST_F(HighProbabilityPage, AFailedPullCanBePulledAgain) {
+  open();
+  ui::RefreshControl& refresh = *page->refreshControl();
+  ui::TableView& table = *page->theTableView();
+  net.setResponseTimeOut(YRKMarketDataManagement::kResponseTimeOut);
+  ASSERT_TRUE(test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }));
+  const size_t asked = net.market.receivedCount(3004);
+  net.market.setStopAnswering(true);
+  ASSERT_TRUE(driver.drag(table, 0, 200));
+  ASSERT_TRUE(refresh.isRefreshing());
+  driver.advance(0.2);  // the request leaves a tenth of a second after the pull
+  ASSERT_TRUE(test::waitUntil([&] { return net.market.receivedCount(3004) > asked; }));
+  net.market.setStopAnswering(false);
+  ASSERT_TRUE(net.clock->clock().advanceStepwise(YRKMarketDataManagement::kResponseTimeOut + 0.1));
+  ASSERT_TRUE(test::waitUntil([&] {
+    driver.runUntilIdle();
+    return !refresh.isRefreshing();
+  }, 10)) << "the pull stays open after a failed ranking";
+
+  // An answer that holds no ranking ends the pull too.
+  json.setRawAnswer(3004, std::string("[]"));
+  ASSERT_TRUE(driver.drag(table, 0, 200));
+  ASSERT_TRUE(refresh.isRefreshing());
+  driver.advance(0.2);
+  ASSERT_TRUE(test::waitUntil([&] {
+    driver.runUntilIdle();
+    return !refresh.isRefreshing();
+  }, 10)) << "the pull stays open after an answer without the ranking";
+  json.setRawAnswer(3004, std::nullopt);
+
+  const size_t before = sent("206", "205148").size();
+  ASSERT_TRUE(driver.drag(table, 0, 200));
+  EXPECT_TRUE(refresh.isRefreshing());
+  driver.advance(0.2);
+  ASSERT_TRUE(test::waitUntil([&] {
+    driver.runUntilIdle();
+    return !refresh.isRefreshing();
+  }, 10));
+  EXPECT_GT(sent("206", "205148").size(), before);
+  EXPECT_EQ(page->rowCount(), 8u);
 }
 
 TEST_F(HighProbabilityPage, EmptyAndShortRankings) {

@@ -1,5 +1,7 @@
 #include "YRKLTHighProbabilityViewController.h"
 
+#include <algorithm>
+
 #include "CMLogMessage.h"
 #include "DLUserManagement.h"
 #include "Foundation/ClassRegistry.h"
@@ -42,6 +44,9 @@ constexpr gfx::Color kColumn = gfx::Color::fromRGB(77, 225, 115);
 constexpr gfx::Color kRisk = gfx::Color::fromRGB(91, 233, 123);
 constexpr gfx::Color kStrip = gfx::Color::fromRGB(52, 28, 6);
 constexpr int64_t kStatistics = 4512;
+// The param the ranking request is sent with, to know its failure again.
+constexpr char kRequestKey[] = "LTHighProbability";
+constexpr char kRankingRequest[] = "205148";
 
 // The poll's timer target: the page, not kept alive by its own poll.
 struct PollTarget : fnd::Object {
@@ -275,6 +280,16 @@ void YRKLTHighProbabilityViewController::viewWillAppear(bool animated) {
   if (auto nav = navigationController()) nav->setNavigationBarHidden(true);
 }
 
+void YRKLTHighProbabilityViewController::viewWillDisappear(bool animated) {
+  YRKLotteryBaseViewController::viewWillDisappear(animated);
+  // A page pushed over the ranking (the chase page, the login page) has the bar to leave by;
+  // coming back hides it again.
+  auto nav = navigationController();
+  if (!nav || nav->topViewController().get() == this) return;
+  const auto stack = nav->viewControllers();
+  if (std::find(stack.begin(), stack.end(), shared_from_this()) != stack.end()) nav->setNavigationBarHidden(false);
+}
+
 void YRKLTHighProbabilityViewController::barButtonAction(int64_t tag) {
   if (tag == kBackTag) {
     backAction();
@@ -313,7 +328,12 @@ void YRKLTHighProbabilityViewController::handAccountResultDelegate(int code) {
 
 void YRKLTHighProbabilityViewController::request205148() {
   const auto r = YRKLTHighProbabilityRules::request205148();
-  doReqLotteryNormalData(r.header, r.data);
+  const std::string text = getReqLotterString(r.header, r.data);
+  if (text.empty()) return;
+  // Sent as doReqLotteryNormalData sends, with a param that tells its failure from the others'.
+  YRKLTRequestData::post(objectTag(), YRKLTRequestData::marketRequest(
+                                          text, YRKLTRequestData::kTagNormal,
+                                          fnd::Value::dictionary({{HPV::kRequestKey, HPV::kRankingRequest}})));
 }
 
 void YRKLTHighProbabilityViewController::requestData() { startTimer(); }
@@ -324,7 +344,7 @@ void YRKLTHighProbabilityViewController::doReq205() {
     std::lock_guard lock(mutex_);
     home = homeData_;
   }
-  if (home && !YRKBetQuick3SepcialUtil::checkActiveTime(home.get())) return;
+  if (home && !YRKLTBetQuick3SepcialUtil::checkActiveTime(home.get())) return;
   const auto r = YRKLTHighProbabilityRules::doReq205();
   doReqLotteryNormalData(r.header, r.data);
 }
@@ -395,6 +415,13 @@ void YRKLTHighProbabilityViewController::vcMsgCenterProcess(const fnd::Notificat
   }, false);
   const fnd::Value replies = YRKLTRequestData::replyObjectsOfMessage(message);
   if (replies.isArray()) matchingInter3004ResponseData(replies, YRKLTRequestData::requestParamsOfMessage(message));
+  // Whatever the ranking request brought (rows, a failure, a reply without its list), the pull
+  // that asked for it ends, so the next pull asks again. A failure carries no reply package: the
+  // request's param is read from the request part.
+  if (message[kMsgReqData]["ReqParam"][HPV::kRequestKey].stringValue() == HPV::kRankingRequest)
+    onMain(sharedAs<YRKLTHighProbabilityViewController>(), [](YRKLTHighProbabilityViewController& page) {
+      if (page.refresh_ && page.refresh_->isRefreshing()) page.refresh_->endRefreshing();
+    }, false);
 }
 
 void YRKLTHighProbabilityViewController::matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) {

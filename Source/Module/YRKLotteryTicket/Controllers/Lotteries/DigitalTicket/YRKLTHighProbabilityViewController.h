@@ -14,7 +14,7 @@
 // or 3; the switch (207/111) through the lottery login check.
 //
 // Replies: a message whose "responseFlag" is not 1 shows "数据请求失败,请重试!" for 1.5 s (else the
-// indicator goes). The ranking is shown in six sections when it holds exactly 8 rows (three, then
+// indicator goes); a failed ranking also ends the pull that asked for it. The ranking is shown in six sections when it holds exactly 8 rows (three, then
 // one each; headers "当前遗漏", "平均遗漏", "最大遗漏", "推荐期数"; the risk notes under the last),
 // none otherwise; an empty ranking toasts "暂无数据" and leaves the rows drawn before. A row's
 // current missing count is red when it is at least three times the theory's. A follow switch the
@@ -23,8 +23,9 @@
 //
 // A tapped row (statistics 4512) becomes a one-note Quick3 order handed to the intelligent chase
 // page ("YRKTLTIntelligentchaseVC", YRKLTChaseOrderReceiver) with the row's recommended issues,
-// minimum gain rate and money, pushed on the page's own navigation controller (its bar shown;
-// coming back hides it again). Until a home reply names the issue on sale a tap only tells the
+// minimum gain rate and money, pushed on the page's own navigation controller. Every page pushed
+// over the ranking (the chase page, the login page of the follow button) gets the bar; coming
+// back hides it again. Until a home reply names the issue on sale a tap only tells the
 // user to wait ("正在获取当前期,请稍候"): an order without an issue would fail at payment. A row
 // whose name is too short for its play makes no order ("该推荐暂时无法投注").
 //
@@ -104,6 +105,7 @@ class YRKLTHighProbabilityViewController : public YRKLotteryBaseViewController,
   void initExtendedData() override;
   void loadUIData() override;
   void viewWillAppear(bool animated) override;
+  void viewWillDisappear(bool animated) override;
   void receiveLowMemoryWarning() override;
 
   void setDelegate(const std::shared_ptr<YRKLTHighProbabilityViewControllerDelegate>& d) { delegate_ = d; }

@@ -1,6 +1,7 @@
 #include "YRKLTQuick3Pages.h"
 
 #include <algorithm>
+#include <numbers>
 
 #include "CMLogMessage.h"
 #include "Foundation/ClassRegistry.h"
@@ -21,6 +22,7 @@
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTUIUtil.h"
 #include "YRKLTSharedState.h"
+#include "YRKLTSportsLotteryImageCache.h"
 #include "YRKProjectContext.h"
 
 namespace yrk {
@@ -60,6 +62,21 @@ gfx::AttributedString lineText(const YRKLTQuick3Note& note) {
   return out;
 }
 
+// An empty view that runs `left` when it leaves the window (with the menu it sits in, however
+// the menu was closed).
+class LeaveWindowWatch : public ui::View {
+ public:
+  explicit LeaveWindowWatch(std::function<void()> left) : ui::View(gfx::Rect{0, 0, 0, 0}), left_(std::move(left)) {
+    setUserInteractionEnabled(false);
+  }
+  void willMoveToWindow(ui::Window* newWindow) override {
+    if (!newWindow && window() && left_) left_();
+  }
+
+ private:
+  std::function<void()> left_;
+};
+
 }  // namespace YRKLTQuick3Pages_detail
 
 namespace Q3P = YRKLTQuick3Pages_detail;
@@ -86,8 +103,9 @@ void YRKLTBetQuick3ViewController::loadUIData() {
   const double W = root.bounds().width(), H = root.bounds().height();
   const double top = 20 + 44;
   menuBar_ = ScrollMenuBar::create({0, top, W, 30}, YRKLTQuick3Table::pageTitles(), 1);
-  menuBar_->setBarDelegate(std::dynamic_pointer_cast<ScrollMenuBarDelegate>(shared_from_this()));
+  // The play opened on is selected before the page listens, so that it is not counted as a pick.
   menuBar_->setButtonSelectIndexMoveToFirst(page_, true);
+  menuBar_->setBarDelegate(std::dynamic_pointer_cast<ScrollMenuBarDelegate>(shared_from_this()));
   root.addSubview(menuBar_);
   history_ = YRKLTLotteryInformationHistoryView::create({0, top + 30, W, H - top - 30}, 11);
   root.addSubview(history_);
@@ -107,11 +125,53 @@ void YRKLTBetQuick3ViewController::loadUINavigationBar() {
   const double W = root.bounds().width();
   auto bar = std::make_shared<ui::View>(gfx::Rect{0, 0, W, 64});
   bar->setBackgroundColor(gfx::Color::fromRGB(36, 24, 12));
-  bar->addSubview(Q3P::label({60, 20, W - 120, 44}, "快3", 20, Q3P::kGold));
+  // The title view lays itself out as a bar's title does, at the top and centred on the screen;
+  // a holder under the status bar places it (beneath the two buttons).
+  auto holder = std::make_shared<ui::View>(gfx::Rect{0, 20, W, 44});
+  holder->setBackgroundColor(gfx::Color::clear());
+  titleView_ = std::make_shared<YRKLTQuick3TitleView>(gfx::Rect{0, 0, NewTitleView::kWidth, 44},
+                                                      std::static_pointer_cast<ui::ViewController>(shared_from_this()));
+  titleView_->setTitleText("快3", std::nullopt);
+  titleView_->changeTitleColor(Q3P::kGold, YRKLTSportsLotteryImageCache::sharedImageCache().imageWithName(
+                                               "titleArrowDown.png", YRKLTSportsLotteryImageCache::imagesFolder("YRKLTQuick3")));
+  titleView_->showArrow();
+  titleView_->setDelegate(std::dynamic_pointer_cast<TitlePopMenuViewDelegate>(shared_from_this()));
+  holder->addSubview(titleView_);
+  bar->addSubview(holder);
   bar->addSubview(Q3P::button({5, 24, 45, 35}, "〈", 1, Q3P::kGold, std::nullopt, [this](int) { back(); }));
   bar->addSubview(Q3P::button({W - 50, 24, 45, 35}, "玩法", 2, Q3P::kGold, std::nullopt,
                               [this](int) { jumpToPalyDescriptionWith(YRKLTGameDescriptionViewController::kQuick3Rules); }));
   root.addSubview(bar);
+}
+
+void YRKLTBetQuick3ViewController::titleViewClick() {
+  if (!view()) return;
+  const double W = view()->bounds().width(), menuW = 150;
+  auto menu = YRKLTQuick3PopMenuView::create({(W - menuW) / 2, 64, menuW, 0}, YRKLTQuick3Table::pageTitles());
+  menu->setDefaultSelectedCellIndex(page_);
+  menu->setTableBackGroundColor(gfx::Color::fromRGB(42, 42, 42));
+  menu->setDelegate(std::dynamic_pointer_cast<TitlePopMenuViewDelegate>(shared_from_this()));
+  // The arrow points up while the menu is open and down again once it closes, by a pick or by a
+  // tap beside it.
+  auto setArrowUp = [](NewTitleView& title, bool up) {
+    if (title.imageView())
+      title.imageView()->setTransform(up ? gfx::AffineTransform::rotation(std::numbers::pi) : gfx::AffineTransform::identity());
+    title.setIsTransform(up);
+  };
+  if (titleView_) setArrowUp(*titleView_, true);
+  std::weak_ptr<NewTitleView> title = titleView_;
+  menu->addSubview(std::make_shared<Q3P::LeaveWindowWatch>([title, setArrowUp] {
+    if (auto t = title.lock()) setArrowUp(*t, false);
+  }));
+  addTitlePopMenuToTouchView(menu);
+}
+
+void YRKLTBetQuick3ViewController::titleMenuClick(TitlePopMenuView&, int32_t index, const std::string&) {
+  removeTouchView();
+  if (index < 0 || index >= YRKLTQuick3Table::kPages || !menuBar_) return;
+  // The title bar follows and, as a tap on it does, shows the page and counts the pick.
+  menuBar_->setButtonSelectIndexMoveToFirst(index, true);
+  if (page_ != index) scrollMenuBar(*menuBar_, index);
 }
 
 void YRKLTBetQuick3ViewController::viewWillAppear(bool animated) {
@@ -205,9 +265,29 @@ void YRKLTBetQuick3ViewController::fillList(YRKLTBettingListQuick3ViewController
   list.setServiceType(Q3P::kService);
   list.setLotterTypeId(Q3P::kGame);
   list.createInfoPage();
-  list.creatIssueResultRow(page_, panel_ ? panel_->getQuick3Data() : std::map<int, std::shared_ptr<YRKLTQuick3Note>>{},
-                           home, modifyNote_);
+  createSelectResultData(page_);
+  setSelectResultData(page_);
+  list.creatIssueResultRow(page_, selectResultDic_[selectResultKey(page_)], home, modifyNote_);
   if (auto chase = list.buttonWithTag(1003)) chase->setTitle("智能追号");
+}
+
+std::string YRKLTBetQuick3ViewController::selectResultKey(int page) {
+  return fnd::format("%@%d", "kHighFrequencyResultDataStr", page);
+}
+
+YRKLTBetQuick3ViewController::StakedNotes& YRKLTBetQuick3ViewController::createSelectResultData(int page) {
+  return selectResultDic_[selectResultKey(page)];
+}
+
+void YRKLTBetQuick3ViewController::setSelectResultData(int page) {
+  auto& entry = createSelectResultData(page);
+  entry.clear();
+  if (panel_) entry = panel_->getQuick3Data();
+}
+
+YRKLTBetQuick3ViewController::StakedNotes YRKLTBetQuick3ViewController::getSelectResultData(int page) const {
+  auto it = selectResultDic_.find(selectResultKey(page));
+  return it == selectResultDic_.end() ? StakedNotes{} : it->second;
 }
 
 void YRKLTBetQuick3ViewController::betQuick3ViewClickTag(YRKLTBetQuick3View&, int index) {
@@ -452,7 +532,7 @@ void YRKLTBettingListQuick3ViewController::onBtnClick(int tag) {
 void YRKLTBettingListQuick3ViewController::presentBetPage(const std::shared_ptr<YRKLTQuick3Note>& line, int row) {
   auto bet = CMViewController::create<YRKLTBetQuick3ViewController>();
   if (line) {
-    int page = YRKBetQuick3SepcialUtil::convertPageType(line->quick3GameDetailType);
+    int page = YRKLTBetQuick3SepcialUtil::convertPageType(line->quick3GameDetailType);
     if (line->quick3GameDetailType == 7 && line->buttonTag == 3520 && line->betNumber == "123/234/345/456") page = 5;
     bet->setCurQuick3GamePageTypeVC(page);
     bet->creatSelectResultData(page, line);

@@ -2,7 +2,8 @@
 // Quick3 (game 205, service 206): the bet page and the betting list.
 //
 // YRKLTBetQuick3ViewController "快3": presented modally without a navigation controller of its
-// own. Its own 44-point bar (back; the rules), the title bar of six play pages (YRKLTQuick3Table),
+// own. Its own 44-point bar (back; the title "快3", which drops the plays down as a menu; the
+// rules), the title bar of six play pages (YRKLTQuick3Table),
 // the draw history (current issue row with the countdown, then the ten newest draws) and the felt
 // table over it, 29 points lower so that the current issue row stays in sight; sliding the table
 // down uncovers the draws. Loading (view built, every appearance): the draw list (205118, page
@@ -42,6 +43,7 @@
 #include "UIKit/AlertView.h"
 #include "UIKit/TextField.h"
 #include "YRKLTMenus.h"
+#include "YRKLTQuick3Menus.h"
 #include "YRKLTQuick3Views.h"
 #include "YRKLTRedirectHandler.h"
 #include "YRKLTBetPageBaseViewController.h"
@@ -59,7 +61,8 @@ class YRKLTBetQuick3ViewController : public YRKLTBetPageBaseViewController,
                                      public YRKLTBetQuick3ViewDelegate,
                                      public YRKLTRedirectTarget,
                                      public YRKJumpArgumentsReceiver,
-                                     public YRKLTHighProbabilityViewControllerDelegate {
+                                     public YRKLTHighProbabilityViewControllerDelegate,
+                                     public TitlePopMenuViewDelegate {
   FND_CLASS(YRKLTBetQuick3ViewController)
 
  public:
@@ -76,6 +79,11 @@ class YRKLTBetQuick3ViewController : public YRKLTBetPageBaseViewController,
   void creatSelectResultData(int page, const std::shared_ptr<YRKLTQuick3Note>& note);
   void requestData();
   void doReq205() { requestHomeData(); }
+  // The notes handed to the betting list, by play page (key "kHighFrequencyResultDataStr<page>");
+  // a page that handed nothing over has none.
+  using StakedNotes = std::map<int, std::shared_ptr<YRKLTQuick3Note>>;
+  StakedNotes getSelectResultData(int page) const;
+  void clearSelectResultDataWithBuyType(int) {}
   void showHighProbabilityView();
   // The ranking asks to be taken away: its holder leaves the screen and goes.
   void backParentView() override;
@@ -93,6 +101,12 @@ class YRKLTBetQuick3ViewController : public YRKLTBetPageBaseViewController,
   void scrollMenuBar(ScrollMenuBar& bar, int64_t index) override;
   void lotteryBettingBuy(YRKLTBetQuick3View& view) override;
   void betQuick3ViewClickTag(YRKLTBetQuick3View& view, int index) override;
+  // The title "快3" with its arrow opens the plays as a drop-down menu in the Quick3 look, the
+  // play shown marked; a pick shows that play's page as the title bar does.
+  std::shared_ptr<YRKLTQuick3TitleView> titleView() const { return titleView_; }
+  void titleViewClick() override;
+  std::shared_ptr<NewTitleView> curTitleView() override { return titleView_; }
+  void titleMenuClick(TitlePopMenuView& menu, int32_t index, const std::string& title) override;
   bool performRedirectRequest(const std::string& name) override;
   void applyJumpArguments(const fnd::Value& arguments) override;
 
@@ -107,14 +121,19 @@ class YRKLTBetQuick3ViewController : public YRKLTBetPageBaseViewController,
  private:
   void loadUINavigationBar();
   void fillList(YRKLTBettingListQuick3ViewController& list);
+  static std::string selectResultKey(int page);
+  StakedNotes& createSelectResultData(int page);
+  void setSelectResultData(int page);
 
   int page_ = 0;
   std::shared_ptr<YRKLTQuick3Note> modifyNote_;
+  std::map<std::string, StakedNotes> selectResultDic_;
   std::shared_ptr<YRKLTSubInterfaceBase> announcementData_;
   std::shared_ptr<ScrollMenuBar> menuBar_;
   std::shared_ptr<YRKLTLotteryInformationHistoryView> history_;
   std::shared_ptr<YRKLTBetQuick3View> panel_;
   std::shared_ptr<ui::ViewController> hpvcNavigationController_;
+  std::shared_ptr<YRKLTQuick3TitleView> titleView_;
 };
 
 class YRKLTBettingListQuick3ViewController : public YRKLTIssueListBaseViewController {

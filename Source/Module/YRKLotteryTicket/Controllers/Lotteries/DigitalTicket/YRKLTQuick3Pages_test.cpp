@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <numbers>
 
 #include "Foundation/NotificationCenter.h"
 
 #include "YRKLTDigitalPagesTestSupport.h"
 #include "YRKLTDigitalReplies.h"
+#include "YRKLTDigitalTicketHistoricalTendencyVC.h"
 #include "YRKLTGameDescriptionViewController.h"
 #include "YRKLTQuick3Pages.h"
 #include "YRKTLTIntelligentchaseVC.h"
@@ -169,8 +171,14 @@ TEST_F(Quick3PagesTest, ConfirmHandsTheCurrentPageToTheListWhichPays) {
   bet->scrollMenuBar(*bet->scrollMenuBar(), 0);
   tapOption(*panel, 3115);  // a sum on another page is not handed over
   bet->scrollMenuBar(*bet->scrollMenuBar(), 2);
+  YRKLTUserDataSave::sharingUserDataSave().setAttribute("205", fnd::Value::array({fnd::Value::dictionary()}));
   panel->bottomBtnAction(1003);
   settle();
+  EXPECT_TRUE(YRKLTUserDataSave::sharingUserDataSave().getAttribute("205").isNil()) << "lines of an earlier visit go";
+  std::vector<int> handed;
+  for (const auto& [tag, note] : bet->getSelectResultData(2)) handed.push_back(tag);
+  EXPECT_EQ(handed, (std::vector<int>{3400, 3406})) << "kept by the page under its play page";
+  EXPECT_TRUE(bet->getSelectResultData(0).empty());
   auto list = listPage();
   ASSERT_TRUE(list);
   EXPECT_EQ(list->title(), "快3投注");
@@ -208,6 +216,170 @@ TEST_F(Quick3PagesTest, ConfirmHandsTheCurrentPageToTheListWhichPays) {
   ASSERT_TRUE(reply.isArray() && reply.count() == 1);
   EXPECT_EQ(reply[0].objectAs<YRKLTSubInterfaceBase>()->error(), "0");
   ASSERT_EQ(lottery.quick3Orders().size(), 1u);
+}
+
+// Records the statistics codes the page sends.
+class RecordingStatistics : public YRKPageJumpServices {
+ public:
+  void addOperationItem(int64_t code) override { codes.push_back(code); }
+  std::vector<int64_t> codes;
+};
+
+// The title bar's plays, tapped as a person does: the table shows the play's page (back at full
+// height when it was slid down) and the play's statistics code is recorded.
+TEST_F(Quick3PagesTest, TappingAPlayInTheTitleBarShowsItsPageAndCountsIt) {
+  auto statistics = std::make_shared<RecordingStatistics>();
+  YRKPageJumpServices::setShared(statistics);
+  struct Restore {
+    ~Restore() { YRKPageJumpServices::setShared(nullptr); }
+  } restore;
+  auto bet = openBet(2);
+  EXPECT_TRUE(statistics->codes.empty()) << "opening on a play is no pick";
+  auto panel = bet->betQuick3View();
+  auto bar = bet->scrollMenuBar();
+  ui::View::performWithoutAnimation([&] { panel->scrollView(true); });
+  struct Case {
+    const char* title;
+    int page;
+    int64_t code;
+  } cases[] = {{"对子", 1, 4510}, {"豹子", 2, 4508}, {"顺子", 3, 4509}, {"二不同号", 4, 4511}, {"三不同号", 5, 4509},
+               {"和值", 0, 4507}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    statistics->codes.clear();
+    auto item = ui::test::find(*bar, ui::test::Query::withText(c.title));
+    if (!item || !driver.tap(*item)) {
+      // Off the bar's edge: the titles scroll into sight first.
+      driver.swipe(*bar->theScrollView(), c.page > 3 ? ui::test::Driver::Direction::Left : ui::test::Driver::Direction::Right);
+      settle();
+      item = ui::test::find(*bar, ui::test::Query::withText(c.title));
+      ASSERT_TRUE(item && driver.tap(*item));
+    }
+    settle();
+    EXPECT_EQ(bet->curQuick3GamePageTypeVC(), c.page);
+    EXPECT_EQ(panel->curQuick3GamePageType(), c.page);
+    EXPECT_EQ(statistics->codes, std::vector<int64_t>{c.code});
+    EXPECT_FALSE(panel->isHalfBetView());
+  }
+}
+
+// The title "快3" drops the plays down in the Quick3 look, the play shown marked; a pick shows
+// its page and closes the menu.
+TEST_F(Quick3PagesTest, TheTitleDropsThePlaysDownAndAPickShowsItsPage) {
+  auto statistics = std::make_shared<RecordingStatistics>();
+  YRKPageJumpServices::setShared(statistics);
+  struct Restore {
+    ~Restore() { YRKPageJumpServices::setShared(nullptr); }
+  } restore;
+  auto bet = openBet(3);
+  auto title = bet->titleView();
+  ASSERT_TRUE(title && title->titleS()->text() == "快3");
+  ASSERT_TRUE(driver.tap(*title->button())) << "the title takes the tap over its text";
+  settle();
+  auto layer = window->viewWithTag(YRKLotteryBaseViewController::kTitlePopMenuTouchTag);
+  ASSERT_TRUE(layer) << "the menu is laid over the window";
+  std::shared_ptr<YRKLTQuick3PopMenuView> menu;
+  for (const auto& v : layer->subviews())
+    if (auto m = std::dynamic_pointer_cast<YRKLTQuick3PopMenuView>(v)) menu = m;
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->itemsArray(), YRKLTQuick3Table::pageTitles());
+  EXPECT_EQ(menu->defaultSelectedCellIndex(), 3);
+  auto shown = std::dynamic_pointer_cast<Quick3PopMenuCell>(menu->table()->cellForRowAtIndexPath(ui::IndexPath::forRow(3, 0)));
+  ASSERT_TRUE(shown);
+  EXPECT_FALSE(shown->leftImg()->isHidden()) << "the play shown is marked";
+  const auto up = gfx::AffineTransform::rotation(std::numbers::pi);
+  EXPECT_EQ(title->imageView()->transform(), up) << "the arrow points up while the menu is open";
+
+  statistics->codes.clear();
+  auto row = ui::test::find(*menu, ui::test::Query::withText("二不同号"));
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(driver.tap(*row));
+  settle();
+  EXPECT_FALSE(window->viewWithTag(YRKLotteryBaseViewController::kTitlePopMenuTouchTag)) << "the menu closed";
+  EXPECT_EQ(bet->curQuick3GamePageTypeVC(), 4);
+  EXPECT_EQ(bet->betQuick3View()->curQuick3GamePageType(), 4);
+  EXPECT_TRUE(bet->betQuick3View()->buttonWithTag(3300)) << "the two-different numbers on the table";
+  EXPECT_EQ(statistics->codes, std::vector<int64_t>{4511});
+  EXPECT_EQ(bet->scrollMenuBar()->theCustomSegmentControl()->selectedSegmentIndex(), 4) << "the title bar follows";
+  EXPECT_EQ(title->imageView()->transform(), gfx::AffineTransform::identity());
+
+  // Closed by a tap beside it: nothing picked, the arrow down again, and up at the next opening.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(driver.tap(*title->button()));
+    settle();
+    auto beside = window->viewWithTag(YRKLotteryBaseViewController::kTitlePopMenuTouchTag);
+    ASSERT_TRUE(beside);
+    EXPECT_EQ(title->imageView()->transform(), up);
+    statistics->codes.clear();
+    ASSERT_TRUE(driver.tapAt(*beside, {20, beside->bounds().height() - 20}));
+    settle();
+    EXPECT_FALSE(window->viewWithTag(YRKLotteryBaseViewController::kTitlePopMenuTouchTag));
+    EXPECT_EQ(title->imageView()->transform(), gfx::AffineTransform::identity());
+    EXPECT_EQ(bet->curQuick3GamePageTypeVC(), 4);
+    EXPECT_TRUE(statistics->codes.empty());
+  }
+}
+
+// A one-chip note of the option of a play showing a number, as other pages ask the table for one.
+TEST(Quick3TableNotes, ANoteOfAPlaysNumberCarriesOneChip) {
+  ScopedChipType chips(1);
+  YRKLTBetQuick3View table({0, 0, 375, 544}, 0);
+  struct Case {
+    int chipType;
+    const char* number;
+    int play;
+    int tag;  // 0: no note
+    int money;
+  } cases[] = {{1, "10", 0, 3107, 10}, {3, "18", 0, 3115, 50}, {0, "33*", 2, 3232, 2}, {1, "444", 3, 3403, 10},
+               {7, "456", 5, 3519, 10},  {1, "123", 6, 3600, 10}, {1, "56", 8, 3314, 10},  {1, "112", 1, 0, 0},
+               {1, "111/222/333/444/555/666", 4, 0, 0}, {1, "123/234/345/456", 7, 0, 0}, {1, "19", 0, 0, 0},
+               {1, "33*", 3, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.number) + " play " + std::to_string(c.play));
+    auto note = table.generateNote(c.chipType, c.number, c.play);
+    if (c.tag == 0) {
+      EXPECT_FALSE(note);
+      continue;
+    }
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->buttonTag, c.tag);
+    EXPECT_EQ(note->quick3GameDetailType, c.play);
+    EXPECT_EQ(note->betNumber.value_or(""), c.number);
+    EXPECT_EQ(note->getTotalMoney(), c.money);
+  }
+  EXPECT_TRUE(table.getQuick3Data().empty()) << "the table's own options keep no chip";
+}
+
+// The table's top: "走势分析" beside the half-height toggle takes its taps up to its left edge and
+// opens game 205's draws; the toggle slides the table down and back.
+TEST_F(Quick3PagesTest, TheTrendButtonAndTheToggleShareTheTopOfTheTable) {
+  auto bet = openBet();
+  auto panel = bet->betQuick3View();
+  auto trend = panel->betView()->viewWithTag(2000);
+  auto ranking = panel->betView()->viewWithTag(2001);
+  auto toggle = panel->betView()->viewWithTag(2002);
+  ASSERT_TRUE(trend && ranking && toggle);
+  EXPECT_FALSE(trend->frame().intersects(toggle->frame())) << "at 375 points wide";
+  EXPECT_FALSE(ranking->frame().intersects(toggle->frame()));
+  EXPECT_LE(ranking->frame().maxX(), panel->bounds().width());
+
+  ASSERT_TRUE(driver.tapAt(*toggle, {25, 12}));
+  settle();
+  EXPECT_TRUE(panel->isHalfBetView());
+  ASSERT_TRUE(driver.tapAt(*toggle, {25, 12}));
+  settle();
+  EXPECT_FALSE(panel->isHalfBetView());
+
+  ASSERT_TRUE(driver.tapAt(*trend, {3, trend->bounds().height() / 2}));
+  settle();
+  EXPECT_FALSE(panel->isHalfBetView()) << "the tap was the trend button's";
+  auto page = std::dynamic_pointer_cast<YRKLTDigitalTicketHistoricalTendencyVC>(bet->presentedViewController());
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->lotteryId(), 205);
+  EXPECT_TRUE(awaitReply([&] { return page->drawCount() > 0; })) << "the draws of Quick3 from service 206";
+  bet->dismissViewController(false);
+  settle();
 }
 
 // The rules pages: the bet page's "玩法", the list's agreement and the chase's introduction.

@@ -282,7 +282,7 @@ void YRKLTElevnSelectFiveIssueViewController::loadUIData() {
   setServiceType(206);
   setLotterTypeId(YRKLTElevenSelectFive::kGameId);
   // The joint-purchase place opens the intelligent chase for this game. It stays shown: it is
-  // the one way to the chase page.
+  // the one way to a chase of 11-select-5 lines (Quick3's list and ranking chase Quick3 only).
   if (auto chase = buttonWithTag(1003)) chase->setTitle("智能追号");
 }
 

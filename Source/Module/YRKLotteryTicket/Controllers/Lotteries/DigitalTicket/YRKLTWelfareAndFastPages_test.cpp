@@ -6,7 +6,9 @@
 
 #include <atomic>
 
+#include "UIKit/Keyboard.h"
 #include "YRKLTDigitalPagesTestSupport.h"
+#include "YRKAppContext.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTWelfareAndFastPages.h"
 
@@ -171,6 +173,45 @@ TEST_F(WelfareAndFastPagesTest, ElevenFiveFromSelectionToAPaidTicketTheDrawPays)
   EXPECT_EQ(prizes[0].won, 540) << "the one note of the five drawn";
 }
 
+// 11-select-5 keeps stop-after-win always on: the foot area shows it checked and disabled beside
+// the narrowed rows (375 points wide), the bar over the keyboard holds the presets only, and the
+// order stops after a win with amount 1.
+TEST_F(WelfareAndFastPagesTest, ElevenFiveShowsStopAfterWinAlwaysOnAndTheBarHoldsPresetsOnly) {
+  auto page = open(204);
+  ASSERT_TRUE(page);
+  pick(*page, 0, {0, 1, 2, 3, 4});
+  page->lotteryBettingBuy();
+  settle();
+  auto issue = issuePage();
+  ASSERT_TRUE(issue);
+  EXPECT_TRUE(issue->afterWinStop());
+  auto box = std::dynamic_pointer_cast<ui::Button>(driver.find(ui::test::Query::withText("☑ 中奖停追")));
+  ASSERT_TRUE(box) << "no always-on stop-after-win box";
+  EXPECT_FALSE(box->isEnabled());
+  auto shown = [](const ui::View& v) { return v.convertRectToView(v.bounds(), nullptr); };
+  const gfx::Rect b = shown(*box), issues = shown(*issue->addIssueTextField()), times = shown(*issue->addTimesTextField());
+  EXPECT_LE(b.maxX(), 375);
+  EXPECT_LE(times.maxX(), issues.x());
+  for (const char* unit : {"倍", "期"}) {
+    auto word = driver.find(ui::test::Query::withText(unit));
+    ASSERT_TRUE(word) << unit;
+    EXPECT_LE(shown(*word).maxX(), b.x()) << unit << " runs into the box";
+  }
+  ASSERT_TRUE(driver.tap(*issue->addIssueTextField()));
+  settle();
+  ASSERT_TRUE(issue->keyBackView());
+  EXPECT_EQ(issue->keyBackView()->frame().height(), 62);
+  EXPECT_FALSE(issue->totalNotField()) << "no stop amount for this game";
+  EXPECT_EQ(issue->issueSegmentedControl()->titleArray()[0], "10期");
+  EXPECT_NEAR(shown(*issue->issueSegmentedControl()).maxY(), ui::Keyboard::shared().frame().y(), 0.5);
+  issue->textFiledResignFirstResponse();
+  issue->onBtnClick(1004);
+  settle();
+  ASSERT_EQ(recorder->paid.size(), 1u);
+  EXPECT_EQ(recorder->paid[0]->isWinedStop, "true");
+  EXPECT_EQ(recorder->paid[0]->stopMoney, 1u);
+}
+
 TEST_F(WelfareAndFastPagesTest, ElevenFivePlaysHintsAndOnePositionPerNumber) {
   auto page = open<YRKLTElevnSelectFiveViewController>(204);
   ASSERT_TRUE(page);
@@ -332,6 +373,28 @@ TEST_F(WelfareAndFastPagesTest, ElevenFiveDeadlineAlertKeepsTheIssueThenPollsAga
   EXPECT_TRUE(page->pollRunning());
   ASSERT_TRUE(awaitReply([&] { return page->gameName() == "25010420"; }));
   EXPECT_TRUE(page->countdownRunning());
+}
+
+// Lines saved for 11-select-5 open its confirmation page, which asks for the issue itself with
+// the game's service and the channel alone, and takes the issue from the reply.
+TEST_F(WelfareAndFastPagesTest, ElevenFiveSavedLinesPageAsksForTheIssueItself) {
+  auto& store = YRKLTUserDataSave::sharingUserDataSave();
+  store.setAttribute("204", fnd::Value::array({fnd::Value::dictionary({{"priceResultStr", "任选五  单式  1注 2元"},
+                                                                      {"selectedNumStr", "01 03 05 07 09"},
+                                                                      {"buyType", int64_t{4}},
+                                                                      {"selectCount", int64_t{1}}})}));
+  auto page = std::dynamic_pointer_cast<YRKLTElevnSelectFiveIssueViewController>(YRKLTDigitalGames::openGame(204, nav));
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->gameId(), "204") << "the game stands in for the issue until the reply";
+  ASSERT_TRUE(awaitReply([&] { return page->gameName() == "25010419"; }));
+  EXPECT_NE(page->gameId(), "204");
+  std::vector<fnd::Value> asked;
+  for (const auto& item : json.requestItems(3004))
+    if (item["data"]["type"].intValue() == 204100) asked.push_back(item["header"]);
+  ASSERT_EQ(asked.size(), 1u) << "no selection page was opened";
+  EXPECT_EQ(asked[0]["service"].stringValue(), "206");
+  EXPECT_EQ(asked[0]["channelNum"].stringValue(), YRKAppContext::sharedInstance().channelNo());
+  EXPECT_EQ(asked[0].count(), 2u) << fnd::json::write(asked[0]);
 }
 
 TEST_F(WelfareAndFastPagesTest, ElevenFiveServerIssueLastResultAndOrderChecks) {

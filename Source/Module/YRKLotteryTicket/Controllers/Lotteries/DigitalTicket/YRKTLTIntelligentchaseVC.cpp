@@ -15,6 +15,7 @@
 #include "UIKit/TapGestureRecognizer.h"
 #include "UIKit/Toast.h"
 #include "YRKLTDigitalPages.h"
+#include "YRKLTOutsideTapRule.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTGameDescriptionViewController.h"
 #include "YRKLTQuick3Note.h"
@@ -374,7 +375,10 @@ void YRKTLTIntelligentchasePopView::build() {
     if (auto e = weak.lock()) e->closeKeyboard();
   });
   tap_->setEnabled(false);
-  ui::addGestureRecognizer(*veil, tap_);
+  // Anywhere outside the fields and buttons, on the veil or on the panel.
+  tapRule_ = std::make_shared<YRKLTOutsideTapRule>();
+  tap_->setDelegate(tapRule_);
+  ui::addGestureRecognizer(*this, tap_);
   table_->reloadData();
 }
 
@@ -782,7 +786,7 @@ void YRKTLTIntelligentchaseVC::onBtnClick(int tag) {
 // ---- home data and countdown ----
 
 void YRKTLTIntelligentchaseVC::doReq205() {
-  if (!YRKBetQuick3SepcialUtil::checkActiveTime(homeData_.get())) return;
+  if (!YRKLTBetQuick3SepcialUtil::checkActiveTime(homeData_.get())) return;
   ++homeRequests_;
   doReqLotteryNormalData(YRKLTRequestData::commonHeader(206), fnd::Value::dictionary({{"type", int64_t{205100}}}));
 }
@@ -804,10 +808,10 @@ void YRKTLTIntelligentchaseVC::updateHomeData(const std::shared_ptr<YRKLTInterfa
   homeData_ = reply;
   if (!reply) return;
   const std::optional<std::string> name = reply->model ? std::optional<std::string>(reply->model->gameName) : std::nullopt;
-  const int issue = fnd::text::intValue(YRKBetQuick3SepcialUtil::getSimpleGameName(name));
+  const int issue = fnd::text::intValue(YRKLTBetQuick3SepcialUtil::getSimpleGameName(name));
   const std::optional<std::string> deadline =
       reply->model ? std::optional<std::string>(reply->model->combinationBuyDeadline) : std::nullopt;
-  if (YRKBetQuick3SepcialUtil::checkActiveTime(reply->serverTime(), deadline)) {
+  if (YRKLTBetQuick3SepcialUtil::checkActiveTime(reply->serverTime(), deadline)) {
     const double left = CommonFormatFunc::getDateFrom(reply->serverTime(), *deadline);
     {
       std::lock_guard<std::mutex> hold(countdown_->lock);
@@ -830,7 +834,7 @@ void YRKTLTIntelligentchaseVC::updateHomeData(const std::shared_ptr<YRKLTInterfa
     return;
   }
   stopTimer();
-  updataDeadLineTime(fnd::format("距%02d期截止: %@", issue, YRKBetQuick3SepcialUtil::nextGameName(name).value_or("")));
+  updataDeadLineTime(fnd::format("距%02d期截止: %@", issue, YRKLTBetQuick3SepcialUtil::nextGameName(name).value_or("")));
 }
 
 void YRKTLTIntelligentchaseVC::updataDeadLineTime(const std::string& text) {

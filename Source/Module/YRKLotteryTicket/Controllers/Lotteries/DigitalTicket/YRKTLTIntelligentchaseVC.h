@@ -60,6 +60,7 @@
 namespace ui {
 class Button;
 class Label;
+class GestureRecognizerDelegate;
 class TapGestureRecognizer;
 }  // namespace ui
 
@@ -210,6 +211,7 @@ class YRKTLTIntelligentchasePopView : public ui::View, public ICChangeDelegate {
   std::shared_ptr<ui::TableView> table_;
   std::shared_ptr<ui::Button> doneKeyboardButton_;
   std::shared_ptr<ui::TapGestureRecognizer> tap_;
+  std::shared_ptr<ui::GestureRecognizerDelegate> tapRule_;
   std::vector<std::shared_ptr<YRKLTICChangeCell>> cells_;  // rows 0, 2, 4, 5
   std::vector<std::shared_ptr<ui::View>> presetRows_;      // rows 1, 3
   std::vector<std::shared_ptr<ui::Button>> presets_;

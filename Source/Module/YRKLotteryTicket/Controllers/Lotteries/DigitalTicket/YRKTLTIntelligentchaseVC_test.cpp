@@ -298,6 +298,18 @@ TEST_F(IntelligentChaseTest, TheKeypadLiftsThePanelAndItsDoneKeyClosesIt) {
   EXPECT_EQ(editor->popView()->frame().y(), 54);
   EXPECT_FALSE(editor->doneKeyboardButton()->superview());
   EXPECT_FALSE(field->isFirstResponder());
+
+  // A tap outside the fields, on the panel itself, closes the keypad; one on a field does not.
+  auto start = editor->settingCell(2)->textFieldIC();
+  ASSERT_TRUE(driver.tap(*start));
+  ASSERT_TRUE(driver.tap(*field));
+  EXPECT_TRUE(field->isFirstResponder()) << "a tap on another field moves the editing";
+  auto title = driver.find(ui::test::Query::withText("全程最低盈利率"));
+  ASSERT_TRUE(title);
+  ASSERT_TRUE(driver.tap(*title));
+  settle();
+  EXPECT_FALSE(field->isFirstResponder());
+  EXPECT_EQ(editor->popView()->frame().y(), 54);
 }
 
 TEST_F(IntelligentChaseTest, TheCountdownFollowsTheHomeReplies) {

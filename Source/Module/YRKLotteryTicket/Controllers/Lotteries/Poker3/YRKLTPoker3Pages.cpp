@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Foundation/Dispatch.h"
+#include "Foundation/NotificationCenter.h"
 #include "Foundation/Text.h"
 #include "Foundation/Thread.h"
 #include "Graphics/Font.h"
@@ -59,9 +60,17 @@ void YRKLTPoker3ViewController::initExtendedData() {
   YRKLTBetPageBaseViewController::initExtendedData();
   setTitle("快乐扑克3");
   curPage_ = 5;
+  std::weak_ptr<fnd::Object> weak = shared_from_this();
+  activeObserver_ = fnd::NotificationCenter::defaultCenter().addObserverForName(
+      fnd::UIApplicationDidBecomeActiveNotification, nullptr, [weak](const fnd::Notification&) {
+        fnd::DispatchQueue::mainQueue().async([weak] {
+          if (auto page = std::static_pointer_cast<YRKLTPoker3ViewController>(weak.lock())) page->didBecomeActive();
+        });
+      });
 }
 
 YRKLTPoker3ViewController::~YRKLTPoker3ViewController() {
+  if (activeObserver_) fnd::NotificationCenter::defaultCenter().removeObserver(activeObserver_);
   if (lastView_) lastView_->stopTimer();
 }
 
@@ -108,6 +117,7 @@ void YRKLTPoker3ViewController::loadUIData() {
     lastView_->updateData(home);
     betView_->updateData(home);
   }
+  if (!announcementData_.empty()) recentView_->updateData(announcementData_);
 }
 
 void YRKLTPoker3ViewController::viewWillAppear(bool animated) {
@@ -129,6 +139,12 @@ void YRKLTPoker3ViewController::creatSelectResultData(int page, const std::share
 void YRKLTPoker3ViewController::requestData() {
   startTimer();
   doRequestHistoryResult("10");
+}
+
+void YRKLTPoker3ViewController::didBecomeActive() {
+  // A page closed or covered keeps still; it loads again when it is shown.
+  if (!isViewLoaded() || !view()->window() || presentedViewController()) return;
+  requestData();
 }
 
 void YRKLTPoker3ViewController::doRequestHistoryResult(const std::string& pageSize) {
@@ -166,8 +182,9 @@ void YRKLTPoker3ViewController::updateHomeData(const std::shared_ptr<YRKLTInterf
 }
 
 void YRKLTPoker3ViewController::updateHistoryListData(const std::vector<std::shared_ptr<YRKLTNumericAnnouncementItem>>& list) {
-  if (list.empty() || !recentView_) return;
-  recentView_->updateData(list);
+  if (list.empty()) return;
+  announcementData_ = list;
+  if (recentView_) recentView_->updateData(list);
 }
 
 void YRKLTPoker3ViewController::clearCountsAtDeadline() {
@@ -182,6 +199,8 @@ void YRKLTPoker3ViewController::barButtonAction(int tag) {
 }
 
 void YRKLTPoker3ViewController::dismissPage() {
+  // A confirmation still waiting for the issue goes with the page: the player has left.
+  pendingBuy_ = false;
   stopTimer();
   if (lastView_) lastView_->stopTimer();
   dismissViewController(true);

@@ -8,10 +8,12 @@
 // are the bet-page base's (YRKLTBetPageBaseViewController.h). While shown it asks for the
 // home data (207100) every 10 seconds on a timer thread of its own (the first at once) as long as
 // the game is on sale (always while it has no home data), and once for the ten recent draws
-// (207118, page 1, size "10"). Confirming hands the current page's selected items to the
+// (207118, page 1, size "10"); the same again when the application becomes active while the page
+// is shown (didBecomeActive), so that a player coming back finds the draws of the time away. A
+// draw list with no entries leaves the draws shown. Confirming hands the current page's selected items to the
 // confirmation page under it (or a new one pushed there) after dropping the Poker3 lines saved
 // under "207", and closes. A confirmation before the first home reply waits for it, so that the
-// lines always go out with the issue on sale. At the strip's deadline ("kObservePoker3Notification")
+// lines always go out with the issue on sale; closing the page gives the wait up. At the strip's deadline ("kObservePoker3Notification")
 // the page shows "%d期投注已经结束，现在投注为%d期" (closed by itself after 10 seconds) and clears
 // the missing counts.
 //
@@ -55,6 +57,8 @@ class YRKLTPoker3ViewController : public YRKLTBetPageBaseViewController,
   int curPoker3GamePageTypeVC() const { return curPage_; }
   void creatSelectResultData(int page, const std::shared_ptr<YRKLTDigitalIssueData>& line);
   void requestData();
+  // Loading again when the application comes back: only while the page is shown.
+  void didBecomeActive();
   void doRequestHistoryResult(const std::string& pageSize);
   void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
   void updateHomeData(const std::shared_ptr<YRKLTInterface204SubType1100>& reply);
@@ -78,6 +82,8 @@ class YRKLTPoker3ViewController : public YRKLTBetPageBaseViewController,
   std::shared_ptr<YRKLTLastPoker3ResultView> lastPoker3ResultView() const { return lastView_; }
   std::shared_ptr<YRKLTRecentPoker3ResultView> recentPoker3ResultView() const { return recentView_; }
   std::shared_ptr<ScrollMenuBar> scrollMenuBar() const { return menu_; }
+  // The last draw list that had entries.
+  const std::vector<std::shared_ptr<YRKLTNumericAnnouncementItem>>& announcementData() const { return announcementData_; }
   bool waitsForIssue() const { return pendingBuy_; }
 
  protected:
@@ -90,7 +96,9 @@ class YRKLTPoker3ViewController : public YRKLTBetPageBaseViewController,
   int curPage_ = 5;
   std::map<std::string, Selection> selectResultDic_;
   std::shared_ptr<YRKLTDigitalIssueData> modifyNote_;
+  std::vector<std::shared_ptr<YRKLTNumericAnnouncementItem>> announcementData_;
   bool pendingBuy_ = false;
+  std::shared_ptr<fnd::Object> activeObserver_;
   std::shared_ptr<ScrollMenuBar> menu_;
   std::shared_ptr<YRKLTLastPoker3ResultView> lastView_;
   std::shared_ptr<YRKLTRecentPoker3ResultView> recentView_;

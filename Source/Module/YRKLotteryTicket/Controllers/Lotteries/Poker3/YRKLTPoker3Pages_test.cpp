@@ -7,7 +7,10 @@
 #include <atomic>
 
 #include "YRKLTDigitalPagesTestSupport.h"
+#include "Foundation/NotificationCenter.h"
+#include "YRKLTAnnouncementReplies.h"
 #include "YRKLTDigitalReplies.h"
+#include "YRKLTDigitalTicketHistoricalTendencyVC.h"
 #include "YRKLTGameDescriptionViewController.h"
 #include "YRKLTPoker3Pages.h"
 
@@ -52,8 +55,14 @@ TEST_F(Poker3PagesTest, FromCardsToAPaidChaseSettledIssueByIssue) {
   auto view = page->poker3BetView();
   tap(*view, {3000, 3012});
   EXPECT_EQ(labels(*view), "已选2注 共4元");
+  // Lines kept from an earlier visit are dropped, in the file too.
+  auto& store = YRKLTUserDataSave::sharingUserDataSave();
+  store.setAttribute("207", fnd::Value::array({fnd::Value::dictionary({{"selectedNumStr", "AAA"}})}));
+  ASSERT_TRUE(store.saveConfigerData());
   view->onButton(8001);
   settle();
+  store.reload();
+  EXPECT_TRUE(store.getAttribute("207").isNil());
   auto issue = confirmation();
   ASSERT_TRUE(issue) << "the confirmation page is pushed under the closed Poker3 page";
   EXPECT_FALSE(nav->presentedViewController());
@@ -327,6 +336,40 @@ TEST_F(Poker3PagesTest, ConfirmingBeforeTheIssueIsKnownWaitsForIt) {
   EXPECT_EQ(confirmation()->gameName(), "25010419");
 }
 
+// Closing the page while its confirmation waits for the issue gives the wait up: the issue's
+// coming later opens no confirmation page.
+TEST_F(Poker3PagesTest, ClosingThePageGivesUpAConfirmationWaitingForTheIssue) {
+  // The application's navigation on screen is the test's, as a closed page would find it.
+  struct Shell : YRKProjectShell {
+    std::shared_ptr<ui::NavigationController> nav;
+    std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav; }
+  };
+  auto shell = std::make_shared<Shell>();
+  shell->nav = nav;
+  auto& context = YRKProjectContext::sharedInstance();
+  const auto before = context.shell();
+  context.setShell(shell);
+  struct Restore {
+    YRKProjectContext& context;
+    std::shared_ptr<YRKProjectShell> shell;
+    ~Restore() { context.setShell(shell); }
+  } restore{context, before};
+  auto page = openPoker3(false);
+  ASSERT_TRUE(page);
+  page->updateHomeData(nullptr);
+  auto view = page->poker3BetView();
+  tap(*view, {3000});
+  page->lotteryBettingBuy(*view);
+  ASSERT_TRUE(page->waitsForIssue());
+  // Back, before the main thread can take the home reply.
+  page->barButtonAction(1000);
+  EXPECT_FALSE(page->waitsForIssue());
+  ASSERT_TRUE(awaitReply([&] { return page->homeData() != nullptr; }));
+  settle();
+  EXPECT_FALSE(confirmation());
+  EXPECT_FALSE(nav->presentedViewController());
+}
+
 TEST_F(Poker3PagesTest, PollOffSaleAndTheCountdownToTheDeadline) {
   serverNow = kFourthNoon - 3.5 * 3600;  // 08:30
   auto page = openPoker3();
@@ -336,7 +379,7 @@ TEST_F(Poker3PagesTest, PollOffSaleAndTheCountdownToTheDeadline) {
   // The pre-sale text of the issue on offer, tomorrow's first.
   const std::string first = page->homeData()->model->gameName;
   EXPECT_EQ(first, "25010401");
-  EXPECT_EQ(strip->deadlineText->text(), YRKBetQuick3SepcialUtil::nextGameName(first).value_or(""));
+  EXPECT_EQ(strip->deadlineText->text(), YRKLTBetQuick3SepcialUtil::nextGameName(first).value_or(""));
   const int asked = page->homeRequests();
   driver.advance(20);
   settle();
@@ -368,6 +411,170 @@ TEST_F(Poker3PagesTest, PollOffSaleAndTheCountdownToTheDeadline) {
   driver.advance(10.5);
   settle();
   EXPECT_FALSE(open->deadlineAlert()->isVisible()) << "the alert closes itself";
+}
+
+// At 375 points: the bar under the status bar, the play menu under it with any-one's neighbours in
+// view, the strip, and the recent draws with the bet view over them down to the bottom. The bar's
+// rules button presents the Poker3 rules, the bet view's trend button (under the panels, slid
+// down) the game's draw history (asked of service 206), and the back button closes the page and ends its poll.
+TEST_F(Poker3PagesTest, FramesAt375AndTheRoadsOfItsButtons) {
+  auto page = openPoker3();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->view()->bounds(), (gfx::Rect{0, 0, 375, 667}));
+  EXPECT_EQ(page->scrollMenuBar()->frame(), (gfx::Rect{0, 64, 375, 30}));
+  EXPECT_EQ(page->lastPoker3ResultView()->frame(), (gfx::Rect{0, 94, 375, 30}));
+  EXPECT_EQ(page->recentPoker3ResultView()->frame(), (gfx::Rect{0, 124, 375, 543}));
+  EXPECT_EQ(page->poker3BetView()->frame(), (gfx::Rect{0, 124, 375, 543}));
+  auto& menu = *page->scrollMenuBar();
+  std::vector<std::string> inView;
+  for (const auto& title : menu.titles()) {
+    auto label = ui::test::find(menu, ui::test::Query::withText(title));
+    if (label && ui::test::visibleRectInWindow(*label).width() >= label->bounds().width() / 2) inView.push_back(title);
+  }
+  EXPECT_EQ(inView, (std::vector<std::string>{"同花", "任选一", "任选二", "任选三"}));
+  auto title = ui::test::find(*page->view(), ui::test::Query::withText("快乐扑克3"));
+  ASSERT_TRUE(title);
+  EXPECT_EQ(ui::test::visibleRectInWindow(*title), (gfx::Rect{137.5, 27, 100, 30}));
+  auto button = [&](ui::View& root, int64_t tag) {
+    auto b = std::dynamic_pointer_cast<ui::Button>(ui::test::find(root, ui::test::Query::withTag(tag)));
+    EXPECT_TRUE(b) << tag;
+    return b;
+  };
+  auto back = button(*page->view(), 1000), rules = button(*page->view(), 1001);
+  ASSERT_TRUE(back && rules);
+  EXPECT_EQ(ui::test::visibleRectInWindow(*back), (gfx::Rect{0, 24.5, 45, 35}));
+  EXPECT_EQ(ui::test::visibleRectInWindow(*rules), (gfx::Rect{330, 24.5, 45, 35}));
+
+  ASSERT_TRUE(driver.tap(*rules));
+  settle();
+  auto description = std::dynamic_pointer_cast<YRKLTGameDescriptionViewController>(page->presentedViewController());
+  ASSERT_TRUE(description);
+  EXPECT_EQ(description->gameDescriptionType(), YRKLTGameDescriptionViewController::kPoker3Rules);
+  page->dismissViewController(false);
+  settle();
+
+  // "走势分析" lies under the panels: the toggle slides them down first.
+  auto toggle = button(*page->poker3BetView(), 8002), trendButton = button(*page->poker3BetView(), 8003);
+  ASSERT_TRUE(toggle && trendButton);
+  ASSERT_TRUE(driver.tap(*toggle));
+  settle();
+  ASSERT_TRUE(page->poker3BetView()->isHalfBetView());
+  ASSERT_TRUE(driver.tap(*trendButton));
+  settle();
+  auto trend = std::dynamic_pointer_cast<YRKLTDigitalTicketHistoricalTendencyVC>(page->presentedViewController());
+  ASSERT_TRUE(trend) << "the trend page is presented over the Poker3 page";
+  EXPECT_EQ(trend->lotteryId(), 207);
+  EXPECT_TRUE(awaitReply([&] { return trend->drawCount() > 0; })) << "the Poker3 draws come from service 206";
+  page->dismissViewController(false);
+  settle();
+
+  ASSERT_TRUE(page->pollRunning());
+  ASSERT_TRUE(driver.tap(*back));
+  settle();
+  EXPECT_FALSE(nav->presentedViewController()) << "the back button closes the page";
+  EXPECT_FALSE(page->pollRunning());
+}
+
+// Back in the application, the page shown asks again for the issue on sale and the recent draws;
+// a closed page asks nothing. A draw list without entries leaves the draws shown.
+TEST_F(Poker3PagesTest, ComingBackToTheApplicationReloadsTheShownPage) {
+  auto page = openPoker3();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(awaitReply([&] { return page->recentPoker3ResultView()->dataArray().size() == 10; }));
+  EXPECT_EQ(page->recentPoker3ResultView()->dataArray()[0].periodNumber, "18期:");
+  // Away for ten minutes: the poll's tick does not come meanwhile on the test's clock.
+  serverNow = kFourthNoon + 780;
+  const int asked = page->homeRequests();
+  fnd::NotificationCenter::defaultCenter().post(fnd::UIApplicationDidBecomeActiveNotification);
+  ASSERT_TRUE(awaitReply([&] {
+    return !page->announcementData().empty() && page->announcementData()[0]->gameName == "25010419" &&
+           page->homeData()->model->gameName == "25010420";
+  }));
+  EXPECT_EQ(page->recentPoker3ResultView()->dataArray()[0].periodNumber, "19期:");
+  EXPECT_GT(page->homeRequests(), asked);
+
+  auto empty = std::make_shared<YRKLTInterface204SubType1118>();
+  empty->setService(206);
+  empty->setOptType(118);
+  empty->announcementList = std::make_shared<std::vector<std::shared_ptr<fnd::Object>>>();
+  page->matchingSubInterResponseData(empty);
+  settle();
+  EXPECT_EQ(page->announcementData().size(), 10u);
+  ASSERT_EQ(page->recentPoker3ResultView()->dataArray().size(), 10u);
+  EXPECT_EQ(page->recentPoker3ResultView()->dataArray()[0].periodNumber, "19期:");
+
+  page->dismissPage();
+  settle();
+  const int closed = page->homeRequests();
+  fnd::NotificationCenter::defaultCenter().post(fnd::UIApplicationDidBecomeActiveNotification);
+  settle();
+  EXPECT_EQ(page->homeRequests(), closed);
+  EXPECT_FALSE(page->pollRunning());
+}
+
+// A line handed in for editing opens the page of its play with its items chosen, whatever kind of
+// line it is.
+TEST_F(Poker3PagesTest, AnEditedLineComesBackChosenOnItsPlayPage) {
+  const struct {
+    int code;
+    const char* numbers;
+    int page;
+    std::vector<int64_t> chosen;
+  } cases[] = {{1007, "对子包选", 3, {3013}},        {1003, "顺子包选", 1, {3013}},
+               {1009, "同花包选", 4, {3004}},        {1008, "黑桃 方块", 4, {3000, 3003}},
+               {1002, "A23 QKA", 1, {3000, 3011}},  {1014, "A 5 10 K", 9, {3000, 3004, 3009, 3012}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    auto line = std::make_shared<YRKLTDigitalIssueData>();
+    line->buyType = c.code;
+    line->selectedNumStr = c.numbers;
+    auto page = CMViewController::create<YRKLTPoker3ViewController>();
+    page->creatSelectResultData(YRKLTPoker3Util::convertPoker3BuyTypeToPageType(c.code), line);
+    nav->presentViewController(page, false);
+    settle();
+    auto view = page->poker3BetView();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(page->curPoker3GamePageTypeVC(), c.page);
+    EXPECT_EQ(view->thePoker3GamePageType(), c.page);
+    std::vector<int64_t> chosen;
+    for (int64_t tag = 3000; tag <= 3013; ++tag)
+      if (auto item = view->theCurPanel()->item(tag); item && !item->isHidden() && item->isSelect()) chosen.push_back(tag);
+    EXPECT_EQ(chosen, c.chosen);
+    page->dismissPage();
+    settle();
+  }
+}
+
+// A memory warning while the page is covered ends its poll and the strip's countdown and lets its
+// view go; shown again, the page is built anew on the play page it was on, with the issue on sale,
+// the draws and the line being edited, and polls again.
+TEST_F(Poker3PagesTest, AMemoryWarningWhileCoveredRebuildsThePageWhenShownAgain) {
+  auto page = openPoker3();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(awaitReply([&] { return page->announcementData().size() == 10; }));
+  auto edited = std::make_shared<YRKLTDigitalIssueData>();
+  edited->buyType = 1006;
+  edited->selectedNumStr = "AA KK";
+  page->creatSelectResultData(3, edited);
+  page->barButtonAction(1001);
+  settle();
+  ASSERT_TRUE(page->presentedViewController());
+  const auto oldStrip = page->lastPoker3ResultView();
+  driver.memoryWarning();
+  EXPECT_FALSE(page->isViewLoaded());
+  EXPECT_FALSE(page->pollRunning());
+  EXPECT_FALSE(oldStrip->countdownRunning());
+  page->dismissViewController(false);
+  settle();
+  ASSERT_TRUE(page->isViewLoaded());
+  EXPECT_NE(page->lastPoker3ResultView(), oldStrip);
+  EXPECT_TRUE(page->pollRunning());
+  EXPECT_EQ(page->lastPoker3ResultView()->deadlineText->text(), "19期截止");
+  EXPECT_EQ(page->recentPoker3ResultView()->dataArray().size(), 10u);
+  auto view = page->poker3BetView();
+  EXPECT_EQ(view->thePoker3GamePageType(), 3);
+  EXPECT_TRUE(view->theCurPanel()->item(3000)->isSelect());
+  EXPECT_TRUE(view->theCurPanel()->item(3012)->isSelect());
 }
 
 TEST(Poker3OneLineResult, CardsAndKindUnlessTheTextIsNoDraw) {

@@ -101,9 +101,9 @@ void YRKLTLastPoker3ResultView::displayLastestLottery() {
     tailNumber[i]->setTextColor(YRKLTPoker3Util::getTextColorWithSuit(e.suit(i)));
   }
   deadlineText->setText(
-      fnd::format("%02d期截止", std::atoi(YRKBetQuick3SepcialUtil::getSimpleGameName(e.gameName).c_str())));
+      fnd::format("%02d期截止", std::atoi(YRKLTBetQuick3SepcialUtil::getSimpleGameName(e.gameName).c_str())));
   deadlineDate->setText("");
-  const bool onSale = YRKBetQuick3SepcialUtil::checkActiveTime(
+  const bool onSale = YRKLTBetQuick3SepcialUtil::checkActiveTime(
       e.serverTime.empty() ? std::nullopt : std::optional<std::string>(e.serverTime),
       e.combinationBuyDeadline.empty() ? std::nullopt : std::optional<std::string>(e.combinationBuyDeadline));
   deadlineDate->setHidden(!onSale);
@@ -121,7 +121,7 @@ void YRKLTLastPoker3ResultView::displayLastestLottery() {
     if (start) startTimer();
   } else {
     stopTimer();
-    deadlineText->setText(YRKBetQuick3SepcialUtil::nextGameName(e.gameName).value_or(""));
+    deadlineText->setText(YRKLTBetQuick3SepcialUtil::nextGameName(e.gameName).value_or(""));
   }
   showDrawing(e.result1.empty());
 }

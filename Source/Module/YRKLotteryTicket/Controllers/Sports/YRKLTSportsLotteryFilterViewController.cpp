@@ -102,7 +102,8 @@ void YRKLTSportsLotteryFilterViewController::loadUIData() {
       look.font = gfx::Font::boldSystemFont(14);
       look.titleColor = LTSF::kBrown;
       look.backColor = gfx::Color::fromRGB(250, 235, 205);
-      look.tag = static_cast<int64_t>(s) * 3 + i;
+      // 0-2 for the handicaps' controls, 3-5 for the leagues', whichever sections are built.
+      look.tag = (section.key == YRKLTSportsFilterModel::kConcedeKey ? 0 : 3) + i;
       const auto what = controls[i].second;
       auto b = YRKLTUIUtil::createButton(
           {15.0 + 100 * i, 30, 75, 30},

@@ -532,6 +532,81 @@ TEST_F(FootballPageTest, TheSingleGameEntryShowsItsListInPlaceOfTheMatchesAndBac
   EXPECT_EQ(single.last->loads, 2) << "and loads again on every switch";
 }
 
+// The filter as a person reaches it: "筛选" on the list, the controls of each section by their
+// tags (0-2 handicaps, 3-5 leagues, whichever sections the play builds), "确定" and "取消".
+TEST_F(FootballPageTest, TheFilterOpensFromTheBarAndItsControlsActOnTheirOwnSection) {
+  open();
+  size_t all = 0;
+  for (const auto& day : page->model().originDatas()) all += day->entities.size();
+  const auto shownCount = [&] {
+    size_t n = 0;
+    for (const auto& day : page->model().currentDatas()) n += day->entities.size();
+    return n;
+  };
+  const auto openFilter = [&]() -> std::shared_ptr<YRKLTSportsLotteryFilterViewController> {
+    EXPECT_TRUE(driver.tapText("筛选"));
+    settle();
+    auto presented = std::dynamic_pointer_cast<ui::NavigationController>(nav->presentedViewController());
+    if (!presented || presented->viewControllers().empty()) return nullptr;
+    return std::dynamic_pointer_cast<YRKLTSportsLotteryFilterViewController>(presented->viewControllers().front());
+  };
+  const auto control = [&](YRKLTSportsLotteryFilterViewController& filter, int64_t tag) {
+    return std::dynamic_pointer_cast<ui::Button>(ui::test::find(*filter.view(), ui::test::Query::withTag(tag)));
+  };
+  const auto tapBar = [&](const ui::BarButtonItemPtr& item) {
+    ASSERT_TRUE(item && item->customView());
+    ASSERT_TRUE(driver.tap(*item->customView()));
+    settle();
+  };
+
+  auto filter = openFilter();
+  ASSERT_TRUE(filter);
+  EXPECT_EQ(filter->title(), "赛事筛选");
+  ASSERT_EQ(filter->buttons().size(), 2u);
+  EXPECT_EQ(filter->resultLayer()->string(), fnd::format("共%d场", static_cast<int>(all))) << "never filtered: all on";
+  auto invertLeagues = control(*filter, 4);
+  ASSERT_TRUE(invertLeagues);
+  EXPECT_EQ(invertLeagues->titleForState(ui::ControlState::Normal), "反 选");
+  ASSERT_TRUE(driver.tap(*invertLeagues));
+  settle();
+  EXPECT_EQ(filter->resultLayer()->string(), "共0场");
+  for (const auto& b : filter->buttons()[0]) EXPECT_TRUE(b->isSelected()) << "the handicaps are untouched";
+  auto allLeagues = control(*filter, 3);
+  ASSERT_TRUE(allLeagues);
+  ASSERT_TRUE(driver.tap(*allLeagues));
+  settle();
+  EXPECT_EQ(filter->resultLayer()->string(), fnd::format("共%d场", static_cast<int>(all)));
+  std::shared_ptr<YRKLTSportsLotteryFilterButton> awayGets;
+  for (const auto& b : filter->buttons()[0])
+    if (b->textLabel()->text() == "客让1球") awayGets = b;
+  ASSERT_TRUE(awayGets);
+  ASSERT_TRUE(driver.tap(*awayGets));
+  settle();
+  size_t homeGives = 0;
+  for (const auto& day : page->model().originDatas())
+    for (const auto& m : day->entities) homeGives += m->concedePoints != 1;
+  EXPECT_EQ(filter->resultLayer()->string(), fnd::format("共%d场", static_cast<int>(homeGives)));
+  tapBar(filter->navigationItem().rightBarButtonItem());
+  EXPECT_FALSE(nav->presentedViewController()) << "确定 closes the filter";
+  EXPECT_EQ(shownCount(), homeGives);
+
+  // The plain play has leagues only: their controls still carry 3-5; "取消" hands nothing back.
+  choosePlay("胜平负");
+  filter = openFilter();
+  ASSERT_TRUE(filter);
+  ASSERT_EQ(filter->buttons().size(), 1u);
+  auto clearLeagues = control(*filter, 5);
+  ASSERT_TRUE(clearLeagues);
+  EXPECT_EQ(clearLeagues->titleForState(ui::ControlState::Normal), "全 清");
+  ASSERT_TRUE(driver.tap(*clearLeagues));
+  settle();
+  EXPECT_EQ(filter->resultLayer()->string(), "共0场");
+  tapBar(filter->navigationItem().leftBarButtonItem());
+  EXPECT_FALSE(nav->presentedViewController());
+  EXPECT_FALSE(page->model().commands()) << "cancelled: no filter on the list";
+  EXPECT_EQ(shownCount(), all);
+}
+
 TEST_F(FootballPageTest, CancelAsksFirstOnlyWithMatchesChosen) {
   auto host = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
   ui::setRootViewController(*window, host);

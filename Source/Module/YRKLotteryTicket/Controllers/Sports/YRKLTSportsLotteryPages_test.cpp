@@ -532,6 +532,48 @@ TEST_F(FootballPageTest, TheSingleGameEntryShowsItsListInPlaceOfTheMatchesAndBac
   EXPECT_EQ(single.last->loads, 2) << "and loads again on every switch";
 }
 
+// The two-state button of the filters: a change of state is told first, the tap after it; the
+// state picks the text colour, the border and the ground picture (a state without one keeps it).
+TEST(SportsFilterButton, ItsStateIsToldAndPicksColourBorderAndGround) {
+  struct Heard : YRKLTSportsLotteryFilterDelegate {
+    std::vector<std::string> calls;
+    void filterButtonFilterWithKey(YRKLTSportsLotteryFilterButton& b, const std::string& key, const fnd::Value& v) override {
+      calls.push_back(fnd::format("state %@ %@ %d", key.c_str(), v.stringValue().c_str(), b.isSelected() ? 1 : 0));
+    }
+    void filterButtonDidTap(YRKLTSportsLotteryFilterButton&, const std::string& key, const fnd::Value&) override {
+      calls.push_back("tap " + key);
+    }
+  };
+  auto heard = std::make_shared<Heard>();
+  auto button = std::make_shared<YRKLTSportsLotteryFilterButton>(gfx::Rect{0, 0, 75, 35});
+  button->build();
+  button->setKey("events");
+  button->setValue(fnd::Value("英超"));
+  button->setDelegate(heard);
+  const gfx::Image off = gfx::Image::solidColor(gfx::Color::fromRGB(248, 240, 228), {20, 35});
+  const gfx::Image on = gfx::Image::solidColor(gfx::Color::fromRGB(226, 8, 7), {20, 35});
+  button->setNormalColor(gfx::Color::fromRGB(103, 63, 10));
+  button->setSelectedColor(gfx::Color::white());
+  button->setNormalBgImg(off);
+  button->layoutSubviews();
+  EXPECT_EQ(button->bgImageView()->frame(), button->bounds()) << "the ground covers the button";
+  EXPECT_EQ(button->bgImageView()->image().colorAt(0, 0), off.colorAt(0, 0));
+  EXPECT_EQ(button->layer()->borderWidth(), 0);
+  EXPECT_EQ(button->textLabel()->textColor(), gfx::Color::fromRGB(103, 63, 10));
+
+  button->onTap();
+  EXPECT_EQ(heard->calls, (std::vector<std::string>{"state events 英超 1", "tap events"}));
+  button->layoutSubviews();
+  EXPECT_EQ(button->bgImageView()->image().colorAt(0, 0), off.colorAt(0, 0)) << "no selected ground yet: kept";
+  button->setSelectedBgImg(on);
+  button->layoutSubviews();
+  EXPECT_EQ(button->bgImageView()->image().colorAt(0, 0), on.colorAt(0, 0));
+  EXPECT_EQ(button->layer()->borderWidth(), 1);
+  EXPECT_EQ(button->textLabel()->textColor(), gfx::Color::white());
+  button->setSelected(true);
+  EXPECT_EQ(heard->calls.size(), 2u) << "the same state again tells no one";
+}
+
 // The filter as a person reaches it: "筛选" on the list, the controls of each section by their
 // tags (0-2 handicaps, 3-5 leagues, whichever sections the play builds), "确定" and "取消".
 TEST_F(FootballPageTest, TheFilterOpensFromTheBarAndItsControlsActOnTheirOwnSection) {
@@ -580,8 +622,11 @@ TEST_F(FootballPageTest, TheFilterOpensFromTheBarAndItsControlsActOnTheirOwnSect
   for (const auto& b : filter->buttons()[0])
     if (b->textLabel()->text() == "客让1球") awayGets = b;
   ASSERT_TRUE(awayGets);
+  const gfx::Image chosenGround = awayGets->bgImageView()->image();
+  ASSERT_FALSE(chosenGround.isNull()) << "the buttons have their grounds";
   ASSERT_TRUE(driver.tap(*awayGets));
   settle();
+  EXPECT_NE(awayGets->bgImageView()->image().colorAt(10, 10), chosenGround.colorAt(10, 10)) << "off: the other ground";
   size_t homeGives = 0;
   for (const auto& day : page->model().originDatas())
     for (const auto& m : day->entities) homeGives += m->concedePoints != 1;

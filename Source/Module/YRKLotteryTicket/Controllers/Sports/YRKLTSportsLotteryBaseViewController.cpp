@@ -317,12 +317,28 @@ void YRKLTSportsLotteryBaseViewController::resetTopHeaderView() {
     view()->insertSubviewAboveSubview(fresh, old.get());
     old->removeFromSuperview();
   } else if (old) {
-    old->removeFromSuperview();
-    accordionView_->setFrame(table);
+    // The header slides up off the page as the list rises under it; a load meanwhile no longer
+    // finds it.
+    old->setTag(0);
+    const gfx::Rect from = old->frame();
+    auto accordion = accordionView_;
+    ui::View::animate(
+        0.3,
+        [&] {
+          accordion->setFrame(table);
+          old->setFrame({from.x(), -from.maxY(), from.width(), from.height()});
+        },
+        [old](bool) { old->removeFromSuperview(); });
   } else if (fresh) {
-    const double h = fresh->frame().height();
+    // The header comes down from above the page and pushes the list down by its height.
+    const gfx::Rect to = fresh->frame();
+    fresh->setFrame({to.x(), -to.height(), to.width(), to.height()});
     view()->addSubview(fresh);
-    accordionView_->setFrame({table.x(), h, table.width(), table.height() - h});
+    auto accordion = accordionView_;
+    ui::View::animate(0.3, [&] {
+      fresh->setFrame(to);
+      accordion->setFrame({table.x(), to.height(), table.width(), table.height() - to.height()});
+    });
   }
 }
 
@@ -365,6 +381,7 @@ void YRKLTSportsLotteryBaseViewController::viewCtrlSwitchToDGGDPlayStyle(bool on
     addChildViewController(dgListVC_);
     const gfx::Rect b = view()->bounds();
     dgListVC_->view()->setFrame({0, 30, b.width(), b.height() - 30});
+    dgListVC_->view()->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
     dgListVC_->view()->setHidden(true);
     view()->addSubview(dgListVC_->view());
   }

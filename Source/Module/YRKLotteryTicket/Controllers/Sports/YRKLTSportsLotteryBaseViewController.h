@@ -22,6 +22,9 @@
 //     (one at a time), which asks for the match's analysis (YRKLTAnalysisDataProvider, dropped
 //     when the row closes); a tap on that row opens the match's live page.
 //     Pull-to-refresh asks again, keeping the list should the answer fail.
+//   - Column header of the play above the list: a new play's replaces the last at once; the
+//     first comes down from above the page over 0.3 s, the list giving way (one that goes slides
+//     back up as the list rises).
 //   - Request round: one request takes one reply; an empty reply asks again at once up to four
 //     times; a failed reply shows "数据请求失败,请重试!" for 3 seconds and (but during a
 //     pull-to-refresh) empties the list, the chosen matches becoming the play's saved ones.

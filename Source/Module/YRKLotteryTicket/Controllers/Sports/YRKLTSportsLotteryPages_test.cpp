@@ -532,6 +532,30 @@ TEST_F(FootballPageTest, TheSingleGameEntryShowsItsListInPlaceOfTheMatchesAndBac
   EXPECT_EQ(single.last->loads, 2) << "and loads again on every switch";
 }
 
+// The play's column header comes down from above the list as the list is shown, the list giving
+// way by the header's height over 0.3 s.
+TEST_F(FootballPageTest, TheColumnHeaderSlidesInAboveTheList) {
+  open();
+  auto header = page->topHeader();
+  ASSERT_TRUE(header);
+  const double h = header->frame().height(), full = page->view()->bounds().height() - Page::kBottomHeight;
+  EXPECT_EQ(page->accordionView()->frame(), gfx::Rect(0, h, 375, full - h));
+  // The page as before its first list: no header yet.
+  header->removeFromSuperview();
+  page->accordionView()->setFrame({0, 0, 375, full});
+  page->refreshOriginDataWithNewestData(page->model().originDatas());
+  header = page->topHeader();
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->presentationFrame().y(), -h) << "starts just above the page";
+  EXPECT_EQ(page->accordionView()->presentationFrame().y(), 0);
+  driver.advance(0.15);
+  EXPECT_GT(header->presentationFrame().y(), -h);
+  EXPECT_LT(header->presentationFrame().y(), 0);
+  driver.advance(0.2);
+  EXPECT_EQ(header->presentationFrame(), gfx::Rect(0, 0, 375, h));
+  EXPECT_EQ(page->accordionView()->presentationFrame(), gfx::Rect(0, h, 375, full - h));
+}
+
 // The two-state button of the filters: a change of state is told first, the tap after it; the
 // state picks the text colour, the border and the ground picture (a state without one keeps it).
 TEST(SportsFilterButton, ItsStateIsToldAndPicksColourBorderAndGround) {

@@ -19,6 +19,8 @@
 #include "YRKLTSportsLotteryBaseViewController.h"
 #include "YRKLTSportsLotteryFilterViewController.h"
 #include "YRKLTSportsLotteryTransferViewController.h"
+#include "YRKLTGameDescriptionViewController.h"
+#include "YRKLTIntroMenuView.h"
 
 namespace yrk {
 namespace YRKLTSportsLotteryPages_test {
@@ -530,6 +532,28 @@ TEST_F(FootballPageTest, TheSingleGameEntryShowsItsListInPlaceOfTheMatchesAndBac
   choosePlay("单关固定");
   EXPECT_EQ(single.made, 1) << "the list page is made once";
   EXPECT_EQ(single.last->loads, 2) << "and loads again on every switch";
+}
+
+// "more" in the bar: the football page (single fixed matches on offer) lists the rules alone,
+// and they open on the football rules.
+TEST_F(FootballPageTest, MoreOpensTheFootballRules) {
+  open();
+  auto bar = page->navigationItem().rightBarButtonItem();
+  ASSERT_TRUE(bar && bar->customView() && bar->customView()->subviews().size() == 2);
+  auto more = std::dynamic_pointer_cast<ui::Button>(bar->customView()->subviews()[1]);
+  ASSERT_TRUE(more);
+  ASSERT_TRUE(driver.tap(*more));
+  settle();
+  auto layer = window->viewWithTag(YRKLotteryBaseViewController::kIntroMenuTouchTag);
+  ASSERT_TRUE(layer && !layer->subviews().empty());
+  auto menu = std::dynamic_pointer_cast<YRKLTIntroMenuView>(layer->subviews().front());
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->itemsArray(), (std::vector<std::string>{"玩法介绍"}));
+  ASSERT_TRUE(driver.tapText("玩法介绍"));
+  settle();
+  auto rules = std::dynamic_pointer_cast<YRKLTGameDescriptionViewController>(nav->presentedViewController());
+  ASSERT_TRUE(rules);
+  EXPECT_EQ(rules->gameDescriptionType(), 11);
 }
 
 // The play's column header comes down from above the list as the list is shown, the list giving

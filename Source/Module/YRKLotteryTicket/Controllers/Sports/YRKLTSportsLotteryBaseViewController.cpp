@@ -655,6 +655,9 @@ void YRKLTSportsLotteryBaseViewController::analysisShowMatchDetail(YRKLTSportsLo
   auto page = fnd::ClassRegistry::shared().createAs<ui::ViewController>(LTSB::kLivePage);
   auto live = std::dynamic_pointer_cast<YRKLTMatchLiveEntry>(page);
   if (!live) return;
+  // A page made by name sets itself up when its view loads, which would put its own title back
+  // over the match's league: it is set up now, before it is given the match.
+  if (auto made = std::dynamic_pointer_cast<CMViewController>(page)) made->init();
   live->setCompLiveTitleName(cell.entity()->events);
   live->getSportCompetitionWithlotteryId(static_cast<int32_t>(model_->gameTypeId()), static_cast<int32_t>(serviceType()),
                                          cell.entity()->matchId, 0, cell.entity());

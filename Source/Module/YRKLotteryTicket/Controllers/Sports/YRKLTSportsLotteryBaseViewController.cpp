@@ -220,6 +220,9 @@ void YRKLTSportsLotteryBaseViewController::loadUIData() {
   getTitleView();
   if (model_->lotteryPlayType()) setupPlayTypeMetrics();
   resetBottomTipView();
+  // The view built again after a memory warning let it go: the play's column header is put back
+  // at once over the list shown before (a load still under way places it when it ends).
+  if (requestsSent_ > 0 && !model_->requestOutstanding()) ui::View::performWithoutAnimation([this] { resetTopHeaderView(); });
 }
 
 void YRKLTSportsLotteryBaseViewController::getTitleView() {

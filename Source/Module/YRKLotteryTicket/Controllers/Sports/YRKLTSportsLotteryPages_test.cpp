@@ -534,6 +534,35 @@ TEST_F(FootballPageTest, TheSingleGameEntryShowsItsListInPlaceOfTheMatchesAndBac
   EXPECT_EQ(single.last->loads, 2) << "and loads again on every switch";
 }
 
+// A memory warning while another page covers the list lets its view go; back on top, the list
+// is built again as it was: its days and rows, the play's column header and the chosen count.
+TEST_F(FootballPageTest, AfterAMemoryWarningOffScreenTheListComesBackAsItWas) {
+  open();
+  auto combine = std::dynamic_pointer_cast<YRKLTSportsLotteryCombineCell>(row(0, 1));
+  ASSERT_TRUE(combine);
+  ASSERT_TRUE(driver.tap(*combine->normalTiles()[0]));
+  settle();
+  ASSERT_EQ(page->selectedLabel()->text(), "已选1场");
+  const gfx::Rect headerFrame = page->topHeader()->frame(), tableFrame = page->accordionView()->frame();
+  nav->pushViewController(std::make_shared<ui::ViewController>(), false);
+  settle();
+  page->didReceiveMemoryWarning();
+  ASSERT_FALSE(page->isViewLoaded()) << "the covered list let its view go";
+  nav->popViewController(false);
+  settle();
+  ASSERT_TRUE(page->isViewLoaded());
+  auto table = page->accordionView()->tableView();
+  EXPECT_EQ(table->numberOfSections(), 2);
+  EXPECT_EQ(table->numberOfRowsInSection(0), 4);
+  combine = std::dynamic_pointer_cast<YRKLTSportsLotteryCombineCell>(row(0, 1));
+  ASSERT_TRUE(combine);
+  EXPECT_TRUE(combine->normalTiles()[0]->isSelected());
+  EXPECT_EQ(page->selectedLabel()->text(), "已选1场");
+  ASSERT_TRUE(page->topHeader()) << "the play's column header is back";
+  EXPECT_EQ(page->topHeader()->frame(), headerFrame);
+  EXPECT_EQ(page->accordionView()->frame(), tableFrame);
+}
+
 // "more" in the bar: the football page (single fixed matches on offer) lists the rules alone,
 // and they open on the football rules.
 TEST_F(FootballPageTest, MoreOpensTheFootballRules) {

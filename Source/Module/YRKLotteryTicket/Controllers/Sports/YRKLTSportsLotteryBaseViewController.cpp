@@ -223,6 +223,13 @@ void YRKLTSportsLotteryBaseViewController::loadUIData() {
   // The view built again after a memory warning let it go: the play's column header is put back
   // at once over the list shown before (a load still under way places it when it ends).
   if (requestsSent_ > 0 && !model_->requestOutstanding()) ui::View::performWithoutAnimation([this] { resetTopHeaderView(); });
+  // ... and the single-game list, made before, goes back in the new view as it was shown.
+  if (dgListVC_) {
+    const gfx::Rect b = view()->bounds();
+    dgListVC_->view()->setFrame({0, 30, b.width(), b.height() - 30});
+    root.addSubview(dgListVC_->view());
+    showSingleGameList();
+  }
 }
 
 void YRKLTSportsLotteryBaseViewController::getTitleView() {
@@ -389,6 +396,18 @@ void YRKLTSportsLotteryBaseViewController::viewCtrlSwitchToDGGDPlayStyle(bool on
     view()->addSubview(dgListVC_->view());
   }
   dgShown_ = on && dgListVC_;
+  showSingleGameList();
+  if (dgShown_) {
+    if (titleView_) titleView_->setTitleText(std::string(kSingleGameTitle), std::nullopt);
+    if (auto refreshable = std::dynamic_pointer_cast<Refreshable>(dgListVC_)) refreshable->refreshData(fnd::Value());
+  } else {
+    if (titleView_ && model_->lotteryPlayType()) titleView_->setTitleText(model_->lotteryPlayType()->name(), std::nullopt);
+  }
+  if (titleView_) titleView_->resizeView();
+}
+
+// The single-game list in place of the matches, or the matches, as dgShown_ says.
+void YRKLTSportsLotteryBaseViewController::showSingleGameList() {
   if (accordionView_) accordionView_->setHidden(dgShown_);
   if (bottomView_) bottomView_->setHidden(dgShown_);
   if (auto header = topHeader()) header->setHidden(dgShown_);
@@ -396,15 +415,7 @@ void YRKLTSportsLotteryBaseViewController::viewCtrlSwitchToDGGDPlayStyle(bool on
     for (const auto& v : rightItem_->customView()->subviews())
       if (auto b = std::dynamic_pointer_cast<ui::Button>(v); b && b->titleForState(ui::ControlState::Normal) == "筛选")
         b->setHidden(dgShown_);
-  if (dgShown_) {
-    if (titleView_) titleView_->setTitleText(std::string(kSingleGameTitle), std::nullopt);
-    dgListVC_->view()->setHidden(false);
-    if (auto refreshable = std::dynamic_pointer_cast<Refreshable>(dgListVC_)) refreshable->refreshData(fnd::Value());
-  } else {
-    if (titleView_ && model_->lotteryPlayType()) titleView_->setTitleText(model_->lotteryPlayType()->name(), std::nullopt);
-    if (dgListVC_) dgListVC_->view()->setHidden(true);
-  }
-  if (titleView_) titleView_->resizeView();
+  if (dgListVC_) dgListVC_->view()->setHidden(!dgShown_);
 }
 
 // A page shown as the root of a presented navigation controller: that one goes.

@@ -229,6 +229,7 @@ class YRKLTSportsLotteryBaseViewController : public YRKLotteryBaseViewController
                        std::optional<std::vector<YRKLTSportsListPtr>> lists);
   void endLoad();
   void resetTopHeaderView();
+  void showSingleGameList();
   void resetBottomTipView();
   void setSelectedTexts();
   gfx::Rect tableFrame();

@@ -532,6 +532,21 @@ TEST_F(FootballPageTest, TheSingleGameEntryShowsItsListInPlaceOfTheMatchesAndBac
   choosePlay("单关固定");
   EXPECT_EQ(single.made, 1) << "the list page is made once";
   EXPECT_EQ(single.last->loads, 2) << "and loads again on every switch";
+
+  // Covered and let go on a memory warning, the page comes back on the single-game list.
+  nav->pushViewController(std::make_shared<ui::ViewController>(), false);
+  settle();
+  page->didReceiveMemoryWarning();
+  ASSERT_FALSE(page->isViewLoaded());
+  nav->popViewController(false);
+  settle();
+  EXPECT_TRUE(page->singleGameShown());
+  EXPECT_EQ(single.last->view()->superview().get(), page->view().get()) << "the single-game list is in the new view";
+  EXPECT_FALSE(single.last->view()->isHidden());
+  EXPECT_TRUE(page->accordionView()->isHidden());
+  EXPECT_TRUE(page->bottomView()->isHidden());
+  EXPECT_FALSE(filterShown());
+  EXPECT_EQ(single.last->loads, 2) << "shown again, not asked again";
 }
 
 // A memory warning while another page covers the list lets its view go; back on top, the list

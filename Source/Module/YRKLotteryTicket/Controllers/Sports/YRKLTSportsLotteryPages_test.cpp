@@ -191,7 +191,7 @@ TEST_F(FootballPageTest, ADayFoldsAndUnfoldsFromItsHeader) {
   for (int64_t rows : {0, 4}) {
     auto header = std::dynamic_pointer_cast<YRKLTSportsLotteryHeaderView>(table->headerViewForSection(1));
     ASSERT_TRUE(header);
-    header->tapHandle();
+    ASSERT_TRUE(driver.tap(*header)) << "a finger on the day's header";
     settle();
     EXPECT_EQ(table->numberOfRowsInSection(1), rows);
     EXPECT_EQ(table->numberOfRowsInSection(0), 4) << "the other day stays";

@@ -33,7 +33,8 @@
 //     matches in list order go to the confirmation road, transferPageMaker).
 //   - Rows: a first option in a new match past the play's most brings the alert "请最多选择%d场比赛".
 // Replies come on the data layer's thread; the list is parsed there and handed to the main
-// queue, where the model and the table change together.
+// queue, where the model and the table change together. A view let go on a memory warning while
+// covered is built again as it was shown: the list, the column header, the single-game list.
 //
 // YRKLTSportsLotterySportsViewController: the football page (service 200): plays 127, 128, 121,
 // 122, 123, 124 in that menu order, remembered under "LastPlayTypeJc" (127 when none), the list

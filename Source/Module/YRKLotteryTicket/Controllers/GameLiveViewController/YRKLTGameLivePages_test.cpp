@@ -1023,5 +1023,48 @@ TEST_F(FootballFastBetTest, TheLivePagesFastBetCountsOnTheListAsTheMatchsRecordH
   EXPECT_EQ(match->cathectic->count(), 0u);
 }
 
+// From the football list as a person goes: a match's left column opens its analysis row, a tap
+// on that row pushes the match's live page under the match's league, for the list's play and
+// service, with the list as its fast-bet taker; the match information is asked a second later.
+TEST_F(GameLivePagesTest, TheFootballListOpensAMatchLiveFromItsAnalysisRow) {
+  using Football = YRKLTSportsLotterySportsViewController;
+  struct RememberedPlay {
+    RememberedPlay() { fnd::UserDefaults::standard().removeObjectForKey(Football::kLastPlayTypeKey); }
+    ~RememberedPlay() { fnd::UserDefaults::standard().removeObjectForKey(Football::kLastPlayTypeKey); }
+  } remembered;
+  auto list = CMViewController::create<Football>();
+  auto nav = std::make_shared<ui::NavigationController>(list);
+  ui::setRootViewController(*window, nav);
+  auto table = list->accordionView()->tableView();
+  std::shared_ptr<YRKLTSportsLotteryBaseCell> first;
+  ASSERT_TRUE(waitUntil([&] {
+    driver.advance(0.5);
+    if (list->model().requestOutstanding() || list->model().currentDatas().empty()) return false;
+    first = std::dynamic_pointer_cast<YRKLTSportsLotteryBaseCell>(table->cellForRowAtIndexPath({0, 0}));
+    return first && first->entity();
+  }));
+  const YRKLTSportsEntityPtr match = first->entity();
+  ASSERT_TRUE(driver.tap(*first->leftPart()));
+  std::shared_ptr<YRKLTSportsLotteryAnalysisBaseCell> analysis;
+  ASSERT_TRUE(waitUntil([&] {
+    driver.advance(0.5);
+    analysis = std::dynamic_pointer_cast<YRKLTSportsLotteryAnalysisBaseCell>(table->cellForRowAtIndexPath({0, 1}));
+    return analysis && !analysis->indicator()->isAnimating();
+  }));
+  ASSERT_TRUE(driver.tap(*analysis));
+  driver.advance(0.5);
+  auto live = std::dynamic_pointer_cast<YRKLTCompetitionLiveVC>(nav->topViewController());
+  ASSERT_TRUE(live) << "the analysis row pushes the match's live page";
+  EXPECT_EQ(live->title(), match->events);
+  EXPECT_EQ(live->lotteryId(), 127);
+  EXPECT_EQ(live->serviceType(), 200);
+  EXPECT_EQ(live->dMatchId(), match->matchId);
+  EXPECT_EQ(live->entity(), match) << "the fast bet edits the list's own match";
+  const auto asked = [&] { return std::count(live->requestsSent().begin(), live->requestsSent().end(), "105"); };
+  const auto before = asked();
+  driver.advance(0.6);
+  EXPECT_EQ(asked(), before + 1) << "the match information a second after the push";
+}
+
 }  // namespace YRKLTGameLivePages_test
 }  // namespace yrk

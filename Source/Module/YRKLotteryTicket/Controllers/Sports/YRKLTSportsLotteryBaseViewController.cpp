@@ -224,6 +224,16 @@ void YRKLTSportsLotteryBaseViewController::loadUIData() {
   getTitleView();
   if (model_->lotteryPlayType()) setupPlayTypeMetrics();
   resetBottomTipView();
+  // The view built again after a memory warning let it go: the play's column header is put back
+  // at once over the list shown before (a load still under way places it when it ends).
+  if (requestsSent_ > 0 && !model_->requestOutstanding()) ui::View::performWithoutAnimation([this] { resetTopHeaderView(); });
+  // ... and the single-game list, made before, goes back in the new view as it was shown.
+  if (dgListVC_) {
+    const gfx::Rect b = view()->bounds();
+    dgListVC_->view()->setFrame({0, 30, b.width(), b.height() - 30});
+    root.addSubview(dgListVC_->view());
+    showSingleGameList();
+  }
 }
 
 void YRKLTSportsLotteryBaseViewController::getTitleView() {
@@ -321,12 +331,28 @@ void YRKLTSportsLotteryBaseViewController::resetTopHeaderView() {
     view()->insertSubviewAboveSubview(fresh, old.get());
     old->removeFromSuperview();
   } else if (old) {
-    old->removeFromSuperview();
-    accordionView_->setFrame(table);
+    // The header slides up off the page as the list rises under it; a load meanwhile no longer
+    // finds it.
+    old->setTag(0);
+    const gfx::Rect from = old->frame();
+    auto accordion = accordionView_;
+    ui::View::animate(
+        0.3,
+        [&] {
+          accordion->setFrame(table);
+          old->setFrame({from.x(), -from.maxY(), from.width(), from.height()});
+        },
+        [old](bool) { old->removeFromSuperview(); });
   } else if (fresh) {
-    const double h = fresh->frame().height();
+    // The header comes down from above the page and pushes the list down by its height.
+    const gfx::Rect to = fresh->frame();
+    fresh->setFrame({to.x(), -to.height(), to.width(), to.height()});
     view()->addSubview(fresh);
-    accordionView_->setFrame({table.x(), h, table.width(), table.height() - h});
+    auto accordion = accordionView_;
+    ui::View::animate(0.3, [&] {
+      fresh->setFrame(to);
+      accordion->setFrame({table.x(), to.height(), table.width(), table.height() - to.height()});
+    });
   }
 }
 
@@ -369,10 +395,23 @@ void YRKLTSportsLotteryBaseViewController::viewCtrlSwitchToDGGDPlayStyle(bool on
     addChildViewController(dgListVC_);
     const gfx::Rect b = view()->bounds();
     dgListVC_->view()->setFrame({0, 30, b.width(), b.height() - 30});
+    dgListVC_->view()->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
     dgListVC_->view()->setHidden(true);
     view()->addSubview(dgListVC_->view());
   }
   dgShown_ = on && dgListVC_;
+  showSingleGameList();
+  if (dgShown_) {
+    if (titleView_) titleView_->setTitleText(std::string(kSingleGameTitle), std::nullopt);
+    if (auto refreshable = std::dynamic_pointer_cast<Refreshable>(dgListVC_)) refreshable->refreshData(fnd::Value());
+  } else {
+    if (titleView_ && model_->lotteryPlayType()) titleView_->setTitleText(model_->lotteryPlayType()->name(), std::nullopt);
+  }
+  if (titleView_) titleView_->resizeView();
+}
+
+// The single-game list in place of the matches, or the matches, as dgShown_ says.
+void YRKLTSportsLotteryBaseViewController::showSingleGameList() {
   if (accordionView_) accordionView_->setHidden(dgShown_);
   if (bottomView_) bottomView_->setHidden(dgShown_);
   if (auto header = topHeader()) header->setHidden(dgShown_);
@@ -380,15 +419,7 @@ void YRKLTSportsLotteryBaseViewController::viewCtrlSwitchToDGGDPlayStyle(bool on
     for (const auto& v : rightItem_->customView()->subviews())
       if (auto b = std::dynamic_pointer_cast<ui::Button>(v); b && b->titleForState(ui::ControlState::Normal) == "筛选")
         b->setHidden(dgShown_);
-  if (dgShown_) {
-    if (titleView_) titleView_->setTitleText(std::string(kSingleGameTitle), std::nullopt);
-    dgListVC_->view()->setHidden(false);
-    if (auto refreshable = std::dynamic_pointer_cast<Refreshable>(dgListVC_)) refreshable->refreshData(fnd::Value());
-  } else {
-    if (titleView_ && model_->lotteryPlayType()) titleView_->setTitleText(model_->lotteryPlayType()->name(), std::nullopt);
-    if (dgListVC_) dgListVC_->view()->setHidden(true);
-  }
-  if (titleView_) titleView_->resizeView();
+  if (dgListVC_) dgListVC_->view()->setHidden(!dgShown_);
 }
 
 // A page shown as the root of a presented navigation controller: that one goes.
@@ -654,6 +685,9 @@ void YRKLTSportsLotteryBaseViewController::analysisShowMatchDetail(YRKLTSportsLo
   auto page = fnd::ClassRegistry::shared().createAs<ui::ViewController>(LTSB::kLivePage);
   auto live = std::dynamic_pointer_cast<YRKLTMatchLiveEntry>(page);
   if (!live) return;
+  // A page made by name sets itself up when its view loads, which would put its own title back
+  // over the match's league: it is set up now, before it is given the match.
+  if (auto made = std::dynamic_pointer_cast<CMViewController>(page)) made->init();
   live->setCompLiveTitleName(cell.entity()->events);
   live->getSportCompetitionWithlotteryId(static_cast<int32_t>(model_->gameTypeId()), static_cast<int32_t>(serviceType()),
                                          cell.entity()->matchId, 0, cell.entity());

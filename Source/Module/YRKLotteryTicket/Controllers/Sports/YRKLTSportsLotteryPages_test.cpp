@@ -21,6 +21,8 @@
 #include "YRKLTSportsLotteryBaseViewController.h"
 #include "YRKLTSportsLotteryFilterViewController.h"
 #include "YRKLTSportsLotteryTransferViewController.h"
+#include "YRKLTGameDescriptionViewController.h"
+#include "YRKLTIntroMenuView.h"
 
 namespace yrk {
 namespace YRKLTSportsLotteryPages_test {
@@ -194,7 +196,7 @@ TEST_F(FootballPageTest, ADayFoldsAndUnfoldsFromItsHeader) {
   for (int64_t rows : {0, 4}) {
     auto header = std::dynamic_pointer_cast<YRKLTSportsLotteryHeaderView>(table->headerViewForSection(1));
     ASSERT_TRUE(header);
-    header->tapHandle();
+    ASSERT_TRUE(driver.tap(*header)) << "a finger on the day's header";
     settle();
     EXPECT_EQ(table->numberOfRowsInSection(1), rows);
     EXPECT_EQ(table->numberOfRowsInSection(0), 4) << "the other day stays";
@@ -655,6 +657,216 @@ TEST_F(FootballPageTest, TheSingleGameEntryShowsItsListInPlaceOfTheMatchesAndBac
   choosePlay("单关固定");
   EXPECT_EQ(single.made, 1) << "the list page is made once";
   EXPECT_EQ(single.last->loads, 2) << "and loads again on every switch";
+
+  // Covered and let go on a memory warning, the page comes back on the single-game list.
+  nav->pushViewController(std::make_shared<ui::ViewController>(), false);
+  settle();
+  page->didReceiveMemoryWarning();
+  ASSERT_FALSE(page->isViewLoaded());
+  nav->popViewController(false);
+  settle();
+  EXPECT_TRUE(page->singleGameShown());
+  EXPECT_EQ(single.last->view()->superview().get(), page->view().get()) << "the single-game list is in the new view";
+  EXPECT_FALSE(single.last->view()->isHidden());
+  EXPECT_TRUE(page->accordionView()->isHidden());
+  EXPECT_TRUE(page->bottomView()->isHidden());
+  EXPECT_FALSE(filterShown());
+  EXPECT_EQ(single.last->loads, 2) << "shown again, not asked again";
+}
+
+// A memory warning while another page covers the list lets its view go; back on top, the list
+// is built again as it was: its days and rows, the play's column header and the chosen count.
+TEST_F(FootballPageTest, AfterAMemoryWarningOffScreenTheListComesBackAsItWas) {
+  open();
+  auto combine = std::dynamic_pointer_cast<YRKLTSportsLotteryCombineCell>(row(0, 1));
+  ASSERT_TRUE(combine);
+  ASSERT_TRUE(driver.tap(*combine->normalTiles()[0]));
+  settle();
+  ASSERT_EQ(page->selectedLabel()->text(), "已选1场");
+  const gfx::Rect headerFrame = page->topHeader()->frame(), tableFrame = page->accordionView()->frame();
+  nav->pushViewController(std::make_shared<ui::ViewController>(), false);
+  settle();
+  page->didReceiveMemoryWarning();
+  ASSERT_FALSE(page->isViewLoaded()) << "the covered list let its view go";
+  nav->popViewController(false);
+  settle();
+  ASSERT_TRUE(page->isViewLoaded());
+  auto table = page->accordionView()->tableView();
+  EXPECT_EQ(table->numberOfSections(), 2);
+  EXPECT_EQ(table->numberOfRowsInSection(0), 4);
+  combine = std::dynamic_pointer_cast<YRKLTSportsLotteryCombineCell>(row(0, 1));
+  ASSERT_TRUE(combine);
+  EXPECT_TRUE(combine->normalTiles()[0]->isSelected());
+  EXPECT_EQ(page->selectedLabel()->text(), "已选1场");
+  ASSERT_TRUE(page->topHeader()) << "the play's column header is back";
+  EXPECT_EQ(page->topHeader()->frame(), headerFrame);
+  EXPECT_EQ(page->accordionView()->frame(), tableFrame);
+}
+
+// "more" in the bar: the football page (single fixed matches on offer) lists the rules alone,
+// and they open on the football rules.
+TEST_F(FootballPageTest, MoreOpensTheFootballRules) {
+  open();
+  auto bar = page->navigationItem().rightBarButtonItem();
+  ASSERT_TRUE(bar && bar->customView() && bar->customView()->subviews().size() == 2);
+  auto more = std::dynamic_pointer_cast<ui::Button>(bar->customView()->subviews()[1]);
+  ASSERT_TRUE(more);
+  ASSERT_TRUE(driver.tap(*more));
+  settle();
+  auto layer = window->viewWithTag(YRKLotteryBaseViewController::kIntroMenuTouchTag);
+  ASSERT_TRUE(layer && !layer->subviews().empty());
+  auto menu = std::dynamic_pointer_cast<YRKLTIntroMenuView>(layer->subviews().front());
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->itemsArray(), (std::vector<std::string>{"玩法介绍"}));
+  ASSERT_TRUE(driver.tapText("玩法介绍"));
+  settle();
+  auto rules = std::dynamic_pointer_cast<YRKLTGameDescriptionViewController>(nav->presentedViewController());
+  ASSERT_TRUE(rules);
+  EXPECT_EQ(rules->gameDescriptionType(), 11);
+}
+
+// The play's column header comes down from above the list as the list is shown, the list giving
+// way by the header's height over 0.3 s.
+TEST_F(FootballPageTest, TheColumnHeaderSlidesInAboveTheList) {
+  open();
+  auto header = page->topHeader();
+  ASSERT_TRUE(header);
+  const double h = header->frame().height(), full = page->view()->bounds().height() - Page::kBottomHeight;
+  EXPECT_EQ(page->accordionView()->frame(), gfx::Rect(0, h, 375, full - h));
+  // The page as before its first list: no header yet.
+  header->removeFromSuperview();
+  page->accordionView()->setFrame({0, 0, 375, full});
+  page->refreshOriginDataWithNewestData(page->model().originDatas());
+  header = page->topHeader();
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->presentationFrame().y(), -h) << "starts just above the page";
+  EXPECT_EQ(page->accordionView()->presentationFrame().y(), 0);
+  driver.advance(0.15);
+  EXPECT_GT(header->presentationFrame().y(), -h);
+  EXPECT_LT(header->presentationFrame().y(), 0);
+  driver.advance(0.2);
+  EXPECT_EQ(header->presentationFrame(), gfx::Rect(0, 0, 375, h));
+  EXPECT_EQ(page->accordionView()->presentationFrame(), gfx::Rect(0, h, 375, full - h));
+}
+
+// The two-state button of the filters: a change of state is told first, the tap after it; the
+// state picks the text colour, the border and the ground picture (a state without one keeps it).
+TEST(SportsFilterButton, ItsStateIsToldAndPicksColourBorderAndGround) {
+  struct Heard : YRKLTSportsLotteryFilterDelegate {
+    std::vector<std::string> calls;
+    void filterButtonFilterWithKey(YRKLTSportsLotteryFilterButton& b, const std::string& key, const fnd::Value& v) override {
+      calls.push_back(fnd::format("state %@ %@ %d", key.c_str(), v.stringValue().c_str(), b.isSelected() ? 1 : 0));
+    }
+    void filterButtonDidTap(YRKLTSportsLotteryFilterButton&, const std::string& key, const fnd::Value&) override {
+      calls.push_back("tap " + key);
+    }
+  };
+  auto heard = std::make_shared<Heard>();
+  auto button = std::make_shared<YRKLTSportsLotteryFilterButton>(gfx::Rect{0, 0, 75, 35});
+  button->build();
+  button->setKey("events");
+  button->setValue(fnd::Value("英超"));
+  button->setDelegate(heard);
+  const gfx::Image off = gfx::Image::solidColor(gfx::Color::fromRGB(248, 240, 228), {20, 35});
+  const gfx::Image on = gfx::Image::solidColor(gfx::Color::fromRGB(226, 8, 7), {20, 35});
+  button->setNormalColor(gfx::Color::fromRGB(103, 63, 10));
+  button->setSelectedColor(gfx::Color::white());
+  button->setNormalBgImg(off);
+  button->layoutSubviews();
+  EXPECT_EQ(button->bgImageView()->frame(), button->bounds()) << "the ground covers the button";
+  EXPECT_EQ(button->bgImageView()->image().colorAt(0, 0), off.colorAt(0, 0));
+  EXPECT_EQ(button->layer()->borderWidth(), 0);
+  EXPECT_EQ(button->textLabel()->textColor(), gfx::Color::fromRGB(103, 63, 10));
+
+  button->onTap();
+  EXPECT_EQ(heard->calls, (std::vector<std::string>{"state events 英超 1", "tap events"}));
+  button->layoutSubviews();
+  EXPECT_EQ(button->bgImageView()->image().colorAt(0, 0), off.colorAt(0, 0)) << "no selected ground yet: kept";
+  button->setSelectedBgImg(on);
+  button->layoutSubviews();
+  EXPECT_EQ(button->bgImageView()->image().colorAt(0, 0), on.colorAt(0, 0));
+  EXPECT_EQ(button->layer()->borderWidth(), 1);
+  EXPECT_EQ(button->textLabel()->textColor(), gfx::Color::white());
+  button->setSelected(true);
+  EXPECT_EQ(heard->calls.size(), 2u) << "the same state again tells no one";
+}
+
+// The filter as a person reaches it: "筛选" on the list, the controls of each section by their
+// tags (0-2 handicaps, 3-5 leagues, whichever sections the play builds), "确定" and "取消".
+TEST_F(FootballPageTest, TheFilterOpensFromTheBarAndItsControlsActOnTheirOwnSection) {
+  open();
+  size_t all = 0;
+  for (const auto& day : page->model().originDatas()) all += day->entities.size();
+  const auto shownCount = [&] {
+    size_t n = 0;
+    for (const auto& day : page->model().currentDatas()) n += day->entities.size();
+    return n;
+  };
+  const auto openFilter = [&]() -> std::shared_ptr<YRKLTSportsLotteryFilterViewController> {
+    EXPECT_TRUE(driver.tapText("筛选"));
+    settle();
+    auto presented = std::dynamic_pointer_cast<ui::NavigationController>(nav->presentedViewController());
+    if (!presented || presented->viewControllers().empty()) return nullptr;
+    return std::dynamic_pointer_cast<YRKLTSportsLotteryFilterViewController>(presented->viewControllers().front());
+  };
+  const auto control = [&](YRKLTSportsLotteryFilterViewController& filter, int64_t tag) {
+    return std::dynamic_pointer_cast<ui::Button>(ui::test::find(*filter.view(), ui::test::Query::withTag(tag)));
+  };
+  const auto tapBar = [&](const ui::BarButtonItemPtr& item) {
+    ASSERT_TRUE(item && item->customView());
+    ASSERT_TRUE(driver.tap(*item->customView()));
+    settle();
+  };
+
+  auto filter = openFilter();
+  ASSERT_TRUE(filter);
+  EXPECT_EQ(filter->title(), "赛事筛选");
+  ASSERT_EQ(filter->buttons().size(), 2u);
+  EXPECT_EQ(filter->resultLayer()->string(), fnd::format("共%d场", static_cast<int>(all))) << "never filtered: all on";
+  auto invertLeagues = control(*filter, 4);
+  ASSERT_TRUE(invertLeagues);
+  EXPECT_EQ(invertLeagues->titleForState(ui::ControlState::Normal), "反 选");
+  ASSERT_TRUE(driver.tap(*invertLeagues));
+  settle();
+  EXPECT_EQ(filter->resultLayer()->string(), "共0场");
+  for (const auto& b : filter->buttons()[0]) EXPECT_TRUE(b->isSelected()) << "the handicaps are untouched";
+  auto allLeagues = control(*filter, 3);
+  ASSERT_TRUE(allLeagues);
+  ASSERT_TRUE(driver.tap(*allLeagues));
+  settle();
+  EXPECT_EQ(filter->resultLayer()->string(), fnd::format("共%d场", static_cast<int>(all)));
+  std::shared_ptr<YRKLTSportsLotteryFilterButton> awayGets;
+  for (const auto& b : filter->buttons()[0])
+    if (b->textLabel()->text() == "客让1球") awayGets = b;
+  ASSERT_TRUE(awayGets);
+  const gfx::Image chosenGround = awayGets->bgImageView()->image();
+  ASSERT_FALSE(chosenGround.isNull()) << "the buttons have their grounds";
+  ASSERT_TRUE(driver.tap(*awayGets));
+  settle();
+  EXPECT_NE(awayGets->bgImageView()->image().colorAt(10, 10), chosenGround.colorAt(10, 10)) << "off: the other ground";
+  size_t homeGives = 0;
+  for (const auto& day : page->model().originDatas())
+    for (const auto& m : day->entities) homeGives += m->concedePoints != 1;
+  EXPECT_EQ(filter->resultLayer()->string(), fnd::format("共%d场", static_cast<int>(homeGives)));
+  tapBar(filter->navigationItem().rightBarButtonItem());
+  EXPECT_FALSE(nav->presentedViewController()) << "确定 closes the filter";
+  EXPECT_EQ(shownCount(), homeGives);
+
+  // The plain play has leagues only: their controls still carry 3-5; "取消" hands nothing back.
+  choosePlay("胜平负");
+  filter = openFilter();
+  ASSERT_TRUE(filter);
+  ASSERT_EQ(filter->buttons().size(), 1u);
+  auto clearLeagues = control(*filter, 5);
+  ASSERT_TRUE(clearLeagues);
+  EXPECT_EQ(clearLeagues->titleForState(ui::ControlState::Normal), "全 清");
+  ASSERT_TRUE(driver.tap(*clearLeagues));
+  settle();
+  EXPECT_EQ(filter->resultLayer()->string(), "共0场");
+  tapBar(filter->navigationItem().leftBarButtonItem());
+  EXPECT_FALSE(nav->presentedViewController());
+  EXPECT_FALSE(page->model().commands()) << "cancelled: no filter on the list";
+  EXPECT_EQ(shownCount(), all);
 }
 
 TEST_F(FootballPageTest, CancelAsksFirstOnlyWithMatchesChosen) {

@@ -128,6 +128,16 @@ gfx::Image popupFrame(gfx::Size size, double radius) {
   });
 }
 
+// The issue list's ground: the dark popup's edge around a white middle, where its black rows sit.
+gfx::Image framedPopup(gfx::Size size, double radius) {
+  return drawn(size, [size, radius](gfx::Context& ctx) {
+    ctx.setFillColor(Color::fromRGB(40, 40, 40, 0.92));
+    ctx.fillPath(gfx::Path::roundedRect({0, 0, size.width, size.height}, radius));
+    ctx.setFillColor(Color::white());
+    ctx.fillRect({2, 5, size.width - 4, size.height - 8});
+  });
+}
+
 // The play-type bars of Quick3 (green felt) and Poker3 (blue): background, splits and arrows.
 gfx::Image barBackground(Color top, Color bottom) {
   return drawn({80, 30}, [top, bottom](gfx::Context& ctx) {
@@ -219,7 +229,8 @@ gfx::Image hallPicture(std::string_view stem) {
   if (stem == "go_back_to_stock") return d::backToStock();
   if (stem == "TogetherToBuy_popuparrow") return d::popupArrow();
   if (stem == "TogetherToBuy_popup") return d::popupFrame({20, 20}, 4);
-  if (stem == "titleDownPull" || stem == "titlePopView_BG") return d::popupFrame({20, 122}, 6);
+  if (stem == "titleDownPull") return d::popupFrame({20, 122}, 6);
+  if (stem == "titlePopView_BG") return d::framedPopup({20, 122}, 6);
   const gfx::Color felt = gfx::Color::fromRGB(30, 110, 70), feltDark = gfx::Color::fromRGB(20, 90, 55);
   const gfx::Color blue = gfx::Color::fromRGB(40, 70, 130), blueDark = gfx::Color::fromRGB(30, 55, 110);
   if (stem == "gameTypeBG") return d::barBackground(felt, feltDark);

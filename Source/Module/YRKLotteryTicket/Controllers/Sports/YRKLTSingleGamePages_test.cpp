@@ -233,6 +233,71 @@ TEST_F(SingleGamePagesTest, AFixedBetIsPaidAndSettledAtTheServersOdds) {
   EXPECT_NEAR(ticket.prize, fixture.odds.at(128)[static_cast<size_t>(won)] * 2 * 3, 1e-6);
 }
 
+// Every panel's selection, tapped on its tiles, is the ticket the server prints: one option a
+// note at the odds the panel priced it with, and the server takes what the bet panel shows.
+TEST_F(SingleGamePagesTest, EachPanelsBetIsTheTicketTheServerPrintsAndCharges) {
+  openList();
+  list->cellAt(0)->rightPressed();
+  settle();
+  auto page = std::dynamic_pointer_cast<YRKLTDGGDDetailViewController>(nav->topViewController());
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->panels().size(), 4u) << "the first match of the day offers every play alone";
+  ASSERT_EQ(page->model()->game122.count(), 31u);
+  struct Case {
+    const char* what;
+    size_t panel;
+    int play;
+    std::vector<size_t> taps;
+    std::vector<std::string> codes;
+  } cases[] = {
+      {"win/draw/loss: draw and away", 0, 128, {1, 2}, {"1", "0"}},
+      {"handicap: home and away", 1, 121, {0, 2}, {"3", "0"}},
+      {"goals: 5, then 7+", 2, 123, {5, 7}, {"5", "7"}},
+      {"home by 1 and by 2", 3, 122, {0, 1}, {"90", "10", "21", "32", "20", "31", "42"}},
+      {"the draw, then away by more", 3, 122, {2, 9}, {"00", "11", "22", "33", "99", "09", "04", "05", "15"}},
+  };
+  lottery.accounts().openAccount(kUser, "player", 100000, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto panel = page->panels()[c.panel];
+    ASSERT_EQ(panel->gameTypeId(), c.play);
+    for (size_t t : c.taps) panel->tiles()[t]->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+    settle();
+    panel->tzView()->setTimesText("2");
+    const std::vector<double> priced = panel->tzView()->spArray();
+    const std::string shown = panel->tzView()->labelJE()->text();
+    const size_t before = pay->paid.size();
+    panel->tzView()->btn_ljTZ()->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+    ASSERT_EQ(pay->paid.size(), before + 1);
+    auto order = pay->paid.back();
+    EXPECT_EQ(order->quantity, c.codes.size());
+
+    const fnd::Value description = fnd::json::parse(order->betDescription.value_or(""));
+    const auto printed = lottery.sportsTicketLegs(127, description, kMorning, 100);
+    ASSERT_TRUE(printed);
+    ASSERT_EQ(printed->size(), 1u);
+    ASSERT_EQ((*printed)[0].size(), 1u);
+    const auto& leg = (*printed)[0][0];
+    EXPECT_EQ(leg.play, c.play);
+    EXPECT_EQ(leg.codes, c.codes);
+    ASSERT_EQ(leg.odds.size(), priced.size());
+    for (size_t i = 0; i < priced.size(); ++i) EXPECT_NEAR(leg.odds[i], priced[i], 1e-9) << leg.codes[i];
+
+    const auto token = lottery.accounts().answer207(kUser, fnd::Value::dictionary({{"type", "114"}}));
+    order->buytoken = token.data["buytoken"].str();
+    order->lotteryUserId = std::string(kUser);
+    const double cash = lottery.accounts().cash(kUser);
+    const auto answer = lottery.accounts().order(200, fnd::json::parse(order->getRequestDataString().value()));
+    ASSERT_EQ(answer.error, "0") << answer.msg;
+    EXPECT_EQ(shown, fnd::format("购买金额：%.2f元", cash - lottery.accounts().cash(kUser)));
+
+    // Clear the panel for the next case: it folds.
+    for (size_t t : c.taps) panel->tiles()[t]->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+    settle();
+    EXPECT_FALSE(panel->expanded());
+  }
+}
+
 TEST_F(SingleGamePagesTest, TheOptimisationLinkOpensTheInstalledPageOnTheWinDrawLossPlays) {
   struct Asked {
     size_t games = 0, options = 0;

@@ -11,6 +11,7 @@
 #include "Foundation/Text.h"
 #include "LotteryServerAccount.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKLTDGGDViewController.h"
@@ -296,6 +297,42 @@ TEST_F(SingleGamePagesTest, EachPanelsBetIsTheTicketTheServerPrintsAndCharges) {
     settle();
     EXPECT_FALSE(panel->expanded());
   }
+}
+
+// The multiple as a person types it on the detail page: digits only, capped at 10000 with a toast,
+// the labels following every keystroke; it keeps its value when the panel folds and opens again.
+TEST_F(SingleGamePagesTest, TheMultipleTypedOnThePageIsDigitsOnlyAndCapped) {
+  ui::ToastCenter::shared().clear();
+  openList();
+  list->cellAt(0)->rightPressed();
+  settle();
+  auto page = std::dynamic_pointer_cast<YRKLTDGGDDetailViewController>(nav->topViewController());
+  ASSERT_TRUE(page);
+  auto panel = page->panels()[0];
+  ASSERT_TRUE(driver.tap(*panel->tiles()[0]));
+  settle();
+  ASSERT_TRUE(panel->expanded());
+  auto& bet = *panel->tzView();
+  const double odds = bet.spArray().at(0);
+  bet.tf_tzbs()->setText("");
+  EXPECT_FALSE(driver.typeText(*bet.tf_tzbs(), "3x")) << "a letter is refused";
+  EXPECT_EQ(bet.tf_tzbs()->text(), "3");
+  EXPECT_EQ(bet.labelJE()->text(), "购买金额：6.00元");
+  EXPECT_EQ(bet.labelJJFW()->text(), fnd::format("%.2f-%.2f元", 3 * odds * 2, 3 * odds * 2));
+  EXPECT_TRUE(driver.typeText(*bet.tf_tzbs(), "0001"));
+  EXPECT_EQ(bet.tf_tzbs()->text(), "10000") << "30001 is above the cap";
+  EXPECT_EQ(bet.labelJE()->text(), "购买金额：20000.00元");
+  const auto& shown = ui::ToastCenter::shared().shownTexts();
+  EXPECT_NE(std::find(shown.begin(), shown.end(), DGArrowPanel::kTooManyTimes), shown.end());
+
+  ASSERT_TRUE(driver.tap(*panel->tiles()[0]));
+  settle();
+  EXPECT_FALSE(panel->expanded());
+  ASSERT_TRUE(driver.tap(*panel->tiles()[1]));
+  settle();
+  EXPECT_EQ(bet.tf_tzbs()->text(), "10000");
+  EXPECT_EQ(bet.labelJE()->text(), "购买金额：20000.00元");
+  ui::ToastCenter::shared().clear();
 }
 
 TEST_F(SingleGamePagesTest, TheOptimisationLinkOpensTheInstalledPageOnTheWinDrawLossPlays) {

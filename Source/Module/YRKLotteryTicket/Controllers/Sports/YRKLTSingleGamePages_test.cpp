@@ -18,6 +18,7 @@
 #include "YRKLTPeerTestSupport.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTSportsLotteryBaseViewController.h"
+#include "YRKLTSportsLotteryOptimizeViewController.h"
 #include "YRKLTSportsLotteryTransferViewController.h"
 
 namespace yrk {
@@ -374,6 +375,43 @@ TEST_F(SingleGamePagesTest, TheOptimisationLinkOpensTheInstalledPageOnTheWinDraw
   EXPECT_EQ(asked[0].modes, std::vector<uint64_t>{LotteryPassMode::kSingle});
   EXPECT_EQ(asked[0].play, 121);
   EXPECT_EQ(nav->viewControllers().size(), 3u) << "the optimisation page is pushed";
+}
+
+// The link opens the real optimisation page on the panel's match and options, and the server
+// optimises that single bet: one line per chosen option.
+TEST_F(SingleGamePagesTest, TheOptimisationLinkLeadsToTheServersPlanOfThePanelsOptions) {
+  struct Uninstall {
+    ~Uninstall() { YRKLTSportsLotteryTransferViewController::setOptimizePageMaker(nullptr); }
+  } uninstall;
+  YRKLTSportsOptimizePages::install();
+  openList();
+  list->cellAt(0)->rightPressed();
+  settle();
+  auto page = std::dynamic_pointer_cast<YRKLTDGGDDetailViewController>(nav->topViewController());
+  ASSERT_TRUE(page);
+  auto panel = page->panels()[0];
+  ASSERT_EQ(panel->gameTypeId(), 128);
+  ASSERT_TRUE(driver.tap(*panel->tiles()[0]));
+  ASSERT_TRUE(driver.tap(*panel->tiles()[1]));
+  settle();
+  ASSERT_FALSE(panel->tzView()->label_JJYH()->isHidden());
+  ASSERT_TRUE(driver.tap(*panel->tzView()->btn_JJYH()));
+  settle();
+  auto optimise = std::dynamic_pointer_cast<YRKLTSportsLotteryOptimizeViewController>(nav->topViewController());
+  ASSERT_TRUE(optimise);
+  ASSERT_TRUE(waitUntil([&] {
+    settle();
+    return !optimise->detailItems().empty();
+  }));
+  ASSERT_EQ(optimise->detailItems().size(), 2u);
+  const std::string number = list->matchs()[0]->orderNumberName;
+  std::vector<std::string> shown;
+  for (const auto& line : optimise->detailItems()) {
+    EXPECT_EQ(line->passModeName, "单关");
+    for (const auto& m : line->matches) shown.push_back(m);
+  }
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(shown, (std::vector<std::string>{"[" + number + ",1]", "[" + number + ",3]"}));
 }
 
 TEST_F(SingleGamePagesTest, TheFootballPagesSingleGamePlayShowsTheList) {

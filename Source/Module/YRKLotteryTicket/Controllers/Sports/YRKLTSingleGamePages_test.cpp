@@ -11,12 +11,14 @@
 #include "Foundation/Text.h"
 #include "LotteryServerAccount.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKLTDGGDViewController.h"
 #include "YRKLTPeerTestSupport.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTSportsLotteryBaseViewController.h"
+#include "YRKLTSportsLotteryOptimizeViewController.h"
 #include "YRKLTSportsLotteryTransferViewController.h"
 
 namespace yrk {
@@ -233,6 +235,107 @@ TEST_F(SingleGamePagesTest, AFixedBetIsPaidAndSettledAtTheServersOdds) {
   EXPECT_NEAR(ticket.prize, fixture.odds.at(128)[static_cast<size_t>(won)] * 2 * 3, 1e-6);
 }
 
+// Every panel's selection, tapped on its tiles, is the ticket the server prints: one option a
+// note at the odds the panel priced it with, and the server takes what the bet panel shows.
+TEST_F(SingleGamePagesTest, EachPanelsBetIsTheTicketTheServerPrintsAndCharges) {
+  openList();
+  list->cellAt(0)->rightPressed();
+  settle();
+  auto page = std::dynamic_pointer_cast<YRKLTDGGDDetailViewController>(nav->topViewController());
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->panels().size(), 4u) << "the first match of the day offers every play alone";
+  ASSERT_EQ(page->model()->game122.count(), 31u);
+  struct Case {
+    const char* what;
+    size_t panel;
+    int play;
+    std::vector<size_t> taps;
+    std::vector<std::string> codes;
+  } cases[] = {
+      {"win/draw/loss: draw and away", 0, 128, {1, 2}, {"1", "0"}},
+      {"handicap: home and away", 1, 121, {0, 2}, {"3", "0"}},
+      {"goals: 5, then 7+", 2, 123, {5, 7}, {"5", "7"}},
+      {"home by 1 and by 2", 3, 122, {0, 1}, {"90", "10", "21", "32", "20", "31", "42"}},
+      {"the draw, then away by more", 3, 122, {2, 9}, {"00", "11", "22", "33", "99", "09", "04", "05", "15"}},
+  };
+  lottery.accounts().openAccount(kUser, "player", 100000, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto panel = page->panels()[c.panel];
+    ASSERT_EQ(panel->gameTypeId(), c.play);
+    for (size_t t : c.taps) panel->tiles()[t]->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+    settle();
+    panel->tzView()->setTimesText("2");
+    const std::vector<double> priced = panel->tzView()->spArray();
+    const std::string shown = panel->tzView()->labelJE()->text();
+    const size_t before = pay->paid.size();
+    panel->tzView()->btn_ljTZ()->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+    ASSERT_EQ(pay->paid.size(), before + 1);
+    auto order = pay->paid.back();
+    EXPECT_EQ(order->quantity, c.codes.size());
+
+    const fnd::Value description = fnd::json::parse(order->betDescription.value_or(""));
+    const auto printed = lottery.sportsTicketLegs(127, description, kMorning, 100);
+    ASSERT_TRUE(printed);
+    ASSERT_EQ(printed->size(), 1u);
+    ASSERT_EQ((*printed)[0].size(), 1u);
+    const auto& leg = (*printed)[0][0];
+    EXPECT_EQ(leg.play, c.play);
+    EXPECT_EQ(leg.codes, c.codes);
+    ASSERT_EQ(leg.odds.size(), priced.size());
+    for (size_t i = 0; i < priced.size(); ++i) EXPECT_NEAR(leg.odds[i], priced[i], 1e-9) << leg.codes[i];
+
+    const auto token = lottery.accounts().answer207(kUser, fnd::Value::dictionary({{"type", "114"}}));
+    order->buytoken = token.data["buytoken"].str();
+    order->lotteryUserId = std::string(kUser);
+    const double cash = lottery.accounts().cash(kUser);
+    const auto answer = lottery.accounts().order(200, fnd::json::parse(order->getRequestDataString().value()));
+    ASSERT_EQ(answer.error, "0") << answer.msg;
+    EXPECT_EQ(shown, fnd::format("购买金额：%.2f元", cash - lottery.accounts().cash(kUser)));
+
+    // Clear the panel for the next case: it folds.
+    for (size_t t : c.taps) panel->tiles()[t]->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+    settle();
+    EXPECT_FALSE(panel->expanded());
+  }
+}
+
+// The multiple as a person types it on the detail page: digits only, capped at 10000 with a toast,
+// the labels following every keystroke; it keeps its value when the panel folds and opens again.
+TEST_F(SingleGamePagesTest, TheMultipleTypedOnThePageIsDigitsOnlyAndCapped) {
+  ui::ToastCenter::shared().clear();
+  openList();
+  list->cellAt(0)->rightPressed();
+  settle();
+  auto page = std::dynamic_pointer_cast<YRKLTDGGDDetailViewController>(nav->topViewController());
+  ASSERT_TRUE(page);
+  auto panel = page->panels()[0];
+  ASSERT_TRUE(driver.tap(*panel->tiles()[0]));
+  settle();
+  ASSERT_TRUE(panel->expanded());
+  auto& bet = *panel->tzView();
+  const double odds = bet.spArray().at(0);
+  bet.tf_tzbs()->setText("");
+  EXPECT_FALSE(driver.typeText(*bet.tf_tzbs(), "3x")) << "a letter is refused";
+  EXPECT_EQ(bet.tf_tzbs()->text(), "3");
+  EXPECT_EQ(bet.labelJE()->text(), "购买金额：6.00元");
+  EXPECT_EQ(bet.labelJJFW()->text(), fnd::format("%.2f-%.2f元", 3 * odds * 2, 3 * odds * 2));
+  EXPECT_TRUE(driver.typeText(*bet.tf_tzbs(), "0001"));
+  EXPECT_EQ(bet.tf_tzbs()->text(), "10000") << "30001 is above the cap";
+  EXPECT_EQ(bet.labelJE()->text(), "购买金额：20000.00元");
+  const auto& shown = ui::ToastCenter::shared().shownTexts();
+  EXPECT_NE(std::find(shown.begin(), shown.end(), DGArrowPanel::kTooManyTimes), shown.end());
+
+  ASSERT_TRUE(driver.tap(*panel->tiles()[0]));
+  settle();
+  EXPECT_FALSE(panel->expanded());
+  ASSERT_TRUE(driver.tap(*panel->tiles()[1]));
+  settle();
+  EXPECT_EQ(bet.tf_tzbs()->text(), "10000");
+  EXPECT_EQ(bet.labelJE()->text(), "购买金额：20000.00元");
+  ui::ToastCenter::shared().clear();
+}
+
 TEST_F(SingleGamePagesTest, TheOptimisationLinkOpensTheInstalledPageOnTheWinDrawLossPlays) {
   struct Asked {
     size_t games = 0, options = 0;
@@ -272,6 +375,43 @@ TEST_F(SingleGamePagesTest, TheOptimisationLinkOpensTheInstalledPageOnTheWinDraw
   EXPECT_EQ(asked[0].modes, std::vector<uint64_t>{LotteryPassMode::kSingle});
   EXPECT_EQ(asked[0].play, 121);
   EXPECT_EQ(nav->viewControllers().size(), 3u) << "the optimisation page is pushed";
+}
+
+// The link opens the real optimisation page on the panel's match and options, and the server
+// optimises that single bet: one line per chosen option.
+TEST_F(SingleGamePagesTest, TheOptimisationLinkLeadsToTheServersPlanOfThePanelsOptions) {
+  struct Uninstall {
+    ~Uninstall() { YRKLTSportsLotteryTransferViewController::setOptimizePageMaker(nullptr); }
+  } uninstall;
+  YRKLTSportsOptimizePages::install();
+  openList();
+  list->cellAt(0)->rightPressed();
+  settle();
+  auto page = std::dynamic_pointer_cast<YRKLTDGGDDetailViewController>(nav->topViewController());
+  ASSERT_TRUE(page);
+  auto panel = page->panels()[0];
+  ASSERT_EQ(panel->gameTypeId(), 128);
+  ASSERT_TRUE(driver.tap(*panel->tiles()[0]));
+  ASSERT_TRUE(driver.tap(*panel->tiles()[1]));
+  settle();
+  ASSERT_FALSE(panel->tzView()->label_JJYH()->isHidden());
+  ASSERT_TRUE(driver.tap(*panel->tzView()->btn_JJYH()));
+  settle();
+  auto optimise = std::dynamic_pointer_cast<YRKLTSportsLotteryOptimizeViewController>(nav->topViewController());
+  ASSERT_TRUE(optimise);
+  ASSERT_TRUE(waitUntil([&] {
+    settle();
+    return !optimise->detailItems().empty();
+  }));
+  ASSERT_EQ(optimise->detailItems().size(), 2u);
+  const std::string number = list->matchs()[0]->orderNumberName;
+  std::vector<std::string> shown;
+  for (const auto& line : optimise->detailItems()) {
+    EXPECT_EQ(line->passModeName, "单关");
+    for (const auto& m : line->matches) shown.push_back(m);
+  }
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(shown, (std::vector<std::string>{"[" + number + ",1]", "[" + number + ",3]"}));
 }
 
 TEST_F(SingleGamePagesTest, TheFootballPagesSingleGamePlayShowsTheList) {

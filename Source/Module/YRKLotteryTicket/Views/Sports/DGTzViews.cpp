@@ -284,9 +284,12 @@ std::shared_ptr<DGTzViewBase> DGTzViewBase::panelForPlay(int64_t gameTypeId, con
 }
 
 std::shared_ptr<DGTzViewBase> DGTzViewBase::dgTzView(const ui::View& cell) {
-  for (const auto& v : cell.subviews())
+  // Depth first: a row places its panel in its content view.
+  for (const auto& v : cell.subviews()) {
     if (v->tag() == kPanelTag)
       if (auto panel = std::dynamic_pointer_cast<DGTzViewBase>(v)) return panel;
+    if (auto inner = dgTzView(*v)) return inner;
+  }
   return nullptr;
 }
 

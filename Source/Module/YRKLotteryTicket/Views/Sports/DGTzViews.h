@@ -129,7 +129,7 @@ class DGArrowPanel : public ui::View {
   std::vector<double> spArray_;
   float rangeScale_ = 2;
   double arrowPos_ = 0;
-  gfx::Color boderLineColor_ = gfx::Color::fromRGB(170, 170, 170);
+  gfx::Color boderLineColor_ = gfx::Color::gray();
 };
 
 class DGTzViewBase : public ui::View {
@@ -141,7 +141,7 @@ class DGTzViewBase : public ui::View {
   DGTzViewBase(const gfx::Rect& frame, const std::shared_ptr<YRKLTMMatchItem>& matchItem, int64_t gameTypeId);
   // The panel of a play (128, 121, 123, 122) at its size; none for another play.
   static std::shared_ptr<DGTzViewBase> panelForPlay(int64_t gameTypeId, const std::shared_ptr<YRKLTMMatchItem>& item);
-  // A cell's panel (its subview tagged kPanelTag), or none.
+  // A cell's panel (the view tagged kPanelTag among its subviews, at any depth), or none.
   static std::shared_ptr<DGTzViewBase> dgTzView(const ui::View& cell);
 
   const std::shared_ptr<YRKLTMMatchItem>& model() const { return model_; }

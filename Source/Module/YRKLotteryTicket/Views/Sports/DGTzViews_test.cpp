@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "Foundation/Json.h"
+#include "UIKit/TableViewCell.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "UIKit/Toast.h"
@@ -226,6 +227,24 @@ TEST(SingleGamePanels, OnlyABetHostGetsTheOrderAndTilesWithoutOddsStayOff) {
   EXPECT_FALSE(short128->tiles()[2]->isSelected());
   EXPECT_FALSE(short128->expanded());
   EXPECT_TRUE(panel->tzView()->label_JJYH()->isHidden()) << "no optimisation offered: no link";
+}
+
+// A host finds the panel of a row wherever the row placed it: in the cell's content view as rows
+// place their views, or on the cell itself.
+TEST(SingleGamePanels, ARowsPanelIsFoundInsideItsCell) {
+  auto panel = DGTzViewBase::panelForPlay(123, match());
+  auto inContent = std::make_shared<ui::TableViewCell>();
+  inContent->contentView()->addSubview(panel);
+  EXPECT_EQ(DGTzViewBase::dgTzView(*inContent), panel);
+  auto onCell = std::make_shared<ui::TableViewCell>();
+  auto other = DGTzViewBase::panelForPlay(128, match());
+  onCell->addSubview(other);
+  EXPECT_EQ(DGTzViewBase::dgTzView(*onCell), other);
+  auto bare = std::make_shared<ui::TableViewCell>();
+  auto tagged = std::make_shared<ui::View>();
+  tagged->setTag(DGTzViewBase::kPanelTag);
+  bare->contentView()->addSubview(tagged);
+  EXPECT_EQ(DGTzViewBase::dgTzView(*bare), nullptr) << "a view of that tag that is no panel";
 }
 
 }  // namespace DGTzViews_test

@@ -257,8 +257,10 @@ TEST_F(DigitalPagesTest, BigHappyBankerAreasExcludeInPairsAndGoOutWithFourAreas)
   ASSERT_TRUE(page);
   ASSERT_TRUE(page->titleV() && driver.tap(*page->titleV()->button()));
   settle();
+  EXPECT_TRUE(driver.find(ui::test::Query::ofClass("TitlePopMenuView")));
   ASSERT_TRUE(driver.tapText("胆拖"));
   settle();
+  EXPECT_FALSE(driver.find(ui::test::Query::ofClass("TitlePopMenuView"))) << "the menu goes once a mode is chosen";
   EXPECT_EQ(page->title(), "大乐透(胆拖)");
   ASSERT_EQ(page->ballInfoArray().size(), 4u);
   EXPECT_TRUE(page->missView()->randomFiveGetBtn->isHidden());

@@ -342,17 +342,16 @@ std::optional<std::string> betTypeName(int gameId, const std::vector<YRKLTDigita
   const int normal = normalPlay(gameId), banker = bankerPlay(gameId);
   for (const auto& line : lines) {
     if (!line) continue;
-    int cls;
-    if (line->buyType == banker)
-      cls = Banker;
-    else if (line->buyType == normal)
-      cls = line->selectCount == 1 ? Single : Compound;
-    else
-      continue;
-    if (state == Unset)
-      state = static_cast<decltype(state)>(cls);
-    else if (state != cls)
-      return std::string("混合");
+    if (line->buyType != banker && line->buyType != normal) continue;
+    const bool isBanker = line->buyType == banker;
+    const int notes = line->selectCount;
+    switch (state) {
+      case Unset: state = isBanker ? Banker : notes == 1 ? Single : Compound; break;
+      // A line without notes (a damaged saved line) changes neither kind.
+      case Single: if (isBanker || notes > 1) return std::string("混合"); break;
+      case Compound: if (isBanker || notes == 1) return std::string("混合"); break;
+      case Banker: if (!isBanker) return std::string("混合"); break;
+    }
   }
   switch (state) {
     case Single: return std::string("单式");

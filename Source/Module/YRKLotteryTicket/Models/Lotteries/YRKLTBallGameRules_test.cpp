@@ -317,6 +317,10 @@ TEST(BallGameBets, BetTypeNames) {
   EXPECT_FALSE(betTypeName(2, {}));
   EXPECT_EQ(betTypeName(4, {makeLine("x", 1, 18), makeLine("x", 6, 18)}).value(), "混合");
   EXPECT_EQ(betTypeName(4, {makeLine("x", 1, 19), makeLine("x", 4, 19)}).value(), "胆拖");
+  // A line without notes keeps the kind the lines before it set.
+  EXPECT_EQ(betTypeName(4, {makeLine("x", 1, 18), makeLine("x", 0, 18), makeLine("x", 1, 18)}).value(), "单式");
+  EXPECT_EQ(betTypeName(4, {makeLine("x", 6, 18), makeLine("x", 0, 18)}).value(), "复式");
+  EXPECT_EQ(betTypeName(4, {makeLine("x", 0, 18), makeLine("x", 6, 18)}).value(), "复式");
 }
 
 TEST(DigitalOrder, LimitsInSixtyFourBits) {

@@ -249,6 +249,77 @@ TEST_F(DigitalPagesTest, BigHappyCountsAndAppendPrices) {
   EXPECT_EQ(order->projectBetTypeName.value(), "复式");
 }
 
+// Big happy's banker play, chosen from the title's menu: bankers and drags of one area exclude
+// each other (front with front, back with back), the notes are C(drags, 5 - bankers) x
+// C(back drags, 2 - back bankers), and the line goes out with its four areas.
+TEST_F(DigitalPagesTest, BigHappyBankerAreasExcludeInPairsAndGoOutWithFourAreas) {
+  auto page = openSelection(4);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(page->titleV() && driver.tap(*page->titleV()->button()));
+  settle();
+  EXPECT_TRUE(driver.find(ui::test::Query::ofClass("TitlePopMenuView")));
+  ASSERT_TRUE(driver.tapText("胆拖"));
+  settle();
+  EXPECT_FALSE(driver.find(ui::test::Query::ofClass("TitlePopMenuView"))) << "the menu goes once a mode is chosen";
+  EXPECT_EQ(page->title(), "大乐透(胆拖)");
+  ASSERT_EQ(page->ballInfoArray().size(), 4u);
+  EXPECT_TRUE(page->missView()->randomFiveGetBtn->isHidden());
+  EXPECT_FALSE(page->missView()->randomGetBtn->isEnabled());
+  EXPECT_EQ(page->digitalSelectResult(), 0);
+  EXPECT_EQ(page->bettingView()->confirmBtn->currentTitle(), "确定");
+
+  auto flag = [&](int row) { return page->ballCell(row)->selectBitFlag(); };
+  page->ballCell(0)->toggle(6);  // front banker 07
+  page->ballCell(1)->toggle(6);  // front drag 07: no longer a banker
+  EXPECT_EQ(flag(0), 0);
+  EXPECT_EQ(flag(1), int64_t{1} << 6);
+  page->ballCell(3)->toggle(6);  // back drag 07 leaves the front rows alone
+  EXPECT_EQ(flag(1), int64_t{1} << 6);
+  page->ballCell(2)->toggle(6);  // back banker 07: no longer a back drag
+  EXPECT_EQ(flag(3), 0);
+  EXPECT_EQ(flag(2), int64_t{1} << 6);
+  page->ballCell(2)->toggle(6);
+  page->ballCell(1)->toggle(6);
+
+  pick(*page, 0, 1);     // banker 01
+  pick(*page, 1, 4, 1);  // drags 02-05
+  pick(*page, 3, 3);     // back drags 01-03
+  EXPECT_EQ(page->digitalSelectResult(), 1) << "five front numbers are not a banker note";
+  pick(*page, 0, 1, 1);  // banker 02 leaves the drags: 01 02 with 03-05
+  EXPECT_EQ(page->digitalSelectResult(), 1);
+  pick(*page, 1, 1, 5);  // drag 06
+  EXPECT_EQ(betLabel(*page), "已选12注 共24元") << "C(4, 3) x C(3, 2)";
+  pick(*page, 2, 1, 9);  // back banker 10
+  EXPECT_EQ(betLabel(*page), "已选12注 共24元") << "C(4, 3) x C(3, 1)";
+  page->lotteryBettingBuy();
+  settle();
+  auto issue = issuePage();
+  ASSERT_TRUE(issue);
+  ASSERT_EQ(issue->issueResultArray().size(), 1u);
+  EXPECT_EQ(issue->issueResultArray()[0]->selectedNumStr, "01 02,03 04 05 06,10,01 02 03");
+  EXPECT_EQ(issue->issueResultArray()[0]->priceResultStr, "胆拖  12注 24元");
+  issue->setGameName("2026150");
+  issue->setGameId("G2026150");
+  issue->onBtnClick(1004);
+  settle();
+  ASSERT_EQ(recorder->paid.size(), 1u);
+  EXPECT_EQ(recorder->paid[0]->projectBetTypeName.value(), "胆拖");
+  const fnd::Value bets = fnd::json::parse(recorder->paid[0]->betDescription.value_or(""));
+  ASSERT_EQ(bets.count(), 1u) << recorder->paid[0]->betDescription.value_or("");
+  const auto& bet = bets[int64_t{0}];
+  EXPECT_EQ(bet["__type"].str(), "DltDantuo");
+  auto list = [&](const char* key) {
+    std::string out;
+    for (const auto& n : bet[key].items()) out += (out.empty() ? "" : " ") + n.str();
+    return out;
+  };
+  EXPECT_EQ(list("PropAreaDan"), "01 02");
+  EXPECT_EQ(list("PropAreaTuo"), "03 04 05 06");
+  EXPECT_EQ(list("BackAreaDan"), "10");
+  EXPECT_EQ(list("BackAreaTuo"), "01 02 03");
+  EXPECT_FALSE(bet["IsAdd"].boolValue());
+}
+
 TEST_F(DigitalPagesTest, IssueReplyBannerCountdownAndNextIssue) {
   auto page = openSelection(2);
   const int asked = page->homeRequests();

@@ -124,6 +124,70 @@ TEST_F(WelfareAndFastPagesTest, ThreeDGroupPlaysHintsRandomLinesAndOrderNames) {
   EXPECT_EQ(send(*recorder->paid[0], 204)[0].objectAs<YRKLTSubInterfaceBase>()->error(), "0");
 }
 
+// The confirmation page's roads, tapped: a line opens a selection page in the line's play with its
+// digits picked, and confirming replaces the line; " 添加自定义号码" opens an empty one in the page's
+// play, with that play's rows, title and hint.
+TEST_F(WelfareAndFastPagesTest, ThreeDLinesOpenInTheirPlayForEditing) {
+  auto page = open<YRKLTWelFareTickets3DViewController>(1);
+  ASSERT_TRUE(page);
+  pick(*page, 0, {1});
+  pick(*page, 1, {2});
+  pick(*page, 2, {3});
+  page->lotteryBettingBuy();
+  settle();
+  auto issue = issuePage();
+  ASSERT_TRUE(issue);
+  issue->creatIssueResultRowWith("2 5 8", -1, 6, 2);
+  ASSERT_EQ(issue->issueResultArray().size(), 2u);
+  auto presented = [this] {
+    auto modal = std::dynamic_pointer_cast<ui::NavigationController>(nav->presentedViewController());
+    return std::dynamic_pointer_cast<YRKLTWelFareTickets3DViewController>(modal ? modal->topViewController() : nullptr);
+  };
+  auto cell = issue->issueTicketTableView()->cellForRowAtIndexPath({0, 1});
+  ASSERT_TRUE(cell);
+  ASSERT_TRUE(driver.tap(*cell));
+  settle();
+  auto edit = presented();
+  ASSERT_TRUE(edit) << "the direct line opens the 3D selection page";
+  EXPECT_EQ(edit->title(), "福彩3D(直选)");
+  ASSERT_EQ(edit->ballInfoArray().size(), 3u);
+  EXPECT_EQ(edit->ballCell(2)->selectBitFlag(), int64_t{1} << 3);
+  pick(*edit, 2, {4});
+  EXPECT_EQ(edit->lotteryTotal(), 2u);
+  edit->lotteryBettingBuy();
+  settle();
+  EXPECT_FALSE(nav->presentedViewController());
+  ASSERT_EQ(issue->issueResultArray().size(), 2u);
+  EXPECT_EQ(issue->issueResultArray()[1]->selectedNumStr, "1 | 2 | 3 4");
+  EXPECT_EQ(issue->issueResultArray()[1]->priceResultStr, "直选  复式  2注 4元");
+  EXPECT_EQ(issue->issueResultArray()[0]->selectedNumStr, "2 5 8") << "the other line stays";
+
+  cell = issue->issueTicketTableView()->cellForRowAtIndexPath({0, 0});
+  ASSERT_TRUE(cell && driver.tap(*cell));
+  settle();
+  edit = presented();
+  ASSERT_TRUE(edit);
+  EXPECT_EQ(edit->title(), "福彩3D(组选3)");
+  EXPECT_EQ(edit->lotteryTotal(), 6u);
+  edit->cancleBtnClick();
+  settle();
+
+  ASSERT_TRUE(driver.tapText(" 添加自定义号码"));
+  settle();
+  auto fresh = presented();
+  ASSERT_TRUE(fresh);
+  EXPECT_EQ(fresh->title(), "福彩3D(组选3)");
+  EXPECT_EQ(fresh->digitalSelectResult(), 0);
+  pick(*fresh, 0, {1});
+  fresh->lotteryBettingBuy();
+  settle();
+  EXPECT_EQ(alertText(), "至少选择2个球");
+  driver.answerAlert("确定");
+  fresh->cancleBtnClick();
+  settle();
+  EXPECT_EQ(issue->issueResultArray().size(), 2u);
+}
+
 TEST_F(WelfareAndFastPagesTest, ElevenFiveFromSelectionToAPaidTicketTheDrawPays) {
   auto page = open(204);
   ASSERT_TRUE(page);

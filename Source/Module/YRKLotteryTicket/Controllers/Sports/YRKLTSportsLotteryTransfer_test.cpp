@@ -455,6 +455,31 @@ TEST_F(TransferPageTest, TheSheetOpensAgainWhileTheLastOneFades) {
   EXPECT_FALSE(page->isDisplayingPassModeView());
 }
 
+// A swipe and "删除" take a banker match off the ticket and off the list's choice.
+TEST_F(TransferPageTest, ASwipeDeletesAMatch) {
+  auto games = matches({{100}, {101}, {102}});
+  open(games, 128);
+  auto first = std::dynamic_pointer_cast<YRKLTSportsLotteryTransferCell>(page->tableView()->cellForRowAtIndexPath({0, 0}));
+  ASSERT_TRUE(first && first->markButton());
+  ASSERT_TRUE(driver.tap(*first->markButton()));
+  figures();
+  ASSERT_EQ(page->markCount(), 1);
+  ASSERT_TRUE(driver.swipe(*first, ui::test::Driver::Direction::Left));
+  ASSERT_TRUE(driver.tapText("删除"));
+  figures();
+  EXPECT_EQ(page->selectedGames().size(), 2u);
+  EXPECT_EQ(page->markCount(), 0);
+  EXPECT_FALSE(games[0]->mark);
+  EXPECT_EQ(games[0]->cathectic->count(), 0u);
+  EXPECT_EQ(page->tableView()->numberOfRowsInSection(0), 2);
+  // The two left open on 2串1 of their own.
+  page->showPassModeView();
+  settle();
+  page->passModeView()->buttonNamed("2串1")->toggle();
+  figures();
+  EXPECT_EQ(cost(), "1注 1倍 共2元");
+}
+
 TEST(PassModeSheet, LaysOutFreeThenCombinedPasses) {
   auto sheet = YRKLTPassModeView::make({LotteryPassMode::passMode(0x03010303)}, 3, 0, {128}, 0);
   ASSERT_TRUE(sheet->contentView());

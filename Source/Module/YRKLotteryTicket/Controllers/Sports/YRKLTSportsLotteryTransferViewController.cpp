@@ -405,9 +405,11 @@ void YRKLTSportsLotteryTransferViewController::showPassModeView() {
     close.font = gfx::Font::systemFont(15);
     close.titleColor = gfx::Color::fromRGB(113, 87, 51);
     close.backColor = gfx::Color::fromRGB(240, 240, 240);
-    closePassModeBtn_ = YRKLTUIUtil::createButton({5, H - 50 - 45 + 6, 100, 25}, [weak](ui::Control&, const ui::Event*) {
+    // The sheet closes as soon as the finger touches "收  起".
+    closePassModeBtn_ = YRKLTUIUtil::createButton({5, H - 50 - 45 + 6, 100, 25}, nullptr, close);
+    closePassModeBtn_->addTarget([weak](ui::Control&, const ui::Event*) {
       if (auto self = weak.lock()) self->dismissPassModeView();
-    }, close);
+    }, ui::ControlEvents::TouchDown);
     closePassModeBtn_->layer()->setBorderWidth(1);
     closePassModeBtn_->layer()->setBorderColor(gfx::Color::fromRGB(226, 226, 226));
     closePassModeBtn_->layer()->setCornerRadius(3);

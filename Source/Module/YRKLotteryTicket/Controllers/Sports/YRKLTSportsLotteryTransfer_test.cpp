@@ -11,6 +11,7 @@
 #include "Foundation/Text.h"
 #include "SportsTicketTestSupport.h"
 #include "UIKit/AlertController.h"
+#include "UIKit/EventDispatch.h"
 #include "UIKit/Keyboard.h"
 #include "UIKit/WebEngine.h"
 #include "UIKit/Toast.h"
@@ -450,7 +451,10 @@ TEST_F(TransferPageTest, TheSheetOpensAgainWhileTheLastOneFades) {
   ASSERT_TRUE(page->isDisplayingPassModeView());
   auto close = driver.find(ui::test::Query::withText("收  起"));
   ASSERT_TRUE(close) << "the new sheet keeps its close button";
-  ASSERT_TRUE(driver.tap(*close));
+  // It closes the sheet on the touch, before the finger lifts.
+  auto touch = ui::events::touchDown(*window, close->convertRectToView(close->bounds(), nullptr).center());
+  EXPECT_FALSE(page->isDisplayingPassModeView());
+  ui::events::touchUp(*window, touch);
   settle();
   EXPECT_FALSE(page->isDisplayingPassModeView());
 }

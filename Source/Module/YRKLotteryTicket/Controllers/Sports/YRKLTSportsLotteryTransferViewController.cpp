@@ -393,9 +393,9 @@ void YRKLTSportsLotteryTransferViewController::showPassModeView() {
   }
   std::weak_ptr<YRKLTSportsLotteryTransferViewController> weak = sharedAs<YRKLTSportsLotteryTransferViewController>();
   if (!overlay_) {
-    // The dimming cover: a tap on it closes the sheet.
+    // The lottery's dimming cover (black at half opacity); a tap on it closes the sheet.
     auto cover = std::make_shared<ui::Button>(gfx::Rect{0, 0, W, H - 50 - 45});
-    cover->setBackgroundColor(gfx::Color::fromRGB(0, 0, 0, 0.4));
+    cover->setBackgroundColor(gfx::Color::fromRGB(0, 0, 0, 0.5));
     cover->addTarget([weak](ui::Control&, const ui::Event*) {
       if (auto self = weak.lock()) self->dismissPassModeView();
     }, ui::ControlEvents::TouchUpInside);

@@ -170,6 +170,12 @@ gfx::Image sportsPicture(std::string_view stem) {
   if (stem == "bottom_bg_yellow_selected") return D::rounded({40, 27}, gfx::Color::fromRGB(235, 186, 40), 4);
   if (stem == "TogetherToBuy_screening") return D::rounded({20, 66}, gfx::Color::fromRGB(226, 8, 7), 3);
   if (stem == "cathectic_normal") return D::rounded({20, 20}, gfx::Color::fromRGB(90, 90, 90), 3);
+  // A chosen option tile: red to its edges (the tile draws its own border).
+  if (stem == "cathectic_selected2")
+    return drawn({20, 20}, [](gfx::Context& ctx) {
+      ctx.setFillColor(gfx::Color::fromRGB(226, 8, 7));
+      ctx.fillRect({0, 0, 20, 20});
+    });
   if (stem == "DigitalBet_check") return D::tick();
   if (stem == "DigitalBet_input") return D::rounded({20, 25}, gfx::Color::white(), 3, gfx::Color::fromRGB(207, 207, 207));
   if (stem == "passmode_arrow2") return D::arrowDown();
@@ -189,6 +195,11 @@ gfx::Image sportsPicture(std::string_view stem) {
   if (stem == "moreUp") return D::handleArrow(true);
   if (stem == "moreDown") return D::handleArrow(false);
   if (stem == "mainbg") return D::rounded({20, 20}, gfx::Color::fromRGB(242, 236, 224), 0);
+  // The match filter's: its sections' card, the controls' ground and its buttons' two states.
+  if (stem == "sportslotterycellbg") return D::rounded({20, 20}, gfx::Color::white(), 4, gfx::Color::fromRGB(236, 222, 198));
+  if (stem == "filter_control_bg") return D::rounded({20, 30}, gfx::Color::fromRGB(250, 235, 205), 3);
+  if (stem == "filter_normal") return D::rounded({20, 35}, gfx::Color::fromRGB(248, 240, 228), 3, gfx::Color::fromRGB(230, 212, 186));
+  if (stem == "filter_selected1") return D::rounded({20, 35}, gfx::Color::fromRGB(226, 8, 7), 3);
   // The drop-down arrow beside a title that opens a menu of plays: a white triangle.
   if (stem == "DigitalBet_dropdown") {
     return drawn({10, 5}, [](gfx::Context& ctx) {

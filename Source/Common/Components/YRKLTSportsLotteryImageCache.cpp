@@ -1,5 +1,6 @@
 #include "YRKLTSportsLotteryImageCache.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Foundation/Bundle.h"
@@ -71,10 +72,12 @@ gfx::Image YRKLTSportsLotteryImageCache::imageWithName(const std::string& name, 
   return image;
 }
 
+// The caps run to the middle and the one point after them stretches (caps of half the size and one
+// more on the far side would overlap and leave nothing to stretch: the middle drawn empty).
 gfx::EdgeInsets YRKLTSportsLotteryImageCache::resizeInsets(gfx::Size size) {
   const double left = std::ceil(static_cast<float>(size.width) / 2.0f);
   const double top = std::ceil(static_cast<float>(size.height) / 2.0f);
-  return gfx::EdgeInsets{top, left, top + 1, left + 1};
+  return gfx::EdgeInsets{top, left, std::max(0.0, size.height - top - 1), std::max(0.0, size.width - left - 1)};
 }
 
 gfx::Image YRKLTSportsLotteryImageCache::resizeImageWithName(const std::string& name, const std::string& folder) {

@@ -54,8 +54,15 @@ TEST(LotteryImageCache, StretchablePicturesStretchTheirMiddle) {
   const gfx::EdgeInsets insets = YRKLTSportsLotteryImageCache::resizeInsets({21, 10});
   EXPECT_EQ(insets.top, 5);
   EXPECT_EQ(insets.left, 11);
-  EXPECT_EQ(insets.bottom, 6);
-  EXPECT_EQ(insets.right, 12);
+  EXPECT_EQ(insets.bottom, 4);
+  EXPECT_EQ(insets.right, 9);
+  // Drawn larger, even and odd sizes alike fill their middle with the picture.
+  for (gfx::Size size : {gfx::Size{20, 10}, gfx::Size{21, 11}}) {
+    const gfx::Image solid = gfx::Image::solidColor(gfx::Color::fromRGB(20, 30, 40), size)
+                                 .stretchable(YRKLTSportsLotteryImageCache::resizeInsets(size));
+    const gfx::Image drawn = solid.scaledTo({size.width * 4, size.height * 3});
+    EXPECT_EQ(drawn.pixelARGB(drawn.pixelWidth() / 2, drawn.pixelHeight() / 2) >> 24, 0xFFu) << size.width;
+  }
   Folders f;
   f.write(f.a, "cell.png", 21, 10);
   YRKLTSportsLotteryImageCache cache;

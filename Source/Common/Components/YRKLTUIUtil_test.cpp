@@ -28,7 +28,7 @@ TEST(YRKLTUIUtil, DiceNamesAndDrawnPicturesOfTheNamesTheViewsAsk) {
                            "announceMent_down_arrow.png", "2LotteryIcon.png", "205LotteryIcon.png", "dice1.png",
                            "dice6.png", "grayArrowRight.png", "uparrow@2x.png", "downarrow@2x.png", "collapse@2x.png",
                            "dan_normal@2x.png", "dan_selected@2x.png", "icon_less@2x.png", "icon_more@2x.png",
-                           "moreUp.png", "moreDown.png", "mainbg@2x.png"})
+                           "moreUp.png", "moreDown.png", "mainbg@2x.png", "cathectic_selected2@2x.png"})
     EXPECT_FALSE(YRKLTArtwork::picture(name).isNull()) << name;
   EXPECT_TRUE(YRKLTArtwork::picture("dice7.png").isNull());
 }

@@ -1,7 +1,8 @@
 // The live-score pages: the hall's row mapping, minutes and banner against the lottery server on
 // the test clock (first poll 3 s after opening, then every 20 s; queued goals 15 s each, one
 // buzz each), the match page's requests by tab and its replies, the curve view's ranges,
-// legends and callouts, the breakeven tool's sums and input filter, and the fast bet's kinds.
+// legends and callouts, the breakeven tool's sums and input filter, the fast bet's kinds, and what
+// the fast bet chose as the football list counts it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/Text.h"
+#include "Foundation/UserDefaults.h"
 #include "Graphics/Context.h"
 #include "GameLiveTestSupport.h"
 #include "Media/SystemSound.h"
@@ -28,6 +30,7 @@
 #include "YRKLTGameLivePages.h"
 #include "YRKLTIndexChangeVC.h"
 #include "YRKLTPeerTestSupport.h"
+#include "YRKLTSportsLotteryBaseViewController.h"
 #include "YRKLTUIUtil.h"
 
 namespace yrk {
@@ -577,12 +580,51 @@ TEST_F(GameLivePagesTest, TheHallPollsOnTheClockAndBannersEachGoalOnce) {
   EXPECT_TRUE(waitUntil([&] { driver.advance(0.1); return live->hasReply(0); })) << "its first request a second later";
 }
 
+// On the football list an opened match's analysis row, tapped, opens the match live page for
+// that match.
+TEST_F(GameLivePagesTest, TheAnalysisRowOfAnOpenedMatchOpensItsLivePage) {
+  serverNow = kDay + 8 * 3600;
+  auto list = CMViewController::create<YRKLTSportsLotterySportsViewController>();
+  auto nav = std::make_shared<ui::NavigationController>(list);
+  ui::setRootViewController(*window, nav);
+  ASSERT_TRUE(waitUntil([&] {
+    driver.advance(0.5);
+    return list->accordionView() && list->accordionView()->tableView()->numberOfSections() > 0 &&
+           !list->model().requestOutstanding();
+  }));
+  auto table = list->accordionView()->tableView();
+  auto row = std::dynamic_pointer_cast<YRKLTSportsLotteryBaseCell>(table->cellForRowAtIndexPath({0, 0}));
+  ASSERT_TRUE(row && row->entity());
+  const auto match = row->entity();
+  ASSERT_TRUE(driver.tap(*row->leftPart()));
+  std::shared_ptr<YRKLTSportsLotteryAnalysisBaseCell> analysis;
+  ASSERT_TRUE(waitUntil([&] {
+    driver.advance(0.5);
+    analysis = std::dynamic_pointer_cast<YRKLTSportsLotteryAnalysisBaseCell>(table->cellForRowAtIndexPath({0, 1}));
+    return analysis && !analysis->indicator()->isAnimating();
+  }));
+  EXPECT_EQ(analysis->entity(), match);
+  ASSERT_TRUE(driver.tap(*analysis));
+  driver.advance(1.5);
+  auto live = std::dynamic_pointer_cast<YRKLTCompetitionLiveVC>(nav->topViewController());
+  ASSERT_TRUE(live) << "the match live page";
+  EXPECT_EQ(live->entity(), match);
+  EXPECT_EQ(live->dMatchId(), match->matchId);
+  EXPECT_EQ(live->serviceType(), 200);
+}
+
 TEST_F(GameLivePagesTest, TheFinishedTabPicksItsDayInTheCalendar) {
   auto hall = CMViewController::create<YRKLTGameLiveHomeViewController>();
   auto nav = std::make_shared<ui::NavigationController>(hall);
   ui::setRootViewController(*window, nav);
   driver.advance(1);
   EXPECT_FALSE(hall->dayButton()) << "no day button on the all tab";
+  // The finished tab's day is yesterday by the server's clock, which the all tab's list brings:
+  // the tab is chosen once that list is in, as a person sees it.
+  ASSERT_TRUE(waitUntil([&] {
+    driver.advance(0.2);
+    return hall->controller() && hall->controller()->allList() && !hall->controller()->allList()->originalModels().empty();
+  }));
   hall->switchToGameStatus(2);
   const double today = static_cast<double>(serverNow.load());
   ASSERT_TRUE(waitUntil([&] {
@@ -902,6 +944,126 @@ TEST_F(GameLivePagesTest, TheMiddleOddsValueByKind) {
     ASSERT_TRUE(waitUntil([&] { driver.advance(0.1); return page->records().empty(); }));
     EXPECT_EQ(page->tableView()->numberOfRowsInSection(0), 1) << "the header row only";
   }
+}
+
+// ---------------------------------------------------------------- the fast bet of the football list
+
+// The football list reaches a match's live page through the match's analysis row; what the fast
+// bet chose there counts on the list as the match's record holds it.
+class FootballFastBetTest : public test::LotteryPeerTest {
+ protected:
+  // 2026-12-30 08:00 UTC: the day's matches are on sale.
+  FootballFastBetTest() : LotteryPeerTest(quillon::peers::LotteryServer::Options{[] { return int64_t{1798617600}; }}) {}
+  void SetUp() override {
+    LotteryPeerTest::SetUp();
+    if (HasFatalFailure()) return;
+    YRKLTGameLivePages::registerPageClasses();
+    fnd::UserDefaults::standard().removeObjectForKey(YRKLTSportsLotterySportsViewController::kLastPlayTypeKey);
+    window->makeKeyAndVisible();
+  }
+  void TearDown() override {
+    fnd::UserDefaults::standard().removeObjectForKey(YRKLTSportsLotterySportsViewController::kLastPlayTypeKey);
+    ui::setRootViewController(*window, nullptr);
+    LotteryPeerTest::TearDown();
+  }
+  void settle() { driver.advance(1); }
+
+  ui::test::Driver driver;
+  std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+};
+
+TEST_F(FootballFastBetTest, TheLivePagesFastBetCountsOnTheListAsTheMatchsRecordHoldsIt) {
+  auto list = CMViewController::create<YRKLTSportsLotterySportsViewController>();
+  auto nav = std::make_shared<ui::NavigationController>(list);
+  ui::setRootViewController(*window, nav);
+  ASSERT_TRUE(waitUntil([&] {
+    settle();
+    return !list->model().requestOutstanding() && list->model().entityAt(0, 0);
+  }));
+  auto table = list->accordionView()->tableView();
+  auto row = [&] { return std::dynamic_pointer_cast<YRKLTSportsLotteryCombineCell>(table->cellForRowAtIndexPath({0, 0})); };
+  ASSERT_TRUE(row());
+  const auto match = row()->entity();
+  ASSERT_TRUE(driver.tap(*row()->leftPart()));
+  std::shared_ptr<YRKLTSportsLotteryAnalysisBaseCell> analysis;
+  ASSERT_TRUE(waitUntil([&] {
+    settle();
+    analysis = std::dynamic_pointer_cast<YRKLTSportsLotteryAnalysisBaseCell>(table->cellForRowAtIndexPath({0, 1}));
+    return analysis && !analysis->indicator()->isAnimating();
+  }));
+  ASSERT_TRUE(driver.tap(*analysis));
+  settle();
+  auto live = std::dynamic_pointer_cast<YRKLTCompetitionLiveVC>(nav->topViewController());
+  ASSERT_TRUE(live) << "the analysis row opens the match's live page";
+  ASSERT_TRUE(driver.tap(*live->profileView()->fastBetBtn()));
+  settle();
+  ASSERT_TRUE(live->fastBetView() && !live->fastBetView()->isHidden());
+  const auto& tiles = live->fastBetView()->optionViews();
+  ASSERT_TRUE(tiles[0] && tiles[0]->entity() && tiles[2] && tiles[2]->entity());
+  ASSERT_TRUE(driver.tap(*tiles[0]));
+  ASSERT_TRUE(driver.tap(*tiles[2]));
+  EXPECT_EQ(match->cathectic->count(), 2u) << "the fast bet edits the list's own match";
+  auto back = std::dynamic_pointer_cast<ui::Button>(live->navigationItem().leftBarButtonItem()->customView());
+  ASSERT_TRUE(back);
+  ASSERT_TRUE(driver.tap(*back));
+  settle();
+  ASSERT_EQ(nav->topViewController(), list);
+  EXPECT_EQ(list->selectedLabel()->text(), "已选1场");
+  EXPECT_EQ(list->model().counterOf(*match), 2u) << "two options of one match";
+
+  // Back on the list, the row takes the options off one by one: the match counts until the last.
+  ASSERT_TRUE(row());
+  ASSERT_TRUE(row()->normalTiles()[0]->isSelected() && row()->normalTiles()[2]->isSelected());
+  ASSERT_TRUE(driver.tap(*row()->normalTiles()[0]));
+  settle();
+  EXPECT_EQ(list->selectedLabel()->text(), "已选1场");
+  ASSERT_TRUE(driver.tap(*row()->normalTiles()[2]));
+  settle();
+  EXPECT_EQ(list->selectedLabel()->text(), "已选0场");
+  EXPECT_EQ(match->cathectic->count(), 0u);
+}
+
+// From the football list as a person goes: a match's left column opens its analysis row, a tap
+// on that row pushes the match's live page under the match's league, for the list's play and
+// service, with the list as its fast-bet taker; the match information is asked a second later.
+TEST_F(GameLivePagesTest, TheFootballListOpensAMatchLiveFromItsAnalysisRow) {
+  using Football = YRKLTSportsLotterySportsViewController;
+  struct RememberedPlay {
+    RememberedPlay() { fnd::UserDefaults::standard().removeObjectForKey(Football::kLastPlayTypeKey); }
+    ~RememberedPlay() { fnd::UserDefaults::standard().removeObjectForKey(Football::kLastPlayTypeKey); }
+  } remembered;
+  auto list = CMViewController::create<Football>();
+  auto nav = std::make_shared<ui::NavigationController>(list);
+  ui::setRootViewController(*window, nav);
+  auto table = list->accordionView()->tableView();
+  std::shared_ptr<YRKLTSportsLotteryBaseCell> first;
+  ASSERT_TRUE(waitUntil([&] {
+    driver.advance(0.5);
+    if (list->model().requestOutstanding() || list->model().currentDatas().empty()) return false;
+    first = std::dynamic_pointer_cast<YRKLTSportsLotteryBaseCell>(table->cellForRowAtIndexPath({0, 0}));
+    return first && first->entity();
+  }));
+  const YRKLTSportsEntityPtr match = first->entity();
+  ASSERT_TRUE(driver.tap(*first->leftPart()));
+  std::shared_ptr<YRKLTSportsLotteryAnalysisBaseCell> analysis;
+  ASSERT_TRUE(waitUntil([&] {
+    driver.advance(0.5);
+    analysis = std::dynamic_pointer_cast<YRKLTSportsLotteryAnalysisBaseCell>(table->cellForRowAtIndexPath({0, 1}));
+    return analysis && !analysis->indicator()->isAnimating();
+  }));
+  ASSERT_TRUE(driver.tap(*analysis));
+  driver.advance(0.5);
+  auto live = std::dynamic_pointer_cast<YRKLTCompetitionLiveVC>(nav->topViewController());
+  ASSERT_TRUE(live) << "the analysis row pushes the match's live page";
+  EXPECT_EQ(live->title(), match->events);
+  EXPECT_EQ(live->lotteryId(), 127);
+  EXPECT_EQ(live->serviceType(), 200);
+  EXPECT_EQ(live->dMatchId(), match->matchId);
+  EXPECT_EQ(live->entity(), match) << "the fast bet edits the list's own match";
+  const auto asked = [&] { return std::count(live->requestsSent().begin(), live->requestsSent().end(), "105"); };
+  const auto before = asked();
+  driver.advance(0.6);
+  EXPECT_EQ(asked(), before + 1) << "the match information a second after the push";
 }
 
 }  // namespace YRKLTGameLivePages_test

@@ -4,6 +4,7 @@
 #include "YRKLTBuyHallViewController.h"
 #include "YRKLTSportsLotteryBaseViewController.h"
 #include "YRKLTSportsLotteryCathecticViewController.h"
+#include "YRKLTSportsLotteryFilterViewController.h"
 #include "YRKTour.h"
 
 namespace yrk {
@@ -60,6 +61,18 @@ bool openOptions(YRKTourWalker& walker) {
   return walker.settle();
 }
 
+// The list as above, then "筛选" in its bar: the match filter comes up over the list with every
+// handicap and league on.
+bool openFilter(YRKTourWalker& walker) {
+  if (!open(walker)) return false;
+  if (!walker.tapText("筛选")) return false;
+  if (!walker.waitUntil([&] {
+        return std::dynamic_pointer_cast<YRKLTSportsLotteryFilterViewController>(walker.page()) != nullptr;
+      }))
+    return false;
+  return walker.settle();
+}
+
 }  // namespace football_tour_detail
 
 void registerFootballTourSteps(YRKTour& tour) {
@@ -83,6 +96,20 @@ void registerFootballTourSteps(YRKTour& tour) {
               if (page->row()->hostTeamLayer()->string().empty()) return "the match row names no team";
               if (!page->playView()) return "no option board";
               if (!page->cathectic() || !page->cathectic()->cathecticItemsWithType(122)) return "no score chosen on the board";
+              return {};
+            }});
+  tour.add({"lottery-football-filter", 1195, [](YRKTourWalker& walker) { return d::openFilter(walker); },
+            [](YRKTourWalker& walker) -> std::string {
+              std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTSportsLotteryFilterViewController");
+              if (!missing.empty()) return missing;
+              auto page = std::dynamic_pointer_cast<YRKLTSportsLotteryFilterViewController>(walker.page());
+              if (page->buttons().size() != 2) return "the mixed play's filter lacks its handicap or league section";
+              for (const auto& section : page->buttons()) {
+                if (section.empty()) return "a section without buttons";
+                for (const auto& b : section)
+                  if (!b->isSelected()) return "a list never filtered opens with \"" + b->textLabel()->text() + "\" off";
+              }
+              if (!page->resultLayer() || page->resultLayer()->string() == "共0场") return "no match passes";
               return {};
             }});
 }

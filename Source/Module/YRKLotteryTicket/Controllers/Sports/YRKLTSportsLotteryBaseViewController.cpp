@@ -75,7 +75,7 @@ ui::ViewPtr columnHeader(const YRKLTSportsLotteryPlayTypeBase& play) {
   const int64_t game = play.gameTypeId();
   if (game == 127) {
     const double c2 = c + 20 * u, A2 = S - 4 - c2;
-    frames.push_back({c, 5, 20 * u + 10, 20});
+    frames.push_back({c, 5, 20 * u + 10, 25});  // "让球" stands taller than the others
     frames.push_back({c2 + 10, 5, A2 / 3 - 10, 20});
     frames.push_back({c2 + A2 / 3, 5, A2 / 3, 20});
     frames.push_back({c2 + 2 * A2 / 3, 5, S - (c2 + 2 * A2 / 3), 20});
@@ -109,6 +109,10 @@ ui::ViewPtr columnHeader(const YRKLTSportsLotteryPlayTypeBase& play) {
 }  // namespace YRKLTSportsLotteryBaseViewController_detail
 
 namespace LTSB = YRKLTSportsLotteryBaseViewController_detail;
+
+ui::ViewPtr YRKLTSportsLotteryBaseViewController::topHeaderView(const YRKLTSportsLotteryPlayTypeBase& play) {
+  return LTSB::columnHeader(play);
+}
 
 void YRKLTSportsLotteryBaseViewController::setSingleGamePageMaker(PageMaker maker) {
   std::lock_guard lock(LTSB::makers().mutex);
@@ -220,6 +224,16 @@ void YRKLTSportsLotteryBaseViewController::loadUIData() {
   getTitleView();
   if (model_->lotteryPlayType()) setupPlayTypeMetrics();
   resetBottomTipView();
+  // The view built again after a memory warning let it go: the play's column header is put back
+  // at once over the list shown before (a load still under way places it when it ends).
+  if (requestsSent_ > 0 && !model_->requestOutstanding()) ui::View::performWithoutAnimation([this] { resetTopHeaderView(); });
+  // ... and the single-game list, made before, goes back in the new view as it was shown.
+  if (dgListVC_) {
+    const gfx::Rect b = view()->bounds();
+    dgListVC_->view()->setFrame({0, 30, b.width(), b.height() - 30});
+    root.addSubview(dgListVC_->view());
+    showSingleGameList();
+  }
 }
 
 void YRKLTSportsLotteryBaseViewController::getTitleView() {
@@ -310,19 +324,35 @@ ui::ViewPtr YRKLTSportsLotteryBaseViewController::topHeader() {
 void YRKLTSportsLotteryBaseViewController::resetTopHeaderView() {
   if (!isViewLoaded() || !accordionView_) return;
   auto old = topHeader();
-  auto fresh = model_->lotteryPlayType() ? LTSB::columnHeader(*model_->lotteryPlayType()) : nullptr;
+  auto fresh = model_->lotteryPlayType() ? topHeaderView(*model_->lotteryPlayType()) : nullptr;
   const gfx::Rect table = tableFrame();
   if (old && fresh) {
     fresh->setFrame(old->frame());
     view()->insertSubviewAboveSubview(fresh, old.get());
     old->removeFromSuperview();
   } else if (old) {
-    old->removeFromSuperview();
-    accordionView_->setFrame(table);
+    // The header slides up off the page as the list rises under it; a load meanwhile no longer
+    // finds it.
+    old->setTag(0);
+    const gfx::Rect from = old->frame();
+    auto accordion = accordionView_;
+    ui::View::animate(
+        0.3,
+        [&] {
+          accordion->setFrame(table);
+          old->setFrame({from.x(), -from.maxY(), from.width(), from.height()});
+        },
+        [old](bool) { old->removeFromSuperview(); });
   } else if (fresh) {
-    const double h = fresh->frame().height();
+    // The header comes down from above the page and pushes the list down by its height.
+    const gfx::Rect to = fresh->frame();
+    fresh->setFrame({to.x(), -to.height(), to.width(), to.height()});
     view()->addSubview(fresh);
-    accordionView_->setFrame({table.x(), h, table.width(), table.height() - h});
+    auto accordion = accordionView_;
+    ui::View::animate(0.3, [&] {
+      fresh->setFrame(to);
+      accordion->setFrame({table.x(), to.height(), table.width(), table.height() - to.height()});
+    });
   }
 }
 
@@ -365,10 +395,23 @@ void YRKLTSportsLotteryBaseViewController::viewCtrlSwitchToDGGDPlayStyle(bool on
     addChildViewController(dgListVC_);
     const gfx::Rect b = view()->bounds();
     dgListVC_->view()->setFrame({0, 30, b.width(), b.height() - 30});
+    dgListVC_->view()->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
     dgListVC_->view()->setHidden(true);
     view()->addSubview(dgListVC_->view());
   }
   dgShown_ = on && dgListVC_;
+  showSingleGameList();
+  if (dgShown_) {
+    if (titleView_) titleView_->setTitleText(std::string(kSingleGameTitle), std::nullopt);
+    if (auto refreshable = std::dynamic_pointer_cast<Refreshable>(dgListVC_)) refreshable->refreshData(fnd::Value());
+  } else {
+    if (titleView_ && model_->lotteryPlayType()) titleView_->setTitleText(model_->lotteryPlayType()->name(), std::nullopt);
+  }
+  if (titleView_) titleView_->resizeView();
+}
+
+// The single-game list in place of the matches, or the matches, as dgShown_ says.
+void YRKLTSportsLotteryBaseViewController::showSingleGameList() {
   if (accordionView_) accordionView_->setHidden(dgShown_);
   if (bottomView_) bottomView_->setHidden(dgShown_);
   if (auto header = topHeader()) header->setHidden(dgShown_);
@@ -376,15 +419,7 @@ void YRKLTSportsLotteryBaseViewController::viewCtrlSwitchToDGGDPlayStyle(bool on
     for (const auto& v : rightItem_->customView()->subviews())
       if (auto b = std::dynamic_pointer_cast<ui::Button>(v); b && b->titleForState(ui::ControlState::Normal) == "筛选")
         b->setHidden(dgShown_);
-  if (dgShown_) {
-    if (titleView_) titleView_->setTitleText(std::string(kSingleGameTitle), std::nullopt);
-    dgListVC_->view()->setHidden(false);
-    if (auto refreshable = std::dynamic_pointer_cast<Refreshable>(dgListVC_)) refreshable->refreshData(fnd::Value());
-  } else {
-    if (titleView_ && model_->lotteryPlayType()) titleView_->setTitleText(model_->lotteryPlayType()->name(), std::nullopt);
-    if (dgListVC_) dgListVC_->view()->setHidden(true);
-  }
-  if (titleView_) titleView_->resizeView();
+  if (dgListVC_) dgListVC_->view()->setHidden(!dgShown_);
 }
 
 // A page shown as the root of a presented navigation controller: that one goes.
@@ -558,14 +593,26 @@ void YRKLTSportsLotteryBaseViewController::reloadData() {
 }
 
 void YRKLTSportsLotteryBaseViewController::transferControllerWillBack(std::optional<YRKLTIndexPath> indexPath) {
+  // The position handed back is the tapped match's in the list as it was shown; a filter goes
+  // now, so the match is looked up again in what is shown afterwards.
+  const YRKLTSportsEntityPtr tapped =
+      indexPath && indexPath->section >= 0 && indexPath->row >= 0
+          ? model_->entityAt(static_cast<size_t>(indexPath->section), static_cast<size_t>(indexPath->row))
+          : nullptr;
   model_->transferControllerWillBack();
   reloadData();
-  if (indexPath && accordionView_ && indexPath->section >= 0 &&
-      static_cast<size_t>(indexPath->section) < model_->currentDatas().size() && indexPath->row >= 0 &&
-      static_cast<size_t>(indexPath->row) < model_->numberOfRows(static_cast<size_t>(indexPath->section)))
-    // The hand-over closed every analysis row: table rows are the list's rows.
-    accordionView_->tableView()->scrollToRowAtIndexPath({indexPath->section, indexPath->row},
-                                                        ui::TableViewScrollPosition::Top, false);
+  const auto& days = model_->currentDatas();
+  for (size_t section = 0; tapped && accordionView_ && section < days.size(); ++section) {
+    const auto& matches = days[section]->entities;
+    const auto it = std::find_if(matches.begin(), matches.end(), [&](const auto& m) { return m->isEqual(*tapped); });
+    if (it == matches.end()) continue;
+    const auto row = static_cast<size_t>(it - matches.begin());
+    // The hand-over closed every analysis row: table rows are the list's rows (none in a folded day).
+    if (row < model_->numberOfRows(section))
+      accordionView_->tableView()->scrollToRowAtIndexPath({static_cast<int64_t>(section), static_cast<int64_t>(row)},
+                                                          ui::TableViewScrollPosition::Top, false);
+    break;
+  }
   setSelectedTexts();
 }
 
@@ -638,6 +685,9 @@ void YRKLTSportsLotteryBaseViewController::analysisShowMatchDetail(YRKLTSportsLo
   auto page = fnd::ClassRegistry::shared().createAs<ui::ViewController>(LTSB::kLivePage);
   auto live = std::dynamic_pointer_cast<YRKLTMatchLiveEntry>(page);
   if (!live) return;
+  // A page made by name sets itself up when its view loads, which would put its own title back
+  // over the match's league: it is set up now, before it is given the match.
+  if (auto made = std::dynamic_pointer_cast<CMViewController>(page)) made->init();
   live->setCompLiveTitleName(cell.entity()->events);
   live->getSportCompetitionWithlotteryId(static_cast<int32_t>(model_->gameTypeId()), static_cast<int32_t>(serviceType()),
                                          cell.entity()->matchId, 0, cell.entity());
@@ -650,10 +700,12 @@ void YRKLTSportsLotteryBaseViewController::analysisShowMatchDetail(YRKLTSportsLo
 }
 
 void YRKLTSportsLotteryBaseViewController::GameFastBetViewClick(const YRKLTSportsEntityPtr& entity) {
-  // The options were chosen on the live page: the list and its bottom bar count them again.
+  // The options were chosen on the live page: the match counts what its record holds now (none
+  // drops it), with no limit on the matches, and the bar says so.
   if (!entity) return;
-  model_->optionChanged(entity, true);
   reloadData();
+  model_->setCounterFromRecord(entity);
+  setSelectedTexts();
 }
 
 int64_t YRKLTSportsLotteryBaseViewController::accordionViewHeightForRowAtModelIndexPathIsRefresh(

@@ -22,6 +22,9 @@
 //     (one at a time), which asks for the match's analysis (YRKLTAnalysisDataProvider, dropped
 //     when the row closes); a tap on that row opens the match's live page.
 //     Pull-to-refresh asks again, keeping the list should the answer fail.
+//   - Column header of the play above the list: a new play's replaces the last at once; the
+//     first comes down from above the page over 0.3 s, the list giving way (one that goes slides
+//     back up as the list rises).
 //   - Request round: one request takes one reply; an empty reply asks again at once up to four
 //     times; a failed reply shows "数据请求失败,请重试!" for 3 seconds and (but during a
 //     pull-to-refresh) empties the list, the chosen matches becoming the play's saved ones.
@@ -30,7 +33,8 @@
 //     matches in list order go to the confirmation road, transferPageMaker).
 //   - Rows: a first option in a new match past the play's most brings the alert "请最多选择%d场比赛".
 // Replies come on the data layer's thread; the list is parsed there and handed to the main
-// queue, where the model and the table change together.
+// queue, where the model and the table change together. A view let go on a memory warning while
+// covered is built again as it was shown: the list, the column header, the single-game list.
 //
 // YRKLTSportsLotterySportsViewController: the football page (service 200): plays 127, 128, 121,
 // 122, 123, 124 in that menu order, remembered under "LastPlayTypeJc" (127 when none), the list
@@ -92,6 +96,9 @@ class YRKLTSportsLotteryBaseViewController : public YRKLotteryBaseViewController
       const std::vector<YRKLTSportsEntityPtr>& games, int64_t gameTypeId, uint32_t serviceType, int64_t least,
       const std::string& title, YRKLTSportsLotteryBaseViewController& page)>;
   static void setTransferPageMaker(TransferPageMaker maker);
+  // The column header of a play over the match list, a new view on every call (tagged
+  // kTopHeaderTag): "赛事" over the match column, the play's captions over its options.
+  static ui::ViewPtr topHeaderView(const YRKLTSportsLotteryPlayTypeBase& play);
   // Closes a page shown as the root of a presented navigation controller (the list, its filter).
   static void dismissPresentedPage(ui::ViewController& page);
 
@@ -226,6 +233,7 @@ class YRKLTSportsLotteryBaseViewController : public YRKLotteryBaseViewController
                        std::optional<std::vector<YRKLTSportsListPtr>> lists);
   void endLoad();
   void resetTopHeaderView();
+  void showSingleGameList();
   void resetBottomTipView();
   void setSelectedTexts();
   gfx::Rect tableFrame();

@@ -1,7 +1,10 @@
 #include "YRKLTSportsLotteryFilterViewController.h"
 
+#include <cmath>
+
 #include "UIKit/BarButtonItem.h"
 #include "YRKLTSportsLotteryBaseViewController.h"
+#include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTUIUtil.h"
 
 namespace yrk {
@@ -9,6 +12,16 @@ namespace yrk {
 namespace YRKLTSportsLotteryFilterViewController_detail {
 
 constexpr gfx::Color kBrown = gfx::Color::fromRGB(104, 63, 9);
+
+// A ground picture stretched over its middle, its rounded corners kept.
+gfx::Image stretchable(const std::string& name) {
+  const gfx::Image image =
+      YRKLTSportsLotteryImageCache::sharedImageCache().imageWithName(name, YRKLTSportsLotteryImageCache::imagesFolder());
+  if (image.isNull()) return image;
+  const gfx::Size size = image.size();
+  const double x = std::floor((size.width - 1) / 2), y = std::floor((size.height - 1) / 2);
+  return image.stretchable(gfx::EdgeInsets{y, x, size.height - y - 1, size.width - x - 1});
+}
 
 }  // namespace YRKLTSportsLotteryFilterViewController_detail
 
@@ -19,6 +32,10 @@ namespace LTSF = YRKLTSportsLotteryFilterViewController_detail;
 YRKLTSportsLotteryFilterButton::YRKLTSportsLotteryFilterButton(const gfx::Rect& frame) : ui::Control(frame) {}
 
 void YRKLTSportsLotteryFilterButton::build() {
+  bgImageView_ = std::make_shared<ui::ImageView>(bounds());
+  bgImageView_->setUserInteractionEnabled(false);
+  bgImageView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
+  addSubview(bgImageView_);
   textLabel_ = YRKLTUIUtil::createLabelWithFrame(bounds(), "", std::nullopt, gfx::Font::systemFont(14));
   textLabel_->setUserInteractionEnabled(false);
   addSubview(textLabel_);
@@ -42,6 +59,8 @@ void YRKLTSportsLotteryFilterButton::layoutSubviews() {
   ui::Control::layoutSubviews();
   const bool on = isSelected();
   setBackgroundColor(on ? selectedBg_ : normalBg_);
+  if (const gfx::Image& ground = on ? selectedBgImg_ : normalBgImg_; bgImageView_ && !ground.isNull())
+    bgImageView_->setImage(ground);
   if (textLabel_) textLabel_->setTextColor(on ? selectedColor_ : normalColor_);
   layer()->setBorderWidth(on ? 1 : 0);
   layer()->setBorderColor(selectedColor_);
@@ -76,8 +95,12 @@ void YRKLTSportsLotteryFilterViewController::loadUIData() {
     if (auto self = weak.lock()) self->changeSportsData();
   }));
   auto& root = *view();
-  root.setBackgroundColor(gfx::Color::fromRGB(255, 246, 232));
+  root.setBackgroundColor(gfx::Color::fromRGB(242, 236, 224));
   const double W = root.bounds().width(), H = root.bounds().height();
+  auto ground = std::make_shared<ui::ImageView>(root.bounds());
+  ground->setImage(LTSF::stretchable("mainbg@2x.png"));
+  ground->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
+  root.addSubview(ground);
   auto scroll = std::make_shared<ui::ScrollView>(gfx::Rect{0, 0, W, H - 40});
   scroll->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
   root.addSubview(scroll);
@@ -86,10 +109,8 @@ void YRKLTSportsLotteryFilterViewController::loadUIData() {
   for (size_t s = 0; s < sections.size(); ++s) {
     const auto& section = sections[s];
     const double h = YRKLTSportsFilterModel::sectionHeight(section.buttons.size());
-    auto card = YRKLTUIUtil::createImageView({5, y, W - 10, h}, gfx::Image());
-    card->setBackgroundColor(gfx::Color::white());
+    auto card = YRKLTUIUtil::createImageView({5, y, W - 10, h}, LTSF::stretchable("sportslotterycellbg@2x.png"));
     card->setUserInteractionEnabled(true);
-    card->layer()->setCornerRadius(4);
     scroll->addSubview(card);
     card->layer()->addSublayer(YRKLTUIUtil::createTextLayerWithFrame({10, 5, 75, 20}, section.title, 14, LTSF::kBrown));
     const std::pair<const char*, YRKLTSportsFilterModel::Control> controls[] = {
@@ -101,8 +122,9 @@ void YRKLTSportsLotteryFilterViewController::loadUIData() {
       look.title = controls[i].first;
       look.font = gfx::Font::boldSystemFont(14);
       look.titleColor = LTSF::kBrown;
-      look.backColor = gfx::Color::fromRGB(250, 235, 205);
-      look.tag = static_cast<int64_t>(s) * 3 + i;
+      look.bgImage = LTSF::stretchable("filter_control_bg@2x.png");
+      // 0-2 for the handicaps' controls, 3-5 for the leagues', whichever sections are built.
+      look.tag = (section.key == YRKLTSportsFilterModel::kConcedeKey ? 0 : 3) + i;
       const auto what = controls[i].second;
       auto b = YRKLTUIUtil::createButton(
           {15.0 + 100 * i, 30, 75, 30},
@@ -125,8 +147,8 @@ void YRKLTSportsLotteryFilterViewController::loadUIData() {
       button->textLabel()->setText(section.buttons[i].text);
       button->setNormalColor(gfx::Color::fromRGB(103, 63, 10));
       button->setSelectedColor(gfx::Color::white());
-      button->setNormalBgColor(gfx::Color::fromRGB(248, 240, 228));
-      button->setSelectedBgColor(gfx::Color::fromRGB(226, 8, 7));
+      button->setNormalBgImg(LTSF::stretchable("filter_normal@2x.png"));
+      button->setSelectedBgImg(LTSF::stretchable("filter_selected1@2x.png"));
       button->setDelegate(sharedAs<YRKLTSportsLotteryFilterViewController>());
       card->addSubview(button);
       row.push_back(button);

@@ -10,6 +10,9 @@
 //
 // YRKLTSportsLotteryFilterButton: a two-state button of one value (key, value); a state change
 // tells its delegate (filterButtonFilterWithKey), a tap too afterwards (filterButtonDidTap).
+// Laid out by its state: the text in normalColor or selectedColor (black unless set), a border of
+// 1 in selectedColor while selected, and a ground picture over the whole button, normalBgImg or
+// selectedBgImg (a state without a picture keeps the last one; under it the ground colour).
 // Main thread.
 
 #include <memory>
@@ -52,6 +55,9 @@ class YRKLTSportsLotteryFilterButton : public ui::Control {
   void setSelectedColor(gfx::Color c) { selectedColor_ = c; }
   void setNormalBgColor(gfx::Color c) { normalBg_ = c; }
   void setSelectedBgColor(gfx::Color c) { selectedBg_ = c; }
+  void setNormalBgImg(const gfx::Image& image) { normalBgImg_ = image; setNeedsLayout(); }
+  void setSelectedBgImg(const gfx::Image& image) { selectedBgImg_ = image; setNeedsLayout(); }
+  const std::shared_ptr<ui::ImageView>& bgImageView() const { return bgImageView_; }
   void setDelegate(const std::shared_ptr<YRKLTSportsLotteryFilterDelegate>& d) { delegate_ = d; }
   void setSelected(bool on) override;
   void layoutSubviews() override;
@@ -59,6 +65,8 @@ class YRKLTSportsLotteryFilterButton : public ui::Control {
 
  private:
   std::shared_ptr<ui::Label> textLabel_;
+  std::shared_ptr<ui::ImageView> bgImageView_;
+  gfx::Image normalBgImg_, selectedBgImg_;
   std::string key_;
   fnd::Value value_;
   gfx::Color normalColor_ = gfx::Color::black(), selectedColor_ = gfx::Color::black();

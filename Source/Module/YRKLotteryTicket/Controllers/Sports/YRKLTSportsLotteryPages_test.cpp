@@ -1,7 +1,7 @@
 // The football match-list page against the loopback lottery server: the play it opens on and
 // the list it asks for, the days and their folding, play switching with each play's choices, the
-// request round (silent re-requests, failed replies), the bottom bar and the hand-over, and the
-// single-game entry of the title menu.
+// request round (silent re-requests, failed replies), the bottom bar, the hand-over to the
+// confirmation page and the way back from it, and the single-game entry of the title menu.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,8 @@
 #include "Foundation/UserDefaults.h"
 #include "NSDictionary+DLMessageCenter.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
+#include "UIKit/TextLayer.h"
 #include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
@@ -19,6 +21,8 @@
 #include "YRKLTSportsLotteryBaseViewController.h"
 #include "YRKLTSportsLotteryFilterViewController.h"
 #include "YRKLTSportsLotteryTransferViewController.h"
+#include "YRKLTGameDescriptionViewController.h"
+#include "YRKLTIntroMenuView.h"
 
 namespace yrk {
 namespace YRKLTSportsLotteryPages_test {
@@ -144,6 +148,9 @@ TEST_F(FootballPageTest, OpensOnTheRememberedPlayAndListsTheDaysOnSale) {
     EXPECT_EQ(first->closeTimeLayer()->string(), "10:50截止");
     EXPECT_EQ(page->selectedLabel()->text(), "已选0场");
     EXPECT_EQ(!page->minAllowLabel()->isHidden(), c.leastShown);
+    // Centred in the bar; alone in its middle when the play takes single matches.
+    EXPECT_EQ(page->selectedLabel()->frame(), (gfx::Rect{93.75, c.leastShown ? 5.0 : 15.0, 187.5, 20}));
+    if (c.leastShown) EXPECT_EQ(page->minAllowLabel()->frame(), (gfx::Rect{93.75, 25, 187.5, 20}));
     ASSERT_TRUE(page->topHeader()) << "the play's column header";
     EXPECT_FALSE(UIViewController_HUD::showing(*page));
     ui::setRootViewController(*window, nullptr);
@@ -189,7 +196,7 @@ TEST_F(FootballPageTest, ADayFoldsAndUnfoldsFromItsHeader) {
   for (int64_t rows : {0, 4}) {
     auto header = std::dynamic_pointer_cast<YRKLTSportsLotteryHeaderView>(table->headerViewForSection(1));
     ASSERT_TRUE(header);
-    header->tapHandle();
+    ASSERT_TRUE(driver.tap(*header)) << "a finger on the day's header";
     settle();
     EXPECT_EQ(table->numberOfRowsInSection(1), rows);
     EXPECT_EQ(table->numberOfRowsInSection(0), 4) << "the other day stays";
@@ -307,6 +314,63 @@ TEST_F(FootballPageTest, DoneHandsTheChosenMatchesOnInListOrderWithinThePlaysLim
   EXPECT_EQ(page->model().entityAt(0, 0)->cathectic->count(), 0u);
 }
 
+// Through the real confirmation page: "确定" hands the chosen matches over in list order without
+// bankers; a match deleted there is gone from the list when it comes back, and a tapped match
+// brings the list back at it.
+TEST_F(FootballPageTest, TheConfirmationPageWorksOnTheListsMatchesAndTheListCountsThemAgainOnReturn) {
+  YRKLTSportsTransferPages::install();  // as the application's start installs it
+  open();
+  auto tap = [&](int64_t section, int64_t r, size_t tile) {
+    auto cell = std::dynamic_pointer_cast<YRKLTSportsLotteryCombineCell>(row(section, r));
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(driver.tap(*cell->normalTiles()[tile]));
+    settle();
+  };
+  tap(1, 0, 1);
+  tap(0, 2, 2);
+  tap(0, 0, 0);
+  const auto a = page->model().entityAt(0, 0), b = page->model().entityAt(0, 2), c = page->model().entityAt(1, 0);
+  b->mark = true;  // left over from an earlier visit of the confirmation page
+  ASSERT_EQ(page->selectedLabel()->text(), "已选3场");
+  ASSERT_TRUE(driver.tapText("确定"));
+  settle();
+  auto transfer = std::dynamic_pointer_cast<YRKLTSportsLotteryTransferViewController>(nav->topViewController());
+  ASSERT_TRUE(transfer) << "the bar's button opens the confirmation page";
+  EXPECT_EQ(transfer->selectedGames(), (std::vector<YRKLTSportsEntityPtr>{a, b, c})) << "list order, the same matches";
+  EXPECT_FALSE(b->mark) << "every hand-over starts without bankers";
+
+  // The second match is deleted there; "继续选择比赛" comes back to a list that no longer counts it.
+  auto second = transfer->tableView()->cellForRowAtIndexPath({0, 1});
+  ASSERT_TRUE(second);
+  ASSERT_TRUE(driver.swipe(*second, ui::test::Driver::Direction::Left));
+  settle();
+  ASSERT_TRUE(driver.tapText("删除"));
+  settle();
+  ASSERT_EQ(transfer->selectedGames().size(), 2u);
+  ASSERT_TRUE(driver.tapText("继续选择比赛"));
+  settle();
+  ASSERT_EQ(nav->topViewController(), page);
+  EXPECT_EQ(page->selectedLabel()->text(), "已选2场");
+  EXPECT_EQ(b->cathectic->count(), 0u);
+  auto cell = std::dynamic_pointer_cast<YRKLTSportsLotteryCombineCell>(row(0, 2));
+  ASSERT_TRUE(cell);
+  EXPECT_FALSE(cell->normalTiles()[2]->isSelected()) << "the deleted match's row shows no option";
+
+  // A tap on the match of the next day there brings the list back scrolled towards it.
+  auto table = page->accordionView()->tableView();
+  ASSERT_EQ(table->contentOffset().y, 0);
+  ASSERT_TRUE(driver.tapText("确定"));
+  settle();
+  transfer = std::dynamic_pointer_cast<YRKLTSportsLotteryTransferViewController>(nav->topViewController());
+  ASSERT_TRUE(transfer);
+  ASSERT_EQ(transfer->selectedGames().back(), c);
+  transfer->tableView()->tapRowAtIndexPath({0, 1});
+  settle();
+  ASSERT_EQ(nav->topViewController(), page);
+  EXPECT_GT(table->contentOffset().y, 0);
+  EXPECT_EQ(page->selectedLabel()->text(), "已选2场");
+}
+
 }  // namespace YRKLTSportsLotteryPages_test
 }  // namespace yrk
 
@@ -359,6 +423,69 @@ TEST_F(FootballPageTest, TheFilterNarrowsTheListAndTheListKeepsItForFreshLists) 
   EXPECT_EQ(shown, given);
   choosePlay("胜平负");
   EXPECT_FALSE(list.commands());
+}
+
+// The confirmation page hands back the tapped match's place in the filtered list; the list comes
+// back whole, at that match.
+TEST_F(FootballPageTest, ATappedMatchOfAFilteredListBringsTheWholeListBackAtThatMatch) {
+  YRKLTSportsTransferPages::install();  // as the application's start installs it
+  open();
+  auto& list = page->model();
+  auto filter = CMViewController::create<YRKLTSportsLotteryFilterViewController>();
+  filter->setController(page);
+  filter->setGameTypeId(127);
+  auto filterNav = std::make_shared<ui::NavigationController>(filter);
+  filter->view();
+  filter->tapControlButton(0, YRKLTSportsFilterModel::Control::Clear);
+  for (const auto& b : filter->buttons()[0])
+    if (b->textLabel()->text() == "主让1球") b->onTap();
+  filter->changeSportsData();
+  settle();
+  ASSERT_TRUE(list.commands());
+  // The first match shown at another place than in the whole list, and that place.
+  const auto placeIn = [](const std::vector<YRKLTSportsListPtr>& days, const YRKLTSportsEntityPtr& m) {
+    for (size_t d = 0; d < days.size(); ++d)
+      for (size_t r = 0; r < days[d]->entities.size(); ++r)
+        if (days[d]->entities[r] == m) return ui::IndexPath{static_cast<int64_t>(d), static_cast<int64_t>(r)};
+    return ui::IndexPath{-1, -1};
+  };
+  YRKLTSportsEntityPtr tapped;
+  ui::IndexPath shown{-1, -1}, whole{-1, -1};
+  for (const auto& day : list.currentDatas())
+    for (const auto& m : day->entities)
+      if (!tapped && placeIn(list.currentDatas(), m) != placeIn(list.originDatas(), m)) {
+        tapped = m;
+        shown = placeIn(list.currentDatas(), m);
+        whole = placeIn(list.originDatas(), m);
+      }
+  ASSERT_TRUE(tapped) << "the filter moves a match";
+  auto table = page->accordionView()->tableView();
+  const ui::IndexPath other = shown == ui::IndexPath{0, 0} ? ui::IndexPath{0, 1} : ui::IndexPath{0, 0};
+  for (const ui::IndexPath& ip : {other, shown}) {
+    table->scrollToRowAtIndexPath(ip, ui::TableViewScrollPosition::Top, false);
+    settle();
+    auto cell = std::dynamic_pointer_cast<YRKLTSportsLotteryCombineCell>(table->cellForRowAtIndexPath(ip));
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(driver.tap(*cell->normalTiles()[0]));
+    settle();
+  }
+  ASSERT_TRUE(driver.tapText("确定"));
+  settle();
+  auto transfer = std::dynamic_pointer_cast<YRKLTSportsLotteryTransferViewController>(nav->topViewController());
+  ASSERT_TRUE(transfer);
+  const auto& handed = transfer->selectedGames();
+  ASSERT_EQ(handed.size(), 2u);
+  const auto at = std::find(handed.begin(), handed.end(), tapped);
+  ASSERT_NE(at, handed.end());
+  transfer->tableView()->tapRowAtIndexPath({0, at - handed.begin()});
+  settle();
+  ASSERT_EQ(nav->topViewController(), page);
+  EXPECT_FALSE(list.commands()) << "the whole list again";
+  const double most = std::max(0.0, table->contentSize().height - table->bounds().height());
+  const auto offsetAt = [&](const ui::IndexPath& ip) { return std::min(table->rectForRowAtIndexPath(ip).y(), most); };
+  ASSERT_NE(offsetAt(whole), offsetAt(shown)) << "the filter moved the match";
+  EXPECT_EQ(table->contentOffset().y, offsetAt(whole));
+  EXPECT_EQ(page->selectedLabel()->text(), "已选2场");
 }
 
 }  // namespace YRKLTSportsLotteryPages_test
@@ -530,6 +657,216 @@ TEST_F(FootballPageTest, TheSingleGameEntryShowsItsListInPlaceOfTheMatchesAndBac
   choosePlay("单关固定");
   EXPECT_EQ(single.made, 1) << "the list page is made once";
   EXPECT_EQ(single.last->loads, 2) << "and loads again on every switch";
+
+  // Covered and let go on a memory warning, the page comes back on the single-game list.
+  nav->pushViewController(std::make_shared<ui::ViewController>(), false);
+  settle();
+  page->didReceiveMemoryWarning();
+  ASSERT_FALSE(page->isViewLoaded());
+  nav->popViewController(false);
+  settle();
+  EXPECT_TRUE(page->singleGameShown());
+  EXPECT_EQ(single.last->view()->superview().get(), page->view().get()) << "the single-game list is in the new view";
+  EXPECT_FALSE(single.last->view()->isHidden());
+  EXPECT_TRUE(page->accordionView()->isHidden());
+  EXPECT_TRUE(page->bottomView()->isHidden());
+  EXPECT_FALSE(filterShown());
+  EXPECT_EQ(single.last->loads, 2) << "shown again, not asked again";
+}
+
+// A memory warning while another page covers the list lets its view go; back on top, the list
+// is built again as it was: its days and rows, the play's column header and the chosen count.
+TEST_F(FootballPageTest, AfterAMemoryWarningOffScreenTheListComesBackAsItWas) {
+  open();
+  auto combine = std::dynamic_pointer_cast<YRKLTSportsLotteryCombineCell>(row(0, 1));
+  ASSERT_TRUE(combine);
+  ASSERT_TRUE(driver.tap(*combine->normalTiles()[0]));
+  settle();
+  ASSERT_EQ(page->selectedLabel()->text(), "已选1场");
+  const gfx::Rect headerFrame = page->topHeader()->frame(), tableFrame = page->accordionView()->frame();
+  nav->pushViewController(std::make_shared<ui::ViewController>(), false);
+  settle();
+  page->didReceiveMemoryWarning();
+  ASSERT_FALSE(page->isViewLoaded()) << "the covered list let its view go";
+  nav->popViewController(false);
+  settle();
+  ASSERT_TRUE(page->isViewLoaded());
+  auto table = page->accordionView()->tableView();
+  EXPECT_EQ(table->numberOfSections(), 2);
+  EXPECT_EQ(table->numberOfRowsInSection(0), 4);
+  combine = std::dynamic_pointer_cast<YRKLTSportsLotteryCombineCell>(row(0, 1));
+  ASSERT_TRUE(combine);
+  EXPECT_TRUE(combine->normalTiles()[0]->isSelected());
+  EXPECT_EQ(page->selectedLabel()->text(), "已选1场");
+  ASSERT_TRUE(page->topHeader()) << "the play's column header is back";
+  EXPECT_EQ(page->topHeader()->frame(), headerFrame);
+  EXPECT_EQ(page->accordionView()->frame(), tableFrame);
+}
+
+// "more" in the bar: the football page (single fixed matches on offer) lists the rules alone,
+// and they open on the football rules.
+TEST_F(FootballPageTest, MoreOpensTheFootballRules) {
+  open();
+  auto bar = page->navigationItem().rightBarButtonItem();
+  ASSERT_TRUE(bar && bar->customView() && bar->customView()->subviews().size() == 2);
+  auto more = std::dynamic_pointer_cast<ui::Button>(bar->customView()->subviews()[1]);
+  ASSERT_TRUE(more);
+  ASSERT_TRUE(driver.tap(*more));
+  settle();
+  auto layer = window->viewWithTag(YRKLotteryBaseViewController::kIntroMenuTouchTag);
+  ASSERT_TRUE(layer && !layer->subviews().empty());
+  auto menu = std::dynamic_pointer_cast<YRKLTIntroMenuView>(layer->subviews().front());
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->itemsArray(), (std::vector<std::string>{"玩法介绍"}));
+  ASSERT_TRUE(driver.tapText("玩法介绍"));
+  settle();
+  auto rules = std::dynamic_pointer_cast<YRKLTGameDescriptionViewController>(nav->presentedViewController());
+  ASSERT_TRUE(rules);
+  EXPECT_EQ(rules->gameDescriptionType(), 11);
+}
+
+// The play's column header comes down from above the list as the list is shown, the list giving
+// way by the header's height over 0.3 s.
+TEST_F(FootballPageTest, TheColumnHeaderSlidesInAboveTheList) {
+  open();
+  auto header = page->topHeader();
+  ASSERT_TRUE(header);
+  const double h = header->frame().height(), full = page->view()->bounds().height() - Page::kBottomHeight;
+  EXPECT_EQ(page->accordionView()->frame(), gfx::Rect(0, h, 375, full - h));
+  // The page as before its first list: no header yet.
+  header->removeFromSuperview();
+  page->accordionView()->setFrame({0, 0, 375, full});
+  page->refreshOriginDataWithNewestData(page->model().originDatas());
+  header = page->topHeader();
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->presentationFrame().y(), -h) << "starts just above the page";
+  EXPECT_EQ(page->accordionView()->presentationFrame().y(), 0);
+  driver.advance(0.15);
+  EXPECT_GT(header->presentationFrame().y(), -h);
+  EXPECT_LT(header->presentationFrame().y(), 0);
+  driver.advance(0.2);
+  EXPECT_EQ(header->presentationFrame(), gfx::Rect(0, 0, 375, h));
+  EXPECT_EQ(page->accordionView()->presentationFrame(), gfx::Rect(0, h, 375, full - h));
+}
+
+// The two-state button of the filters: a change of state is told first, the tap after it; the
+// state picks the text colour, the border and the ground picture (a state without one keeps it).
+TEST(SportsFilterButton, ItsStateIsToldAndPicksColourBorderAndGround) {
+  struct Heard : YRKLTSportsLotteryFilterDelegate {
+    std::vector<std::string> calls;
+    void filterButtonFilterWithKey(YRKLTSportsLotteryFilterButton& b, const std::string& key, const fnd::Value& v) override {
+      calls.push_back(fnd::format("state %@ %@ %d", key.c_str(), v.stringValue().c_str(), b.isSelected() ? 1 : 0));
+    }
+    void filterButtonDidTap(YRKLTSportsLotteryFilterButton&, const std::string& key, const fnd::Value&) override {
+      calls.push_back("tap " + key);
+    }
+  };
+  auto heard = std::make_shared<Heard>();
+  auto button = std::make_shared<YRKLTSportsLotteryFilterButton>(gfx::Rect{0, 0, 75, 35});
+  button->build();
+  button->setKey("events");
+  button->setValue(fnd::Value("英超"));
+  button->setDelegate(heard);
+  const gfx::Image off = gfx::Image::solidColor(gfx::Color::fromRGB(248, 240, 228), {20, 35});
+  const gfx::Image on = gfx::Image::solidColor(gfx::Color::fromRGB(226, 8, 7), {20, 35});
+  button->setNormalColor(gfx::Color::fromRGB(103, 63, 10));
+  button->setSelectedColor(gfx::Color::white());
+  button->setNormalBgImg(off);
+  button->layoutSubviews();
+  EXPECT_EQ(button->bgImageView()->frame(), button->bounds()) << "the ground covers the button";
+  EXPECT_EQ(button->bgImageView()->image().colorAt(0, 0), off.colorAt(0, 0));
+  EXPECT_EQ(button->layer()->borderWidth(), 0);
+  EXPECT_EQ(button->textLabel()->textColor(), gfx::Color::fromRGB(103, 63, 10));
+
+  button->onTap();
+  EXPECT_EQ(heard->calls, (std::vector<std::string>{"state events 英超 1", "tap events"}));
+  button->layoutSubviews();
+  EXPECT_EQ(button->bgImageView()->image().colorAt(0, 0), off.colorAt(0, 0)) << "no selected ground yet: kept";
+  button->setSelectedBgImg(on);
+  button->layoutSubviews();
+  EXPECT_EQ(button->bgImageView()->image().colorAt(0, 0), on.colorAt(0, 0));
+  EXPECT_EQ(button->layer()->borderWidth(), 1);
+  EXPECT_EQ(button->textLabel()->textColor(), gfx::Color::white());
+  button->setSelected(true);
+  EXPECT_EQ(heard->calls.size(), 2u) << "the same state again tells no one";
+}
+
+// The filter as a person reaches it: "筛选" on the list, the controls of each section by their
+// tags (0-2 handicaps, 3-5 leagues, whichever sections the play builds), "确定" and "取消".
+TEST_F(FootballPageTest, TheFilterOpensFromTheBarAndItsControlsActOnTheirOwnSection) {
+  open();
+  size_t all = 0;
+  for (const auto& day : page->model().originDatas()) all += day->entities.size();
+  const auto shownCount = [&] {
+    size_t n = 0;
+    for (const auto& day : page->model().currentDatas()) n += day->entities.size();
+    return n;
+  };
+  const auto openFilter = [&]() -> std::shared_ptr<YRKLTSportsLotteryFilterViewController> {
+    EXPECT_TRUE(driver.tapText("筛选"));
+    settle();
+    auto presented = std::dynamic_pointer_cast<ui::NavigationController>(nav->presentedViewController());
+    if (!presented || presented->viewControllers().empty()) return nullptr;
+    return std::dynamic_pointer_cast<YRKLTSportsLotteryFilterViewController>(presented->viewControllers().front());
+  };
+  const auto control = [&](YRKLTSportsLotteryFilterViewController& filter, int64_t tag) {
+    return std::dynamic_pointer_cast<ui::Button>(ui::test::find(*filter.view(), ui::test::Query::withTag(tag)));
+  };
+  const auto tapBar = [&](const ui::BarButtonItemPtr& item) {
+    ASSERT_TRUE(item && item->customView());
+    ASSERT_TRUE(driver.tap(*item->customView()));
+    settle();
+  };
+
+  auto filter = openFilter();
+  ASSERT_TRUE(filter);
+  EXPECT_EQ(filter->title(), "赛事筛选");
+  ASSERT_EQ(filter->buttons().size(), 2u);
+  EXPECT_EQ(filter->resultLayer()->string(), fnd::format("共%d场", static_cast<int>(all))) << "never filtered: all on";
+  auto invertLeagues = control(*filter, 4);
+  ASSERT_TRUE(invertLeagues);
+  EXPECT_EQ(invertLeagues->titleForState(ui::ControlState::Normal), "反 选");
+  ASSERT_TRUE(driver.tap(*invertLeagues));
+  settle();
+  EXPECT_EQ(filter->resultLayer()->string(), "共0场");
+  for (const auto& b : filter->buttons()[0]) EXPECT_TRUE(b->isSelected()) << "the handicaps are untouched";
+  auto allLeagues = control(*filter, 3);
+  ASSERT_TRUE(allLeagues);
+  ASSERT_TRUE(driver.tap(*allLeagues));
+  settle();
+  EXPECT_EQ(filter->resultLayer()->string(), fnd::format("共%d场", static_cast<int>(all)));
+  std::shared_ptr<YRKLTSportsLotteryFilterButton> awayGets;
+  for (const auto& b : filter->buttons()[0])
+    if (b->textLabel()->text() == "客让1球") awayGets = b;
+  ASSERT_TRUE(awayGets);
+  const gfx::Image chosenGround = awayGets->bgImageView()->image();
+  ASSERT_FALSE(chosenGround.isNull()) << "the buttons have their grounds";
+  ASSERT_TRUE(driver.tap(*awayGets));
+  settle();
+  EXPECT_NE(awayGets->bgImageView()->image().colorAt(10, 10), chosenGround.colorAt(10, 10)) << "off: the other ground";
+  size_t homeGives = 0;
+  for (const auto& day : page->model().originDatas())
+    for (const auto& m : day->entities) homeGives += m->concedePoints != 1;
+  EXPECT_EQ(filter->resultLayer()->string(), fnd::format("共%d场", static_cast<int>(homeGives)));
+  tapBar(filter->navigationItem().rightBarButtonItem());
+  EXPECT_FALSE(nav->presentedViewController()) << "确定 closes the filter";
+  EXPECT_EQ(shownCount(), homeGives);
+
+  // The plain play has leagues only: their controls still carry 3-5; "取消" hands nothing back.
+  choosePlay("胜平负");
+  filter = openFilter();
+  ASSERT_TRUE(filter);
+  ASSERT_EQ(filter->buttons().size(), 1u);
+  auto clearLeagues = control(*filter, 5);
+  ASSERT_TRUE(clearLeagues);
+  EXPECT_EQ(clearLeagues->titleForState(ui::ControlState::Normal), "全 清");
+  ASSERT_TRUE(driver.tap(*clearLeagues));
+  settle();
+  EXPECT_EQ(filter->resultLayer()->string(), "共0场");
+  tapBar(filter->navigationItem().leftBarButtonItem());
+  EXPECT_FALSE(nav->presentedViewController());
+  EXPECT_FALSE(page->model().commands()) << "cancelled: no filter on the list";
+  EXPECT_EQ(shownCount(), all);
 }
 
 TEST_F(FootballPageTest, CancelAsksFirstOnlyWithMatchesChosen) {
@@ -566,6 +903,62 @@ TEST_F(FootballPageTest, CancelAsksFirstOnlyWithMatchesChosen) {
     }
     EXPECT_FALSE(host->presentedViewController());
   }
+}
+
+// The column header of each play at 375 points: "赛事" over the match column, the play's captions
+// over its option area; a new view on every call.
+TEST(SportsColumnHeader, EachPlaysCaptionsAt375Points) {
+  struct ScopedScreen {
+    ScopedScreen() { ui::Screen::setMetrics({375, 667}, scale); }
+    ~ScopedScreen() { ui::Screen::setMetrics(saved, scale); }
+    gfx::Size saved = ui::Screen::main().bounds().size;
+    double scale = ui::Screen::main().scale();
+  } screen;
+  const double S = 375, u = S / 320, c = 70 * u + 4, A = S - 4 - c, q = (S - 8 - 70 * u) / 4;
+  const double c2 = c + 20 * u, A2 = S - 4 - c2;
+  using Captions = std::vector<std::pair<std::string, gfx::Rect>>;
+  const gfx::Rect match{0, 5, 70 * u, 20};
+  struct Case {
+    YRKLTPlayTypePtr play;
+    Captions captions;
+  } cases[] = {
+      {YRKLTSportsLotteryPlayTypeBase::playType<YRKLTSportsLotteryPlayTypeNormal>(),
+       {{"赛事", match}, {"胜", {c + 10, 5, A / 3 - 10, 20}}, {"平", {c + A / 3, 5, A / 3, 20}},
+        {"负", {c + 2 * A / 3, 5, S - c - 2 * A / 3, 20}}}},
+      {YRKLTSportsLotteryPlayTypeBase::playType<YRKLTSportsLotteryPlayTypeCombine>(),
+       {{"赛事", match}, {"让球", {c, 5, 20 * u + 10, 25}}, {"胜", {c2 + 10, 5, A2 / 3 - 10, 20}},
+        {"平", {c2 + A2 / 3, 5, A2 / 3, 20}}, {"负", {c2 + 2 * A2 / 3, 5, S - c2 - 2 * A2 / 3, 20}}}},
+      {YRKLTSportsLotteryPlayTypeBase::playType<YRKLTSportsLotteryPlayTypeScore>(),
+       {{"赛事", match}, {"主队", {c + 30, 5, A / 3 - 10, 20}}, {"客队", {c + A / 3 + 20, 5, A / 3, 20}}}},
+      {YRKLTSportsLotteryPlayTypeBase::playType<YRKLTSportsLotteryPlayTypeHalfAndWhole>(),
+       {{"赛事", match}, {"主队", {c + 30 * u, 5, A / 3 - 10 * u, 20}}, {"客队", {c + A / 3 + 20 * u, 5, A / 3, 20}}}},
+      {YRKLTSportsLotteryPlayTypeBase::playType<YRKLTSportsLotteryBDPlayTypeNormal>(),
+       {{"赛事", match}, {"胜", {c + 10, 5, q, 20}}, {"平", {c + q + 30, 5, q, 20}}, {"负", {c + 2 * q + 50, 5, q, 20}}}},
+      {YRKLTSportsLotteryPlayTypeBase::playType<YRKLTSportsLotteryBDPlayTypeOddEven>(),
+       {{"赛事", match}, {"上单", {c, 5, q, 20}}, {"上双", {c + q, 5, q, 20}}, {"下单", {c + 2 * q, 5, q, 20}},
+        {"下双", {c + 3 * q, 5, S - c - 3 * q, 20}}}},
+  };
+  for (const auto& cs : cases) {
+    SCOPED_TRACE(cs.play->gameTypeId());
+    const auto header = YRKLTSportsLotteryBaseViewController::topHeaderView(*cs.play);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->frame(), (gfx::Rect{0, 0, S, 25}));
+    EXPECT_EQ(header->tag(), 787878);
+    EXPECT_EQ(header->backgroundColor(), gfx::Color::fromRGB(248, 248, 248));
+    Captions shown;
+    for (const auto& layer : header->layer()->sublayers())
+      if (auto text = std::dynamic_pointer_cast<ui::TextLayer>(layer)) shown.push_back({text->string(), text->frame()});
+    ASSERT_EQ(shown.size(), cs.captions.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+      EXPECT_EQ(shown[i].first, cs.captions[i].first);
+      EXPECT_NEAR(shown[i].second.x(), cs.captions[i].second.x(), 1e-9) << shown[i].first;
+      EXPECT_NEAR(shown[i].second.width(), cs.captions[i].second.width(), 1e-9) << shown[i].first;
+      EXPECT_EQ(shown[i].second.y(), 5) << shown[i].first;
+      EXPECT_EQ(shown[i].second.height(), cs.captions[i].second.height()) << shown[i].first;
+    }
+    EXPECT_NE(YRKLTSportsLotteryBaseViewController::topHeaderView(*cs.play), header) << "a new view on every call";
+  }
+  EXPECT_FALSE(YRKLTSportsLotteryBaseViewController::topHeaderView(YRKLTSportsLotteryPlayTypeBase())) << "the base has none";
 }
 
 }  // namespace YRKLTSportsLotteryPages_test

@@ -4,6 +4,7 @@
 // payments.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <thread>
 
 #include "Foundation/Clock.h"
@@ -19,7 +20,9 @@
 #include "UIKit/Window.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTSmallControls.h"
+#include "YRKLTSportsLotteryCathecticItemView.h"
 #include "YRKLTSportsLotteryTransferCell.h"
+#include "YRKLTSportsLotteryTransferItems.h"
 #include "YRKLTSportsTicket.h"
 #include "YRKLTHMViewController.h"
 
@@ -507,6 +510,14 @@ TEST(PassModeSheet, LaysOutFreeThenCombinedPasses) {
   auto limited = YRKLTPassModeView::make({}, 3, 0, {128}, 60);
   EXPECT_DOUBLE_EQ(limited->contentView()->frame().height(), 71);
   EXPECT_FALSE(YRKLTPassModeView::make({}, 0, 0, {128}, 0)->contentView());
+
+  // Five free passes take two rows, and the height counts both.
+  const auto offered = LotteryPassMode::passModesMergeWithCount(6, 0, {128});
+  ASSERT_EQ(offered.freedom.size(), 5u);
+  auto six = YRKLTPassModeView::make({}, 6, 0, {128}, 0);
+  EXPECT_EQ(six->buttonNamed(offered.freedom[4]->name())->frame(), (gfx::Rect{10, 50, w, 30}));
+  EXPECT_EQ(six->buttonNamed(offered.combine[0]->name())->frame(), (gfx::Rect{10, 101, w, 30}));
+  EXPECT_DOUBLE_EQ(six->contentHeight(), 10 + 80 + 11 + 40 * std::ceil(offered.combine.size() / 4.0));
 }
 
 TEST(TransferRows, HeightsSectionsAndOrder) {
@@ -533,6 +544,140 @@ TEST(TransferRows, HeightsSectionsAndOrder) {
   plain.setGameTypeId(122);
   plain.setEntity(m);
   EXPECT_EQ(plain.sectionTexts(), (std::vector<std::string>{"比分", "1:0"})) << "a plain row shows its own play";
+}
+
+TEST(TransferRows, OptionSectionsShowTheListsTilesLitByTag) {
+  using Cell = YRKLTSportsLotteryTransferCell;
+  auto m = test::sportsMatch(0);
+  test::choose(m, {100, 102, 110});
+  // An option whose tag has no tile in its section lights nothing.
+  m->cathectic->addCathecticItem(test::sportsOption(9.0f, 128, 999));
+  Cell row(ui::TableViewCellStyle::Default, "TransferCell", nullptr);
+  row.setGameTypeId(127);
+  row.setEntity(m);
+  row.layoutIfNeeded();
+  // 38 + two option sections of 30 + their lines.
+  const double H = 38 + 2 * 31;
+  ASSERT_DOUBLE_EQ(Cell::heightForTransferCellWithCathectic(*m->cathectic), H);
+  EXPECT_EQ(row.dataView()->frame(), (gfx::Rect{0, 36, 375, H - 3 - 36}));
+  const double b = (375.0 - 68) / 3;
+  struct Tile {
+    int64_t tag;
+    bool lit;
+    double x, y;
+  } tiles[] = {{100, true, 66, 0},  {101, false, b + 67, 0},  {102, true, 2 * b + 68, 0},
+               {110, true, 66, 31}, {111, false, b + 67, 31}, {112, false, 2 * b + 68, 31}};
+  for (const Tile& t : tiles) {
+    SCOPED_TRACE(t.tag);
+    auto tile = std::dynamic_pointer_cast<YRKLTSportsLotteryCathecticItemView>(row.dataView()->viewWithTag(t.tag));
+    ASSERT_TRUE(tile);
+    tile->layoutIfNeeded();
+    EXPECT_FALSE(tile->isEnabled()) << "the row only shows the choices";
+    EXPECT_EQ(tile->isSelected(), t.lit);
+    EXPECT_EQ(tile->bottomLabel()->textColor(), t.lit ? gfx::Color::fromRGB(226, 8, 7) : gfx::Color::fromRGB(211, 211, 211));
+    EXPECT_NEAR(tile->frame().x(), t.x, 1e-9);
+    EXPECT_NEAR(tile->frame().width(), b, 1e-9);
+    EXPECT_DOUBLE_EQ(tile->frame().height(), 30);
+    EXPECT_EQ(tile->superview()->frame(), (gfx::Rect{0, t.y, 375, 30}));
+  }
+  EXPECT_FALSE(row.dataView()->viewWithTag(999));
+  EXPECT_EQ(row.sectionTexts(), (std::vector<std::string>{"胜平负", "[胜1.50]", "平3.20", "[负4.60]", "让球(-1)",
+                                                          "[胜2.10]", "平3.30", "负2.90"}));
+
+  // A play the row has no layout for gets an empty section: only its line shows.
+  auto other = test::sportsMatch(1);
+  other->cathectic->addCathecticItem(test::sportsOption(1.8f, 131, 100, "主胜"));
+  Cell plain(ui::TableViewCellStyle::Default, "TransferCell", nullptr);
+  plain.setGameTypeId(131);
+  plain.setEntity(other);
+  EXPECT_DOUBLE_EQ(Cell::heightForTransferCellWithCathectic(*other->cathectic), 39);
+  EXPECT_TRUE(plain.sectionTexts().empty());
+  for (const auto& v : plain.dataView()->subviews()) EXPECT_TRUE(v->subviews().empty());
+}
+
+TEST(TransferRows, EachPlayHasItsSectionClass) {
+  using Item = YRKLTSportsLotteryTransferItemProtocol;
+  const Item* normal = &YRKLTSportsLotteryTransferItemNormal::shared();
+  const Item* score = &YRKLTSportsLotteryTransferItemScore::shared();
+  const Item* goals = &YRKLTSportsLotteryTransferItemTotalGoal::shared();
+  const Item* halves = &YRKLTSportsLotteryTransferItemHalfAndWhole::shared();
+  struct Case {
+    int64_t play;
+    const Item* item;
+    const Item* looksLike;  // the football class a single-match one derives from
+  } cases[] = {{128, normal, normal},
+               {121, &YRKLTSportsLotteryTransferItemConcede::shared(), nullptr},
+               {122, score, score},
+               {123, goals, goals},
+               {124, halves, halves},
+               {111, &YRKLTSportsLotteryTransferItemBDNormal::shared(), normal},
+               {112, &YRKLTSportsLotteryTransferItemBDOddEven::shared(), nullptr},
+               {113, &YRKLTSportsLotteryTransferItemBDTotalGoal::shared(), goals},
+               {114, &YRKLTSportsLotteryTransferItemBDScore::shared(), score},
+               {115, &YRKLTSportsLotteryTransferItemBDHalfAndWhole::shared(), halves},
+               {131, nullptr, nullptr},
+               {127, nullptr, nullptr}};
+  const auto derives = [&](const Item* item, const Item* base) {
+    if (base == normal) return dynamic_cast<const YRKLTSportsLotteryTransferItemNormal*>(item) != nullptr;
+    if (base == score) return dynamic_cast<const YRKLTSportsLotteryTransferItemScore*>(item) != nullptr;
+    if (base == goals) return dynamic_cast<const YRKLTSportsLotteryTransferItemTotalGoal*>(item) != nullptr;
+    return dynamic_cast<const YRKLTSportsLotteryTransferItemHalfAndWhole*>(item) != nullptr;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.play);
+    EXPECT_EQ(Item::itemForGameTypeId(c.play), c.item);
+    if (c.looksLike) {
+      EXPECT_TRUE(derives(c.item, c.looksLike));
+    }
+  }
+  EXPECT_FALSE(derives(Item::itemForGameTypeId(112), normal)) << "up/down odd/even is a class of its own";
+  EXPECT_EQ(score->lineNumberWithCathecticCount(12), 1);
+  EXPECT_EQ(score->lineNumberWithCathecticCount(13), 2);
+  EXPECT_DOUBLE_EQ(score->heightForItemWithLineCount(2), 70);
+
+  // The single match's up/down odd/even: four tiles across the section, the chosen one lit.
+  auto m = test::sportsMatch(0);
+  m->upOdd = test::sportsOption(3.1f, 112, 120);
+  m->upEven = test::sportsOption(3.2f, 112, 121);
+  m->downOdd = test::sportsOption(3.3f, 112, 122);
+  m->downEven = test::sportsOption(3.4f, 112, 123);
+  m->cathectic->addCathecticItem(m->downOdd);
+  YRKLTSportsLotteryTransferCell row(ui::TableViewCellStyle::Default, "TransferCell", nullptr);
+  row.setGameTypeId(112);
+  row.setEntity(m);
+  EXPECT_EQ(row.sectionTexts(), (std::vector<std::string>{"上下单双", "上单3.10", "上双3.20", "[下单3.30]", "下双3.40"}));
+  const double c = (375.0 - 69) / 4;
+  const auto last = row.dataView()->viewWithTag(123);
+  ASSERT_TRUE(last);
+  EXPECT_NEAR(last->frame().x(), 3 * c + 69, 1e-9);
+  EXPECT_NEAR(last->frame().maxX(), 375, 1e-9);
+}
+
+TEST_F(TransferPageTest, TheSheetAndTheRowsAreTappedThrough) {
+  auto games = matches({{100}, {101}, {102}});
+  std::vector<std::optional<YRKLTIndexPath>> back;
+  open(games, 128);
+  page->setDelegate([&](std::optional<YRKLTIndexPath> ip) { back.push_back(ip); });
+  ASSERT_TRUE(driver.tap(*page->selectPassModeButton()));
+  settle();
+  ASSERT_TRUE(page->isDisplayingPassModeView());
+  ASSERT_TRUE(driver.tap(*page->passModeView()->buttonNamed("3串1")));
+  figures();
+  EXPECT_EQ(cost(), "1注 1倍 共2元");
+  page->dismissPassModeView();
+  settle();
+  auto row = std::dynamic_pointer_cast<YRKLTSportsLotteryTransferCell>(page->tableView()->cellForRowAtIndexPath({0, 1}));
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(driver.tap(*row->markButton()));
+  figures();
+  EXPECT_TRUE(games[1]->mark);
+  // A tap on an option of a row goes through the shown tile to the row: back to the list.
+  auto tile = row->dataView()->viewWithTag(101);
+  ASSERT_TRUE(tile);
+  ASSERT_TRUE(driver.tap(*tile));
+  settle();
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_EQ(back[0], (YRKLTIndexPath{0, 1}));
 }
 
 }  // namespace YRKLTSportsLotteryTransfer_test

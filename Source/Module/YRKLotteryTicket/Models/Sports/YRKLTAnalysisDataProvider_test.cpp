@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "Foundation/Json.h"
+#include "CMNetLayerNotificationCenter.h"
+#include "Foundation/RunLoop.h"
+#include "NSDictionary+DLMessageCenter.h"
 #include "YRKLTListsPeerTestSupport.h"
 #include "YRKLTMatchAnalysisReplies.h"
 #include "YRKLTMatchListReplies.h"
@@ -84,6 +87,58 @@ struct Completion : YRKLTDataProviderDelegate {
   std::shared_ptr<YRKLTSportsLotteryEntity> completed;
   int calls = 0;
 };
+
+// A failed request still completes with the match unchanged; a message that is no market 3004
+// reply completes nothing.
+TEST(MatchAnalysisMessages, AFailureCompletesUnchangedAndAForeignMessageNotAtAll) {
+  struct Case {
+    const char* source;
+    int64_t reqType, flag;
+    int calls;
+  } cases[] = {{"YRKMarket", 3004, 2, 1}, {"YRKMarket", 3004, 0, 1}, {"YRKTrade", 3004, 1, 0}, {"YRKMarket", 2955, 1, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.source) + " " + std::to_string(c.reqType) + " flag " + std::to_string(c.flag));
+    auto match = std::make_shared<YRKLTSportsLotteryEntity>();
+    match->matchId = "m1";
+    match->historyVictory = "2胜";
+    auto done = std::make_shared<Completion>();
+    auto provider = std::make_shared<YRKLTAnalysisDataProvider>(200, 128, match);
+    provider->setDelegate(done);
+    provider->processWithObject(fnd::Value::dictionary(
+        {{kMsgDataSource, c.source},
+         {kMsgReqData, fnd::Value::dictionary({{kReqType, c.reqType}})},
+         {kMsgRspData, fnd::Value::dictionary({{kRspResponseFlag, c.flag}})}}));
+    fnd::RunLoop::main().runUntilIdle();
+    EXPECT_EQ(done->calls, c.calls);
+    if (c.calls) EXPECT_EQ(done->completed, match);
+    EXPECT_EQ(match->historyVictory, "2胜");
+  }
+}
+
+// A row closed before its answer came: the provider dropped by its key is gone, and the answer
+// posted under its tag reaches no one, so neither the row nor the match changes.
+TEST(MatchAnalysisMessages, AnAnswerAfterTheRowClosedReachesNoOne) {
+  auto match = std::make_shared<YRKLTSportsLotteryEntity>();
+  match->matchId = "m1";
+  auto done = std::make_shared<Completion>();
+  auto provider = std::make_shared<YRKLTAnalysisDataProvider>(200, 128, match);
+  provider->init();
+  provider->setDelegate(done);
+  provider->addToDataProviderCenterWithKey("3-4");
+  const std::string tag = provider->objectTag();
+  std::weak_ptr<YRKLTAnalysisDataProvider> alive = provider;
+  provider.reset();
+  ASSERT_FALSE(alive.expired()) << "the centre keeps it while the request is out";
+  YRKLTDataProviderDefault::removeDataProviderWithKey("3-4");
+  EXPECT_TRUE(alive.expired());
+  CMNetLayerNotificationCenter::defaultCenter().postNotificationName(
+      tag, nullptr,
+      fnd::Value::dictionary({{kMsgDataSource, "YRKMarket"},
+                              {kMsgReqData, fnd::Value::dictionary({{kReqType, 3004}})},
+                              {kMsgRspData, fnd::Value::dictionary({{kRspResponseFlag, 2}})}}));
+  fnd::RunLoop::main().runUntilIdle();
+  EXPECT_EQ(done->calls, 0);
+}
 
 class MatchAnalysisFromTheServer : public test::LotteryListsPeerTest {
  protected:

@@ -5,8 +5,9 @@
 
 #include "Foundation/Json.h"
 #include "Foundation/Text.h"
+#include "JSONFormatFunc/JSONFormatFunc.h"
 #include "YRKAppContext.h"
-#include "YRKLTRequestData.h"
+#include "YRKLTAccountRequests.h"
 #include "YRKLTRequestOrderData.h"
 
 namespace yrk {
@@ -14,6 +15,11 @@ namespace yrk {
 namespace YRKLTSportsLotteryUtil_detail {
 
 bool twoDigits(int64_t type) { return type == 114 || type == 115 || type == 122 || type == 124; }
+
+// A header member: the text, or JSON null for a value the device lacks.
+fnd::Value member(const std::optional<std::string>& text) {
+  return JSONFormatFunc::formatJsonStrData(text && !text->empty() ? fnd::Value(*text) : fnd::Value());
+}
 
 std::string oddsText(float odds) { return fnd::format("%.2f", static_cast<double>(odds)); }
 
@@ -57,15 +63,26 @@ fnd::Value optionsOf(const YRKLTSportsLotteryEntity& match, int64_t gameTypeId) 
 
 namespace LTSU = YRKLTSportsLotteryUtil_detail;
 
-fnd::Value YRKLTSportsLotteryUtil::headerDicWithServiceType(uint32_t service, const std::string& apiVersion) {
-  return YRKLTRequestData::commonHeader(service, apiVersion);
+fnd::Value YRKLTSportsLotteryUtil::headerDicWithServiceType(uint32_t service,
+                                                            const std::optional<std::string>& apiVersion) {
+  auto& app = YRKAppContext::sharedInstance();
+  return fnd::Value::dictionary({{"service", std::to_string(service)},
+                                 {"channelNum", LTSU::member(app.channelNo())},
+                                 {"isSecret", "0"},
+                                 {"client", "54"},
+                                 {"clientVersion", LTSU::member(app.currentVersionNum())},
+                                 {"apiVersion", LTSU::member(apiVersion)}});
 }
 
 fnd::Value YRKLTSportsLotteryUtil::headerDicForCompressWithServiceType(uint32_t service) {
   return fnd::Value::dictionary({{"service", std::to_string(service)},
-                                 {"channelNum", YRKAppContext::sharedInstance().channelNo()},
+                                 {"channelNum", LTSU::member(YRKAppContext::sharedInstance().channelNo())},
                                  {"isSecret", "0"},
                                  {"iszip", "1"}});
+}
+
+std::string YRKLTSportsLotteryUtil::compressRequestParameters(const std::string& parameters) {
+  return YRKLTAccountRequests::compressRequestParameters("{" + parameters + "}");
 }
 
 uint32_t YRKLTSportsLotteryUtil::serviceIdForGameTypeId(int64_t t) {

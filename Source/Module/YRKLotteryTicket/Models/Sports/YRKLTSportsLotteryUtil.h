@@ -20,6 +20,10 @@
 // odds and options, "GgType" its pass, "BeiShu" its number of bets); its order numbers are the
 // matches' game match ids. The description is kept as plain JSON text: the record's writer quotes and escapes
 // it where it embeds it, so team and league texts reach the order only through a JSON writer.
+// Request headers: every member a text, JSON null where the device lacks the value (no channel
+// number, no version) or no api version is given. A compressed request's parameters are the
+// members of one JSON object without its braces; they travel as Base64 (no line breaks) of the
+// gzip of the braced object.
 // Stateless; any thread (the matches' selections must not change meanwhile).
 
 #include <cstdint>
@@ -43,8 +47,9 @@ namespace YRKLTSportsLotteryUtil {
 
 inline constexpr int64_t kNotFound = std::numeric_limits<int64_t>::max();
 
-fnd::Value headerDicWithServiceType(uint32_t service, const std::string& apiVersion = "1.0");
+fnd::Value headerDicWithServiceType(uint32_t service, const std::optional<std::string>& apiVersion = "1.0");
 fnd::Value headerDicForCompressWithServiceType(uint32_t service);
+std::string compressRequestParameters(const std::string& parameters);
 uint32_t serviceIdForGameTypeId(int64_t gameTypeId);
 std::string betTypeOfGameTypeId(int64_t gameTypeId);
 const std::vector<int64_t>& gameTypesForCombine();

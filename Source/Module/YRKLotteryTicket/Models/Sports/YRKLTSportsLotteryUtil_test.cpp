@@ -4,7 +4,11 @@
 
 #include <tuple>
 
+#include "Base64.h"
+#include "DLCommonFunc.h"
+#include "Foundation/Bundle.h"
 #include "Foundation/Json.h"
+#include "YRKAppContext.h"
 #include "YRKLTRequestOrderData.h"
 
 namespace yrk {
@@ -225,6 +229,54 @@ TEST(SportsLotteryUtil, OtherGamesUseTheMatchNumberAndSingleBets) {
   EXPECT_EQ(bets[0]["OrderNumberName"].str(), "周五001");
   EXPECT_TRUE(bets[0]["Odds"].isNull());
   EXPECT_EQ(bets[0]["BetOption"], fnd::Value::array({"1"}));
+}
+
+// Gives the application another version (none for an absent value) and puts the old one back.
+class ScopedVersion {
+ public:
+  explicit ScopedVersion(const fnd::Value& version) : kept_(fnd::Bundle::main().objectForInfoDictionaryKey(kKey)) {
+    fnd::Bundle::main().setInfoValue(kKey, version);
+  }
+  ~ScopedVersion() { fnd::Bundle::main().setInfoValue(kKey, kept_); }
+
+ private:
+  static constexpr const char* kKey = "CFBundleShortVersionString";
+  fnd::Value kept_;
+};
+
+TEST(SportsLotteryUtil, HeadersCarryTextsAndNullForWhatIsMissing) {
+  const std::string channel = YRKAppContext::sharedInstance().channelNo();
+  ASSERT_FALSE(channel.empty());
+  {
+    ScopedVersion version("9.1.0");
+    EXPECT_EQ(fnd::json::write(U::headerDicWithServiceType(208)),
+              R"({"service":"208","channelNum":")" + channel +
+                  R"(","isSecret":"0","client":"54","clientVersion":"9.1.0","apiVersion":"1.0"})");
+  }
+  EXPECT_EQ(U::headerDicWithServiceType(200, "2.0")["apiVersion"].str(), "2.0");
+  EXPECT_TRUE(U::headerDicWithServiceType(200, std::nullopt)["apiVersion"].isNull());
+  {
+    ScopedVersion noVersion{fnd::Value()};
+    const fnd::Value h = U::headerDicWithServiceType(200);
+    EXPECT_TRUE(h["clientVersion"].isNull()) << fnd::json::write(h);
+  }
+  EXPECT_EQ(fnd::json::write(U::headerDicForCompressWithServiceType(205)),
+            R"({"service":"205","channelNum":")" + channel + R"(","isSecret":"0","iszip":"1"})");
+}
+
+TEST(SportsLotteryUtil, CompressedParametersAreOneGzippedObject) {
+  const std::string b64 = U::compressRequestParameters(R"("type":128102,"gameName":"周三\"1\"")");
+  EXPECT_EQ(b64.find_first_of("\r\n"), std::string::npos);
+  const fnd::Bytes packed = Base64::dataFromBase64String(b64);
+  ASSERT_GT(packed.size(), 2u);
+  EXPECT_EQ(packed[0], 0x1f);
+  EXPECT_EQ(packed[1], 0x8b) << "gzip";
+  const auto inflated = DLCommonFunc::uncompressZippedData(packed);
+  ASSERT_TRUE(inflated);
+  const fnd::Value object = fnd::json::parse(std::string(inflated->begin(), inflated->end()));
+  ASSERT_TRUE(object.isDictionary());
+  EXPECT_EQ(object["type"].intValue(), 128102);
+  EXPECT_EQ(object["gameName"].str(), "周三\"1\"");
 }
 
 }  // namespace YRKLTSportsLotteryUtil_test

@@ -34,14 +34,13 @@ std::shared_ptr<ui::Label> label(const gfx::Rect& frame, double size, gfx::Color
 }
 
 std::shared_ptr<ui::Button> button(const gfx::Rect& frame, const std::string& title, gfx::Color colour,
-                                   std::function<void()>* handler) {
+                                   std::function<void()> handler) {
   auto b = std::make_shared<ui::Button>(frame);
   b->setTitle(title);
   b->setTitleColor(colour);
   b->titleLabel()->setFont(gfx::Font::systemFont(14));
-  b->addTarget([handler](ui::Control&, const ui::Event*) {
-    if (handler && *handler) (*handler)();
-  }, ui::ControlEvents::TouchUpInside);
+  b->addTarget([handler = std::move(handler)](ui::Control&, const ui::Event*) { handler(); },
+               ui::ControlEvents::TouchUpInside);
   return b;
 }
 
@@ -143,8 +142,12 @@ YRKLTDigitalMissingView::YRKLTDigitalMissingView(const gfx::Rect& frame) : ui::V
   setBackgroundColor(gfx::Color::white());
   const double w = frame.width(), h = frame.height();
   const gfx::Color brown = gfx::Color::fromRGB(139, 87, 42);
-  randomGetBtn = DV::button({10, 5, 80, h - 10}, "摇一摇机选", brown, &onRandom);
-  randomFiveGetBtn = DV::button({100, 5, 80, h - 10}, "选五注", brown, &onRandomFive);
+  randomGetBtn = DV::button({10, 5, 80, h - 10}, "摇一摇机选", brown, [this] {
+    if (auto d = delegate()) d->missViewRandomGetBtnClick(*this);
+  });
+  randomFiveGetBtn = DV::button({100, 5, 80, h - 10}, "选五注", brown, [this] {
+    if (auto d = delegate()) d->missViewRandomFiveGetBtnClick(*this);
+  });
   for (auto& b : {randomGetBtn, randomFiveGetBtn}) {
     b->setBackgroundColor(gfx::Color::fromRGB(255, 244, 226));
     b->layer()->setCornerRadius(4);
@@ -156,7 +159,7 @@ YRKLTDigitalMissingView::YRKLTDigitalMissingView(const gfx::Rect& frame) : ui::V
   missSwitch = std::make_shared<ui::Switch>(gfx::Rect{w / 2 + 100, 5, 51, h - 10});
   missSwitch->setOn(true);
   missSwitch->addTarget([this](ui::Control&, const ui::Event*) {
-    if (onSwitch) onSwitch();
+    if (auto d = delegate()) d->missViewswitchChange(*this);
   }, ui::ControlEvents::ValueChanged);
   addSubview(missSwitch);
   addSubview(DV::line({0, h - 0.5, w, 0.5}));
@@ -168,8 +171,12 @@ YRKLTDigitalLotteryBettingView::YRKLTDigitalLotteryBettingView(const gfx::Rect& 
   setBackgroundColor(gfx::Color::fromRGB(246, 246, 246));
   const double w = frame.width(), h = frame.height();
   addSubview(DV::line({0, 0, w, 0.5}));
-  clearBtn = DV::button({10, 5, 60, h - 10}, "清空", gfx::Color::fromRGB(110, 110, 110), &onClear);
-  confirmBtn = DV::button({w - 67, 5, 67, h - 10}, "确定", DV::kRed, &onBuy);
+  clearBtn = DV::button({10, 5, 60, h - 10}, "清空", gfx::Color::fromRGB(110, 110, 110), [this] {
+    if (auto d = delegate()) d->lotteryBettingClear(*this);
+  });
+  confirmBtn = DV::button({w - 67, 5, 67, h - 10}, "确定", DV::kRed, [this] {
+    if (auto d = delegate()) d->lotteryBettingBuy(*this);
+  });
   lotteryBettingLabel = DV::label({71, 5, w - 139, h / 2 - 5}, 13, gfx::Color::fromRGB(90, 90, 90), gfx::TextAlignment::Center);
   lotteryBettingMoneyLabel =
       DV::label({71, h / 2 + 5, w - 139, h / 2 - 10}, 11, gfx::Color::fromRGB(150, 150, 150), gfx::TextAlignment::Center);
@@ -255,14 +262,52 @@ void YRKLTDigitalBallCell::setMissTitle(const std::vector<int64_t>& values) {
   setNeedsDisplay();
 }
 
+std::string YRKLTDigitalBallCell::missText(int ball) const {
+  // Counts that do not match the balls show nothing rather than a wrong number.
+  if (miss_.size() != static_cast<size_t>(row_.balls()) || ball < 0 || ball >= row_.balls()) return "";
+  return std::to_string(miss_[static_cast<size_t>(ball)]);
+}
+
 void YRKLTDigitalBallCell::toggle(int ball) {
   if (ball < 0 || ball >= row_.balls() || ball >= 64) return;
   const bool picked = (selectBitFlag_ >> ball) & 1;
-  if (!picked && selectedCount_ >= row_.maxPicks()) return;
+  if (!picked && selectedCount_ >= maxPicks()) return;
   selectBitFlag_ ^= int64_t{1} << ball;
   selectedCount_ += picked ? -1 : 1;
   setNeedsDisplay();
-  if (onToggle) onToggle(colIndex_, selectBitFlag_, selectedCount_, ball);
+  reportToggle(ball);
+}
+
+void YRKLTDigitalBallCell::reportToggle(int ball) {
+  if (auto d = numberDelegate()) d->YRKLTDigitalBallCellClick(*this, colIndex_, selectBitFlag_, selectedCount_, ball);
+}
+
+void YRKLTDigitalBallCell::reportScroll(bool enabled) {
+  if (auto d = numberDelegate()) d->tableViewScroll(enabled);
+}
+
+void YRKLTDigitalBallCell::withBallCount(int count, int perLine, int colourTag, int max) {
+  row_.ballTotal = std::to_string(std::clamp(count, 0, 64));
+  row_.rowBallNumber = std::to_string(std::max(perLine, 1));
+  row_.ballColor = colourTag == 1 ? "1" : "0";
+  row_.selectMaxBallNumber = std::to_string(max);
+  row_.firstNumber = 1;
+  row_.leadingZero = count > 10;
+  selectBitFlag_ = 0;
+  selectedCount_ = 0;
+  colIndex_ = 0;
+  miss_.clear();
+  setNeedsDisplay();
+}
+
+void YRKLTDigitalBallCell::setTitleStr(const std::string& title) {
+  row_.rowTitle = title;
+  setNeedsDisplay();
+}
+
+std::string YRKLTDigitalBallCell::getBallNumberStr(int ballCount, int ball) {
+  const int shown = ball + 1;
+  return (ballCount > 10 && shown <= 9 ? "0" : "") + std::to_string(shown);
 }
 
 std::string YRKLTDigitalBallCell::numberText(int ball) const {
@@ -280,11 +325,11 @@ void YRKLTDigitalBallCell::showBubble(int ball) {
   // The bubble stands over the ball, a little wider than it, its foot on the ball's top.
   const double left = ticketRow_ ? 10 : 9, up = ticketRow_ ? 46 : 47;
   const gfx::Rect r = convertRectToView(ballRect(ball), nullptr);
-  bubble_ = std::make_shared<ui::View>(gfx::Rect{r.x() - left, r.y() - up, kBallSize + 2 * left, 56});
+  bubble_ = std::make_shared<ui::View>(gfx::Rect{r.x() - left, r.y() - up, r.width() + 2 * left, 56});
   bubble_->setTag(ticketRow_ ? kTicketBubbleTag : kBallBubbleTag);
   bubble_->setUserInteractionEnabled(false);
   bubble_->setBackgroundColor(row_.isRed() || ticketRow_ ? DV::kRed : DV::kBlue);
-  bubble_->layer()->setCornerRadius(kBallSize / 2 + left);
+  bubble_->layer()->setCornerRadius(r.width() / 2 + left);
   auto number = DV::label(bubble_->bounds().insetBy(0, 8), 25, gfx::Color::white(), gfx::TextAlignment::Center);
   number->setFont(gfx::Font::boldSystemFont(25));
   number->setText(numberText(ball));
@@ -297,7 +342,7 @@ void YRKLTDigitalBallCell::touchesBegan(const ui::TouchSet& touches, const ui::E
   showBubble(-1);
   if (touches.empty()) return;
   const int ball = ballAt(touches.front()->locationInView(this));
-  if (ball >= 0 && tableViewScroll) tableViewScroll(false);
+  if (ball >= 0) reportScroll(false);
   showBubble(ball);
 }
 
@@ -306,7 +351,7 @@ void YRKLTDigitalBallCell::touchesMoved(const ui::TouchSet& touches, const ui::E
 }
 
 void YRKLTDigitalBallCell::touchesEnded(const ui::TouchSet& touches, const ui::Event*) {
-  if (tableViewScroll) tableViewScroll(true);
+  reportScroll(true);
   if (auto shown = bubble_) {
     // The bubble stays a moment after the finger lifts.
     std::weak_ptr<ui::View> weak = shown;
@@ -322,15 +367,15 @@ void YRKLTDigitalBallCell::touchesEnded(const ui::TouchSet& touches, const ui::E
 void YRKLTDigitalBallCell::touchesCancelled(const ui::TouchSet&, const ui::Event*) {
   // A cancelled touch (a call, a gesture taking over) must not leave the list unable to scroll.
   showBubble(-1);
-  if (tableViewScroll) tableViewScroll(true);
+  reportScroll(true);
 }
 
 void YRKLTDigitalBallCell::drawRect(gfx::Context& ctx, const gfx::Rect&) {
   const bool red = row_.isRed();
   const gfx::Color colour = red ? DV::kRed : gfx::Color::fromRGB(0, 102, 196);
   gfx::drawText(ctx, row_.rowTitle, gfx::Rect{12, top() + 3, bounds().width() - 24, 16}, gfx::Font::systemFont(13), colour);
+  // The counts sit in the 13 points between two lines of balls.
   const gfx::Font number = gfx::Font::systemFont(14), missFont = gfx::Font::systemFont(10);
-  const bool fullMiss = miss_.size() == static_cast<size_t>(row_.balls());
   for (int i = 0; i < row_.balls() && i < 64; ++i) {
     const gfx::Rect r = ballRect(i);
     const bool picked = (selectBitFlag_ >> i) & 1;
@@ -342,8 +387,112 @@ void YRKLTDigitalBallCell::drawRect(gfx::Context& ctx, const gfx::Rect&) {
     gfx::drawText(ctx, numberText(i), gfx::Rect{r.x(), r.y() + 8, r.width(), 18}, number,
                   picked ? gfx::Color::white() : (red ? DV::kRed : DV::kBlue), gfx::TextAlignment::Center);
     if (missShown_)
-      gfx::drawText(ctx, fullMiss ? std::to_string(miss_[static_cast<size_t>(i)]) : std::string("--"),
-                    gfx::Rect{r.x() - 4, r.maxY() + 1, r.width() + 8, 12}, missFont, gfx::Color::fromRGB(112, 112, 112),
+      gfx::drawText(ctx, missText(i), gfx::Rect{r.x() - 4, r.maxY() + 1, r.width() + 8, 12}, missFont,
+                    gfx::Color::fromRGB(112, 112, 112), gfx::TextAlignment::Center);
+  }
+}
+
+// ---- digit row ----
+
+namespace YRKLTDigitalViews_detail {
+
+YRKLTDigitaTicketsRowBallObject digitRow(int balls, int perLine, int startIndex, bool needZero) {
+  YRKLTDigitaTicketsRowBallObject row;
+  row.rowBallNumber = std::to_string(perLine);
+  row.ballTotal = std::to_string(balls);
+  row.isDan = "0";
+  row.ballColor = "1";
+  row.selectMaxBallNumber = std::to_string(balls);
+  row.selectMinBallNumber = "1";
+  row.firstNumber = startIndex;
+  row.leadingZero = needZero;
+  return row;
+}
+
+constexpr double kTicketLine = 53, kTicketLineNoMiss = 38, kTicketTop = 5;
+
+}  // namespace YRKLTDigitalViews_detail
+
+YRKLTDigitalTicketCell::YRKLTDigitalTicketCell(const std::string& reuseIdentifier)
+    : YRKLTDigitalTicketCell(reuseIdentifier, 10, 5, 0, false) {}
+
+YRKLTDigitalTicketCell::YRKLTDigitalTicketCell(const std::string& reuseIdentifier, int ballNum, int lineBallNum,
+                                               int startIndex, bool needZero)
+    : YRKLTDigitalBallCell(reuseIdentifier, DV::digitRow(ballNum, lineBallNum, startIndex, needZero), 0) {
+  ticketRow_ = true;
+}
+
+void YRKLTDigitalTicketCell::setTitleStr(const std::string& title, int ballNum, int lineBallNum) {
+  title_ = title;
+  if (lineBallNum != row_.perLine()) {
+    row_.ballTotal = std::to_string(ballNum);
+    row_.selectMaxBallNumber = row_.ballTotal;
+    row_.rowBallNumber = std::to_string(lineBallNum);
+  }
+  setNeedsDisplay();
+}
+
+void YRKLTDigitalTicketCell::setMissTitle(const std::vector<int64_t>& values) {
+  if (values.empty()) return;
+  YRKLTDigitalBallCell::setMissTitle(values);
+}
+
+std::string YRKLTDigitalTicketCell::missText(int ball) const {
+  const std::string shown = YRKLTDigitalBallCell::missText(ball);
+  return shown.empty() ? "--" : shown;
+}
+
+void YRKLTDigitalTicketCell::setListScrollEnable(bool enabled) {
+  if (auto d = delegate()) d->YRKLTDigitalTicketCellSetListscrollEnabled(enabled);
+}
+
+void YRKLTDigitalTicketCell::reportToggle(int ball) {
+  if (auto d = delegate())
+    d->YRKLTDigitalTicketCellClick(*this, colIndex_, static_cast<uint16_t>(selectBitFlag_), selectedCount_, ball);
+}
+
+double YRKLTDigitalTicketCell::cellHeight(int lines, bool alterShown, bool missShown) {
+  return (alterShown ? 140 : 120) - (missShown ? 0 : 15.0 * lines);
+}
+
+gfx::Rect YRKLTDigitalTicketCell::ballRect(int ball) const {
+  const int per = std::max(row_.perLine(), 1);
+  const double unit = ui::Screen::main().bounds().width() / 320;
+  const double left = (title_.empty() ? 15 : 65) * unit;
+  return {left + (ball % per) * 43 * unit,
+          top() + DV::kTicketTop + (ball / per) * (missShown_ ? DV::kTicketLine : DV::kTicketLineNoMiss), 33 * unit, 33};
+}
+
+void YRKLTDigitalTicketCell::touchesBegan(const ui::TouchSet& touches, const ui::Event* event) {
+  // The whole row holds the list still, not only its balls.
+  setListScrollEnable(false);
+  YRKLTDigitalBallCell::touchesBegan(touches, event);
+}
+
+void YRKLTDigitalTicketCell::drawRect(gfx::Context& ctx, const gfx::Rect&) {
+  const gfx::Color darkGrey = gfx::Color::fromRGB(85, 85, 85);
+  if (!title_.empty()) {
+    const gfx::Rect first = ballRect(0);
+    gfx::drawText(ctx, title_, gfx::Rect{8, first.y() + (missShown_ ? 7 : 0), first.x() - 12, first.height()},
+                  gfx::Font::systemFont(15), darkGrey);
+  }
+  const gfx::Font number = gfx::Font::systemFont(14), missFont = gfx::Font::systemFont(12);
+  for (int i = 0; i < row_.balls() && i < 64; ++i) {
+    const gfx::Rect r = ballRect(i);
+    const bool picked = (selectBitFlag_ >> i) & 1;
+    ctx.setFillColor(picked ? DV::kRed : gfx::Color::white());
+    // The ball is round, centred in its column.
+    const gfx::Rect disc = r.insetBy(std::max(0.0, (r.width() - r.height()) / 2), 0);
+    ctx.fillEllipseInRect(disc);
+    if (!picked) {
+      ctx.setStrokeColor(gfx::Color::fromRGB(210, 210, 210));
+      ctx.setLineWidth(1);
+      ctx.strokeEllipseInRect(disc.insetBy(0.5, 0.5));
+    }
+    gfx::drawText(ctx, numberText(i), gfx::Rect{r.x(), r.y() + 8, r.width(), 18}, number,
+                  picked ? gfx::Color::white() : DV::kRed, gfx::TextAlignment::Center);
+    if (missShown_)
+      gfx::drawText(ctx, missText(i), gfx::Rect{r.x() - 4, r.maxY(), r.width() + 8, 20}, missFont, darkGrey,
                     gfx::TextAlignment::Center);
   }
 }

@@ -46,9 +46,11 @@ void YRKLTSportsLotteryAnalysisBaseCell::build() {
   const double f = W - 10, m = (f - 75 - 5) / 3;
   setFrame({0, 0, W, H});
   setBackgroundColor(gfx::Color::clear());
+  setSelectedBackgroundView(YRKLTUIUtil::viewForColor(gfx::Color::fromRGB(54, 54, 54), {0, 0, W, H}));
   auto card = YRKLTUIUtil::viewForColor(gfx::Color::white(), {5, 2, f, H - 8});
   addSubview(card);
-  const double contentHeight = (ratio_ == Ratio::None ? 0 : hr + 1) + 3 * 21;
+  // The rows take hr + 64 (63 without shares); the footer starts under the content area.
+  const double contentHeight = hr + 65;
   auto content = std::make_shared<ui::View>(gfx::Rect{0, 0, f, contentHeight});
   card->addSubview(content);
   for (double x : {76.0, m + 77, 2 * m + 78})
@@ -92,7 +94,7 @@ void YRKLTSportsLotteryAnalysisBaseCell::build() {
     content->layer()->addSublayer(YRKLTUIUtil::colorLayerForSeparatorWithFrame({0, y, f, 1}, LTAC::kLine));
     y += 1;
   }
-  auto footer = YRKLTUIUtil::viewForColor(gfx::Color::fromRGB(245, 245, 245), {0, y, f, 30});
+  auto footer = YRKLTUIUtil::viewForColor(gfx::Color::fromRGB(245, 245, 245), {0, contentHeight, f, 30});
   footer->addSubview(YRKLTUIUtil::createLabelWithFrame({0, 0, f, 30}, "详细赛事分析 >>", gfx::Color::fromRGB(81, 81, 81),
                                                        gfx::Font::boldSystemFont(12)));
   card->addSubview(footer);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "UIKit/Screen.h"
+
 namespace yrk {
 namespace YRKLTSportsLotteryAnalysisCell_test {
 
@@ -116,6 +118,65 @@ TEST(SportsAnalysisRows, AReusedRowKeepsItsNewMatchWhenTheOldMatchsAnswerComesLa
   cell->dataProviderCompleteWithObject(provider, fnd::Value(std::static_pointer_cast<fnd::Object>(second)));
   EXPECT_EQ(cell->ratioLabels()[0]->text(), "35%");
   EXPECT_FALSE(cell->indicator()->isAnimating());
+}
+
+
+// The footer's label, found by its text anywhere in the row.
+std::shared_ptr<ui::Label> footerLabel(const ui::View& view) {
+  for (const auto& v : view.subviews()) {
+    if (auto label = std::dynamic_pointer_cast<ui::Label>(v); label && label->text() == "详细赛事分析 >>") return label;
+    if (auto found = footerLabel(*v)) return found;
+  }
+  return nullptr;
+}
+
+TEST(SportsAnalysisRows, TheCardItsColumnsAndFooterAt375Points) {
+  struct ScopedScreen {
+    ScopedScreen() { ui::Screen::setMetrics({375, 667}, scale); }
+    ~ScopedScreen() { ui::Screen::setMetrics(saved, scale); }
+    gfx::Size saved = ui::Screen::main().bounds().size;
+    double scale = ui::Screen::main().scale();
+  } screen;
+  const double f = 365, m = (f - 80) / 3;
+  struct Case {
+    const char* className;
+    double shares;  // height of the shares row
+  } cases[] = {{"YRKLTSportsLotteryAnalysisNormalCell", 20},
+               {"YRKLTSportsLotteryAnalysisConcedeCell", 20},
+               {"YRKLTSportsLotteryAnalysisCombineCell", 41},
+               {"YRKLTSportsLotteryAnalysisNoProportionCell", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.className);
+    auto cell = Cell::makeRow(c.className);
+    ASSERT_TRUE(cell);
+    const double H = Cell::heightForAnalysisCellOfClass(c.className);
+    EXPECT_EQ(cell->frame(), (gfx::Rect{0, 0, 375, H}));
+    ASSERT_TRUE(cell->selectedBackgroundView());
+    EXPECT_EQ(cell->selectedBackgroundView()->backgroundColor(), gfx::Color::fromRGB(54, 54, 54));
+    const auto label = footerLabel(*cell);
+    ASSERT_TRUE(label && label->superview() && label->superview()->superview());
+    const auto footer = label->superview();
+    const auto card = footer->superview();
+    EXPECT_EQ(card->frame(), (gfx::Rect{5, 2, f, H - 8}));
+    EXPECT_EQ(card->backgroundColor(), gfx::Color::white());
+    EXPECT_EQ(footer->frame(), (gfx::Rect{0, c.shares + 65, f, 30})) << "under the content area";
+    EXPECT_LE(footer->frame().maxY(), card->frame().height());
+    EXPECT_EQ(footer->backgroundColor(), gfx::Color::fromRGB(245, 245, 245));
+    EXPECT_EQ(cell->indicator()->frame(), (gfx::Rect{(f - 50) / 2, (c.shares + 65 - 50) / 2, 50, 50}));
+    // The value columns of the record, odds and probability rows.
+    const double firstRow = c.shares > 0 ? c.shares + 1 : 0;
+    for (size_t i = 0; i < cell->valueLayers().size(); ++i) {
+      const gfx::Rect r = cell->valueLayers()[i]->frame();
+      EXPECT_NEAR(r.x(), 77 + static_cast<double>(i % 3) * (m + 1), 1e-9) << i;
+      EXPECT_NEAR(r.width(), m, 1e-9) << i;
+      EXPECT_GE(r.y(), firstRow + 21.0 * static_cast<double>(i / 3)) << i;
+      EXPECT_LE(r.maxY(), firstRow + 21.0 * static_cast<double>(i / 3) + 20) << i;
+    }
+    for (size_t i = 0; i < cell->ratioLabels().size(); ++i) {
+      const gfx::Rect r = cell->ratioLabels()[i]->frame();
+      EXPECT_EQ(r, (gfx::Rect{static_cast<double>(i % 3) * (m + 1), 21.0 * static_cast<double>(i / 3), m, 20})) << i;
+    }
+  }
 }
 
 }  // namespace YRKLTSportsLotteryAnalysisCell_test

@@ -6,7 +6,9 @@
 
 #include "Graphics/TextLayout.h"
 #include "UIKit/Screen.h"
+#include "YRKLTSportsLotteryAnalysisCell.h"
 #include "YRKLTSportsLotteryPlayType.h"
+#include "YRKLTSportsLotteryPlayView.h"
 
 namespace yrk {
 namespace YRKLTSportsLotteryBaseCell_test {
@@ -104,6 +106,19 @@ TEST(SportsMatchRows, EveryPlayGetsTheRowClassItNames) {
     EXPECT_EQ(row->reuseIdentifier(), "reused");
     EXPECT_EQ(Row::rowClassOfGame(play->gameTypeId()), name);
     EXPECT_EQ(Row::heightForCellOfClass(name), play->gameTypeId() == 127 ? 105 : 74);
+    // The option panel and the analysis row it names are built by those names too.
+    const std::string panel = play->sportsLotteryPlayTypeClass();
+    EXPECT_EQ(panel.empty(), !play->isNeedPopupController());
+    if (!panel.empty()) {
+      const auto view = YRKLTSportsLotteryPlayBaseView::makePanel(panel, {0, 0, 320, 400},
+                                                                  std::make_shared<YRKLTSportsLotteryEntity>(), nullptr);
+      ASSERT_TRUE(view) << panel;
+      EXPECT_EQ(view->className(), panel);
+      EXPECT_EQ(view->gameTypeId(), play->gameTypeId());
+    }
+    const auto analysis = YRKLTSportsLotteryAnalysisBaseCell::makeRow(play->sportsLotteryAnalysisCellClass());
+    ASSERT_TRUE(analysis) << play->sportsLotteryAnalysisCellClass();
+    EXPECT_EQ(analysis->className(), play->sportsLotteryAnalysisCellClass());
   }
   EXPECT_TRUE(std::dynamic_pointer_cast<YRKLTSportsLotteryScoreCell>(Row::makeRowOfClass("YRKLTSportsLotteryBDScoreCell")));
   EXPECT_TRUE(

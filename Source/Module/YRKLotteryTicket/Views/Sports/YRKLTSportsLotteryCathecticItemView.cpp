@@ -14,6 +14,7 @@ YRKLTSportsLotteryCathecticItemView::YRKLTSportsLotteryCathecticItemView(const g
   addSubview(bgImageView_);
   topLabel_ = YRKLTUIUtil::createLabelWithFrame({0, 3, w, h}, "", std::nullopt, gfx::Font::systemFont(14));
   bottomLabel_ = YRKLTUIUtil::createLabelWithFrame({0, 3 + h, w, h}, "", std::nullopt, gfx::Font::systemFont(14));
+  labelColor_ = topLabel_->textColor();
   addSubview(topLabel_);
   addSubview(bottomLabel_);
   addTarget([this](ui::Control&, const ui::Event*) { onTap(); }, ui::ControlEvents::TouchUpInside);
@@ -40,6 +41,59 @@ YRKLTSportsLotteryCathecticItemView::cathecticItemViewWithFrameBgColors(
   tile->setSelectedColor(selectedColor);
   tile->setNormalBgColor(normalBgColor);
   tile->setSelectedBgColor(selectedBgColor);
+  return tile;
+}
+
+std::shared_ptr<YRKLTSportsLotteryCathecticItemView> YRKLTSportsLotteryCathecticItemView::cathecticItemViewWithFrameBgImages(
+    const gfx::Rect& frame, const std::shared_ptr<YRKLTCathecticItemViewDelegate>& delegate, gfx::Color normalColor,
+    gfx::Color selectedColor, gfx::Image normalBgImage, gfx::Image selectedBgImage) {
+  auto tile = std::make_shared<YRKLTSportsLotteryCathecticItemView>(frame);
+  tile->setDelegate(delegate);
+  tile->setNormalColor(normalColor);
+  tile->setSelectedColor(selectedColor);
+  tile->setNormalBgImage(std::move(normalBgImage));
+  tile->setSelectedBgImage(std::move(selectedBgImage));
+  return tile;
+}
+
+std::shared_ptr<YRKLTSportsLotteryCathecticItemView>
+YRKLTSportsLotteryCathecticItemView::cathecticItemViewWithFrameTopTextColorBgColors(
+    const gfx::Rect& frame, const std::shared_ptr<YRKLTCathecticItemViewDelegate>& delegate, gfx::Color topTextColor,
+    gfx::Color bottomTextColor, gfx::Color selectedColor, gfx::Color normalBgColor, gfx::Color selectedBgColor) {
+  auto tile = std::make_shared<YRKLTSportsLotteryCathecticItemView>(frame);
+  tile->setDelegate(delegate);
+  tile->setTopTextColor(topTextColor);
+  tile->setBottomTextColor(bottomTextColor);
+  tile->setSelectedColor(selectedColor);
+  tile->setNormalBgColor(normalBgColor);
+  tile->setSelectedBgColor(selectedBgColor);
+  return tile;
+}
+
+std::shared_ptr<YRKLTSportsLotteryCathecticItemView>
+YRKLTSportsLotteryCathecticItemView::cathecticItemViewWithFrameTopTextColorBgImages(
+    const gfx::Rect& frame, const std::shared_ptr<YRKLTCathecticItemViewDelegate>& delegate, gfx::Color topTextColor,
+    gfx::Color bottomTextColor, gfx::Color selectedColor, gfx::Image normalBgImage, gfx::Image selectedBgImage) {
+  auto tile = std::make_shared<YRKLTSportsLotteryCathecticItemView>(frame);
+  tile->setDelegate(delegate);
+  tile->setTopTextColor(topTextColor);
+  tile->setBottomTextColor(bottomTextColor);
+  tile->setSelectedColor(selectedColor);
+  tile->setNormalBgImage(std::move(normalBgImage));
+  tile->setSelectedBgImage(std::move(selectedBgImage));
+  return tile;
+}
+
+std::shared_ptr<YRKLTSportsLotteryCathecticItemView>
+YRKLTSportsLotteryCathecticItemView::cathecticItemViewWithFrameTopTextColorBgImagesBorder(
+    const gfx::Rect& frame, const std::shared_ptr<YRKLTCathecticItemViewDelegate>& delegate, gfx::Color topTextColor,
+    gfx::Color bottomTextColor, gfx::Color selectedColor, gfx::Image normalBgImage, gfx::Image selectedBgImage,
+    gfx::Color layerBorderColor, double layerBorderWidth) {
+  auto tile = cathecticItemViewWithFrameTopTextColorBgImages(frame, delegate, topTextColor, bottomTextColor,
+                                                             selectedColor, std::move(normalBgImage),
+                                                             std::move(selectedBgImage));
+  tile->setLayerBorderColor(layerBorderColor);
+  tile->setLayerBorderWidth(layerBorderWidth);
   return tile;
 }
 
@@ -94,10 +148,11 @@ void YRKLTSportsLotteryCathecticItemView::layoutSubviews() {
     if (!selectedBgImage_.isNull()) bgImageView_->setImage(selectedBgImage_);
     else if (selectedBgColor_) setBackgroundColor(*selectedBgColor_);
   } else {
+    const gfx::Color normal = normalColor_.value_or(labelColor_);
     if (topTextColor_) topLabel_->setTextColor(*topTextColor_);
-    else if (selectedColor_ && normalColor_) topLabel_->setTextColor(*normalColor_);
+    else if (selectedColor_) topLabel_->setTextColor(normal);
     if (bottomTextColor_) bottomLabel_->setTextColor(*bottomTextColor_);
-    else if (selectedColor_ && normalColor_) bottomLabel_->setTextColor(*normalColor_);
+    else if (selectedColor_) bottomLabel_->setTextColor(normal);
     if (!normalBgImage_.isNull()) {
       bgImageView_->setImage(normalBgImage_);
     } else if (normalBgColor_) {

@@ -11,7 +11,8 @@
 //
 // Looks: on, both lines take `selectedColor` (when set) and the background the selected image,
 // else the selected colour; off, the upper line takes `topTextColor`, else `normalColor` when a
-// selected colour is set (the lower line likewise with `bottomTextColor`), and the background
+// selected colour is set (the labels' own colour when no normal colour is: a line never keeps the
+// selected colour once off; the lower line likewise with `bottomTextColor`), and the background
 // the normal image, else the normal colour, else none. A border is drawn when a colour is set
 // and its width is above 0. Main thread.
 
@@ -57,6 +58,22 @@ class YRKLTSportsLotteryCathecticItemView : public ui::Control {
   static std::shared_ptr<YRKLTSportsLotteryCathecticItemView> cathecticItemViewWithFrameBgColors(
       const gfx::Rect& frame, const std::shared_ptr<YRKLTCathecticItemViewDelegate>& delegate, gfx::Color normalColor,
       gfx::Color selectedColor, gfx::Color normalBgColor, gfx::Color selectedBgColor);
+  static std::shared_ptr<YRKLTSportsLotteryCathecticItemView> cathecticItemViewWithFrameBgImages(
+      const gfx::Rect& frame, const std::shared_ptr<YRKLTCathecticItemViewDelegate>& delegate, gfx::Color normalColor,
+      gfx::Color selectedColor, gfx::Image normalBgImage, gfx::Image selectedBgImage);
+  // Own colours for the two lines when off, one colour for both when on.
+  static std::shared_ptr<YRKLTSportsLotteryCathecticItemView> cathecticItemViewWithFrameTopTextColorBgColors(
+      const gfx::Rect& frame, const std::shared_ptr<YRKLTCathecticItemViewDelegate>& delegate,
+      gfx::Color topTextColor, gfx::Color bottomTextColor, gfx::Color selectedColor, gfx::Color normalBgColor,
+      gfx::Color selectedBgColor);
+  static std::shared_ptr<YRKLTSportsLotteryCathecticItemView> cathecticItemViewWithFrameTopTextColorBgImages(
+      const gfx::Rect& frame, const std::shared_ptr<YRKLTCathecticItemViewDelegate>& delegate,
+      gfx::Color topTextColor, gfx::Color bottomTextColor, gfx::Color selectedColor, gfx::Image normalBgImage,
+      gfx::Image selectedBgImage);
+  static std::shared_ptr<YRKLTSportsLotteryCathecticItemView> cathecticItemViewWithFrameTopTextColorBgImagesBorder(
+      const gfx::Rect& frame, const std::shared_ptr<YRKLTCathecticItemViewDelegate>& delegate,
+      gfx::Color topTextColor, gfx::Color bottomTextColor, gfx::Color selectedColor, gfx::Image normalBgImage,
+      gfx::Image selectedBgImage, gfx::Color layerBorderColor, double layerBorderWidth);
 
   void setDelegate(const std::shared_ptr<YRKLTCathecticItemViewDelegate>& d) { delegate_ = d; }
   const YRKLTCathecticItemPtr& entity() const { return entity_; }
@@ -99,6 +116,7 @@ class YRKLTSportsLotteryCathecticItemView : public ui::Control {
   std::optional<gfx::Color> normalColor_, selectedColor_, normalBgColor_, selectedBgColor_, topTextColor_,
       bottomTextColor_, layerBorderColor_;
   gfx::Image normalBgImage_, selectedBgImage_;
+  gfx::Color labelColor_;  // the labels' colour as made
   double layerBorderWidth_ = 0;
   std::string text_;
 };

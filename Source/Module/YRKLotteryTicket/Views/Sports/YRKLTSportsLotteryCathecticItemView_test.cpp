@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "Foundation/Clock.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
+
 namespace yrk {
 namespace YRKLTSportsLotteryCathecticItemView_test {
 
@@ -88,6 +94,105 @@ TEST(SportsOptionTile, TapsToggleWithAVetoOnlyOnTurningOn) {
   EXPECT_TRUE(plain.isSelected()) << "no delegate: the tile toggles freely";
   plain.layoutSubviews();
   EXPECT_EQ(plain.bottomLabel()->textColor(), before) << "no colours: the labels keep theirs";
+}
+
+// Every factory's tile in a row at 375 points wide, tapped on and off through the screen: its
+// two lines' frames, and the colours, background and border each state shows.
+TEST(SportsOptionTile, FactoriesTilesTappedOnAndOffShowTheirLooks) {
+  const gfx::Color grey = gfx::Color::fromRGB(138, 138, 141), white = gfx::Color::white(),
+                   red = gfx::Color::fromRGB(226, 8, 7), top = gfx::Color::fromRGB(227, 8, 6),
+                   bottom = gfx::Color::fromRGB(129, 129, 129), cream = gfx::Color::fromRGB(252, 246, 232),
+                   border = gfx::Color::fromRGB(183, 183, 183);
+  const gfx::Image off = gfx::Image::solidColor(cream, {10, 10}), on = gfx::Image::solidColor(red, {10, 10});
+  const gfx::Rect frame{0, 0, 75, 40};
+  struct Case {
+    const char* what;
+    std::function<std::shared_ptr<Tile>(const std::shared_ptr<YRKLTCathecticItemViewDelegate>&)> make;
+    gfx::Color offTop, offBottom;
+    std::optional<gfx::Color> offBg, onBg;  // tile backgrounds (images: none)
+    bool images;
+    double borderWidth;
+  } cases[] = {
+      {"line colours and images",
+       [&](auto d) { return Tile::cathecticItemViewWithFrameBgImages(frame, d, grey, white, off, on); }, grey, grey,
+       std::nullopt, std::nullopt, true, 0},
+      {"line colours and background colours",
+       [&](auto d) { return Tile::cathecticItemViewWithFrameBgColors(frame, d, grey, white, cream, red); }, grey,
+       grey, cream, red, false, 0},
+      {"own line colours and background colours",
+       [&](auto d) {
+         return Tile::cathecticItemViewWithFrameTopTextColorBgColors(frame, d, top, bottom, white, cream, red);
+       },
+       top, bottom, cream, red, false, 0},
+      {"own line colours and images",
+       [&](auto d) { return Tile::cathecticItemViewWithFrameTopTextColorBgImages(frame, d, top, bottom, white, off, on); },
+       top, bottom, std::nullopt, std::nullopt, true, 0},
+      {"own line colours, images and a border",
+       [&](auto d) {
+         return Tile::cathecticItemViewWithFrameTopTextColorBgImagesBorder(frame, d, top, bottom, white, off, on,
+                                                                           border, 1);
+       },
+       top, bottom, std::nullopt, std::nullopt, true, 1},
+  };
+  fnd::ScopedVirtualClock clock;
+  auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+  window->makeKeyAndVisible();
+  ui::test::Driver driver;
+  double x = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto recorder = std::make_shared<Recorder>();
+    auto tile = c.make(recorder);
+    tile->setFrame({x, 100, frame.size.width, frame.size.height});
+    x += frame.size.width;
+    tile->setEntity(YRKLTSportsLotteryCathecticItem::cathecticItemWithKey("1 : 0", 6.5f, 122));
+    window->addSubview(tile);
+    EXPECT_EQ(tile->topLabel()->frame(), (gfx::Rect{0, 3, 75, 17}));
+    EXPECT_EQ(tile->bottomLabel()->frame(), (gfx::Rect{0, 20, 75, 17}));
+
+    ASSERT_TRUE(driver.tap(*tile));
+    tile->layoutIfNeeded();
+    EXPECT_TRUE(tile->isSelected());
+    EXPECT_EQ(recorder->told, std::vector<bool>{true});
+    EXPECT_EQ(tile->topLabel()->textColor(), white);
+    EXPECT_EQ(tile->bottomLabel()->textColor(), white);
+    if (c.images) {
+      EXPECT_TRUE(tile->backgroundImageView()->image().sharesBitmapWith(on));
+    }
+    if (c.onBg) {
+      EXPECT_EQ(tile->backgroundColor(), *c.onBg);
+    }
+
+    ASSERT_TRUE(driver.tap(*tile));
+    tile->layoutIfNeeded();
+    EXPECT_FALSE(tile->isSelected());
+    EXPECT_EQ(recorder->told, (std::vector<bool>{true, false}));
+    EXPECT_EQ(tile->topLabel()->textColor(), c.offTop);
+    EXPECT_EQ(tile->bottomLabel()->textColor(), c.offBottom);
+    if (c.images) {
+      EXPECT_TRUE(tile->backgroundImageView()->image().sharesBitmapWith(off));
+    }
+    if (c.offBg) {
+      EXPECT_EQ(tile->backgroundColor(), *c.offBg);
+    }
+    EXPECT_EQ(tile->backgroundImageView()->layer()->borderWidth(), c.borderWidth);
+    if (c.borderWidth > 0) {
+      EXPECT_EQ(tile->backgroundImageView()->layer()->borderColor(), border);
+    }
+  }
+}
+
+TEST(SportsOptionTile, AChosenColourWithoutANormalOneGoesBackToTheLabelsOwn) {
+  Tile tile({0, 0, 60, 40});
+  const gfx::Color own = tile.topLabel()->textColor();
+  tile.setSelectedColor(gfx::Color::red());
+  tile.setSelected(true);
+  tile.layoutIfNeeded();
+  EXPECT_EQ(tile.topLabel()->textColor(), gfx::Color::red());
+  tile.setSelected(false);
+  tile.layoutIfNeeded();
+  EXPECT_EQ(tile.topLabel()->textColor(), own) << "off, the lines leave the chosen colour";
+  EXPECT_EQ(tile.bottomLabel()->textColor(), own);
 }
 
 }  // namespace YRKLTSportsLotteryCathecticItemView_test

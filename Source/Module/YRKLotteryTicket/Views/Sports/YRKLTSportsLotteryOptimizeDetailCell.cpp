@@ -2,6 +2,7 @@
 
 #include "Foundation/Text.h"
 #include "UIKit/Screen.h"
+#include "UIKit/TextLayer.h"
 #include "YRKLTUIUtil.h"
 
 namespace yrk {

@@ -1,6 +1,8 @@
 #include "YRKLTSportsLotteryPlayView.h"
 
 #include "UIKit/Screen.h"
+#include "UIKit/TextLayer.h"
+#include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTUIUtil.h"
 
 namespace yrk {
@@ -8,9 +10,6 @@ namespace yrk {
 namespace YRKLTSportsLotteryPlayView_detail {
 
 constexpr double kTileHeight = 37;
-
-// The goals and half/full options of the single match carry the football plays' tags.
-int64_t optionGame(int64_t game) { return game == 113 ? 123 : game == 115 ? 124 : game; }
 
 }  // namespace YRKLTSportsLotteryPlayView_detail
 
@@ -54,13 +53,17 @@ ui::View& YRKLTSportsLotteryPlayBaseView::section(ui::View& parent, const gfx::R
 
 void YRKLTSportsLotteryPlayBaseView::addTile(ui::View& section, const gfx::Rect& frame, int64_t tag,
                                              const std::shared_ptr<YRKLTCathecticItemViewDelegate>& delegate) {
-  auto tile = YRKLTSportsLotteryCathecticItemView::cathecticItemViewWithFrameBgColors(
-      frame, delegate, gfx::Color::fromRGB(129, 129, 129), gfx::Color::white(), gfx::Color::white(),
-      gfx::Color::fromRGB(226, 8, 7));
+  // Off, a tile shows the white of its section; on, the chosen picture (its red where
+  // the picture is missing).
+  auto tile = YRKLTSportsLotteryCathecticItemView::cathecticItemViewWithFrame(
+      frame, delegate, gfx::Color::fromRGB(129, 129, 129), gfx::Color::white());
+  tile->setSelectedBgColor(gfx::Color::fromRGB(226, 8, 7));
   tile->setTopTextColor(gfx::Color::fromRGB(227, 8, 6));
   tile->setBottomTextColor(gfx::Color::fromRGB(129, 129, 129));
   tile->setLayerBorderColor(gfx::Color::fromRGB(183, 183, 183));
   tile->setLayerBorderWidth(1);
+  tile->setSelectedBgImage(
+      YRKLTSportsLotteryImageCache::sharedImageCache().sportsLotteryImageWithName("cathectic_selected2@2x.png"));
   tile->setTopTextFont(gfx::Font::systemFont(12));
   tile->setBottomTextFont(gfx::Font::systemFont(10));
   tile->setTag(tag);
@@ -185,10 +188,12 @@ void YRKLTSportsLotteryPlayBaseView::layoutWithEntity(const YRKLTSportsLotteryEn
         t->setSelected(false);
       }
   };
-  const int64_t game = LTPV::optionGame(gameTypeId_);
+  const int64_t game = gameTypeId_;
   if (game == 122 || game == 114 || game == 127) bind(entity.scoreData, 200);
-  if (game == 123 || game == 127) bind(entity.totalGoalData, 300);
-  if (game == 124 || game == 127) bind(entity.halfAndWholeData, 400);
+  if (game == 123 || game == 113 || game == 127) bind(entity.totalGoalData, 300);
+  if (game == 124 || game == 115 || game == 127) bind(entity.halfAndWholeData, 400);
+  // The single match's goals and half/full options share the football tiles' tags but are
+  // chosen under their own plays (113, 115).
   const std::vector<int64_t> plays = game == 127 ? std::vector<int64_t>{122, 123, 124} : std::vector<int64_t>{game};
   for (int64_t play : plays)
     if (const auto* chosen = entity.cathectic->cathecticItemsWithType(play))

@@ -1,10 +1,13 @@
 #include "YRKLTSportsLotteryTransferCell.h"
 
-#include <cmath>
+#include <algorithm>
+#include <sstream>
 
 #include "Foundation/Text.h"
 #include "UIKit/Screen.h"
 #include "YRKLTSmallControls.h"
+#include "YRKLTSportsLotteryCathecticItemView.h"
+#include "YRKLTSportsLotteryTransferItems.h"
 #include "YRKLTUIUtil.h"
 
 namespace yrk {
@@ -13,18 +16,7 @@ namespace YRKLTSportsLotteryTransferCell_detail {
 
 constexpr gfx::Color kLine = gfx::Color::fromRGB(226, 226, 226);
 constexpr gfx::Color kRed = gfx::Color::fromRGB(226, 8, 7);
-constexpr gfx::Color kDim = gfx::Color::fromRGB(211, 211, 211);
 constexpr gfx::Color kText = gfx::Color::fromRGB(75, 75, 75);
-
-bool isTextPlay(int64_t play) {
-  return play == 122 || play == 123 || play == 124 || play == 113 || play == 114 || play == 115;
-}
-bool isOptionPlay(int64_t play) { return play == 128 || play == 121 || play == 111 || play == 112; }
-
-std::string withoutBlanks(std::string key) {
-  std::erase(key, ' ');
-  return key;
-}
 
 double screenWidth() { return ui::Screen::main().bounds().width(); }
 
@@ -78,14 +70,15 @@ YRKLTSportsLotteryTransferCell::YRKLTSportsLotteryTransferCell(ui::TableViewCell
 }
 
 int64_t YRKLTSportsLotteryTransferCell::lineNumberWithCathecticCount(int64_t play, uint64_t n) {
-  if (LSTC::isTextPlay(play)) return n == 0 ? 0 : static_cast<int64_t>((n + 5) / 6) - 1;
-  return LSTC::isOptionPlay(play) ? 1 : 0;
+  const auto* item = YRKLTSportsLotteryTransferItemProtocol::itemForGameTypeId(play);
+  return item ? item->lineNumberWithCathecticCount(n) : 0;
 }
 
 double YRKLTSportsLotteryTransferCell::heightForItem(int64_t play, uint64_t n) {
-  if (LSTC::isOptionPlay(play)) return 30;
-  if (LSTC::isTextPlay(play)) return 30 + 20 * static_cast<double>(lineNumberWithCathecticCount(play, n));
-  return 0;
+  const auto* item = YRKLTSportsLotteryTransferItemProtocol::itemForGameTypeId(play);
+  return item ? item->heightForItemWithLineCount(
+                    static_cast<uint64_t>(std::max<int64_t>(0, item->lineNumberWithCathecticCount(n))))
+              : 0;
 }
 
 double YRKLTSportsLotteryTransferCell::heightForTransferCellWithCathectic(const YRKLTSportsLotteryCathectic& chosen) {
@@ -135,64 +128,13 @@ void YRKLTSportsLotteryTransferCell::setEntity(const YRKLTSportsEntityPtr& entit
 void YRKLTSportsLotteryTransferCell::addSection(const YRKLTCathecticList& items, int64_t play, double& y) {
   if (items.empty()) return;
   const double W = LSTC::screenWidth();
+  const auto* item = YRKLTSportsLotteryTransferItemProtocol::itemForGameTypeId(play);
+  // A play this row has no layout for: an empty section, so only its line shows.
   const double h = heightForItem(play, items.size());
-  auto section = std::make_shared<ui::View>(gfx::Rect{0, y, W, h});
-  std::vector<std::string> texts;
-  std::string label;
-  if (play == 128 || play == 111) label = "胜平负";
-  else if (play == 121) label = fnd::format("让球(%d)", static_cast<int>(entity_->concedePoints));
-  else if (play == 112) label = "上下单双";
-  else if (play == 122 || play == 114) label = "比分";
-  else if (play == 123 || play == 113) label = "总进球";
-  else if (play == 124 || play == 115) label = "半全场";
-  texts.push_back(label);
-  section->addSubview(YRKLTUIUtil::createLabelWithFrame({0, 0, 65, h}, label, LSTC::kText, gfx::Font::systemFont(12)));
-  section->addSubview(LSTC::line({65, 0, 1, h}));
-  if (LSTC::isOptionPlay(play)) {
-    struct Option {
-      const char* format;
-      YRKLTCathecticItemPtr item;
-      int64_t tag;
-    };
-    std::vector<Option> options;
-    if (play == 121)
-      options = {{"胜%.2f", entity_->concedeVictoryOdds, 110}, {"平%.2f", entity_->concedeTieOdds, 111},
-                 {"负%.2f", entity_->concedeLossOdds, 112}};
-    else if (play == 112)
-      options = {{"上单%.2f", entity_->upOdd, 120}, {"上双%.2f", entity_->upEven, 121},
-                 {"下单%.2f", entity_->downOdd, 122}, {"下双%.2f", entity_->downEven, 123}};
-    else
-      options = {{"胜%.2f", entity_->victoryOdds, 100}, {"平%.2f", entity_->tieOdds, 101},
-                 {"负%.2f", entity_->lossOdds, 102}};
-    const double n = static_cast<double>(options.size());
-    const double b = (W - 65 - 1 - (n - 1) - 2) / n;  // three: (w - 68) / 3; four: (w - 69) / 4
-    for (size_t i = 0; i < options.size(); ++i) {
-      const double x = 66 + static_cast<double>(i) * (b + 1);
-      if (i > 0) section->addSubview(LSTC::line({x - 1, 0, 1, h}));
-      const double odds = options[i].item ? options[i].item->odds : 0;
-      const std::string text = fnd::format(options[i].format, odds);
-      bool chosen = false;
-      for (const auto& item : items) chosen = chosen || item->tag == options[i].tag;
-      auto tile = YRKLTUIUtil::createLabelWithFrame({x, 0, b, h}, text, chosen ? LSTC::kRed : LSTC::kDim,
-                                                    gfx::Font::systemFont(14));
-      tile->setTag(options[i].tag);
-      section->addSubview(tile);
-      texts.push_back(chosen ? "[" + text + "]" : text);
-    }
-  } else {
-    std::string shown;
-    for (size_t i = 0; i < items.size(); ++i) {
-      const std::string key = play == 123 || play == 113 ? items[i]->key : LSTC::withoutBlanks(items[i]->key);
-      shown += key + " ";
-      texts.push_back(key);
-      if ((i + 1) % 6 == 0 && i + 1 < items.size()) shown += "\n";
-    }
-    auto text = YRKLTUIUtil::createLabelWithFrame({66, 0, W - 76, h}, shown, LSTC::kRed, gfx::Font::systemFont(15));
-    text->setNumberOfLines(0);
-    section->addSubview(text);
-  }
+  auto section = std::make_shared<ui::View>(gfx::Rect{0, y, mainView_->frame().width(), h});
+  if (item) item->layoutViewWithCathecticItems(*section, items, *entity_);
   dataView_->addSubview(section);
-  sections_.push_back(std::move(texts));
+  sections_.push_back(section);
   y += h;
   dataView_->addSubview(LSTC::line({0, y, W, 1}));
   y += 1;
@@ -200,7 +142,17 @@ void YRKLTSportsLotteryTransferCell::addSection(const YRKLTCathecticList& items,
 
 std::vector<std::string> YRKLTSportsLotteryTransferCell::sectionTexts() const {
   std::vector<std::string> out;
-  for (const auto& s : sections_) out.insert(out.end(), s.begin(), s.end());
+  for (const auto& section : sections_) {
+    for (const auto& v : section->subviews()) {
+      if (auto tile = std::dynamic_pointer_cast<YRKLTSportsLotteryCathecticItemView>(v)) {
+        out.push_back(tile->isSelected() ? "[" + tile->text() + "]" : tile->text());
+      } else if (auto label = std::dynamic_pointer_cast<ui::Label>(v)) {
+        // The play's label, or the keys one by one.
+        std::istringstream words(label->text());
+        for (std::string word; words >> word;) out.push_back(word);
+      }
+    }
+  }
   return out;
 }
 

@@ -6,10 +6,13 @@
 // order; any other play: its own section only), each 1 point apart, the card 3 points short of
 // the row with a grey line in the gap.
 //
-// Sections: the option plays (128/111 "胜平负", 121 "让球(%d)", 112 "上下单双") show all their
-// options as "胜%.2f" ... (chosen ones red (226, 8, 7), the others light grey (211, 211, 211)),
+// Sections, drawn by the class of their play (YRKLTSportsLotteryTransferItems.h): the option
+// plays (128/111 "胜平负", 121 "让球(%d)", 112 "上下单双") show all their options as
+// "胜%.2f" ... on disabled option tiles filling the section right of the label
+// (chosen ones, found by their tag, red (226, 8, 7), the others light grey (211, 211, 211)),
 // 30 high; the text plays (scores "比分", goals "总进球", half/full "半全场") show the chosen keys
-// in red, six to a line (scores and half/full without blanks), 30 + 20 per extra line.
+// in red, six to a line (scores and half/full without blanks), 30 + 20 per extra line; any other
+// play gets an empty section of height 0, so only its line shows.
 // Row height: 38 + the sections of every play holding options + one per such play (the height
 // counts them even when a plain row shows only its own play). The row only shows: it never
 // changes the match. Setting the same match again does nothing. Main thread.
@@ -67,7 +70,7 @@ class YRKLTSportsLotteryTransferCell : public ui::TableViewCell {
   std::shared_ptr<ui::TextLayer> hostLayer_, guestLayer_;
   std::shared_ptr<YRKLTToggleButton> markButton_;
   ui::ViewPtr dataView_;
-  std::vector<std::vector<std::string>> sections_;
+  std::vector<ui::ViewPtr> sections_;
 };
 
 }  // namespace yrk

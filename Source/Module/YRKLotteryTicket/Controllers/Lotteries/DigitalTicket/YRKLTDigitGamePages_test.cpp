@@ -258,15 +258,14 @@ TEST_F(DigitGamePagesTest, ThePlaysHintStandsAboveTheFirstRow) {
     EXPECT_TRUE(ui::test::isShown(*first->alterLabel));
     EXPECT_EQ(first->alterLabel->text(), c.hint);
     EXPECT_EQ(first->alterLabel->frame(), (gfx::Rect{12, 0, 375 - 24, 20}));
-    EXPECT_DOUBLE_EQ(first->ballRect(0).y(), 42) << "the balls under the hint line";
-    const double firstHeight = page->listView()->rectForRowAtIndexPath({0, 0}).height();
-    EXPECT_DOUBLE_EQ(firstHeight, YRKLTDigitalBallCell::heightFor(page->ballInfoArray()[0], true) + 20);
+    EXPECT_DOUBLE_EQ(first->ballRect(0).y(), 25) << "the balls under the hint line";
+    EXPECT_DOUBLE_EQ(page->listView()->rectForRowAtIndexPath({0, 0}).height(), 140);
     if (page->ballInfoArray().size() > 1) {
       auto second = page->ballCell(1);
       EXPECT_FALSE(second->alterShown());
       EXPECT_TRUE(second->alterLabel->isHidden());
-      EXPECT_DOUBLE_EQ(second->ballRect(0).y(), 22);
-      EXPECT_DOUBLE_EQ(page->listView()->rectForRowAtIndexPath({0, 1}).height(), firstHeight - 20);
+      EXPECT_DOUBLE_EQ(second->ballRect(0).y(), 5);
+      EXPECT_DOUBLE_EQ(page->listView()->rectForRowAtIndexPath({0, 1}).height(), 120);
     }
   }
 }

@@ -9,6 +9,7 @@
 #include "UIKit/AlertController.h"
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/Button.h"
+#include "UIKit/Event.h"
 #include "UIKit/Keyboard.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/TabBarController.h"
@@ -312,10 +313,17 @@ TEST_F(DigitalPagesTest, TheHeaderShowsThePoolOnlyForTheGamesThatHaveOne) {
 TEST_F(DigitalPagesTest, CancelledTouchLeavesTheListScrollable) {
   auto page = openSelection(2);
   auto cell = page->ballCell(0);
-  ASSERT_TRUE(cell->tableViewScroll);
-  cell->tableViewScroll(false);
+  ASSERT_TRUE(cell && cell->window());
+  auto finger = std::make_shared<ui::Touch>();
+  finger->setView(cell);
+  finger->setWindow(cell->window());
+  const gfx::Rect r = cell->ballRect(2);
+  finger->setWindowLocation(cell->convertPointToView({r.midX(), r.midY()}, nullptr));
+  finger->setPhase(ui::TouchPhase::Began);
+  cell->touchesBegan({finger}, nullptr);
   EXPECT_FALSE(page->listView()->isScrollEnabled());
-  cell->touchesCancelled({}, nullptr);
+  finger->setPhase(ui::TouchPhase::Cancelled);
+  cell->touchesCancelled({finger}, nullptr);
   EXPECT_TRUE(page->listView()->isScrollEnabled());
 }
 

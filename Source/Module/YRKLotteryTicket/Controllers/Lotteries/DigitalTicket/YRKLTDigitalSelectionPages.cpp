@@ -50,9 +50,31 @@ std::string thousands(int64_t value) {
 
 namespace DSP = YRKLTDigitalSelectionPages_detail;
 
-class YRKLTDigitalTicketBaseViewController::ListSource : public ui::TableViewDataSource, public ui::TableViewDelegate {
+// The list's source and the delegate of the rows and of the two bars.
+class YRKLTDigitalTicketBaseViewController::ListSource : public ui::TableViewDataSource,
+                                                         public ui::TableViewDelegate,
+                                                         public numberCellDelegate,
+                                                         public YRKLTDigitalTicketCellDelegate,
+                                                         public YRKLTDigitalMissingViewDelegate,
+                                                         public YRKLTDigitalLotteryBettingViewDelegate {
  public:
   explicit ListSource(YRKLTDigitalTicketBaseViewController* page) : page_(page) {}
+  void tableViewScroll(bool enabled) override { setListScrollEnabled(enabled); }
+  void YRKLTDigitalTicketCellSetListscrollEnabled(bool enabled) override { setListScrollEnabled(enabled); }
+  void YRKLTDigitalBallCellClick(YRKLTDigitalBallCell&, int row, int64_t mask, int count, int ball) override {
+    ballToggled(row, mask, count, ball);
+  }
+  void YRKLTDigitalTicketCellClick(YRKLTDigitalTicketCell&, int row, uint16_t mask, int count, int ball) override {
+    ballToggled(row, mask, count, ball);
+  }
+  void missViewRandomGetBtnClick(YRKLTDigitalMissingView&) override { page_->randomAction(); }
+  void missViewRandomFiveGetBtnClick(YRKLTDigitalMissingView&) override { page_->missViewRandomFiveGetBtnClick(); }
+  void missViewswitchChange(YRKLTDigitalMissingView&) override { page_->reloadAllData(); }
+  void lotteryBettingClear(YRKLTDigitalLotteryBettingView&) override {
+    page_->clearSelectResultDataWithBuyType(page_->buyTypeData_.buyType);
+    page_->reloadAllData();
+  }
+  void lotteryBettingBuy(YRKLTDigitalLotteryBettingView&) override { page_->lotteryBettingBuy(); }
   int64_t numberOfRowsInSection(ui::TableView&, int64_t) override {
     return static_cast<int64_t>(page_->ballInfoArray().size());
   }
@@ -63,11 +85,42 @@ class YRKLTDigitalTicketBaseViewController::ListSource : public ui::TableViewDat
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& ip) override {
     const auto& rows = page_->ballInfoArray();
     if (ip.row >= static_cast<int64_t>(rows.size())) return 20;
+    if (page_->showsRowHint()) {
+      const auto& row = rows[static_cast<size_t>(ip.row)];
+      const int per = std::max(row.perLine(), 1);
+      return YRKLTDigitalTicketCell::cellHeight((row.balls() + per - 1) / per, ip.row == 0,
+                                                page_->missView_->missSwitch->isOn());
+    }
     return YRKLTDigitalBallCell::heightFor(rows[static_cast<size_t>(ip.row)], page_->missView_->missSwitch->isOn(),
                                            ip.row == 0 && page_->showsRowHint());
   }
 
  private:
+  void setListScrollEnabled(bool enabled) {
+    if (page_->listView_) page_->listView_->setScrollEnabled(enabled);
+  }
+
+  void ballToggled(int r, int64_t mask, int count, int ball) {
+    page_->setSelectResultWith(r, mask, count);
+    // Banker and drag rows of one area exclude each other.
+    const int buy = page_->buyTypeData_.buyType;
+    if (YRKLTBallGames::isBankerPlay(buy) && ((mask >> ball) & 1)) {
+      int other = -1;
+      if (r == 0 || r == 1) other = 1 - r;
+      if (buy == 19 && (r == 2 || r == 3)) other = 5 - r;
+      if (other >= 0) {
+        auto& map = page_->getSelectResultDataWithBuyType(buy);
+        auto it = map.find(std::to_string(other));
+        if (it != map.end() && it->second && it->second->isSelected(ball)) {
+          it->second->coverSelectIndex(ball);
+          if (auto oc = page_->ballCell(other)) oc->setRemoveSelected(ball);
+        }
+      }
+    }
+    if ((mask >> ball) & 1) page_->ballChosen(r, ball);
+    page_->countMoney();
+  }
+
   YRKLTDigitalTicketBaseViewController* page_;
 };
 
@@ -165,14 +218,8 @@ void YRKLTDigitalTicketBaseViewController::loadUIData() {
   for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{listView_, prevResultView_, awardPoolView_, missView_, bettingView_})
     root.addSubview(v);
 
-  missView_->onRandom = [this] { randomAction(); };
-  missView_->onRandomFive = [this] { missViewRandomFiveGetBtnClick(); };
-  missView_->onSwitch = [this] { reloadAllData(); };
-  bettingView_->onClear = [this] {
-    clearSelectResultDataWithBuyType(buyTypeData_.buyType);
-    reloadAllData();
-  };
-  bettingView_->onBuy = [this] { lotteryBettingBuy(); };
+  missView_->setDelegate(source_);
+  bettingView_->setDelegate(source_);
   if (digitalTicketsType_ == 2 || digitalTicketsType_ == 4) {
     missView_->randomGetBtn->setTitle("摇一注");
     missView_->randomFiveGetBtn->setHidden(YRKLTBallGames::isBankerPlay(buyTypeData_.buyType));
@@ -268,36 +315,23 @@ std::shared_ptr<YRKLTDigitalBallCell> YRKLTDigitalTicketBaseViewController::ball
   auto& cell = const_cast<YRKLTDigitalTicketBaseViewController*>(this)->cells_[id];
   auto* self = const_cast<YRKLTDigitalTicketBaseViewController*>(this);
   if (!cell) {
-    cell = std::make_shared<YRKLTDigitalBallCell>(id, rows[static_cast<size_t>(row)], row);
-    cell->onToggle = [self](int r, int64_t mask, int count, int ball) {
-      self->setSelectResultWith(r, mask, count);
-      // Banker and drag rows of one area exclude each other.
-      const int buy = self->buyTypeData_.buyType;
-      if (YRKLTBallGames::isBankerPlay(buy) && ((mask >> ball) & 1)) {
-        int other = -1;
-        if (r == 0 || r == 1) other = 1 - r;
-        if (buy == 19 && (r == 2 || r == 3)) other = 5 - r;
-        if (other >= 0) {
-          auto& map = self->getSelectResultDataWithBuyType(buy);
-          auto it = map.find(std::to_string(other));
-          if (it != map.end() && it->second && it->second->isSelected(ball)) {
-            it->second->coverSelectIndex(ball);
-            if (auto oc = self->ballCell(other)) oc->setRemoveSelected(ball);
-          }
-        }
-      }
-      if ((mask >> ball) & 1) self->ballChosen(r, ball);
-      self->countMoney();
-    };
-    cell->tableViewScroll = [self](bool on) {
-      if (self->listView_) self->listView_->setScrollEnabled(on);
-    };
+    const auto& info = rows[static_cast<size_t>(row)];
+    if (showsRowHint()) {
+      auto ticket = std::make_shared<YRKLTDigitalTicketCell>(id, info.balls(), info.perLine(), info.firstNumber,
+                                                             info.leadingZero);
+      ticket->setTitleStr(info.rowTitle, info.balls(), info.perLine());
+      ticket->setColIndex(row);
+      ticket->setDelegate(source_);
+      cell = ticket;
+    } else {
+      cell = std::make_shared<YRKLTDigitalBallCell>(id, info, row);
+      cell->setNumberDelegate(source_);
+    }
   }
   auto& map = self->getSelectResultDataWithBuyType(buyTypeData_.buyType);
   auto& entry = map[std::to_string(row)];
   if (!entry) entry = std::make_shared<YRKLTDigitalTicketsCellData>();
   cell->setSelectBitFlag(entry->selectFlag);
-  cell->setTicketRow(showsRowHint());
   const bool hint = row == 0 && showsRowHint();
   cell->setAlterStr(hint ? incompleteHint() : "");
   cell->showAlter(hint);

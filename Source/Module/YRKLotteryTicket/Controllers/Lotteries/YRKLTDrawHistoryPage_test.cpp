@@ -221,7 +221,8 @@ TEST(Poker3HistoryRow, CardsAndKindsOfHands) {
     const char* kind;
     bool pictures;
   } cases[] = {{"S,S,S|3,4,5", {"3", "4", "5"}, "同花顺", true}, {"S,R,D|1,12,13", {"A", "Q", "K"}, "顺子", true},
-               {"S,R,P|11,11,11", {"J", "J", "J"}, "豹子", true}, {"123", {"-", "-", "-"}, "---", true}};
+               {"S,R,P|11,11,11", {"J", "J", "J"}, "豹子", true}, {"S,R,D|2,7,9", {"2", "7", "9"}, "---", true},
+               {"123", {"-", "-", "-"}, "---", true}};
   for (const auto& c : cases) {
     YRKLTPoker3ResultEntity entity;
     entity.parseEntity(*draw("26122805", c.result));
@@ -235,6 +236,12 @@ TEST(Poker3HistoryRow, CardsAndKindsOfHands) {
       EXPECT_EQ(cell.preImage[i]->image().isNull(), !drawn) << c.result;
     }
     EXPECT_EQ(cell.resultType->text(), drawn ? c.kind : "") << c.result;
+    if (drawn) {
+      // Black suits in dark grey, red ones in red.
+      const gfx::Color grey = gfx::Color::fromRGB(70, 70, 70), red = gfx::Color::fromRGB(169, 39, 37);
+      for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(cell.tailNumber[i]->textColor(), c.result[2 * i] == 'S' || c.result[2 * i] == 'P' ? grey : red) << c.result;
+    }
   }
   YRKLTRecentPoker3ResultCell fresh;
   EXPECT_EQ(fresh.tailNumber[0]->text(), "-");

@@ -4,12 +4,14 @@
 #include <charconv>
 #include <mutex>
 
+#include "Foundation/ClassRegistry.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/Text.h"
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIKit/Toast.h"
+#include "UIViewController+KeyboardManager.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTSmallControls.h"
@@ -29,6 +31,7 @@ using YRKLTMultipleRules::kAtLeastOnce;
 using YRKLTMultipleRules::leadingValue;
 constexpr char kCellIdentifier[] = "TransferCell";
 constexpr gfx::Color kText = gfx::Color::fromRGB(75, 75, 75);
+constexpr char kAgreementPage[] = "YRKLTHMProtocolViewController";
 
 struct Makers {
   std::mutex mutex;
@@ -47,6 +50,7 @@ gfx::Image sportsPicture(const std::string& name) {
 }  // namespace YRKLTSportsLotteryTransferViewController_detail
 
 namespace LTTV = YRKLTSportsLotteryTransferViewController_detail;
+namespace KM = UIViewController_KeyboardManager;
 
 YRKLTSportsLotteryTransferViewController::OptimizePageMaker YRKLTSportsLotteryTransferViewController::optimizePageMaker() {
   std::lock_guard lock(LTTV::makers().mutex);
@@ -66,6 +70,10 @@ void YRKLTSportsLotteryTransferViewController::initExtendedData() {
   selectedPassModes_.clear();
 }
 
+YRKLTSportsLotteryTransferViewController::~YRKLTSportsLotteryTransferViewController() {
+  if (isViewLoaded()) KM::destroyKeyboardManager(*this);
+}
+
 void YRKLTSportsLotteryTransferViewController::loadUIData() {
   YRKLotteryBaseViewController::loadUIData();
   // The matches are handed over after the page is made: their bankers and limit are read here.
@@ -77,6 +85,7 @@ void YRKLTSportsLotteryTransferViewController::loadUIData() {
   auto& root = *view();
   root.setBackgroundColor(gfx::Color::white());
   setTitle(pageTitle_.empty() ? "投注确认" : pageTitle_);
+  navigationItem().setTitleView(YRKLTUIUtil::createTitleLabelWithTitle(title()));
   std::weak_ptr<YRKLTSportsLotteryTransferViewController> weak = sharedAs<YRKLTSportsLotteryTransferViewController>();
   const auto act = [weak](void (YRKLTSportsLotteryTransferViewController::*f)()) {
     return [weak, f](ui::Control&, const ui::Event*) {
@@ -94,8 +103,9 @@ void YRKLTSportsLotteryTransferViewController::loadUIData() {
   yellow.bgImage = LTTV::sportsPicture("bottom_bg_yellow@2x.png");
   yellow.selectBgImage = LTTV::sportsPicture("bottom_bg_yellow_selected@2x.png");
   yellow.title = "继续选择比赛";
-  root.addSubview(YRKLTUIUtil::createButton({15, 4, W - 30, 27},
-                                            act(&YRKLTSportsLotteryTransferViewController::continueSelectGame), yellow));
+  auto more = YRKLTUIUtil::createButton({15, 4, W - 30, 27}, act(&YRKLTSportsLotteryTransferViewController::continueSelectGame), yellow);
+  more->setBackgroundImage(yellow.selectBgImage, ui::ControlState::Highlighted);
+  root.addSubview(more);
 
   tableView_ = std::make_shared<ui::TableView>(gfx::Rect{0, 35, W, B - 75 - 35});
   tableView_->setBackgroundColor(gfx::Color::white());
@@ -126,6 +136,11 @@ void YRKLTSportsLotteryTransferViewController::loadUIData() {
     auto label = std::make_shared<ui::Label>(gfx::Rect{70, 5, 220, 20});
     label->setAttributedText(agreement);
     panel->addSubview(label);
+    YRKLTUIUtil::ButtonLook clear;
+    clear.backColor = gfx::Color::clear();
+    auto link = YRKLTUIUtil::createButton({90, 5, 180, 20}, act(&YRKLTSportsLotteryTransferViewController::onBtnClick), clear);
+    link->setIdentifier("agreement");
+    panel->addSubview(link);
   }
   YRKLTUIUtil::ButtonLook plain;
   plain.title = "选择过关方式";
@@ -140,7 +155,9 @@ void YRKLTSportsLotteryTransferViewController::loadUIData() {
   panel->addSubview(selectPassModeButton_);
   panel->addSubview(YRKLTUIUtil::createLabelWithFrame({115, 35, 20, 25}, "投", LTTV::kText, gfx::Font::systemFont(15)));
   // The field's ground is drawn by its own layer: a picture view inside it would lie over the text.
-  textField_ = YRKLTUIUtil::createTextField({135, 35, 70, 25}, "1", gfx::Font::systemFont(15), LTTV::kText, gfx::Image());
+  // A view rebuilt after a memory warning shows the multiple the figures use.
+  textField_ = YRKLTUIUtil::createTextField({135, 35, 70, 25}, std::to_string(times_), gfx::Font::systemFont(15), LTTV::kText,
+                                            gfx::Image());
   textField_->setBackgroundColor(gfx::Color::white());
   textField_->layer()->setCornerRadius(3);
   textField_->setTextAlignment(gfx::TextAlignment::Center);
@@ -191,6 +208,14 @@ void YRKLTSportsLotteryTransferViewController::loadUIData() {
   bottomView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleTopMargin);
   root.addSubview(bottomView_);
 
+  // The number pad has no return key: a tap outside the field ends the editing, and the page
+  // rides up with the pad so that the bar stays in sight.
+  KM::destroyKeyboardManager(*this);
+  KM::buildKeyboardManager(*this, view());
+  KM::setTouchOutsideDisappearKeyboard(*this, true);
+  KM::setAutoAdjustKeyboardHeight(*this, false);
+  KM::addTextFieldToManager(*this, textField_);
+
   updateInfo();
   setDefaultPassMode();
 }
@@ -198,6 +223,26 @@ void YRKLTSportsLotteryTransferViewController::loadUIData() {
 void YRKLTSportsLotteryTransferViewController::viewWillDisappear(bool animated) {
   YRKLotteryBaseViewController::viewWillDisappear(animated);
   if (textField_) textField_->resignFirstResponder();
+  KM::setSelectedTextField(*this, nullptr);
+  ui::ToastCenter::shared().clear();
+}
+
+void YRKLTSportsLotteryTransferViewController::receiveLowMemoryWarning() {
+  YRKLTSportsConfirmationBaseViewController::receiveLowMemoryWarning();
+  KM::destroyKeyboardManager(*this);
+  // The view goes: an open sheet goes with it (its choice is already kept), and the cover and
+  // its button are made again on the next opening.
+  passModeView_.reset();
+  isDisplayingPassModeView_ = false;
+  overlay_.reset();
+  closePassModeBtn_.reset();
+}
+
+void YRKLTSportsLotteryTransferViewController::onBtnClick() {
+  if (textField_) textField_->resignFirstResponder();
+  // The agreement page comes with the joint purchases; without it the tap only ends the editing.
+  auto page = fnd::ClassRegistry::shared().createAs<ui::ViewController>(LTTV::kAgreementPage);
+  if (page && navigationController()) navigationController()->pushViewController(page, true);
 }
 
 void YRKLTSportsLotteryTransferViewController::setDefaultPassMode() {
@@ -332,6 +377,8 @@ void YRKLTSportsLotteryTransferViewController::toggleButtonDidSelect(ToggleButto
 void YRKLTSportsLotteryTransferViewController::showPassModeView() {
   if (isDisplayingPassModeView_ || !view()) return;
   auto& root = *view();
+  // The bar takes no touches while the sheet rises.
+  if (bottomView_) bottomView_->setUserInteractionEnabled(false);
   const double W = root.bounds().width(), H = root.bounds().height();
   passModeView_ = YRKLTPassModeView::make(
       selectedPassModes_, selectedGames_.size(), static_cast<uint64_t>(std::max<int64_t>(0, markCount_)),
@@ -341,13 +388,14 @@ void YRKLTSportsLotteryTransferViewController::showPassModeView() {
   passModeView_->setDelegate(std::static_pointer_cast<YRKLTPassModeViewDelegate>(sharedAs<YRKLTSportsLotteryTransferViewController>()));
   if (!passModeView_->contentView()) {
     passModeView_.reset();
+    if (bottomView_) bottomView_->setUserInteractionEnabled(true);
     return;
   }
   std::weak_ptr<YRKLTSportsLotteryTransferViewController> weak = sharedAs<YRKLTSportsLotteryTransferViewController>();
   if (!overlay_) {
-    // The dimming cover: a tap on it closes the sheet.
+    // The lottery's dimming cover (black at half opacity); a tap on it closes the sheet.
     auto cover = std::make_shared<ui::Button>(gfx::Rect{0, 0, W, H - 50 - 45});
-    cover->setBackgroundColor(gfx::Color::fromRGB(0, 0, 0, 0.4));
+    cover->setBackgroundColor(gfx::Color::fromRGB(0, 0, 0, 0.5));
     cover->addTarget([weak](ui::Control&, const ui::Event*) {
       if (auto self = weak.lock()) self->dismissPassModeView();
     }, ui::ControlEvents::TouchUpInside);
@@ -357,9 +405,11 @@ void YRKLTSportsLotteryTransferViewController::showPassModeView() {
     close.font = gfx::Font::systemFont(15);
     close.titleColor = gfx::Color::fromRGB(113, 87, 51);
     close.backColor = gfx::Color::fromRGB(240, 240, 240);
-    closePassModeBtn_ = YRKLTUIUtil::createButton({5, H - 50 - 45 + 6, 100, 25}, [weak](ui::Control&, const ui::Event*) {
+    // The sheet closes as soon as the finger touches "收  起".
+    closePassModeBtn_ = YRKLTUIUtil::createButton({5, H - 50 - 45 + 6, 100, 25}, nullptr, close);
+    closePassModeBtn_->addTarget([weak](ui::Control&, const ui::Event*) {
       if (auto self = weak.lock()) self->dismissPassModeView();
-    }, close);
+    }, ui::ControlEvents::TouchDown);
     closePassModeBtn_->layer()->setBorderWidth(1);
     closePassModeBtn_->layer()->setBorderColor(gfx::Color::fromRGB(226, 226, 226));
     closePassModeBtn_->layer()->setCornerRadius(3);
@@ -379,10 +429,12 @@ void YRKLTSportsLotteryTransferViewController::showPassModeView() {
   ui::View::animate(0.3, [content, H, h] {
     gfx::Rect f = content->frame();
     content->setFrame({f.x(), H - 50 - h - 15, f.width(), f.height()});
-  }, [content, H, h](bool) {
+  }, [content, H, h, weak](bool) {
     ui::View::animate(0.1, [content, H, h] {
       gfx::Rect f = content->frame();
       content->setFrame({f.x(), H - 50 - h - 45, f.width(), f.height()});
+    }, [weak](bool) {
+      if (auto self = weak.lock(); self && self->bottomView_) self->bottomView_->setUserInteractionEnabled(true);
     });
   });
 }
@@ -404,12 +456,16 @@ void YRKLTSportsLotteryTransferViewController::dismissPassModeView() {
   auto close = closePassModeBtn_;
   isDisplayingPassModeView_ = false;
   passModeView_.reset();
+  std::weak_ptr<YRKLTSportsLotteryTransferViewController> weak = sharedAs<YRKLTSportsLotteryTransferViewController>();
   ui::View::animate(0.5, [content, overlay, close] {
     content->setAlpha(0);
     if (overlay) overlay->setAlpha(0);
     if (close) close->setAlpha(0);
-  }, [content, overlay, close](bool) {
+  }, [content, overlay, close, weak](bool) {
     content->removeFromSuperview();
+    // A sheet opened meanwhile has the cover and its button again (they are made once).
+    auto self = weak.lock();
+    if (self && self->isDisplayingPassModeView_) return;
     if (overlay) overlay->removeFromSuperview();
     if (close) close->removeFromSuperview();
   });

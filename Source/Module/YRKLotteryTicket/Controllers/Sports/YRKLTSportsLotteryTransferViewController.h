@@ -23,6 +23,14 @@
 //   the sheet opens), the multiple's checks; then the order (YRKLTSportsLotteryUtil) to the lottery
 //   payments.
 // - Back button: "返回购彩大厅将清空所有已选的号码" asks, "确定" closes the whole bet flow.
+// - Keypad: the multiple's number pad has no return key; a tap outside the field ends the editing
+//   (a tap on a button still presses it) and the page rides up with the pad, so the bar stays in
+//   sight. The agreement line ("我已同意《用户合买代购协议》其中条款") ends the editing and opens
+//   YRKLTHMProtocolViewController when the joint purchases are registered.
+// - Pass-mode sheet: the bar takes no touches while the sheet rises; a sheet opened while the last
+//   one fades keeps the cover and "收  起".
+// - Leaving: the page's toasts go with it. A memory warning while covered drops the view (and an
+//   open sheet); the rebuilt view shows the kept multiple and modes.
 // - Optimisation ("优化投注", plays 121, 127, 128): shown only once an optimisation page is installed
 //   (setOptimizePageMaker); its checks: "优化投注不允许设胆", "单倍优化注数不能超过1000注",
 //   "最多只能选择8场比赛进行优化投注".
@@ -83,6 +91,8 @@ class YRKLTSportsLotteryTransferViewController : public YRKLTSportsConfirmationB
   void initExtendedData() override;
   void loadUIData() override;
   void viewWillDisappear(bool animated) override;
+  void receiveLowMemoryWarning() override;
+  ~YRKLTSportsLotteryTransferViewController() override;
 
   // ---- actions ----
   void continueSelectGame();
@@ -93,6 +103,8 @@ class YRKLTSportsLotteryTransferViewController : public YRKLTSportsConfirmationB
   void payment();
   void deleteRow(size_t row);
   void backToMatchListWithIndexPath(std::optional<YRKLTIndexPath> indexPath);
+  // The agreement line: ends the editing and opens the agreement page.
+  void onBtnClick();
 
   // ---- figures ----
   // Runs the figures off the main thread; applies them on the main queue.

@@ -12,6 +12,9 @@
 #include "Foundation/Text.h"
 #include "SportsTicketTestSupport.h"
 #include "UIKit/AlertController.h"
+#include "UIKit/EventDispatch.h"
+#include "UIKit/Keyboard.h"
+#include "UIKit/WebEngine.h"
 #include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
@@ -21,6 +24,7 @@
 #include "YRKLTSportsLotteryTransferCell.h"
 #include "YRKLTSportsLotteryTransferItems.h"
 #include "YRKLTSportsTicket.h"
+#include "YRKLTHMViewController.h"
 
 namespace yrk {
 namespace YRKLTSportsLotteryTransfer_test {
@@ -337,6 +341,150 @@ TEST_F(TransferPageTest, LeavingClearsBankersAndTellsTheList) {
   page->closeSportsLottery();
   settle();
   EXPECT_EQ(alertText(), "返回购彩大厅将清空所有已选的号码");
+}
+
+// The multiple is typed on the number pad, which has no return key: a tap elsewhere on the page
+// ends the editing (a tap on a button still presses it), and the page rides up with the keypad so
+// that the bar with "付款" stays in sight. The agreement line opens the agreement; toasts of this
+// page do not stay over it.
+TEST_F(TransferPageTest, TheKeypadClosesOnATapOutsideAndTheAgreementOpens) {
+  registerLotteryPlanPages(fnd::ClassRegistry::shared());
+  open(matches({{100}, {102}}), 128);
+  auto title = std::dynamic_pointer_cast<ui::Label>(page->navigationItem().titleView());
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->text(), "胜平负");
+  auto more = std::dynamic_pointer_cast<ui::Button>(driver.findText("继续选择比赛"));
+  ASSERT_TRUE(more);
+  EXPECT_FALSE(more->backgroundImageForState(ui::ControlState::Highlighted).isNull()) << "a pressed look of its own";
+  auto& keyboard = ui::Keyboard::shared();
+  auto field = page->textField();
+  auto pay = driver.findText("付款");
+  ASSERT_TRUE(pay);
+  EXPECT_EQ(pay->convertRectToView(pay->bounds(), nullptr).maxY(), 667 - 7.5);
+  ASSERT_TRUE(driver.tap(*field));
+  ASSERT_TRUE(field->isFirstResponder());
+  ASSERT_TRUE(keyboard.isVisible());
+  ASSERT_TRUE(keyboard.selectAll());
+  ASSERT_TRUE(keyboard.type("5"));
+  EXPECT_EQ(cost(), "1注 5倍 共10元");
+  EXPECT_LE(pay->convertRectToView(pay->bounds(), nullptr).maxY(), keyboard.frame().y()) << "the bar rides above the keypad";
+  ASSERT_TRUE(driver.tap(*page->tableView()));
+  settle();
+  EXPECT_FALSE(field->isFirstResponder()) << "a tap outside the field closes the keypad";
+  EXPECT_FALSE(keyboard.isVisible());
+  EXPECT_EQ(pay->convertRectToView(pay->bounds(), nullptr).maxY(), 667 - 7.5) << "and comes back down";
+  EXPECT_EQ(page->times(), 5);
+  EXPECT_EQ(cost(), "1注 5倍 共10元");
+
+  // A toast of the page, then the agreement: the toast goes with the page.
+  ASSERT_TRUE(driver.tap(*field));
+  ASSERT_TRUE(keyboard.selectAll());
+  EXPECT_FALSE(keyboard.type("100001"));
+  EXPECT_EQ(lastToast(), "最大允许10万倍");
+  struct Refuse : ui::URLProtocolHandler {
+    bool canHandleRequest(const ui::URLRequest&) override { return true; }
+  };
+  auto refuse = std::make_shared<Refuse>();
+  ui::WebEngine::registerProtocolHandler(refuse);
+  ui::test::Query agreement;
+  agreement.identifier = "agreement";
+  auto link = driver.find(agreement);
+  ASSERT_TRUE(link);
+  EXPECT_TRUE(link->convertRectToView(link->bounds(), nullptr)
+                  .intersects(driver.findText("我已同意《用户合买代购协议》其中条款")->convertRectToView(
+                      driver.findText("我已同意《用户合买代购协议》其中条款")->bounds(), nullptr)));
+  const bool tapped = driver.tap(*link);
+  settle();
+  ui::WebEngine::unregisterProtocolHandler(refuse);
+  ASSERT_TRUE(tapped);
+  ASSERT_TRUE(nav->topViewController());
+  EXPECT_EQ(std::string(nav->topViewController()->className()), "YRKLTHMProtocolViewController");
+  EXPECT_FALSE(field->isFirstResponder());
+  EXPECT_EQ(ui::ToastCenter::shared().currentText(), "");
+  EXPECT_TRUE(ui::ToastCenter::shared().queuedTexts().empty());
+}
+
+// A memory warning while another page covers this one drops its views; back on it, the field
+// shows the multiple the figures use, the pass-mode sheet opens again and the keypad still
+// closes on a tap outside.
+TEST_F(TransferPageTest, AMemoryWarningOffScreenKeepsTheMultipleAndTheSheet) {
+  open(matches({{100}, {102}, {101}}), 128);
+  ASSERT_TRUE(type("7", true));
+  page->showPassModeView();
+  settle();
+  page->passModeView()->buttonNamed("3串1")->toggle();
+  figures();
+  // "付款" lies outside the cover: the order can go with the sheet open.
+  nav->pushViewController(std::make_shared<ui::ViewController>(), false);
+  settle();
+  driver.memoryWarning();
+  nav->popViewController(false);
+  settle();
+  EXPECT_EQ(page->textField()->text(), "7");
+  EXPECT_EQ(cost(), "1注 7倍 共14元");
+  EXPECT_FALSE(page->isDisplayingPassModeView());
+  auto button = driver.find(ui::test::Query::withText("3串1"));
+  ASSERT_TRUE(button);
+  ASSERT_TRUE(driver.tap(*button));
+  settle();
+  EXPECT_TRUE(page->isDisplayingPassModeView());
+  ASSERT_TRUE(driver.tap(*driver.find(ui::test::Query::withText("收  起"))));
+  settle();
+  ASSERT_TRUE(driver.tap(*page->textField()));
+  ASSERT_TRUE(page->textField()->isFirstResponder());
+  ASSERT_TRUE(driver.tap(*page->tableView()));
+  EXPECT_FALSE(page->textField()->isFirstResponder());
+}
+
+// The sheet opened again while the last one still fades out keeps its cover and its "收  起";
+// while the sheet rises, the bottom bar takes no touches.
+TEST_F(TransferPageTest, TheSheetOpensAgainWhileTheLastOneFades) {
+  open(matches({{100}, {102}}), 128);
+  page->showPassModeView();
+  driver.tapText("付款");
+  EXPECT_TRUE(recorder->paid.empty()) << "the bar waits for the sheet";
+  settle();
+  page->passModeView()->buttonNamed("2串1")->toggle();
+  figures();
+  ASSERT_TRUE(driver.tap(*driver.find(ui::test::Query::withText("收  起"))));
+  // "付款" with no mode opens the sheet at once, before the fading one is gone.
+  page->payment();
+  settle();
+  settle();
+  ASSERT_TRUE(page->isDisplayingPassModeView());
+  auto close = driver.find(ui::test::Query::withText("收  起"));
+  ASSERT_TRUE(close) << "the new sheet keeps its close button";
+  // It closes the sheet on the touch, before the finger lifts.
+  auto touch = ui::events::touchDown(*window, close->convertRectToView(close->bounds(), nullptr).center());
+  EXPECT_FALSE(page->isDisplayingPassModeView());
+  ui::events::touchUp(*window, touch);
+  settle();
+  EXPECT_FALSE(page->isDisplayingPassModeView());
+}
+
+// A swipe and "删除" take a banker match off the ticket and off the list's choice.
+TEST_F(TransferPageTest, ASwipeDeletesAMatch) {
+  auto games = matches({{100}, {101}, {102}});
+  open(games, 128);
+  auto first = std::dynamic_pointer_cast<YRKLTSportsLotteryTransferCell>(page->tableView()->cellForRowAtIndexPath({0, 0}));
+  ASSERT_TRUE(first && first->markButton());
+  ASSERT_TRUE(driver.tap(*first->markButton()));
+  figures();
+  ASSERT_EQ(page->markCount(), 1);
+  ASSERT_TRUE(driver.swipe(*first, ui::test::Driver::Direction::Left));
+  ASSERT_TRUE(driver.tapText("删除"));
+  figures();
+  EXPECT_EQ(page->selectedGames().size(), 2u);
+  EXPECT_EQ(page->markCount(), 0);
+  EXPECT_FALSE(games[0]->mark);
+  EXPECT_EQ(games[0]->cathectic->count(), 0u);
+  EXPECT_EQ(page->tableView()->numberOfRowsInSection(0), 2);
+  // The two left open on 2串1 of their own.
+  page->showPassModeView();
+  settle();
+  page->passModeView()->buttonNamed("2串1")->toggle();
+  figures();
+  EXPECT_EQ(cost(), "1注 1倍 共2元");
 }
 
 TEST(PassModeSheet, LaysOutFreeThenCombinedPasses) {

@@ -379,6 +379,41 @@ TEST_F(DigitGamePagesTest, SevenStarAndRankFiveNameTheirOrdersAndAFullPickIsRefu
   EXPECT_EQ(five->ballCell(0)->selectBitFlag(), 0);
 }
 
+// A seven star line tapped on the confirmation page opens the seven star selection page with
+// its seven positions picked; what is confirmed there takes the line's place in the list.
+TEST_F(DigitGamePagesTest, ATappedSevenStarLineOpensItsSevenPositionsAndConfirmingReplacesIt) {
+  auto seven = open(7);
+  ASSERT_TRUE(seven);
+  for (int row = 0; row < 7; ++row) pick(*seven, row, row == 0 ? "12" : std::to_string(row));
+  seven->lotteryBettingBuy();
+  settle();
+  auto issue = issuePage();
+  ASSERT_TRUE(issue);
+  issue->onBtnClick(1001);
+  ASSERT_EQ(issue->issueResultArray().size(), 2u);
+  const std::string random = issue->issueResultArray()[0]->selectedNumStr;
+
+  ASSERT_TRUE(driver.tapText("1 2 | 1 | 2 | 3 | 4 | 5 | 6"));
+  settle();
+  auto presented = std::dynamic_pointer_cast<ui::NavigationController>(nav->presentedViewController());
+  auto edit = presented ? std::dynamic_pointer_cast<YRKLTSevenStarTicketsViewConTroller>(presented->topViewController()) : nullptr;
+  ASSERT_TRUE(edit) << "no seven star selection page";
+  ASSERT_TRUE(awaitReply([&] { return !edit->gameName().empty(); }));
+  EXPECT_EQ(edit->ballCell(0)->selectBitFlag(), 0b110);
+  for (int row = 1; row < 7; ++row) EXPECT_EQ(edit->ballCell(row)->selectBitFlag(), int64_t{1} << row) << "row " << row;
+  EXPECT_EQ(edit->lotteryTotal(), 2u);
+  pick(*edit, 6, "9");
+  EXPECT_EQ(edit->lotteryTotal(), 4u);
+  edit->lotteryBettingBuy();
+  settle();
+  EXPECT_EQ(issuePage(), issue);
+  ASSERT_EQ(issue->issueResultArray().size(), 2u) << "the line was replaced, not added";
+  EXPECT_EQ(issue->issueResultArray()[0]->selectedNumStr, random);
+  EXPECT_EQ(issue->issueResultArray()[1]->selectedNumStr, "1 2 | 1 | 2 | 3 | 4 | 5 | 6 9");
+  EXPECT_EQ(issue->issueResultArray()[1]->priceResultStr, "复式  4注 8元");
+  EXPECT_EQ(issue->numberNots()->text(), "5注 1期 1倍");
+}
+
 // The lucky numbers' five rank five lines, bet: the issue comes from the server, the rank five
 // confirmation page opens with exactly those lines (not the ones saved earlier) on that issue,
 // and the order they make is one the server takes.
@@ -426,7 +461,7 @@ TEST_F(DigitGamePagesTest, MissingCountsFillWholeRowsAndADamagedItemIsDropped) {
     int values;
     std::vector<bool> rows;  // rows 0..2 with counts
   };
-  for (const Case c : {Case{30, {true, true, true}}, Case{20, {true, true, false}}, Case{25, {false, false, false}}}) {
+  for (const Case& c : {Case{30, {true, true, true}}, Case{20, {true, true, false}}, Case{25, {false, false, false}}}) {
     SCOPED_TRACE(c.values);
     auto reply = std::make_shared<YRKLTInterface204SubType1100>();
     reply->setServerTime("2025-01-04 12:00:00");

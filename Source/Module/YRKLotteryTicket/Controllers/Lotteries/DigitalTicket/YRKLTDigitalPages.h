@@ -305,7 +305,8 @@ class YRKTLDigitalTicketsIssueBaseVC : public YRKLTIssueListBaseViewController, 
   void onBtnClick(int tag) override;
   // "智能追号" of 11-select-5: the order to the intelligent chase page, pushed.
   void openIntelligentChase();
-  void jumpToSelectPage();
+  // The game's selection page for a new line (" 添加自定义号码", and the answer to an empty list).
+  virtual void jumpToSelectPage();
   void openLine(size_t row) override;
   void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
   void requestHomeInfo();

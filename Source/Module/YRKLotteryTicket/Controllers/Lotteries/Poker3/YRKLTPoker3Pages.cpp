@@ -371,6 +371,8 @@ void YRKLTPoker3IssueViewController::presentPoker3(int page, const std::shared_p
   host->presentViewController(poker3, true);
 }
 
+void YRKLTPoker3IssueViewController::jumpToSelectPage() { presentPoker3(lastPoker3GamePageType_, nullptr); }
+
 void YRKLTPoker3IssueViewController::openLine(size_t row) {
   const auto& lines = issueResultArray();
   if (row >= lines.size()) return;
@@ -380,7 +382,7 @@ void YRKLTPoker3IssueViewController::openLine(size_t row) {
 
 void YRKLTPoker3IssueViewController::onBtnClick(int tag) {
   switch (tag) {
-    case 1000: presentPoker3(lastPoker3GamePageType_, nullptr); break;
+    case 1000: jumpToSelectPage(); break;
     case 1001: addRandomSelected(); break;
     case 1002: jumpToPalyDescriptionWith(YRKLTGameDescriptionViewController::kJointPurchaseAgreement); break;
     case 1004:

@@ -19,7 +19,7 @@
 //
 // YRKLTPoker3IssueViewController "快乐扑克3投注": the confirmation page: lines of the handed-over
 // items (the all items' line above the singles' line, newest on top), " 添加自定义号码" (the
-// Poker3 page on any-one), " 添加机选号码" (one random note of the top line's play), a tap on a
+// Poker3 page on any-one; so does the answer to the alert of paying an empty list), " 添加机选号码" (one random note of the top line's play), a tap on a
 // line edits it on the Poker3 page, "付款" pays (service 206, 207102) and waits for the issue on
 // sale when the page has none yet; no joint purchase.
 
@@ -114,6 +114,8 @@ class YRKLTPoker3IssueViewController : public YRKTLDigitalTicketsIssueBaseVC {
   void viewWillAppear(bool animated) override;
   void onBtnClick(int tag) override;
   void openLine(size_t row) override;
+  // The Poker3 page on the last page type, for a new line.
+  void jumpToSelectPage() override;
   void addRandomSelected() override;
   void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
 

@@ -299,6 +299,34 @@ TEST_F(Poker3PagesTest, ConfirmationLinesEditingAndMachinePick) {
   EXPECT_EQ(issue->issueResultArray()[0]->priceResultStr, "任选三 10注 20元");
 }
 
+// Paying an empty list is refused; the alert's button opens the Poker3 page for a new line, on
+// any-one, and the lines bet there come back to the list.
+TEST_F(Poker3PagesTest, TheEmptyListsAlertOpensThePoker3PageForANewLine) {
+  auto issue = CMViewController::create<YRKLTPoker3IssueViewController>();
+  nav->pushViewController(issue, false);
+  settle();
+  issue->setGameName("25010419");
+  issue->setGameId("25010419");
+  issue->createInfoPage();
+  ASSERT_TRUE(driver.tapText("付款"));
+  settle();
+  EXPECT_EQ(alertText(), "投注选项为空");
+  ASSERT_TRUE(driver.answerAlert("取消"));
+  settle();
+  EXPECT_TRUE(recorder->paid.empty());
+  auto poker3 = issue->presentedPoker3Page();
+  ASSERT_TRUE(poker3) << "the alert's button opened nothing";
+  EXPECT_EQ(nav->presentedViewController(), poker3);
+  ASSERT_TRUE(awaitReply([&] { return poker3->homeData() != nullptr; }));
+  EXPECT_EQ(poker3->poker3BetView()->thePoker3GamePageType(), 5);
+  tap(*poker3->poker3BetView(), {3000});
+  poker3->poker3BetView()->onButton(8001);
+  settle();
+  ASSERT_EQ(confirmation(), issue);
+  ASSERT_EQ(issue->issueResultArray().size(), 1u);
+  EXPECT_EQ(issue->issueResultArray()[0]->priceResultStr, "任选一 1注 2元");
+}
+
 // The bar's rules button presents the Poker3 rules; the confirmation page's agreement link the
 // joint-purchase agreement.
 TEST_F(Poker3PagesTest, TheRulesAndTheAgreementPresentTheirDescriptions) {

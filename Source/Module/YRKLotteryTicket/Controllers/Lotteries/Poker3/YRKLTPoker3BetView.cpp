@@ -208,7 +208,7 @@ void YRKLTPoker3SuitSubView::switchSubView(int p) {
 
 // ---- the bet view ----
 
-YRKLTPoker3BetView::YRKLTPoker3BetView(const gfx::Rect& frame, int type) : ui::View(frame), page_(type) {
+YRKLTPoker3BetView::YRKLTPoker3BetView(const gfx::Rect& frame, int type) : CMView(frame), page_(type) {
   for (int p = 0; p <= 10; ++p) theAllData_[std::to_string(p)] = std::vector<int>(P3B::flagCount(p), 0);
   const double w = frame.width(), h = frame.height();
   const double s = frame.width();  // the screen's width: the view spans it
@@ -274,7 +274,7 @@ YRKLTPoker3BetView::YRKLTPoker3BetView(const gfx::Rect& frame, int type) : ui::V
 }
 
 std::shared_ptr<YRKLTPoker3BetView> YRKLTPoker3BetView::make(const gfx::Rect& frame, int type) {
-  auto view = std::make_shared<YRKLTPoker3BetView>(frame, type);
+  auto view = CMView::create<YRKLTPoker3BetView>(frame, type);
   std::weak_ptr<YRKLTPoker3BetView> weak = view;
   fnd::NotificationCenter::defaultCenter().addObserver(view, kNotificationPoker3Item, nullptr, [weak](const fnd::Notification& n) {
     auto self = weak.lock();

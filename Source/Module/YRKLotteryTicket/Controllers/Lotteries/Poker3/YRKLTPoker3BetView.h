@@ -43,6 +43,7 @@
 #include <string>
 #include <vector>
 
+#include "CMView.h"
 #include "UIKit/Button.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
@@ -106,7 +107,7 @@ class YRKLTPoker3SuitSubView : public YRKLTPoker3SubView {
   std::vector<int64_t> itemTags() const override { return {3000, 3001, 3002, 3003, 3004}; }
 };
 
-class YRKLTPoker3BetView : public ui::View, public ui::ScrollViewDelegate {
+class YRKLTPoker3BetView : public CMView, public ui::ScrollViewDelegate {
   FND_CLASS(YRKLTPoker3BetView)
 
  public:

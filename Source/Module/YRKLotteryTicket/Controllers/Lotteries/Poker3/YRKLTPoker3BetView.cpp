@@ -11,6 +11,7 @@
 #include "UIKit/GestureRecognizer.h"
 #include "UIKit/Screen.h"
 #include "UIKit/Toast.h"
+#include "YRKLTBallGameRules.h"
 #include "YRKLTDigitalReplies.h"
 #include "YRKLTDigitalTicketData.h"
 #include "YRKLTUIUtil.h"
@@ -207,7 +208,7 @@ void YRKLTPoker3SuitSubView::switchSubView(int p) {
 
 // ---- the bet view ----
 
-YRKLTPoker3BetView::YRKLTPoker3BetView(const gfx::Rect& frame, int type) : ui::View(frame), page_(type) {
+YRKLTPoker3BetView::YRKLTPoker3BetView(const gfx::Rect& frame, int type) : CMView(frame), page_(type) {
   for (int p = 0; p <= 10; ++p) theAllData_[std::to_string(p)] = std::vector<int>(P3B::flagCount(p), 0);
   const double w = frame.width(), h = frame.height();
   const double s = frame.width();  // the screen's width: the view spans it
@@ -273,7 +274,7 @@ YRKLTPoker3BetView::YRKLTPoker3BetView(const gfx::Rect& frame, int type) : ui::V
 }
 
 std::shared_ptr<YRKLTPoker3BetView> YRKLTPoker3BetView::make(const gfx::Rect& frame, int type) {
-  auto view = std::make_shared<YRKLTPoker3BetView>(frame, type);
+  auto view = CMView::create<YRKLTPoker3BetView>(frame, type);
   std::weak_ptr<YRKLTPoker3BetView> weak = view;
   fnd::NotificationCenter::defaultCenter().addObserver(view, kNotificationPoker3Item, nullptr, [weak](const fnd::Notification& n) {
     auto self = weak.lock();
@@ -354,15 +355,24 @@ void YRKLTPoker3BetView::updateAmountDisplay() {
   std::set<int> prizes;
   for (int64_t tag : curPanel_->itemTags())
     if (auto it = curPanel_->item(tag); it && !it->isHidden() && it->countMoney() > 0) prizes.insert(it->countMoney());
-  int a = 0;
+  int64_t a = 0;
   for (int p : prizes) a += p;
-  const int c = n, profit = a - 2 * c;
+  const int64_t c = n;
+  // Any-four to any-six win when every drawn rank is among the m chosen: C(m - d, k - d) notes
+  // for d distinct ranks drawn, the fewest for three (C(m - 3, k - 3)), the most for a triple
+  // (C(m - 1, k - 1)). The other pages name what one winning note pays.
+  int64_t fewest = a, most = a;
+  if (page_ >= 8) {
+    const auto& flags = theAllData_.at(std::to_string(page_));
+    const int m = static_cast<int>(std::count(flags.begin(), flags.end(), 1)), k = page_ - 4;
+    fewest = a * static_cast<int64_t>(YRKLTBallGames::combinations(m - 3, k - 3));
+    most = a * static_cast<int64_t>(YRKLTBallGames::combinations(m - 1, k - 1));
+  }
   std::string text;
-  if (c > 0 && page_ == 10 && c >= 2) {
-    const int f = c < 3 ? c * a : 3 * a;
-    text = fnd::format("若中奖：奖金%d至%d元，盈利%d至%d元", a, f, profit, f - 2 * c);
+  if (c > 0 && fewest != most) {
+    text = fnd::format("若中奖：奖金%d至%d元，盈利%d至%d元", fewest, most, fewest - 2 * c, most - 2 * c);
   } else if (c > 0) {
-    text = fnd::format("若中奖：奖金%d元，盈利%d元", a, profit);
+    text = fnd::format("若中奖：奖金%d元，盈利%d元", fewest, fewest - 2 * c);
   }
   priceInfoLabel_->setText(text);
   priceBackView_->setHidden(text.empty());

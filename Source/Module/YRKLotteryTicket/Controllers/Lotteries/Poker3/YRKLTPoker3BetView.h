@@ -10,9 +10,10 @@
 // its items from its flags and leaves the other pages' flags alone.
 //
 // Counting: any-two to any-six C(m, k) of m ranks, other pages one note per item. The bonus line
-// (a = the distinct prizes of the selected items, c notes, p = a - 2c): "若中奖：奖金%d元，盈利%d元",
-// on any-six with two notes or more "若中奖：奖金%d至%d元，盈利%d至%d元" (up to c x a below three
-// notes, 3 x a from three on); hidden without notes.
+// (a = the distinct prizes of the selected items, c notes, p = a - 2c): "若中奖：奖金%d元，盈利%d元";
+// on any-four to any-six, where a win pays C(m - 3, k - 3) to C(m - 1, k - 1) notes of m ranks
+// (three ranks drawn or one), "若中奖：奖金%d至%d元，盈利%d至%d元" of those wins when they differ, as
+// the server pays them; hidden without notes.
 //
 // "下注": on any-two to any-six 1..k-1 ranks give the toast "最少选择%d项"; with no note a random
 // item (a random set of k ranks) is selected first; then the delegate's lotteryBettingBuy. The
@@ -42,6 +43,7 @@
 #include <string>
 #include <vector>
 
+#include "CMView.h"
 #include "UIKit/Button.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
@@ -105,13 +107,13 @@ class YRKLTPoker3SuitSubView : public YRKLTPoker3SubView {
   std::vector<int64_t> itemTags() const override { return {3000, 3001, 3002, 3003, 3004}; }
 };
 
-class YRKLTPoker3BetView : public ui::View, public ui::ScrollViewDelegate {
+class YRKLTPoker3BetView : public CMView, public ui::ScrollViewDelegate {
   FND_CLASS(YRKLTPoker3BetView)
 
  public:
   // Use make(): the view hears its items' taps from then on.
   YRKLTPoker3BetView(const gfx::Rect& frame, int type);
-  static std::shared_ptr<YRKLTPoker3BetView> make(const gfx::Rect& frame, int type);
+  static std::shared_ptr<YRKLTPoker3BetView> make(const gfx::Rect& frame, int type = 5);
   ~YRKLTPoker3BetView() override;
 
   void setP3delegate(const std::shared_ptr<YRKLTPoker3BetViewDelegate>& d) { delegate_ = d; }

@@ -113,7 +113,7 @@ TEST_F(Poker3PagesTest, BetViewCountsBonusLinesAndPageMemory) {
   } cases[] = {
       {0, {3000, 3012, 3013}, "已选3注 共6元", "若中奖：奖金6900元，盈利6894元"},
       {7, {3000, 3004, 3008, 3009, 3012}, "已选10注 共20元", "若中奖：奖金116元，盈利96元"},
-      {10, {3000, 3001, 3002, 3003, 3004, 3005, 3006}, "已选7注 共14元", "若中奖：奖金12至36元，盈利-2至22元"},
+      {10, {3000, 3001, 3002, 3003, 3004, 3005, 3006}, "已选7注 共14元", "若中奖：奖金48至72元，盈利34至58元"},
       {5, {3000, 3001, 3002}, "已选3注 共6元", "若中奖：奖金5元，盈利-1元"},
       {2, {3000, 3004}, "已选2注 共4元", "若中奖：奖金2685元，盈利2681元"},
   };
@@ -603,6 +603,121 @@ TEST_F(Poker3PagesTest, AMemoryWarningWhileCoveredRebuildsThePageWhenShownAgain)
   EXPECT_EQ(view->thePoker3GamePageType(), 3);
   EXPECT_TRUE(view->theCurPanel()->item(3000)->isSelect());
   EXPECT_TRUE(view->theCurPanel()->item(3012)->isSelect());
+}
+
+// Touches all the way: items and the bar's buttons tapped where a finger lands at 375 points, on
+// the pairs page and on any-two, where a bet with nothing chosen takes two random ranks.
+TEST_F(Poker3PagesTest, TappedItemsAndBarButtonsReachTheConfirmationPage) {
+  auto page = openPoker3();
+  ASSERT_TRUE(page);
+  page->scrollMenuBar(*page->scrollMenuBar(), 3);
+  settle();
+  auto view = page->poker3BetView();
+  auto button = [&](int64_t tag) {
+    auto b = std::dynamic_pointer_cast<ui::Button>(ui::test::find(*view, ui::test::Query::withTag(tag)));
+    EXPECT_TRUE(b) << tag;
+    return b;
+  };
+  auto clear = button(8000), bet = button(8001);
+  ASSERT_TRUE(clear && bet);
+  for (int64_t t : {3000, 3012, 3013}) ASSERT_TRUE(driver.tap(*view->theCurPanel()->item(t))) << t;
+  settle();
+  EXPECT_EQ(labels(*view), "已选3注 共6元");
+  EXPECT_EQ(view->priceInfoLabel()->text(), "若中奖：奖金95元，盈利89元");
+  ASSERT_TRUE(driver.tap(*view->theCurPanel()->item(3013)));
+  settle();
+  EXPECT_EQ(labels(*view), "已选2注 共4元");
+  ASSERT_TRUE(driver.tap(*clear));
+  settle();
+  EXPECT_EQ(labels(*view), "已选0注 共0元");
+  EXPECT_TRUE(view->priceBackView()->isHidden());
+  EXPECT_EQ(view->flagsOf(3), std::vector<int>(14, 0));
+
+  page->scrollMenuBar(*page->scrollMenuBar(), 6);
+  settle();
+  ASSERT_EQ(view->thePoker3GamePageType(), 6);
+  ASSERT_TRUE(driver.tap(*bet));
+  settle();
+  auto issue = confirmation();
+  ASSERT_TRUE(issue) << "the bet button opens the confirmation page";
+  ASSERT_EQ(issue->issueResultArray().size(), 1u);
+  const auto& line = *issue->issueResultArray()[0];
+  EXPECT_EQ(line.buyType, 1011);
+  EXPECT_EQ(line.priceResultStr, "任选二 1注 2元");
+  EXPECT_EQ(std::count(line.selectedNumStr.begin(), line.selectedNumStr.end(), ' '), 1) << line.selectedNumStr;
+  EXPECT_EQ(YRKLTPoker3BetView::make({0, 0, 375, 543})->thePoker3GamePageType(), 5) << "a bet view opens on any-one";
+}
+
+// Each play's bet, from the items' tags to the order's bet object, is taken by the lottery server
+// and wins there what a winning note of the play is paid on a draw of its kind.
+TEST(Poker3BetsOnTheServer, EveryPlayFromItsItemsToWhatItWins) {
+  const struct {
+    int code;
+    std::vector<int64_t> tags;
+    const char* draw;
+    int64_t won;
+  } cases[] = {
+      {1000, {3012}, "S,R,D|13,13,13", 6400},      {1000, {3000, 3009}, "S,R,D|10,10,10", 6400},
+      {1001, {3013}, "S,R,D|5,5,5", 500},          {1002, {3011}, "S,R,D|13,1,12", 400},
+      {1002, {3009}, "S,R,D|10,11,12", 400},       {1003, {3013}, "S,R,P|9,10,11", 33},
+      {1004, {3000}, "S,S,S|3,4,5", 2150},         {1004, {3000}, "R,R,R|3,4,5", 0},
+      {1005, {3004}, "R,R,R|12,13,1", 535},        {1006, {3009}, "S,R,D|10,3,10", 88},
+      {1007, {3013}, "S,R,D|7,9,7", 7},            {1008, {3001, 3003}, "R,R,R|2,7,9", 90},
+      {1009, {3004}, "D,D,D|1,4,9", 22},           {1010, {3000, 3009}, "S,R,D|1,10,3", 10},
+      {1011, {3000, 3001, 3002}, "S,R,D|1,2,9", 33},  {1012, {3000, 3001, 3002, 3003}, "S,R,D|1,2,3", 116},
+      {1013, {3000, 3001, 3002, 3003, 3004}, "S,R,D|1,2,3", 92},
+      {1014, {3000, 3001, 3002, 3003, 3004}, "S,R,D|1,2,3", 22},
+      {1015, {3000, 3001, 3002, 3003, 3004, 3005, 3006}, "S,R,D|1,2,3", 48},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    YRKLTDigitalIssueData line;
+    line.buyType = c.code;
+    for (int64_t tag : c.tags)
+      line.selectedNumStr += (line.selectedNumStr.empty() ? "" : " ") + YRKLTPoker3Util::getbetNumberWithGameType(c.code, tag).value_or("?");
+    const int page = YRKLTPoker3Util::convertPoker3BuyTypeToPageType(c.code);
+    line.selectCount = page >= 6 ? static_cast<int>(YRKLTPoker3Util::getCountForSelect(page, static_cast<int>(c.tags.size())))
+                                 : static_cast<int>(c.tags.size());
+    const auto bet = YRKLTPoker3Util::betObject(line);
+    ASSERT_TRUE(bet);
+    EXPECT_EQ(quillon::peers::LotteryServer::poker3Wins(*bet, c.draw), c.won) << *bet << " on " << c.draw;
+  }
+}
+
+// The bonus line of the rank plays against what the server pays a winning bet of the chosen
+// ranks, over every draw: any-one to any-three name the fewest a win pays (one note); any-four
+// to any-six, whose winning draws pay several notes, the fewest to the most.
+TEST(Poker3BonusLine, RankPlaysSpanWhatTheServerPaysAWin) {
+  const struct {
+    int page, ranks;
+  } cases[] = {{5, 3}, {6, 4}, {7, 5}, {8, 4}, {8, 5}, {9, 7}, {10, 6}, {10, 7}, {10, 13}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fnd::format("page %d, %d ranks", c.page, c.ranks));
+    auto view = YRKLTPoker3BetView::make({0, 0, 375, 543}, c.page);
+    YRKLTDigitalIssueData line;
+    line.buyType = YRKLTPoker3Util::convertPoker3PageTypeToGameType(c.page, true);
+    for (int r = 1; r <= c.ranks; ++r) {
+      view->theCurPanel()->item(2999 + r)->buttonAction();
+      line.selectedNumStr += (r > 1 ? " " : "") + YRKLTPoker3Util::convertWithDigitalNumber(r).value_or("");
+    }
+    line.selectCount = view->getCurCount();
+    const auto bet = YRKLTPoker3Util::betObject(line);
+    ASSERT_TRUE(bet);
+    int64_t fewest = INT64_MAX, most = 0;
+    for (int a = 1; a <= 13; ++a)
+      for (int b = a; b <= 13; ++b)
+        for (int d = b; d <= 13; ++d) {
+          const int64_t won = quillon::peers::LotteryServer::poker3Wins(*bet, fnd::format("S,R,D|%d,%d,%d", a, b, d));
+          ASSERT_GE(won, 0);
+          if (won > 0) fewest = std::min(fewest, won), most = std::max(most, won);
+        }
+    const int64_t cost = 2 * line.selectCount;
+    const std::string expected =
+        c.page >= 8 && fewest != most
+            ? fnd::format("若中奖：奖金%d至%d元，盈利%d至%d元", fewest, most, fewest - cost, most - cost)
+            : fnd::format("若中奖：奖金%d元，盈利%d元", fewest, fewest - cost);
+    EXPECT_EQ(view->priceInfoLabel()->text(), expected);
+  }
 }
 
 TEST(Poker3OneLineResult, CardsAndKindUnlessTheTextIsNoDraw) {

@@ -365,8 +365,7 @@ void YRKLTBettingListQuick3ViewController::loadUIData() {
   const double w = root.bounds().width(), h = root.bounds().height();
   setTitle("快3投注");
   lotterTypeId_ = Q3P::kGame;
-  navigationItem().setLeftBarButtonItem(YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitle(
-      [this](ui::Control&, const ui::Event*) { backClick(); }, "购彩大厅"));
+  setBackToHallButton();
   buttons_.clear();
   auto click = [this](int tag) { onBtnClick(tag); };
   auto add = [this](std::shared_ptr<ui::Button> b) {

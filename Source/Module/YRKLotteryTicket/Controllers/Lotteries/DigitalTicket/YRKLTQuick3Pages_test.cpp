@@ -456,6 +456,46 @@ TEST_F(Quick3PagesTest, SavedLinesComeBack) {
   EXPECT_FALSE(YRKLTBettingListQuick3ViewController::savedPage());
 }
 
+// The bar's "购彩大厅" shows whole at 375 points; tapped with lines it asks, and both answers go
+// back to the buy hall: "保存号码" keeping the lines, "清除号码" dropping them.
+TEST_F(Quick3PagesTest, TheBackButtonShowsWholeAndItsSheetSavesOrClears) {
+  auto bet = openBet();
+  tapOption(*bet->betQuick3View(), 3110);
+  bet->betQuick3View()->bottomBtnAction(1003);
+  settle();
+  auto list = listPage();
+  ASSERT_TRUE(list && list->navigationItem().leftBarButtonItem());
+  auto back = std::dynamic_pointer_cast<ui::Button>(list->navigationItem().leftBarButtonItem()->customView());
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->currentTitle(), "购彩大厅");
+  EXPECT_GE(back->frame().width(), back->titleLabel()->sizeThatFits({1000, 30}).width);
+  const auto hall = nav->viewControllers().front();
+
+  driver.tap(*back);
+  settle();
+  ASSERT_EQ(alertText(), "返回购彩大厅将清空所有投注号码");
+  ASSERT_TRUE(driver.answerAlert("保存号码"));
+  settle();
+  EXPECT_EQ(nav->topViewController(), hall);
+  const fnd::Value kept = YRKLTUserDataSave::sharingUserDataSave().getAttribute("205");
+  ASSERT_TRUE(kept.isArray());
+  ASSERT_EQ(kept.count(), 1u);
+  EXPECT_EQ(kept[int64_t{0}]["betNumber"].str(), "13");
+
+  auto again = YRKLTBettingListQuick3ViewController::savedPage();
+  ASSERT_TRUE(again);
+  nav->pushViewController(again, false);
+  settle();
+  auto againBack = std::dynamic_pointer_cast<ui::Button>(again->navigationItem().leftBarButtonItem()->customView());
+  ASSERT_TRUE(againBack);
+  driver.tap(*againBack);
+  settle();
+  ASSERT_TRUE(driver.answerAlert("清除号码"));
+  settle();
+  EXPECT_EQ(nav->topViewController(), hall);
+  EXPECT_TRUE(YRKLTUserDataSave::sharingUserDataSave().getAttribute("205").isNil());
+}
+
 // A stake chased over five issues: each issue is drawn and settled as the clock passes it.
 TEST_F(Quick3PagesTest, AChaseOfFiveIssuesIsDrawnAndSettledIssueByIssue) {
   auto bet = openBet();

@@ -452,6 +452,16 @@ TEST_F(Quick3PagesTest, SavedLinesComeBack) {
   ASSERT_EQ(again->issueResultArray().size(), 1u);
   EXPECT_EQ(again->issueResultArray()[0]->betNumber.value_or(""), "13");
   EXPECT_EQ(again->issueResultArray()[0]->getTotalMoney(), 10);
+  nav->pushViewController(again, false);
+  driver.advance(0.6);
+  EXPECT_EQ(ui::ToastCenter::shared().currentText(), "这是您上次保存的号码");
+  // With no bet page to hand it the issue, the page asks for it and can then be paid.
+  ASSERT_TRUE(awaitReply([&] { return again->gameName() == list->gameName() && !again->gameId().empty(); }));
+  ASSERT_TRUE(driver.tapText("付款"));
+  settle();
+  ASSERT_EQ(recorder->paid.size(), 1u);
+  EXPECT_EQ(recorder->paid[0]->gameName, list->gameName());
+  EXPECT_EQ(send(*recorder->paid[0], 206)[0].objectAs<YRKLTSubInterfaceBase>()->error(), "0");
   list->clearSavedLines();
   EXPECT_FALSE(YRKLTBettingListQuick3ViewController::savedPage());
 }

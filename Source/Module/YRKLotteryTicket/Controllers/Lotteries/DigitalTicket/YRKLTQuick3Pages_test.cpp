@@ -439,6 +439,37 @@ TEST_F(Quick3PagesTest, ALineReopensForEditingAndIsReplaced) {
   EXPECT_EQ(list->issueResultArray()[0]->getTotalMoney(), 30) << "the two chips restored and one more";
 }
 
+// A tapped row opens its line on the page it was staked on: the straight-all option sits on the
+// straights' page and on the three-different page.
+TEST_F(Quick3PagesTest, ATappedStraightAllLineOpensOnThePageItCameFrom) {
+  const struct {
+    int page, tag;
+  } cases[] = {{5, 3520}, {3, 3604}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tag);
+    auto bet = openBet(c.page);
+    tapOption(*bet->betQuick3View(), c.tag);
+    bet->betQuick3View()->bottomBtnAction(1003);
+    settle();
+    auto list = listPage();
+    ASSERT_TRUE(list && list->issueResultArray().size() == 1);
+    EXPECT_EQ(list->issueResultArray()[0]->quick3GameDetailType, 7);
+    auto cell = list->issueTicketTableView()->cellForRowAtIndexPath({0, 0});
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(driver.tap(*cell));
+    settle();
+    auto edit = std::dynamic_pointer_cast<YRKLTBetQuick3ViewController>(nav->presentedViewController());
+    ASSERT_TRUE(edit) << "the bet page, presented by the list's navigation";
+    EXPECT_EQ(edit->curQuick3GamePageTypeVC(), c.page);
+    EXPECT_TRUE(edit->betQuick3View()->buttonWithTag(c.tag)) << "the option is on the page shown";
+    edit->back();
+    settle();
+    list->deleteLine(0);
+    nav->popToRootViewController(false);
+    settle();
+  }
+}
+
 TEST_F(Quick3PagesTest, SavedLinesComeBack) {
   auto bet = openBet();
   tapOption(*bet->betQuick3View(), 3110);

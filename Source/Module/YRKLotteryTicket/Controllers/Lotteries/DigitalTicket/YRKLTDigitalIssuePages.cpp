@@ -95,12 +95,7 @@ void YRKTLDigitalTicketsIssueBaseVC::loadUIData() {
   root.setBackgroundColor(gfx::Color::white());
   const double w = root.bounds().width(), h = root.bounds().height();
   setTitle(pageTitle());
-  auto back = YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitle(
-      [this](ui::Control&, const ui::Event*) { backClick(); }, "购彩大厅");
-  // Wide enough for its four characters: the bar's standard 50 points would cut them.
-  if (const auto& v = back->customView())
-    v->setFrame({0, 0, std::max(50.0, std::ceil(v->sizeThatFits({200, 30}).width)), 30});
-  navigationItem().setLeftBarButtonItem(back);
+  setBackToHallButton();
   buttons_.clear();
   auto button = [this](const gfx::Rect& frame, const std::string& title, int tag, gfx::Color colour,
                        std::optional<gfx::Color> back = std::nullopt) {

@@ -1,11 +1,15 @@
 #include "YRKLTIssueListBaseViewController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "UIKit/Button.h"
 #include "UIKit/NavigationController.h"
 #include "YRKLTDigitalPages.h"
 #include "YRKLTDigitalViews.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTSharedState.h"
+#include "YRKLTUIUtil.h"
 
 namespace yrk {
 
@@ -43,6 +47,15 @@ void YRKLTIssueListBaseViewController::initExtendedData() {
 void YRKLTIssueListBaseViewController::attachLineTable() {
   table_->setDataSource(source_);
   table_->setTableDelegate(source_);
+}
+
+void YRKLTIssueListBaseViewController::setBackToHallButton() {
+  auto back = YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitle(
+      [this](ui::Control&, const ui::Event*) { backClick(); }, "购彩大厅");
+  // Wide enough for its four characters: the bar's standard 50 points would cut them.
+  if (const auto& v = back->customView())
+    v->setFrame({0, 0, std::max(50.0, std::ceil(v->sizeThatFits({200, 30}).width)), 30});
+  navigationItem().setLeftBarButtonItem(back);
 }
 
 void YRKLTIssueListBaseViewController::viewWillAppear(bool animated) {

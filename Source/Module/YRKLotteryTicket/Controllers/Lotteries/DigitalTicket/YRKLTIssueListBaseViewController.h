@@ -110,6 +110,8 @@ class YRKLTIssueListBaseViewController : public YRKLotteryBaseViewController, pu
 
   // The subclass's table takes the line source (data source and delegate).
   void attachLineTable();
+  // The bar's "购彩大厅" (back to the buy hall through backClick), wide enough for its title.
+  void setBackToHallButton();
 
   int serviceType_;
   int lotterTypeId_;

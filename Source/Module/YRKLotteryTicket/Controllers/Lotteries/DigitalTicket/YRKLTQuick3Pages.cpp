@@ -11,6 +11,7 @@
 #include "UIKit/AlertController.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
+#include "UIKit/Toast.h"
 #include "YRKLTAnnouncementReplies.h"
 #include "YRKLTBallGameRules.h"
 #include "YRKLTChaseOrderReceiver.h"
@@ -365,8 +366,7 @@ void YRKLTBettingListQuick3ViewController::loadUIData() {
   const double w = root.bounds().width(), h = root.bounds().height();
   setTitle("快3投注");
   lotterTypeId_ = Q3P::kGame;
-  navigationItem().setLeftBarButtonItem(YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitle(
-      [this](ui::Control&, const ui::Event*) { backClick(); }, "购彩大厅"));
+  setBackToHallButton();
   buttons_.clear();
   auto click = [this](int tag) { onBtnClick(tag); };
   auto add = [this](std::shared_ptr<ui::Button> b) {
@@ -563,7 +563,27 @@ std::shared_ptr<YRKLTBettingListQuick3ViewController> YRKLTBettingListQuick3View
   auto page = CMViewController::create<YRKLTBettingListQuick3ViewController>();
   for (const auto& item : saved.items())
     page->lines_.push_back(std::make_shared<YRKLTQuick3Note>(YRKLTQuick3Note::fromDictionary(item)));
+  fnd::DispatchQueue::mainQueue().after(0.5, [] { ui::ToastCenter::shared().show("这是您上次保存的号码"); });
+  (void)page->view();
+  page->requestHomeInfo();
   return page;
+}
+
+void YRKLTBettingListQuick3ViewController::requestHomeInfo() {
+  doReqLotteryNormalData(YRKLTRequestData::shortHeader(static_cast<uint32_t>(serviceType_)),
+                         fnd::Value::dictionary({{"type", int64_t{Q3P::kGame} * 1000 + 100}}));
+}
+
+void YRKLTBettingListQuick3ViewController::matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) {
+  auto home = std::dynamic_pointer_cast<YRKLTInterface204SubType1100>(reply);
+  if (!home || home->service() != Q3P::kService || home->bsType() != Q3P::kGame || home->optType() != 100) return;
+  std::weak_ptr<fnd::Object> weak = shared_from_this();
+  fnd::DispatchQueue::mainQueue().async([weak, home] {
+    auto page = std::static_pointer_cast<YRKLTBettingListQuick3ViewController>(weak.lock());
+    if (!page || !home->model || home->model->gameId.empty() || home->model->gameName.empty()) return;
+    page->gameId_ = home->model->gameId;
+    page->gameName_ = home->model->gameName;
+  });
 }
 
 bool YRKLTBettingListQuick3ViewController::textFieldShouldChangeCharactersInRangeReplacementString(ui::TextField& field,

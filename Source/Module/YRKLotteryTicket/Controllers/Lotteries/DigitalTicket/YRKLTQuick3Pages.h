@@ -169,8 +169,12 @@ class YRKLTBettingListQuick3ViewController : public YRKLTIssueListBaseViewContro
   int64_t getListMinMoney() const { return YRKLTQuick3Lines::minGain(lines_); }
   void onBtnClick(int tag) override;
   void openLine(size_t row) override;
-  // The page with the lines saved under "205" (none without them).
+  // The page with the lines saved under "205" (none without them): "这是您上次保存的号码" is
+  // shown, and the page asks for the issue on sale itself (there is no bet page to hand it over),
+  // so that the lines can be paid once the reply is in.
   static std::shared_ptr<YRKLTBettingListQuick3ViewController> savedPage();
+  void requestHomeInfo();
+  void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
 
   bool textFieldShouldChangeCharactersInRangeReplacementString(ui::TextField& field, gfx::TextRange range,
                                                                const std::string& replacement) override;

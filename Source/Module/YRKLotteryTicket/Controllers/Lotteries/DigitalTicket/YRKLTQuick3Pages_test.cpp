@@ -439,6 +439,37 @@ TEST_F(Quick3PagesTest, ALineReopensForEditingAndIsReplaced) {
   EXPECT_EQ(list->issueResultArray()[0]->getTotalMoney(), 30) << "the two chips restored and one more";
 }
 
+// A tapped row opens its line on the page it was staked on: the straight-all option sits on the
+// straights' page and on the three-different page.
+TEST_F(Quick3PagesTest, ATappedStraightAllLineOpensOnThePageItCameFrom) {
+  const struct {
+    int page, tag;
+  } cases[] = {{5, 3520}, {3, 3604}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tag);
+    auto bet = openBet(c.page);
+    tapOption(*bet->betQuick3View(), c.tag);
+    bet->betQuick3View()->bottomBtnAction(1003);
+    settle();
+    auto list = listPage();
+    ASSERT_TRUE(list && list->issueResultArray().size() == 1);
+    EXPECT_EQ(list->issueResultArray()[0]->quick3GameDetailType, 7);
+    auto cell = list->issueTicketTableView()->cellForRowAtIndexPath({0, 0});
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(driver.tap(*cell));
+    settle();
+    auto edit = std::dynamic_pointer_cast<YRKLTBetQuick3ViewController>(nav->presentedViewController());
+    ASSERT_TRUE(edit) << "the bet page, presented by the list's navigation";
+    EXPECT_EQ(edit->curQuick3GamePageTypeVC(), c.page);
+    EXPECT_TRUE(edit->betQuick3View()->buttonWithTag(c.tag)) << "the option is on the page shown";
+    edit->back();
+    settle();
+    list->deleteLine(0);
+    nav->popToRootViewController(false);
+    settle();
+  }
+}
+
 TEST_F(Quick3PagesTest, SavedLinesComeBack) {
   auto bet = openBet();
   tapOption(*bet->betQuick3View(), 3110);
@@ -452,8 +483,58 @@ TEST_F(Quick3PagesTest, SavedLinesComeBack) {
   ASSERT_EQ(again->issueResultArray().size(), 1u);
   EXPECT_EQ(again->issueResultArray()[0]->betNumber.value_or(""), "13");
   EXPECT_EQ(again->issueResultArray()[0]->getTotalMoney(), 10);
+  nav->pushViewController(again, false);
+  driver.advance(0.6);
+  EXPECT_EQ(ui::ToastCenter::shared().currentText(), "这是您上次保存的号码");
+  // With no bet page to hand it the issue, the page asks for it and can then be paid.
+  ASSERT_TRUE(awaitReply([&] { return again->gameName() == list->gameName() && !again->gameId().empty(); }));
+  ASSERT_TRUE(driver.tapText("付款"));
+  settle();
+  ASSERT_EQ(recorder->paid.size(), 1u);
+  EXPECT_EQ(recorder->paid[0]->gameName, list->gameName());
+  EXPECT_EQ(send(*recorder->paid[0], 206)[0].objectAs<YRKLTSubInterfaceBase>()->error(), "0");
   list->clearSavedLines();
   EXPECT_FALSE(YRKLTBettingListQuick3ViewController::savedPage());
+}
+
+// The bar's "购彩大厅" shows whole at 375 points; tapped with lines it asks, and both answers go
+// back to the buy hall: "保存号码" keeping the lines, "清除号码" dropping them.
+TEST_F(Quick3PagesTest, TheBackButtonShowsWholeAndItsSheetSavesOrClears) {
+  auto bet = openBet();
+  tapOption(*bet->betQuick3View(), 3110);
+  bet->betQuick3View()->bottomBtnAction(1003);
+  settle();
+  auto list = listPage();
+  ASSERT_TRUE(list && list->navigationItem().leftBarButtonItem());
+  auto back = std::dynamic_pointer_cast<ui::Button>(list->navigationItem().leftBarButtonItem()->customView());
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->currentTitle(), "购彩大厅");
+  EXPECT_GE(back->frame().width(), back->titleLabel()->sizeThatFits({1000, 30}).width);
+  const auto hall = nav->viewControllers().front();
+
+  driver.tap(*back);
+  settle();
+  ASSERT_EQ(alertText(), "返回购彩大厅将清空所有投注号码");
+  ASSERT_TRUE(driver.answerAlert("保存号码"));
+  settle();
+  EXPECT_EQ(nav->topViewController(), hall);
+  const fnd::Value kept = YRKLTUserDataSave::sharingUserDataSave().getAttribute("205");
+  ASSERT_TRUE(kept.isArray());
+  ASSERT_EQ(kept.count(), 1u);
+  EXPECT_EQ(kept[int64_t{0}]["betNumber"].str(), "13");
+
+  auto again = YRKLTBettingListQuick3ViewController::savedPage();
+  ASSERT_TRUE(again);
+  nav->pushViewController(again, false);
+  settle();
+  auto againBack = std::dynamic_pointer_cast<ui::Button>(again->navigationItem().leftBarButtonItem()->customView());
+  ASSERT_TRUE(againBack);
+  driver.tap(*againBack);
+  settle();
+  ASSERT_TRUE(driver.answerAlert("清除号码"));
+  settle();
+  EXPECT_EQ(nav->topViewController(), hall);
+  EXPECT_TRUE(YRKLTUserDataSave::sharingUserDataSave().getAttribute("205").isNil());
 }
 
 // A stake chased over five issues: each issue is drawn and settled as the clock passes it.

@@ -223,6 +223,16 @@ void YRKLTElevnSelectFiveViewController::doResponseHomeRequest(const YRKLTInterf
   }
 }
 
+void YRKLTElevnSelectFiveViewController::moreFuctionClick() {
+  showMoreMenuWithFrame({"历史走势", "玩法介绍"},
+                        {moreMenuImage("DigitalBet_historicaltrendN.png"), moreMenuImage("DigitalBet_introducedN.png")});
+}
+
+void YRKLTElevnSelectFiveViewController::introMenuClick(YRKLTIntroMenuView&, int64_t index, const std::string&) {
+  if (index == 0) jumpToHistoryTrendWith(YRKLTElevenSelectFive::kGameId, 206);
+  else if (index == 1) jumpToPalyDescriptionWith(5);
+}
+
 std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> YRKLTElevnSelectFiveViewController::makeIssuePage() const {
   return CMViewController::create<YRKLTElevnSelectFiveIssueViewController>();
 }

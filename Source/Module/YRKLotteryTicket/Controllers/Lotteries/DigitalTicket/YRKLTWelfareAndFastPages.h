@@ -17,7 +17,7 @@
 // shown and after the deadline alert; leaving the page and a memory warning end it with the
 // countdown. A reply that comes while the deadline alert is showing leaves the issue alone. The
 // previous-draw line reads "<last two digits of the issue>期: " with the draw's numbers, or "开奖中"
-// while it has none. Confirmation page YRKLTElevnSelectFiveIssueViewController "11选5投注": lines of
+// while it has none. The bar's more menu holds "历史走势" and "玩法介绍" only. Confirmation page YRKLTElevnSelectFiveIssueViewController "11选5投注": lines of
 // the page's play, bets and order name of YRKLTElevenSelectFive; its "智能追号" (in the joint
 // purchase's place) opens the intelligent chase for the lines.
 
@@ -91,6 +91,10 @@ class YRKLTElevnSelectFiveViewController : public YRKLTDigitalTicketBaseViewCont
   // The previous-draw line of a draw dictionary: the issue label and the result.
   static std::pair<std::string, std::string> lastResultTexts(const fnd::Value& draw);
   const std::vector<YRKLTDigitaTicketsRowBallObject>& ballInfoArray() const override;
+  // The bar's "more": "历史走势" (the game's draw history) and "玩法介绍" (its rules); no joint
+  // purchase for a game whose issues follow each other within minutes.
+  void moreFuctionClick() override;
+  void introMenuClick(YRKLTIntroMenuView& menu, int64_t index, const std::string& title) override;
 
  protected:
   std::shared_ptr<YRKTLDigitalTicketsIssueBaseVC> makeIssuePage() const override;

@@ -10,6 +10,9 @@
 #include "YRKLTDigitalPagesTestSupport.h"
 #include "YRKAppContext.h"
 #include "YRKLTDigitalReplies.h"
+#include "YRKLTDigitalTicketHistoricalTendencyVC.h"
+#include "YRKLTGameDescriptionViewController.h"
+#include "YRKLTIntroMenuView.h"
 #include "YRKLTWelfareAndFastPages.h"
 
 namespace yrk {
@@ -330,6 +333,45 @@ TEST_F(WelfareAndFastPagesTest, ElevenFivePlaysHintsAndOnePositionPerNumber) {
   ASSERT_EQ(recorder->paid.size(), 1u);
   EXPECT_EQ(recorder->paid[0]->projectBetTypeName, "前二组选");
   EXPECT_EQ(send(*recorder->paid[0], 206)[0].objectAs<YRKLTSubInterfaceBase>()->error(), "0");
+}
+
+// The bar's more button, tapped: the draw history and the rules, no joint purchase.
+TEST_F(WelfareAndFastPagesTest, ElevenFiveMoreMenuOpensTheTrendAndTheRules) {
+  auto page = open<YRKLTElevnSelectFiveViewController>(204);
+  ASSERT_TRUE(page);
+  auto item = page->navigationItem().rightBarButtonItem();
+  ASSERT_TRUE(item && item->customView());
+  auto tapMore = [&] {
+    ASSERT_TRUE(driver.tap(*item->customView()));
+    settle();
+    auto layer = window->viewWithTag(YRKLTIntroMenuView::kTouchLayerTag);
+    ASSERT_TRUE(layer && !layer->subviews().empty());
+    auto menu = std::dynamic_pointer_cast<YRKLTIntroMenuView>(layer->subviews().front());
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->itemsArray(), (std::vector<std::string>{"历史走势", "玩法介绍"}));
+  };
+  auto presented = [&]() -> ui::ViewControllerPtr {
+    auto on = page->navigationController() ? page->navigationController()->presentedViewController() : nullptr;
+    return on ? on : page->presentedViewController();
+  };
+
+  tapMore();
+  ASSERT_TRUE(driver.tapText("历史走势"));
+  settle();
+  auto trend = std::dynamic_pointer_cast<YRKLTDigitalTicketHistoricalTendencyVC>(presented());
+  ASSERT_TRUE(trend) << "the draw history";
+  EXPECT_EQ(trend->lotteryId(), 204);
+  trend->dismissViewController(false);
+  settle();
+
+  tapMore();
+  ASSERT_TRUE(driver.tapText("玩法介绍"));
+  settle();
+  auto rules = std::dynamic_pointer_cast<YRKLTGameDescriptionViewController>(presented());
+  ASSERT_TRUE(rules) << "the rules";
+  EXPECT_EQ(rules->gameDescriptionType(), 5);
+  rules->dismissViewController(false);
+  settle();
 }
 
 TEST_F(WelfareAndFastPagesTest, ElevenFiveLineOpensForEditingInItsPlay) {

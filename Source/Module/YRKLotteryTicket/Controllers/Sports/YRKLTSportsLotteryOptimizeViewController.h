@@ -11,7 +11,9 @@
 //   (orgBetsWithSelectedGames), its modes and the budget (0 at first: the server's default). The
 //   reply (YRKLTInterface208SubType113) replaces every line, sets the budget to its "cost", and
 //   the cost label "方案实际金额: %d" (bets × multiple × 2). An error reply leaves the page as it was.
-//   The lines are built on the delivering thread and handed to the main queue whole.
+//   The lines are built on the delivering thread and handed to the main queue whole. Every answer
+//   of the market channel ends the loading indicator, also one that holds no plan (nothing
+//   readable, a lost request): the page then keeps what it shows.
 // - Multiple (bet bar, 1 to 100000, at most 2000000 yuan): a keystroke past 100000 shows
 //   "最大允许10万倍" and puts 100000 in the field when that fits the amount (else the field keeps
 //   its text); one past the amount "土豪对不起,我们最多只能处理200万元"; an accepted keystroke
@@ -22,7 +24,10 @@
 //   the field shows.
 // - "付款" / "合买": the multiple's checks; no lines yet: "暂无优化方案"; then the optimised order
 //   (YRKLTSportsLotteryUtil::optimizeOrderDataForGameTypeId) to the lottery payments (service 200,
-//   buy type 0 / 1). The agreement line opens the joint-purchase agreement.
+//   buy type 0 / 1). The agreement line pushes the joint-purchase agreement
+//   (YRKLTHMProtocolViewController).
+// - Keyboard: both fields are the keyboard manager's (the page lifts so the field being typed
+//   stays above the keyboard; a touch outside the fields closes it).
 // What a test reads: the accessors below; waitForLines through the run loop.
 
 #include <cstdint>
@@ -59,10 +64,13 @@ class YRKLTSportsLotteryOptimizeViewController : public YRKLTSportsConfirmationB
   void setGameTypeId(int32_t id) { gameTypeId_ = id; }
 
   // ---- life ----
+  ~YRKLTSportsLotteryOptimizeViewController() override;
   void initExtendedData() override;
   void loadUIData() override;
   void viewWillDisappear(bool animated) override;
   void refreshData(const fnd::Value& userInfo) override;
+  bool takesWholeReplies() const override { return true; }
+  void vcMsgCenterProcess(const fnd::Notification& notification) override;
   void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
 
   // ---- actions ----
@@ -92,9 +100,11 @@ class YRKLTSportsLotteryOptimizeViewController : public YRKLTSportsConfirmationB
   int64_t budgetAmount() const { return budgetAmount_; }
   const std::string& passModesStr() const { return passModesStr_; }
   bool isCollapsed(int64_t section) const { return collapseSections_.count(std::to_string(section)) > 0; }
-  // Requests sent and replies applied (a test waits until they match).
+  // Requests sent, replies applied and answers of the market channel taken (a test waits until
+  // they match).
   uint64_t requestsSent() const { return requestsSent_; }
   uint64_t repliesApplied() const { return repliesApplied_; }
+  uint64_t answersTaken() const { return answersTaken_; }
   const std::shared_ptr<ui::TableView>& tableView() const { return tableView_; }
   const std::shared_ptr<ui::TextField>& timesField() const { return timesField_; }
   const std::shared_ptr<ui::TextField>& budgetField() const { return budgetField_; }
@@ -125,7 +135,7 @@ class YRKLTSportsLotteryOptimizeViewController : public YRKLTSportsConfirmationB
   int64_t times_ = 1, note_ = 0, budgetAmount_ = 0;
   std::string passModesStr_;
   std::set<std::string> collapseSections_;
-  uint64_t requestsSent_ = 0, repliesApplied_ = 0;
+  uint64_t requestsSent_ = 0, repliesApplied_ = 0, answersTaken_ = 0;
   std::shared_ptr<ui::TableView> tableView_;
   std::shared_ptr<ui::TextField> timesField_, budgetField_;
   std::shared_ptr<ui::Button> balanceBtn_;

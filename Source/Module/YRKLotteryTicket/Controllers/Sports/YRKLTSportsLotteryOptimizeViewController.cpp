@@ -227,6 +227,17 @@ void OptimizePage::viewWillDisappear(bool animated) {
   KM::setSelectedTextField(*this, nullptr);
 }
 
+void OptimizePage::receiveLowMemoryWarning() {
+  YRKLTSportsConfirmationBaseViewController::receiveLowMemoryWarning();
+  KM::destroyKeyboardManager(*this);
+  UIViewController_HUD::destroyHUD(*this);
+  settings_.reset();
+  budgetField_.reset();
+  balanceBtn_.reset();
+  actualCost_.reset();
+  passModesStr_.clear();
+}
+
 // ---------------------------------------------------------------- request and reply
 
 void OptimizePage::refreshData(const fnd::Value& userInfo) {

@@ -68,6 +68,9 @@ class YRKLTSportsLotteryOptimizeViewController : public YRKLTSportsConfirmationB
   void initExtendedData() override;
   void loadUIData() override;
   void viewWillDisappear(bool animated) override;
+  // Off screen, the view goes: the rows, fields and labels made for it go with it and are made
+  // again (the budget field back in the keyboard manager) with the new view.
+  void receiveLowMemoryWarning() override;
   void refreshData(const fnd::Value& userInfo) override;
   bool takesWholeReplies() const override { return true; }
   void vcMsgCenterProcess(const fnd::Notification& notification) override;

@@ -17,6 +17,7 @@
 #include "UIKit/WebView.h"
 #include "UIKit/Window.h"
 #include "UIViewController+HUD.h"
+#include "UIViewController+KeyboardManager.h"
 #include "YRKLTHMViewController.h"
 #include "YRKLTOptimizationReplies.h"
 #include "YRKLTPeerTestSupport.h"
@@ -342,6 +343,45 @@ TEST_F(OptimizePageTest, HeadersFieldsAndButtonsAnswerTouches) {
   ASSERT_FALSE(watch->urls.empty());
   EXPECT_EQ(watch->urls.front(), std::string("http://127.0.0.1:1") + YRKLTHMProtocolViewController::kAgreementPath);
   EXPECT_EQ(nav->topViewController()->title(), "用户合买代购协议");
+}
+
+// A memory warning while another page covers it drops the page's view; back on it, the plan, the
+// multiple and the budget are as they were, and the new budget field is the keyboard manager's.
+TEST_F(OptimizePageTest, AMemoryWarningOffScreenRebuildsTheFieldsWithThePlan) {
+  fnd::ScopedVirtualClock clock;
+  auto page = open({match(0, {100, 101}), match(1, {100, 101})}, 128);
+  ASSERT_TRUE(page);
+  driver.advance(1);
+  page->budgetField()->setText("");
+  ASSERT_TRUE(driver.typeText(*page->budgetField(), "40"));
+  page->timesField()->setText("");
+  ASSERT_TRUE(driver.typeText(*page->timesField(), "3"));
+  ASSERT_TRUE(driver.tap(*page->actualCost()));
+  ASSERT_EQ(page->budgetAmount(), 40);
+  const auto lines = page->detailItems();
+
+  nav->pushViewController(std::make_shared<ui::ViewController>(), false);
+  driver.advance(1);
+  driver.memoryWarning();
+  driver.advance(1);
+  ASSERT_FALSE(page->isViewLoaded());
+  nav->popViewController(false);
+  driver.advance(1);
+  ASSERT_TRUE(page->isViewLoaded());
+  ASSERT_TRUE(answered(*page));
+  driver.advance(1);
+  EXPECT_EQ(json.requestItems(3004).back()["data"]["amount"].intValue(), 40) << "the plan is asked for again";
+  EXPECT_EQ(page->passModesStr(), "过关方式: 2串1");
+  EXPECT_EQ(page->timesField()->text(), "3");
+  EXPECT_EQ(page->actualCost()->text(), fnd::format("方案实际金额: %lld", static_cast<long long>(page->note() * 6)));
+  auto budget = page->budgetField();
+  ASSERT_TRUE(budget && budget->isDescendantOf(page->view().get())) << "the budget row is the new view's";
+  EXPECT_EQ(budget->text(), std::to_string(page->budgetAmount()));
+  const auto watched = UIViewController_KeyboardManager::textFields(*page);
+  EXPECT_NE(std::find(watched.begin(), watched.end(), budget), watched.end());
+  ASSERT_TRUE(driver.typeText(*budget, "0"));
+  ASSERT_TRUE(driver.tap(*page->actualCost()));
+  EXPECT_FALSE(budget->isFirstResponder()) << "a touch outside closes the keyboard";
 }
 
 // An answer that brings no plan (nothing readable, then a refusal) still ends the wait; the page

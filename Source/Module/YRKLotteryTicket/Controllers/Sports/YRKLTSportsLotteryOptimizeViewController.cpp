@@ -437,12 +437,17 @@ bool OptimizePage::textFieldShouldChangeCharactersInRangeReplacementString(ui::T
                                                                            const std::string& replacement) {
   const std::string text = LTOV::wouldBe(field, range, replacement);
   if (&field == timesField_.get()) {
-    if (!validateTimesInput(&field, text, true)) return false;
-    // The cost follows the multiple as it is typed.
-    times_ = LTOV::leadingValue(text);
+    const bool taken = validateTimesInput(&field, text, true);
+    // The cost follows the multiple as it is typed, or as the largest multiple is put in.
+    if (taken)
+      times_ = LTOV::leadingValue(text);
+    else if (field.text() == std::to_string(kMaxTimes))
+      times_ = kMaxTimes;
+    else
+      return false;
     if (actualCost_)
       actualCost_->setText(fnd::format("方案实际金额: %lld", static_cast<long long>(note_ * times_ * 2)));
-    return true;
+    return taken;
   }
   if (&field == budgetField_.get()) return validateBudgetAmountInput(&field, text, true);
   return true;

@@ -225,6 +225,7 @@ TEST_F(OptimizePageTest, LinesCostAndTheLimitsOfTheFields) {
   EXPECT_FALSE(type(*page, times, "100001"));
   EXPECT_EQ(lastToast(), "最大允许10万倍");
   EXPECT_EQ(times.text(), "100000");
+  EXPECT_EQ(page->actualCost()->text(), "方案实际金额: 1600000") << "the cost follows the multiple put in";
   // Nothing, at the end: at least once.
   times.setText("");
   page->textFieldShouldEndEditing(times);

@@ -262,10 +262,7 @@ void OptimizePage::vcMsgCenterProcess(const fnd::Notification& notification) {
   // over; queued after the plan it may have brought.
   std::weak_ptr<OptimizePage> weak = sharedAs<OptimizePage>();
   fnd::DispatchQueue::mainQueue().async([weak] {
-    auto self = weak.lock();
-    if (!self) return;
-    UIViewController_HUD::hideHudWithAnimation(*self, true);
-    ++self->answersTaken_;
+    if (auto self = weak.lock()) UIViewController_HUD::hideHudWithAnimation(*self, true);
   });
 }
 

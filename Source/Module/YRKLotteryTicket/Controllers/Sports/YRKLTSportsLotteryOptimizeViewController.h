@@ -103,11 +103,9 @@ class YRKLTSportsLotteryOptimizeViewController : public YRKLTSportsConfirmationB
   int64_t budgetAmount() const { return budgetAmount_; }
   const std::string& passModesStr() const { return passModesStr_; }
   bool isCollapsed(int64_t section) const { return collapseSections_.count(std::to_string(section)) > 0; }
-  // Requests sent, replies applied and answers of the market channel taken (a test waits until
-  // they match).
+  // Requests sent and replies applied (a test waits until they match).
   uint64_t requestsSent() const { return requestsSent_; }
   uint64_t repliesApplied() const { return repliesApplied_; }
-  uint64_t answersTaken() const { return answersTaken_; }
   const std::shared_ptr<ui::TableView>& tableView() const { return tableView_; }
   const std::shared_ptr<ui::TextField>& timesField() const { return timesField_; }
   const std::shared_ptr<ui::TextField>& budgetField() const { return budgetField_; }
@@ -138,7 +136,7 @@ class YRKLTSportsLotteryOptimizeViewController : public YRKLTSportsConfirmationB
   int64_t times_ = 1, note_ = 0, budgetAmount_ = 0;
   std::string passModesStr_;
   std::set<std::string> collapseSections_;
-  uint64_t requestsSent_ = 0, repliesApplied_ = 0, answersTaken_ = 0;
+  uint64_t requestsSent_ = 0, repliesApplied_ = 0;
   std::shared_ptr<ui::TableView> tableView_;
   std::shared_ptr<ui::TextField> timesField_, budgetField_;
   std::shared_ptr<ui::Button> balanceBtn_;

@@ -9,11 +9,14 @@
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/NavigationController.h"
+#include "NSDictionary+DLMessageCenter.h"
 #include "UIKit/Toast.h"
 #include "UIViewController+HUD.h"
+#include "UIViewController+KeyboardManager.h"
 #include "YRKCommonRequestModule.h"
-#include "YRKLTGameDescriptionViewController.h"
 #include "YRKLTOptimizationReplies.h"
+#include "YRKLTRedirectHandler.h"
+#include "YRKLTRequestData.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTSportsLotteryOptimizeDetailCell.h"
@@ -64,7 +67,12 @@ std::string wouldBe(const ui::TextField& field, gfx::TextRange range, const std:
 }  // namespace YRKLTSportsLotteryOptimizeViewController_detail
 
 namespace LTOV = YRKLTSportsLotteryOptimizeViewController_detail;
+namespace KM = UIViewController_KeyboardManager;
 using OptimizePage = YRKLTSportsLotteryOptimizeViewController;
+
+OptimizePage::~YRKLTSportsLotteryOptimizeViewController() {
+  if (isViewLoaded()) KM::destroyKeyboardManager(*this);
+}
 
 void OptimizePage::resignMultipleFields() {
   if (timesField_) timesField_->resignFirstResponder();
@@ -192,6 +200,15 @@ void OptimizePage::loadUIData() {
   bottom->addSubview(payButton);
   root.addSubview(bottom);
 
+  // The keyboard: a touch outside the fields closes it; the page lifts by the keyboard's
+  // height when the field being typed would be under it (the budget field joins when its row
+  // is made).
+  KM::destroyKeyboardManager(*this);
+  KM::buildKeyboardManager(*this, view());
+  KM::setTouchOutsideDisappearKeyboard(*this, true);
+  KM::setAutoAdjustKeyboardHeight(*this, false);
+  KM::addTextFieldToManager(*this, timesField_);
+
   passModesStr_ = passModesText(selectedPassModes_);
   collapseSections_ = {"0"};
   UIViewController_HUD::initHUD(*this);
@@ -207,6 +224,18 @@ void OptimizePage::viewWillDisappear(bool animated) {
   ui::ToastCenter::shared().clear();
   if (timesField_) timesField_->resignFirstResponder();
   if (budgetField_) budgetField_->resignFirstResponder();
+  KM::setSelectedTextField(*this, nullptr);
+}
+
+void OptimizePage::receiveLowMemoryWarning() {
+  YRKLTSportsConfirmationBaseViewController::receiveLowMemoryWarning();
+  KM::destroyKeyboardManager(*this);
+  UIViewController_HUD::destroyHUD(*this);
+  settings_.reset();
+  budgetField_.reset();
+  balanceBtn_.reset();
+  actualCost_.reset();
+  passModesStr_.clear();
 }
 
 // ---------------------------------------------------------------- request and reply
@@ -221,6 +250,20 @@ void OptimizePage::refreshData(const fnd::Value& userInfo) {
                                                   {"amount", budgetAmount_}});
   ++requestsSent_;
   doReqLotteryNormalData(YRKLTSportsLotteryUtil::headerDicWithServiceType(208), data);
+}
+
+void OptimizePage::vcMsgCenterProcess(const fnd::Notification& notification) {
+  const fnd::Value& message = notification.userInfo;
+  if (message.stringFor(kMsgDataSource) != kDataSourceMarket) return;
+  const fnd::Value replies = YRKLTRequestData::replyObjectsOfMessage(message);
+  if (replies.isArray() && replies.count() > 0)
+    matchingInter3004ResponseData(replies, YRKLTRequestData::requestParamsOfMessage(message));
+  // Whatever the answer held (a plan, a refusal, nothing readable, a lost request), the wait is
+  // over; queued after the plan it may have brought.
+  std::weak_ptr<OptimizePage> weak = sharedAs<OptimizePage>();
+  fnd::DispatchQueue::mainQueue().async([weak] {
+    if (auto self = weak.lock()) UIViewController_HUD::hideHudWithAnimation(*self, true);
+  });
 }
 
 void OptimizePage::matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) {
@@ -288,6 +331,7 @@ ui::TableViewCellPtr OptimizePage::settingsCell(ui::TableView& table) {
   budgetField_ = LTOV::numberField({65, y, 70, 20}, std::to_string(budgetAmount_), gfx::Color::fromRGB(62, 62, 62));
   budgetField_->setDelegate(std::static_pointer_cast<ui::TextFieldDelegate>(sharedAs<OptimizePage>()));
   container->addSubview(budgetField_);
+  KM::addTextFieldToManager(*this, budgetField_);
   std::weak_ptr<OptimizePage> weak = sharedAs<OptimizePage>();
   YRKLTUIUtil::ButtonLook look;
   look.title = "平衡投注";
@@ -390,12 +434,17 @@ bool OptimizePage::textFieldShouldChangeCharactersInRangeReplacementString(ui::T
                                                                            const std::string& replacement) {
   const std::string text = LTOV::wouldBe(field, range, replacement);
   if (&field == timesField_.get()) {
-    if (!validateTimesInput(&field, text, true)) return false;
-    // The cost follows the multiple as it is typed.
-    times_ = LTOV::leadingValue(text);
+    const bool taken = validateTimesInput(&field, text, true);
+    // The cost follows the multiple as it is typed, or as the largest multiple is put in.
+    if (taken)
+      times_ = LTOV::leadingValue(text);
+    else if (field.text() == std::to_string(kMaxTimes))
+      times_ = kMaxTimes;
+    else
+      return false;
     if (actualCost_)
       actualCost_->setText(fnd::format("方案实际金额: %lld", static_cast<long long>(note_ * times_ * 2)));
-    return true;
+    return taken;
   }
   if (&field == budgetField_.get()) return validateBudgetAmountInput(&field, text, true);
   return true;
@@ -475,7 +524,10 @@ void OptimizePage::togetherBuy() { sendOrder(1); }
 void OptimizePage::onBtnClick() {
   if (timesField_) timesField_->resignFirstResponder();
   if (budgetField_) budgetField_->resignFirstResponder();
-  jumpToPalyDescriptionWith(YRKLTGameDescriptionViewController::kJointPurchaseAgreement);
+  // The joint-purchase agreement, a page of the plans module found by name.
+  auto nav = navigationController();
+  if (auto agreement = YRKLTRedirectHandler::makePage("YRKLTHMProtocolViewController"); agreement && nav)
+    nav->pushViewController(agreement, true);
 }
 
 void OptimizePage::back() {

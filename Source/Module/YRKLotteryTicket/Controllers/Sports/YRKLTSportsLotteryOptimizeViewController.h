@@ -11,7 +11,9 @@
 //   (orgBetsWithSelectedGames), its modes and the budget (0 at first: the server's default). The
 //   reply (YRKLTInterface208SubType113) replaces every line, sets the budget to its "cost", and
 //   the cost label "方案实际金额: %d" (bets × multiple × 2). An error reply leaves the page as it was.
-//   The lines are built on the delivering thread and handed to the main queue whole.
+//   The lines are built on the delivering thread and handed to the main queue whole. Every answer
+//   of the market channel ends the loading indicator, also one that holds no plan (nothing
+//   readable, a lost request): the page then keeps what it shows.
 // - Multiple (bet bar, 1 to 100000, at most 2000000 yuan): a keystroke past 100000 shows
 //   "最大允许10万倍" and puts 100000 in the field when that fits the amount (else the field keeps
 //   its text); one past the amount "土豪对不起,我们最多只能处理200万元"; an accepted keystroke
@@ -22,7 +24,10 @@
 //   the field shows.
 // - "付款" / "合买": the multiple's checks; no lines yet: "暂无优化方案"; then the optimised order
 //   (YRKLTSportsLotteryUtil::optimizeOrderDataForGameTypeId) to the lottery payments (service 200,
-//   buy type 0 / 1). The agreement line opens the joint-purchase agreement.
+//   buy type 0 / 1). The agreement line pushes the joint-purchase agreement
+//   (YRKLTHMProtocolViewController).
+// - Keyboard: both fields are the keyboard manager's (the page lifts so the field being typed
+//   stays above the keyboard; a touch outside the fields closes it).
 // What a test reads: the accessors below; waitForLines through the run loop.
 
 #include <cstdint>
@@ -59,10 +64,16 @@ class YRKLTSportsLotteryOptimizeViewController : public YRKLTSportsConfirmationB
   void setGameTypeId(int32_t id) { gameTypeId_ = id; }
 
   // ---- life ----
+  ~YRKLTSportsLotteryOptimizeViewController() override;
   void initExtendedData() override;
   void loadUIData() override;
   void viewWillDisappear(bool animated) override;
+  // Off screen, the view goes: the rows, fields and labels made for it go with it and are made
+  // again (the budget field back in the keyboard manager) with the new view.
+  void receiveLowMemoryWarning() override;
   void refreshData(const fnd::Value& userInfo) override;
+  bool takesWholeReplies() const override { return true; }
+  void vcMsgCenterProcess(const fnd::Notification& notification) override;
   void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
 
   // ---- actions ----

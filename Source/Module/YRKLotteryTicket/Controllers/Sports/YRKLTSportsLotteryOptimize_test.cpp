@@ -6,11 +6,19 @@
 
 #include <atomic>
 
+#include "Foundation/Clock.h"
 #include "Foundation/Json.h"
+#include "Foundation/UserDefaults.h"
 #include "LotteryServerAccount.h"
 #include "SportsTicketTestSupport.h"
+#include "UIKit/Keyboard.h"
 #include "UIKit/Toast.h"
+#include "UIKit/UITest.h"
+#include "UIKit/WebView.h"
 #include "UIKit/Window.h"
+#include "UIViewController+HUD.h"
+#include "UIViewController+KeyboardManager.h"
+#include "YRKLTHMViewController.h"
 #include "YRKLTOptimizationReplies.h"
 #include "YRKLTPeerTestSupport.h"
 #include "YRKLTRequestOrderData.h"
@@ -37,8 +45,10 @@ class OptimizePageTest : public test::LotteryPeerTest {
     window->makeKeyAndVisible();
     YRKLotteryBaseViewController::setPayPages(recorder);
     YRKLTSportsTransferPages::install();
+    registerLotteryPlanPages(fnd::ClassRegistry::shared());
   }
   void TearDown() override {
+    ui::Keyboard::shared().reset();
     YRKLotteryBaseViewController::setPayPages(nullptr);
     ui::ToastCenter::shared().clear();
     ui::setRootViewController(*window, nullptr);
@@ -60,7 +70,8 @@ class OptimizePageTest : public test::LotteryPeerTest {
     ui::setRootViewController(*window, nav);
     EXPECT_TRUE(test::waitForFigures(*transfer));
     EXPECT_TRUE(transfer->optimizeButton()) << "the page is installed: the button shows";
-    transfer->optimizeCathectic();
+    if (!transfer->optimizeButton()) return nullptr;
+    EXPECT_TRUE(driver.tap(*transfer->optimizeButton()));
     auto page = std::dynamic_pointer_cast<Page>(nav->topViewController());
     EXPECT_TRUE(page);
     if (!page) return nullptr;
@@ -114,6 +125,7 @@ class OptimizePageTest : public test::LotteryPeerTest {
     EXPECT_TRUE(test::waitUntil([&] { return page.repliesApplied() > before; }, 10));
   }
 
+  ui::test::Driver driver;
   std::atomic<int64_t> serverNow{kMorning};
   std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
   std::shared_ptr<ui::NavigationController> nav;
@@ -213,6 +225,7 @@ TEST_F(OptimizePageTest, LinesCostAndTheLimitsOfTheFields) {
   EXPECT_FALSE(type(*page, times, "100001"));
   EXPECT_EQ(lastToast(), "最大允许10万倍");
   EXPECT_EQ(times.text(), "100000");
+  EXPECT_EQ(page->actualCost()->text(), "方案实际金额: 1600000") << "the cost follows the multiple put in";
   // Nothing, at the end: at least once.
   times.setText("");
   page->textFieldShouldEndEditing(times);
@@ -256,6 +269,160 @@ TEST_F(OptimizePageTest, LinesCostAndTheLimitsOfTheFields) {
   EXPECT_EQ(recorder->paid[0]->quantity, 4u);
   EXPECT_EQ(recorder->paid[0]->totalAmount, 8u);
   EXPECT_EQ(recorder->paid[0]->projectBetTypeName.value_or(""), "优化投注");
+}
+
+// The page worked by touch: the headers fold, the fields are typed through the keyboard (the page
+// lifts so the multiple stays above it, a touch outside closes it), "平衡投注" asks for the typed
+// budget, and the bottom buttons and the agreement line lead on.
+TEST_F(OptimizePageTest, HeadersFieldsAndButtonsAnswerTouches) {
+  fnd::ScopedVirtualClock clock;
+  auto page = open({match(0, {100, 101}), match(1, {100, 101})}, 128);
+  ASSERT_TRUE(page);
+  driver.advance(1);
+  auto& table = *page->tableView();
+  ASSERT_TRUE(driver.tapText("选单内容"));
+  driver.advance(1);
+  EXPECT_EQ(page->numberOfRowsInSection(table, 0), 2) << "the matches unfold";
+  ASSERT_TRUE(driver.tapText("方案详情"));
+  driver.advance(1);
+  EXPECT_EQ(page->numberOfRowsInSection(table, 2), 0) << "the plan folds";
+
+  // The budget, typed and left by a touch outside the fields, then asked for.
+  auto& budget = *page->budgetField();
+  budget.setText("");
+  ASSERT_TRUE(driver.typeText(budget, "30"));
+  ASSERT_TRUE(driver.tap(*page->actualCost()));
+  EXPECT_FALSE(budget.isFirstResponder()) << "a touch outside closes the keyboard";
+  EXPECT_EQ(page->budgetAmount(), 30);
+  ASSERT_TRUE(driver.tap(*page->balanceBtn()));
+  ASSERT_TRUE(answered(*page));
+  driver.advance(1);
+  EXPECT_EQ(json.requestItems(3004).back()["data"]["amount"].intValue(), 30);
+  EXPECT_EQ(page->note(), 15);
+
+  // The multiple: above the keyboard while typed, the cost follows each keystroke.
+  const gfx::Rect resting = ui::test::visibleRectInWindow(*page->timesField());
+  auto& times = *page->timesField();
+  times.setText("");
+  ASSERT_TRUE(driver.typeText(times, "2"));
+  EXPECT_EQ(page->actualCost()->text(), "方案实际金额: 60");
+  EXPECT_LE(ui::test::visibleRectInWindow(times).maxY(), ui::Keyboard::shared().frame().minY());
+  ASSERT_TRUE(driver.tap(*page->actualCost()));
+  EXPECT_FALSE(times.isFirstResponder());
+  EXPECT_EQ(ui::test::visibleRectInWindow(times), resting) << "the page is back in place";
+  EXPECT_EQ(page->times(), 2);
+
+  user.logIn("player");  // a joint purchase is started by a logged-in user
+  ASSERT_TRUE(driver.tapText("付款"));
+  ASSERT_TRUE(driver.tapText("合买"));
+  ASSERT_EQ(recorder->paid.size(), 1u);
+  ASSERT_EQ(recorder->joint.size(), 1u);
+  for (const auto& order : {recorder->paid[0], recorder->joint[0]}) {
+    EXPECT_EQ(order->quantity, 15u);
+    EXPECT_EQ(order->totalAmount, 60u);
+  }
+  // The agreement line (a clear button over its text, 120 points above the page's bottom). What
+  // the agreement page asks its web view for is watched and left to fail on a loopback server;
+  // the setting and the watch go when the tap is done.
+  struct Watch : ui::URLProtocolHandler {
+    std::vector<std::string> urls;
+    bool canHandleRequest(const ui::URLRequest& request) override {
+      urls.push_back(request.url);
+      return false;
+    }
+  };
+  auto watch = std::make_shared<Watch>();
+  ui::WebEngine::registerProtocolHandler(watch);
+  fnd::UserDefaults::standard().setObject("http://127.0.0.1:1", "NewsWebServer");
+  ASSERT_TRUE(driver.find(ui::test::Query::withText("我已同意《用户合买代购协议》其中条款")));
+  const bool tapped = driver.tapAt(*page->view(), {180, page->view()->bounds().height() - 120 + 13});
+  driver.advance(1);
+  ui::WebEngine::unregisterProtocolHandler(watch);
+  fnd::UserDefaults::standard().removeObjectForKey("NewsWebServer");
+  ASSERT_TRUE(tapped);
+  EXPECT_EQ(std::string(nav->topViewController()->className()), "YRKLTHMProtocolViewController");
+  ASSERT_FALSE(watch->urls.empty());
+  EXPECT_EQ(watch->urls.front(), std::string("http://127.0.0.1:1") + YRKLTHMProtocolViewController::kAgreementPath);
+  EXPECT_EQ(nav->topViewController()->title(), "用户合买代购协议");
+}
+
+// A memory warning while another page covers it drops the page's view; back on it, the plan, the
+// multiple and the budget are as they were, and the new budget field is the keyboard manager's.
+TEST_F(OptimizePageTest, AMemoryWarningOffScreenRebuildsTheFieldsWithThePlan) {
+  fnd::ScopedVirtualClock clock;
+  auto page = open({match(0, {100, 101}), match(1, {100, 101})}, 128);
+  ASSERT_TRUE(page);
+  driver.advance(1);
+  page->budgetField()->setText("");
+  ASSERT_TRUE(driver.typeText(*page->budgetField(), "40"));
+  page->timesField()->setText("");
+  ASSERT_TRUE(driver.typeText(*page->timesField(), "3"));
+  ASSERT_TRUE(driver.tap(*page->actualCost()));
+  ASSERT_EQ(page->budgetAmount(), 40);
+  const auto lines = page->detailItems();
+
+  nav->pushViewController(std::make_shared<ui::ViewController>(), false);
+  driver.advance(1);
+  driver.memoryWarning();
+  driver.advance(1);
+  ASSERT_FALSE(page->isViewLoaded());
+  nav->popViewController(false);
+  driver.advance(1);
+  ASSERT_TRUE(page->isViewLoaded());
+  ASSERT_TRUE(answered(*page));
+  driver.advance(1);
+  EXPECT_EQ(json.requestItems(3004).back()["data"]["amount"].intValue(), 40) << "the plan is asked for again";
+  EXPECT_EQ(page->passModesStr(), "过关方式: 2串1");
+  EXPECT_EQ(page->timesField()->text(), "3");
+  EXPECT_EQ(page->actualCost()->text(), fnd::format("方案实际金额: %lld", static_cast<long long>(page->note() * 6)));
+  auto budget = page->budgetField();
+  ASSERT_TRUE(budget && budget->isDescendantOf(page->view().get())) << "the budget row is the new view's";
+  EXPECT_EQ(budget->text(), std::to_string(page->budgetAmount()));
+  const auto watched = UIViewController_KeyboardManager::textFields(*page);
+  EXPECT_NE(std::find(watched.begin(), watched.end(), budget), watched.end());
+  ASSERT_TRUE(driver.typeText(*budget, "0"));
+  ASSERT_TRUE(driver.tap(*page->actualCost()));
+  EXPECT_FALSE(budget->isFirstResponder()) << "a touch outside closes the keyboard";
+}
+
+// An answer that brings no plan (nothing readable, then a refusal) still ends the wait; the page
+// keeps the plan it shows. The indicator's own time-out is on a clock that does not move.
+TEST_F(OptimizePageTest, AnAnswerWithoutAPlanEndsTheWaitAndKeepsThePlan) {
+  fnd::ScopedVirtualClock clock;
+  auto page = open({match(0, {100, 101}), match(1, {100, 101})}, 128);
+  ASSERT_TRUE(page);
+  driver.advance(1);
+  EXPECT_FALSE(UIViewController_HUD::showing(*page));
+  const auto lines = page->detailItems();
+  // The server's optimisation answers refuse while `refusing` holds.
+  const auto served = json.itemHandler(3004, 208, 0);
+  auto refusing = std::make_shared<std::atomic<bool>>(false);
+  json.setItemHandler(3004, 208, 0, [served, refusing](const fnd::Value& header, const fnd::Value& data) {
+    if (*refusing && data["type"].intValue() == 128113) {
+      fnd::Value head = quillon::peers::SubInterfacePeerJson::header(208, 128113);
+      head.set("error", "1");
+      head.set("msg", "优化内容有误");
+      return quillon::peers::SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
+    }
+    return served(header, data);
+  });
+  struct Case {
+    const char* what;
+    bool raw;
+  } cases[] = {{"nothing readable", true}, {"a refusal", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.raw) json.setRawAnswer(3004, std::string("not json"));
+    *refusing = !c.raw;
+    const size_t before = json.requestItems(3004).size();
+    ASSERT_TRUE(driver.tap(*page->balanceBtn()));
+    ASSERT_TRUE(test::waitUntil([&] { return json.requestItems(3004).size() > before; }, 10));
+    EXPECT_TRUE(test::waitUntil([&] { return !UIViewController_HUD::showing(*page); }, 10));
+    driver.advance(1);
+    EXPECT_EQ(page->detailItems(), lines);
+    json.setRawAnswer(3004, std::nullopt);
+  }
+  json.setItemHandler(3004, 208, 0, served);
 }
 
 }  // namespace YRKLTSportsLotteryOptimize_test

@@ -195,12 +195,21 @@ void YRKLTLcLotteryMatchModel::addOptions(int32_t lotteryType) {
   }
 }
 
+bool YRKLTLcLotteryMatchModel::takes(uint64_t tag) const {
+  if (tag >= options_.size()) return false;
+  if (lotteryType_ != LcLotteryHt) return true;
+  // In the mixed play a play the match does not sell keeps its placeholders, but takes no choice.
+  static constexpr uint64_t kOpenBit[] = {0x10, 0x20, 0x80, 0x40};  // win/loss, handicap, big/small, margin
+  const size_t g = tag < 2 ? 0 : tag < 4 ? 1 : tag < 6 ? 2 : 3;
+  return (entity_->gameVisible & kOpenBit[g]) != 0;
+}
+
 bool YRKLTLcLotteryMatchModel::setChosen(uint64_t tag, bool on) {
   if (!on) {
     cathectic_.erase(tag);
     return true;
   }
-  if (tag >= options_.size()) return false;
+  if (!takes(tag)) return false;
   cathectic_.insert(tag);
   return true;
 }
@@ -208,7 +217,7 @@ bool YRKLTLcLotteryMatchModel::setChosen(uint64_t tag, bool on) {
 void YRKLTLcLotteryMatchModel::resetCathectic(const std::set<uint64_t>& tags) {
   cathectic_.clear();
   for (uint64_t t : tags)
-    if (t < options_.size()) cathectic_.insert(t);
+    if (takes(t)) cathectic_.insert(t);
 }
 
 uint64_t YRKLTLcLotteryMatchModel::betOption() const {

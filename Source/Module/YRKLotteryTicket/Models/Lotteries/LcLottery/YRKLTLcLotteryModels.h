@@ -19,7 +19,8 @@
 //   gameTypeBits  1 win/loss, 2 handicap, 4 big/small, 8 margin
 //   sfcDesc       the chosen margins ascending, "客"/"主" + band, joined by ", " (none off 133/135)
 //   htDesc        135: the big/small and margin choices ascending, same form
-// A single-play model whose list the match lacks has no options and takes no selection.
+// A single-play model whose list the match lacks has no options and takes no selection; a mixed
+// model takes none on a play the match does not sell (so none is carried to it by a refresh).
 //
 // YRKLTLcLotteryGameEntity: one date group (gameId, gameName, its match models, folded flag).
 // YRKLTLcLotteryGameModel: the groups of one reply. The shown (filtered) list starts as the
@@ -142,7 +143,8 @@ class YRKLTLcLotteryMatchModel : public fnd::Object {
 
   void addOptions(int32_t lotteryType);
   bool containsViewTag(uint64_t tag) const { return cathectic_.count(tag) > 0; }
-  // Adds or removes one index; an index the play has no option for is refused (false).
+  // Adds or removes one index; an index the play has no option for, or (mixed play) an option of a
+  // play the match does not sell, is refused (false).
   bool setChosen(uint64_t tag, bool on);
   void resetCathectic(const std::set<uint64_t>& tags);
   void clearCathectic() { cathectic_.clear(); }
@@ -166,6 +168,8 @@ class YRKLTLcLotteryMatchModel : public fnd::Object {
   void setTotalList(YRKLTLcLotteryChangeListPtr l) { totalList_ = std::move(l); }
 
  private:
+  bool takes(uint64_t tag) const;
+
   YRKLTLcLotteryMatchEntityPtr entity_;
   YRKLTCathecticList options_;
   std::set<uint64_t> cathectic_;

@@ -134,6 +134,25 @@ TEST(LcLotteryGameModel, AnEqualNumberWithAnotherMatchIdPassesNothing) {
   EXPECT_EQ(now->selectedMatchCount(), 0u);
 }
 
+TEST(LcLotteryGameModel, AMixedChoiceOnAPlayNoLongerSoldIsNotCarriedOver) {
+  auto old = test::lcGameModel({{1, "d", {lcItem(7001, 1)}}}, 135);
+  old->matchModelAtOrigIndexPath({0, 0})->resetCathectic({1, 2, 4, 8});
+  ASSERT_EQ(old->matchModelAtOrigIndexPath({0, 0})->cathectic().size(), 4u);
+  // The refreshed reply no longer sends the handicap line and has closed big/small.
+  auto item = lcItem(7001, 1);
+  item->game132 = fnd::Value();
+  item->gameVsible = 0x70;
+  auto now = test::lcGameModel({{1, "d", {item}}}, 135);
+  now->copyCathecticOptions(*old);
+  const auto m = now->matchModelAtOrigIndexPath({0, 0});
+  EXPECT_EQ(m->cathectic(), (std::set<uint64_t>{1, 8})) << "win/loss and the margin stay; the closed plays go";
+  EXPECT_EQ(m->gameTypeBits(), 1 | 8);
+  EXPECT_FALSE(m->setChosen(3, true));
+  EXPECT_FALSE(m->setChosen(5, true));
+  m->resetCathectic({0, 2, 5, 17});
+  EXPECT_EQ(m->cathectic(), (std::set<uint64_t>{0, 17}));
+}
+
 TEST(LcLotteryGameModel, TheFilterHidesRowsButNotSelections) {
   auto m = test::lcGameModel({{1, "d1", {lcItem(1, 1, "NBA"), lcItem(2, 2, "CBA")}}, {2, "d2", {lcItem(3, 1, "NBA")}}}, 131);
   EXPECT_EQ(m->filterList(), m->origEntityList()) << "the shown list is the reply's own at first";

@@ -135,9 +135,10 @@ TEST(MatchDataRows, ColumnsAndTheTradeBar) {
     int32_t type;
     gfx::Color bar;
   };
-  // Each type on a fresh cell (red at first), so "keeps its colour" shows as red.
-  for (const Case& c : {Case{0, kRed}, Case{1, kGreen}, Case{2, kBlue}, Case{3, kRed}, Case{4, kBlue}, Case{5, kRed}}) {
+  // Each type on a cell whose bar was made green first, so "keeps its colour" shows as green.
+  for (const Case& c : {Case{0, kRed}, Case{1, kGreen}, Case{2, kBlue}, Case{3, kRed}, Case{4, kBlue}, Case{5, kGreen}}) {
     YRKLTTradeGainOrLoseCell t({0, 0, 310, 30}, {62, 62, 62, 62, 62});
+    t.setDoubleViewInfo(0.1, 1);
     t.setDoubleViewInfo(0.4, c.type);
     EXPECT_EQ(t.doubleView()->imageView()->backgroundColor(), c.bar) << c.type;
     EXPECT_DOUBLE_EQ(t.doubleView()->imageView()->frame().width(), 22) << c.type;

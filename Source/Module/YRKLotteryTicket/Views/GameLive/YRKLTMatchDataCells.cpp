@@ -149,10 +149,13 @@ YRKLTLineUpCell::YRKLTLineUpCell(const gfx::Rect& frame) : ui::View(frame) {
   setBackgroundColor(gfx::Color::clear());
   const double W = frame.width();
   const double a = std::floor(W * 0.05), t = std::floor(W * 0.1), n = std::floor(W * 0.35);
+  // The shirts are pictures of the bundle's images folder itself, not of the live page's folder.
+  auto& images = YRKLTSportsLotteryImageCache::sharedImageCache();
+  const std::string folder = YRKLTSportsLotteryImageCache::imagesFolder();
   leftImageView_ = MDC::image(*this, {a + 5, 5, 23, 18});
-  leftImageView_->setImage(YRKLTMatchDataCells::gameLiveImage("localTeamShirts.png"));
+  leftImageView_->setImage(images.imageWithName("localTeamShirts.png", folder));
   rightImageView_ = MDC::image(*this, {W - a - 28, 5, 23, 18});
-  rightImageView_->setImage(YRKLTMatchDataCells::gameLiveImage("visitingTeamShirts.png"));
+  rightImageView_->setImage(images.imageWithName("visitingTeamShirts.png", folder));
   leftNoLab_ = MDC::label(*this, {a, 1, t, 29}, "", 10, gfx::Color(1, 1, 1));
   leftNameLab_ = MDC::label(*this, {a + t, 1, n - 1, 29}, "", 10, gfx::Color(0, 0, 0), gfx::TextAlignment::Left);
   rightNameLab_ = MDC::label(*this, {a + t + n, 1, n - 1, 29}, "", 10, gfx::Color(0, 0, 0), gfx::TextAlignment::Right);

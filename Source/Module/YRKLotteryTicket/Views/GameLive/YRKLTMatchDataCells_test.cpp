@@ -6,7 +6,14 @@
 
 #include <cmath>
 
+#include <cstdlib>
+#include <optional>
+
+#include "Foundation/Bundle.h"
+#include "Foundation/FileSystem.h"
+#include "Foundation/Sandbox.h"
 #include "UIKit/Render.h"
+#include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTGameLiveViews.h"
 
 namespace yrk {
@@ -33,6 +40,41 @@ TEST(MatchDataRows, LineUpHidesTheShirtOfAnEmptyNumber) {
   EXPECT_TRUE(cell.rightImageView()->isHidden());
   cell.updateData(nullptr);
   EXPECT_EQ(cell.leftNoLab()->text(), "4") << "no line changes nothing";
+}
+
+// The shirts come from the bundle's images folder; the event icons from its live-page folder.
+TEST(MatchDataRows, ShirtsAndEventIconsAreReadFromTheirBundleFolders) {
+  if (YRKLTSportsLotteryImageCache::sharedImageCache().isOpenCache()) GTEST_SKIP() << "a kept picture would answer";
+  std::string pattern = fnd::fs::joinPath(fnd::Sandbox::tmp(), "match-rows-XXXXXX");
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const std::string root = pattern;
+  const char* old = std::getenv("QUILLON_SOURCE_DIR");
+  const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
+  const std::string images = fnd::fs::joinPath(root, "Resources/YRKLTResource.bundle/images");
+  ASSERT_TRUE(fnd::fs::createDirectories(fnd::fs::joinPath(images, "YRKLTGameLive")));
+  ASSERT_TRUE(fnd::fs::createDirectories(fnd::fs::joinPath(root, "Config")));
+  ASSERT_TRUE(fnd::fs::writeAtomically(fnd::fs::joinPath(root, "Config/Info.plist"),
+                                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+                                       "</dict></plist>"));
+  // Pictures of sizes the drawn stand-ins do not have (2 pixels a point).
+  const gfx::Image shirt = gfx::Image::solidColor(kGreen, {14, 12}), icon = gfx::Image::solidColor(kGreen, {8, 6});
+  ASSERT_TRUE(shirt.writePng(fnd::fs::joinPath(images, "localTeamShirts.png")));
+  ASSERT_TRUE(shirt.writePng(fnd::fs::joinPath(images, "visitingTeamShirts.png")));
+  ASSERT_TRUE(icon.writePng(fnd::fs::joinPath(images, "YRKLTGameLive/goals@2x.png")));
+  setenv("QUILLON_SOURCE_DIR", root.c_str(), 1);
+  fnd::Bundle::resetMain();
+  YRKLTLineUpCell lineUp({0, 0, 375, 30});
+  YRKLTGameCompetitionCell events({0, 0, 375, 30});
+  events.setballState(1, true);
+  if (saved)
+    setenv("QUILLON_SOURCE_DIR", saved->c_str(), 1);
+  else
+    unsetenv("QUILLON_SOURCE_DIR");
+  fnd::Bundle::resetMain();
+  fnd::fs::remove(root);
+  EXPECT_EQ(lineUp.leftImageView()->image().size(), (gfx::Size{7, 6}));
+  EXPECT_EQ(lineUp.rightImageView()->image().size(), (gfx::Size{7, 6}));
+  EXPECT_EQ(events.leftImageView()->image().size(), (gfx::Size{4, 3}));
 }
 
 TEST(MatchDataRows, EventsPutIconAndPlayerOnTheirSide) {
@@ -93,9 +135,10 @@ TEST(MatchDataRows, ColumnsAndTheTradeBar) {
     int32_t type;
     gfx::Color bar;
   };
-  // Each type on a fresh cell (red at first), so "keeps its colour" shows as red.
-  for (const Case& c : {Case{0, kRed}, Case{1, kGreen}, Case{2, kBlue}, Case{3, kRed}, Case{4, kBlue}, Case{5, kRed}}) {
+  // Each type on a cell whose bar was made green first, so "keeps its colour" shows as green.
+  for (const Case& c : {Case{0, kRed}, Case{1, kGreen}, Case{2, kBlue}, Case{3, kRed}, Case{4, kBlue}, Case{5, kGreen}}) {
     YRKLTTradeGainOrLoseCell t({0, 0, 310, 30}, {62, 62, 62, 62, 62});
+    t.setDoubleViewInfo(0.1, 1);
     t.setDoubleViewInfo(0.4, c.type);
     EXPECT_EQ(t.doubleView()->imageView()->backgroundColor(), c.bar) << c.type;
     EXPECT_DOUBLE_EQ(t.doubleView()->imageView()->frame().width(), 22) << c.type;

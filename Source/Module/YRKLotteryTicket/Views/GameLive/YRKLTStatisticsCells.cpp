@@ -58,6 +58,9 @@ void YRKLTDoubleGainsView::show(uint32_t count, int32_t total) {
   const double W = bounds().width(), h = bounds().height();
   const double textWidth = gfx::measureText(gainLabel_->text(), gainLabel_->font()).width;
   double fill = (W - textWidth) * share;
+  // One total serves both sides, so a side can have more results than it: such a bar fills its
+  // column up to its text and no further.
+  fill = std::min(fill, W - textWidth - 3);
   if (!(fill > 0)) fill = 1;
   // Home bars grow toward the middle (from the right), away bars away from it.
   gainImageView_->setFrame({mirrored_ ? 0 : W - fill, h / 2 - 5, fill, 10});

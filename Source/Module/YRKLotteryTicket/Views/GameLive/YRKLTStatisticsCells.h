@@ -5,8 +5,8 @@
 // draw and loss counts as three bars growing toward the middle, the words "胜", "平", "负" in the
 // middle (x 145, 20 wide), the away team's bars growing away from it (x 165); bars 105 wide, a
 // third of the height each, red, green, blue. A bar reads "%.f%%[%d]" (count / total and the
-// count) and is filled (105 − its text's width) × count / total, at least 1 point. A total below
-// 1 hides the six bars.
+// count) and is filled (105 − its text's width) × count / total, at least 1 point and never over
+// its text (a count above the total reads above 100 %). A total below 1 hides the six bars.
 //
 // YRKLTGainOrLoseBallCell (120 high): goals for and against, their totals and averages per
 // match: home values at the left (title, then the four values), away mirrored at the right, the

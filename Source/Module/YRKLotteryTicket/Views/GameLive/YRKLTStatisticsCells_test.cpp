@@ -48,6 +48,24 @@ TEST(StatisticsRows, BarsShowSharesOfOneTotal) {
   EXPECT_EQ(cell.bars()[0]->gainLabel()->text(), "0%[0]") << "a side without statistics counts none";
 }
 
+// One total serves both sides (the home side's matches): a side with more results than that
+// reads above 100 %, but its bar stays inside its column at 375 points wide.
+TEST(StatisticsRows, ACountAboveTheTotalKeepsItsBarInItsColumn) {
+  YRKLTDoubleStatisticsCell cell({0, 0, 375, 90});
+  const auto home = counts(14, 2, 2), away = counts(20, 1, 0);
+  cell.UpDataDoubleStatisticsTitle("总", home.get(), away.get(), 10);
+  for (const size_t i : {size_t{0}, size_t{3}}) {
+    const auto& bar = cell.bars()[i];
+    EXPECT_EQ(bar->gainLabel()->text(), i == 0 ? "140%[14]" : "200%[20]");
+    const gfx::Rect fill = bar->gainImageView()->frame(), text = bar->gainLabel()->frame();
+    EXPECT_GE(fill.x(), 0) << i;
+    EXPECT_LE(fill.maxX(), 105) << i;
+    EXPECT_GE(text.x(), 0) << i;
+    EXPECT_LE(text.maxX(), 106) << i;
+    EXPECT_FALSE(fill.intersects(text)) << "the fill leaves room for its text, " << i;
+  }
+}
+
 TEST(StatisticsRows, GoalsTotalsAndAverages) {
   YRKLTGainOrLoseBallCell cell({0, 0, 310, 120});
   const auto home = counts(0, 0, 0, 7, 3), away = counts(0, 0, 0, 2, 9);

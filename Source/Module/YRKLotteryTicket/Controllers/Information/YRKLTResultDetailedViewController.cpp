@@ -107,6 +107,8 @@ void YRKLTResultDetailedViewController::loadUIData() {
 
   const gfx::Rect b = view()->bounds();
   const double w = b.width();
+  // A view dropped on a memory warning is built again here: the old buttons went with it.
+  betButtons_.clear();
   // The view starts under the navigation bar: the list fills it down to the bet buttons.
   table_ = CMTableView::initWithFramePullDirection({0, 0, w, b.height() - RDV::kBetHeight}, 3);
   table_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
@@ -163,6 +165,10 @@ void YRKLTResultDetailedViewController::requestNetData() {
 void YRKLTResultDetailedViewController::doRequest() {
   const int service = serviceOf(currentGameTypeId_);
   if (!service) return;
+  // The first page replaces the rows, whatever page a pull asked for last (a view built again
+  // after a memory warning asks for page 1 once more).
+  curPageNo_ = 1;
+  isLoading_ = false;
   requestNetData();
   YRKAppContext& app = YRKAppContext::sharedInstance();
   fnd::Value header = fnd::Value::dictionary({{"service", RDV::text(std::to_string(service))}});

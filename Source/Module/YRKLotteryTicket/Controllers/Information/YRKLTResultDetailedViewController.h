@@ -15,7 +15,7 @@
 // stays open (rows fill the screen: count x 58 >= screen height - status bar - 44 - 49) or ends
 // with "全部加载完了！" under the list (also for an empty list). Every message ends the pull and the
 // loading indicator; a failed reply keeps the rows. Replies come on the data layer's thread; rows
-// change on the main queue, the delivering thread waiting for it.
+// change on the main queue, in the order the replies came, before the pull and indicator end.
 //
 // Rows: YRKLTLotteryResultCell, style 1 for the newest draw and 2 for the others (4 and 5 for
 // the fast games), 88 high. A tap opens the pools draw detail (101, 102: by class name, issue and

@@ -4,6 +4,8 @@
 // opening the page, and its pictures in both themes.
 #include "YRKLTResultDetailedViewController.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "LotteryServer.h"
@@ -271,6 +273,36 @@ TEST_F(ResultDetailedPageTest, BetButtonsAndRowTaps) {
   fast->resultDetailedTableView()->tapRowAtIndexPath({0, 0});
   driver.advance(1);
   EXPECT_EQ(nav->topViewController(), fast);
+}
+
+TEST_F(ResultDetailedPageTest, AViewBuiltAgainAfterAMemoryWarningShowsPageOneOnce) {
+  auto page = open(2, "双色球");
+  auto table = page->resultDetailedTableView();
+  page->refreshDataViewLoadTypeIndexPath(*table, true, {0, 19});
+  ASSERT_TRUE(wait([&] { return page->listData0().size() == 40 && !UIViewController_HUD::showing(*page); }));
+  table->tapRowAtIndexPath({0, 1});
+  driver.advance(1);
+  ASSERT_TRUE(std::dynamic_pointer_cast<YRKLTTimesDetailViewController>(nav->topViewController()));
+  page->didReceiveMemoryWarning();
+  ASSERT_FALSE(page->isViewLoaded());
+
+  // Back on the page: its view is built again and asks for page 1, which replaces the rows.
+  const size_t asked = historyRequests().size();
+  nav->popViewController(false);
+  ASSERT_TRUE(wait([&] { return historyRequests().size() == asked + 1 && !UIViewController_HUD::showing(*page); }));
+  driver.advance(1);
+  EXPECT_EQ(historyRequests().back()["data"]["pageNumber"].str(), "1");
+  EXPECT_EQ(page->curPageNo(), 1);
+  EXPECT_FALSE(page->isLoading());
+  ASSERT_EQ(page->listData0().size(), 20u);
+  std::set<std::string> issues;
+  for (const auto& draw : page->listData0()) issues.insert(draw.gameId);
+  EXPECT_EQ(issues.size(), 20u) << "no draw twice";
+
+  // One bet button, the one on the page, and it still presents the game's page.
+  ASSERT_EQ(page->betButtons().size(), 1u);
+  EXPECT_EQ(page->betButtons()[0]->superview(), page->view());
+  EXPECT_EQ(page->resultDetailedTableView()->numberOfRowsInSection(0), 20);
 }
 
 TEST_F(ResultDetailedPageTest, TheTabsRowsOpenTheirHistory) {

@@ -312,7 +312,7 @@ TEST_F(BasketballPageTest, AHandicapHistoryIsAskedForItsMatchAndShownWhenItComes
 
 TEST_F(BasketballPageTest, TheFilterNarrowsTheListAndCancelLeavesIt) {
   open();
-  page->onFilter();
+  ASSERT_TRUE(driver.tapText("筛选"));
   settle();
   auto filterNav = std::dynamic_pointer_cast<ui::NavigationController>(nav->presentedViewController());
   ASSERT_TRUE(filterNav);
@@ -320,9 +320,9 @@ TEST_F(BasketballPageTest, TheFilterNarrowsTheListAndCancelLeavesIt) {
   ASSERT_TRUE(filter);
   ASSERT_EQ(filter->buttons().size(), page->gameModel()->competitionSet().size());
   EXPECT_EQ(filter->countTextLayer()->string(), "共8场");
-  filter->tapControlButton(1);  // invert everything off
+  ASSERT_TRUE(driver.tapText("反选"));  // everything off
   EXPECT_EQ(filter->countTextLayer()->string(), "共0场");
-  filter->onCancel();
+  ASSERT_TRUE(driver.tapText("取消"));
   settle();
   EXPECT_EQ(page->gameModel()->filterSet(), page->gameModel()->competitionSet());
   page->onFilter();

@@ -5,6 +5,8 @@
 #include "YRKLTBasketballTypeViewController.h"
 #include "YRKLTBuyHallViewController.h"
 #include "YRKLTLcLotteryBaseViewController.h"
+#include "YRKLTLcLotteryFilterViewController.h"
+#include "YRKLTLcLotteryScoreChangeListView.h"
 #include "YRKLTLcLotteryTransferViewController.h"
 #include "UIKit/UITest.h"
 #include "YRKTour.h"
@@ -181,6 +183,34 @@ void registerBasketballTourSteps(YRKTour& tour) {
               if (walker.page()->title() != "竞彩篮球合买") return "the join page is titled " + walker.page()->title();
               if (!walker.waitUntil([] { return ui::test::find(ui::test::Query::withText("方案号")) != nullptr; }))
                 return "the basketball plans did not come";
+              return {};
+            }});
+  // The bar's "筛选": the competition filter over the mixed list, every competition chosen.
+  tour.add({"lottery-basketball-filter", 1211,
+            [](YRKTourWalker& walker) {
+              if (!d::open(walker, 0) || !walker.tapText("筛选")) return false;
+              return walker.settle();
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTLcLotteryFilterViewController");
+              if (!missing.empty()) return missing;
+              auto f = std::dynamic_pointer_cast<YRKLTLcLotteryFilterViewController>(walker.page());
+              if (f->buttons().empty()) return "no competition to choose";
+              if (!f->countTextLayer() || f->countTextLayer()->string() == "共0场") return "the count shows no match";
+              return {};
+            }});
+  // The first match's handicap on the mixed list: the overlay of how its line moved.
+  tour.add({"lottery-basketball-line-changes", 1212,
+            [](YRKTourWalker& walker) {
+              if (!d::open(walker, 0)) return false;
+              auto cell = std::dynamic_pointer_cast<YRKLTLcHtLotteryCell>(d::page(walker)->cellAt({0, 0}));
+              if (!cell || !walker.tapView(*cell->rqsButton())) return false;
+              return walker.settle();
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto view = d::page(walker) ? d::page(walker)->changeListView() : nullptr;
+              if (!view || !view->showView()) return "the line changes are not shown";
+              if (view->tableView()->numberOfRowsInSection(0) == 0) return "the line history did not come";
               return {};
             }});
 }

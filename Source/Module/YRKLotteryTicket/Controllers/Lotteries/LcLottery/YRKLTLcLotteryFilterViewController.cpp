@@ -26,6 +26,8 @@ void YRKLTLcLotteryFilterViewController::loadUIData() {
   navigationItem().setRightBarButtonItem(YRKLTUIUtil::createNavDoneButtonWithTarget([weak](ui::Control&, const ui::Event*) {
     if (auto self = weak.lock()) self->onSubmit();
   }));
+  // A view dropped on a memory warning is built again here: the old toggles went with it.
+  buttons_.clear();
   const std::vector<std::string> names = gameModel_ ? gameModel_->competitionOrder() : std::vector<std::string>{};
   const double content = contentHeight(names.size());
   double scrollHeight = H - 55;
@@ -81,7 +83,7 @@ void YRKLTLcLotteryFilterViewController::loadUIData() {
       y += 52;
     }
   }
-  countTextLayer_ = YRKLTUIUtil::createTextLayerWithFrame({W / 2 - 30, 5 + scrollHeight + 20, 60, 30}, 16, gfx::Color::fromRGB(162, 110, 46));
+  countTextLayer_ = YRKLTUIUtil::createTextLayerWithFrame({W / 2 - 30, scrollHeight + 20, 60, 30}, 16, gfx::Color::fromRGB(162, 110, 46));
   countTextLayer_->setAlignmentMode(ui::TextLayer::AlignmentMode::Center);
   root.layer()->addSublayer(countTextLayer_);
   if (countTextLayer_) countTextLayer_->setString(fnd::format("共%d场", static_cast<int64_t>(matchCount())));
@@ -89,6 +91,7 @@ void YRKLTLcLotteryFilterViewController::loadUIData() {
 
 void YRKLTLcLotteryFilterViewController::receiveLowMemoryWarning() {
   YRKLotteryBaseViewController::receiveLowMemoryWarning();
+  // The game model stays: the view is built again from it, and "确定" still hands it the choice.
   countTextLayer_.reset();
 }
 

@@ -17,6 +17,8 @@
 #include "UIKit/Window.h"
 #include "YRKLTLcLotteryBaseViewController.h"
 #include "YRKLTLcLotteryFilterViewController.h"
+#include "YRKLTLcLotteryScoreChangeListView.h"
+#include "YRKLTLcLotteryTestSupport.h"
 #include "YRKLTLcLotteryTransferViewController.h"
 #include "YRKLTPagePeerTestSupport.h"
 #include "YRKLTRequestOrderData.h"
@@ -300,14 +302,17 @@ TEST_F(BasketballPageTest, AHandicapHistoryIsAskedForItsMatchAndShownWhenItComes
   const auto history = match->concedeList()->changeList();
   EXPECT_EQ(view->tableView()->numberOfRowsInSection(0), static_cast<int64_t>(history.size()));
   EXPECT_EQ(history.back()->data, match->entity()->rqs.value_or("")) << "the newest line is the list's";
-  // A tap closes it, and its rows go at once.
-  view->setShowView(false);
+  // A tap on a row closes it like a tap anywhere else, and its rows go at once.
+  auto row = view->tableView()->cellForRowAtIndexPath({0, 0});
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(driver.tap(*row));
+  EXPECT_FALSE(view->showView());
   EXPECT_EQ(view->tableView()->numberOfRowsInSection(0), 0);
 }
 
 TEST_F(BasketballPageTest, TheFilterNarrowsTheListAndCancelLeavesIt) {
   open();
-  page->onFilter();
+  ASSERT_TRUE(driver.tapText("筛选"));
   settle();
   auto filterNav = std::dynamic_pointer_cast<ui::NavigationController>(nav->presentedViewController());
   ASSERT_TRUE(filterNav);
@@ -315,9 +320,9 @@ TEST_F(BasketballPageTest, TheFilterNarrowsTheListAndCancelLeavesIt) {
   ASSERT_TRUE(filter);
   ASSERT_EQ(filter->buttons().size(), page->gameModel()->competitionSet().size());
   EXPECT_EQ(filter->countTextLayer()->string(), "共8场");
-  filter->tapControlButton(1);  // invert everything off
+  ASSERT_TRUE(driver.tapText("反选"));  // everything off
   EXPECT_EQ(filter->countTextLayer()->string(), "共0场");
-  filter->onCancel();
+  ASSERT_TRUE(driver.tapText("取消"));
   settle();
   EXPECT_EQ(page->gameModel()->filterSet(), page->gameModel()->competitionSet());
   page->onFilter();
@@ -427,6 +432,124 @@ TEST_F(BasketballPageTest, AfterAMemoryWarningTheMixedExpandPagesLineViewIsInThe
   EXPECT_EQ(expand->changeListView(), view) << "the same view serves the next tap";
   EXPECT_EQ(view->superview().get(), expand->view().get()) << "and is part of the rebuilt view";
   EXPECT_TRUE(view->showView());
+}
+
+
+// One day of matches over `competitions` names, two matches to each name.
+YRKLTLcLotteryGameModelPtr competitionsModel(size_t competitions) {
+  test::LcDay day{20261230, "2026-12-30 周三", {}};
+  for (size_t i = 0; i < competitions * 2; ++i)
+    day.items.push_back(test::lcItem(100 + i, static_cast<int>(i + 1), "L" + std::to_string(i % competitions)));
+  return test::lcGameModel({day}, 131);
+}
+
+std::shared_ptr<YRKLTLcLotteryFilterViewController> filterOver(const YRKLTLcLotteryGameModelPtr& m) {
+  auto page = CMViewController::create<YRKLTLcLotteryFilterViewController>();
+  page->setGameModel(m);
+  page->view()->setFrame({0, 0, 375, 603});
+  test::loadAsLotteryPage(*page);
+  return page;
+}
+
+TEST(BasketballFilterPageTest, TogglesStandThreeToARowAndTheCountSitsUnderTheCard) {
+  struct Case {
+    size_t competitions;
+    double content;
+    const char* count;
+  } cases[] = {{0, 135, "共0场"}, {3, 135, "共6场"}, {7, 239, "共14场"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.competitions);
+    EXPECT_EQ(YRKLTLcLotteryFilterViewController::contentHeight(c.competitions), c.content);
+    auto m = competitionsModel(c.competitions);
+    auto page = filterOver(m);
+    const auto& buttons = page->buttons();
+    ASSERT_EQ(buttons.size(), c.competitions);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+      EXPECT_EQ(buttons[i]->tag(), static_cast<int64_t>(100 + i));
+      EXPECT_EQ(buttons[i]->frame(), (gfx::Rect{15.0 + 105 * static_cast<double>(i % 3), 83.0 + 52 * static_cast<double>(i / 3), 70, 37}));
+      EXPECT_TRUE(buttons[i]->isSelected());
+    }
+    ASSERT_TRUE(page->countTextLayer());
+    EXPECT_EQ(page->countTextLayer()->string(), c.count);
+    // The card is shorter than the page here: the scroll view shrinks to it and the count
+    // stands 20 points under the scroll view's height, centred on the 375-point page.
+    EXPECT_EQ(page->countTextLayer()->frame(), (gfx::Rect{157.5, c.content + 20, 60, 30}));
+  }
+}
+
+TEST(BasketballFilterPageTest, APageBuiltAgainAfterAMemoryWarningHoldsOneToggleACompetition) {
+  auto m = competitionsModel(4);
+  m->setFilterSet({"L1"});
+  auto page = filterOver(m);
+  ASSERT_EQ(page->buttons().size(), 4u);
+  page->didReceiveMemoryWarning();  // off-screen: the view goes
+  ASSERT_FALSE(page->isViewLoaded());
+  test::loadAsLotteryPage(*page);
+  ASSERT_EQ(page->buttons().size(), 4u);
+  page->tapControlButton(1);
+  EXPECT_EQ(page->selectedSet(), (std::set<std::string>{"L0", "L2", "L3"}));
+  EXPECT_EQ(page->countTextLayer()->string(), "共6场");
+  page->onSubmit();
+  EXPECT_EQ(m->filterSet(), (std::set<std::string>{"L0", "L2", "L3"}));
+}
+
+std::shared_ptr<YRKLTLcLotteryConcedeChangeList> changes(const std::vector<int8_t>& trends) {
+  auto list = std::make_shared<YRKLTLcLotteryConcedeChangeList>();
+  std::vector<std::shared_ptr<YRKLTLcLotteryChangeListItem>> items;
+  for (size_t i = 0; i < trends.size(); ++i) {
+    auto item = std::make_shared<YRKLTLcLotteryChangeListItem>();
+    item->data = std::to_string(i) + ".5";
+    item->time = "12-30 1" + std::to_string(i) + ":00";
+    item->trend = trends[i];
+    items.push_back(item);
+  }
+  list->setChangeList(items);
+  return list;
+}
+
+TEST(BasketballLineChangeViewTest, TheCardHoldsUpToFiveRowsAndScrollsBeyond) {
+  struct Case {
+    size_t rows;
+    double body;
+  } cases[] = {{0, 20}, {1, 20}, {5, 100}, {6, 100}, {9, 100}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rows);
+    auto view = YRKLTLcLotteryScoreChangeListView::initWithFrame({0, 0, 375, 600});
+    view->setShowView(true, "湖人", "热火", changes(std::vector<int8_t>(c.rows, 0)), 7, false);
+    EXPECT_EQ(view->contentView()->frame(), (gfx::Rect{25, (600 - (c.body + 84)) / 2, 270, c.body + 84}));
+    EXPECT_EQ(view->tableView()->frame(), (gfx::Rect{15, 45, 240, c.body + 22}));
+    EXPECT_EQ(view->tableView()->numberOfRowsInSection(0), static_cast<int64_t>(c.rows));
+  }
+}
+
+TEST(BasketballLineChangeViewTest, RowsShowTheTrendAndAReopeningReplacesTheMatch) {
+  auto view = YRKLTLcLotteryScoreChangeListView::initWithFrame({0, 0, 375, 600});
+  view->setShowView(true, "湖人", "热火", changes({1, -1, 0, 5}), 7, false);
+  EXPECT_FALSE(view->isHidden());
+  EXPECT_EQ(view->alpha(), 1);
+  const gfx::Color rows[] = {gfx::Color::fromRGB(215, 10, 0), gfx::Color::fromRGB(60, 80, 160), gfx::Color::gray(),
+                             gfx::Color::gray()};
+  for (int64_t r = 0; r < 4; ++r) {
+    SCOPED_TRACE(r);
+    auto cell = std::dynamic_pointer_cast<YRKLTLcLotteryScoreChangeListCell>(view->tableView()->cellForRowAtIndexPath({0, r}));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->reuseIdentifier(), "ChangeListCell");
+    EXPECT_EQ(cell->rqsLabel()->text(), std::to_string(r) + ".5");
+    EXPECT_EQ(cell->timeLabel()->text(), "12-30 1" + std::to_string(r) + ":00");
+    EXPECT_EQ(cell->rqsLabel()->textColor(), rows[r]);
+    ASSERT_TRUE(cell->selectedBackgroundView());
+    EXPECT_EQ(cell->selectedBackgroundView()->backgroundColor(), gfx::Color::fromRGB(54, 54, 54));
+  }
+  // Asked again while open: the new match, caption and rows, no second fade.
+  view->setShowView(true, "广东", "北京", changes({}), 9, true);
+  EXPECT_TRUE(view->showView());
+  EXPECT_EQ(view->alpha(), 1);
+  EXPECT_EQ(view->matchId(), 9u);
+  EXPECT_EQ(view->homeLabel()->text(), "广东");
+  EXPECT_EQ(view->awayLabel()->text(), "北京");
+  EXPECT_EQ(view->isTotalLabel()->text(), "总分");
+  EXPECT_EQ(view->contentView()->frame().height(), 104);
+  EXPECT_EQ(view->tableView()->numberOfRowsInSection(0), 0);
 }
 
 }  // namespace YRKLTLcLotteryPages_test

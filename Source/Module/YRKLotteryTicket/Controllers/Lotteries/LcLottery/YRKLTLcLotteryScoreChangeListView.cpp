@@ -19,6 +19,9 @@ namespace lcs = YRKLTLcLotteryScoreChangeListView_detail;
 YRKLTLcLotteryScoreChangeListCell::YRKLTLcLotteryScoreChangeListCell(const std::string& reuseIdentifier)
     : ui::TableViewCell(ui::TableViewCellStyle::Default, reuseIdentifier) {
   setBackgroundColor(gfx::Color::clear());
+  auto selected = std::make_shared<ui::View>(gfx::Rect{});
+  selected->setBackgroundColor(gfx::Color::fromRGB(54, 54, 54));
+  setSelectedBackgroundView(selected);
   rqsLabel_ = YRKLTUIUtil::createLabelWithFrame({0, 0, 50, 20}, "", gfx::Color::gray(), gfx::Font::systemFont(14));
   rqsLabel_->setTextAlignment(gfx::TextAlignment::Right);
   imageView1_ = std::make_shared<ui::ImageView>(gfx::Rect{52, 2, 10, 15});
@@ -140,13 +143,13 @@ ui::TableViewCellPtr YRKLTLcLotteryScoreChangeListView::cellForRowAtIndexPath(ui
   auto& images = YRKLTSportsLotteryImageCache::sharedImageCache();
   if (item->trend == 1) {
     cell->rqsLabel()->setTextColor(gfx::Color::fromRGB(215, 10, 0));
-    cell->arrowView()->setImage(images.sportsLotteryImageWithName("uparrow@2x.png"));
+    cell->imageView()->setImage(images.sportsLotteryImageWithName("uparrow@2x.png"));
   } else if (item->trend == -1) {
     cell->rqsLabel()->setTextColor(gfx::Color::fromRGB(60, 80, 160));
-    cell->arrowView()->setImage(images.sportsLotteryImageWithName("downarrow@2x.png"));
+    cell->imageView()->setImage(images.sportsLotteryImageWithName("downarrow@2x.png"));
   } else if (item->trend == 0) {
     cell->rqsLabel()->setTextColor(gfx::Color::gray());
-    cell->arrowView()->setImage({});
+    cell->imageView()->setImage({});
   }
   return cell;
 }

@@ -23,7 +23,8 @@ class YRKLTLcLotteryScoreChangeListCell : public ui::TableViewCell {
  public:
   explicit YRKLTLcLotteryScoreChangeListCell(const std::string& reuseIdentifier);
   const std::shared_ptr<ui::Label>& rqsLabel() const { return rqsLabel_; }
-  const std::shared_ptr<ui::ImageView>& arrowView() const { return imageView1_; }
+  // The arrow, in the place of the cell's own image view.
+  const std::shared_ptr<ui::ImageView>& imageView() const { return imageView1_; }
   const std::shared_ptr<ui::Label>& timeLabel() const { return timeLabel_; }
 
  private:

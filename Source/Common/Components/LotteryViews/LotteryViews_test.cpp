@@ -46,6 +46,40 @@ TEST(YRKLTAttributedLabel, RangesApplyOnlyInsideTheText) {
   EXPECT_EQ(label.textLayer()->attributedString()->string(), "08");
 }
 
+// The text's ink spans (first and last column holding any) of a label drawn at scale 1.
+std::pair<int, int> inkColumns(YRKLTAttributedLabel& label) {
+  const gfx::Image picture = ui::renderToImage(label, 1);
+  int first = -1, last = -1;
+  for (int x = 0; x < picture.pixelWidth(); ++x)
+    for (int y = 0; y < picture.pixelHeight(); ++y)
+      if ((picture.pixelARGB(x, y) >> 24) != 0) {
+        if (first < 0) first = x;
+        last = x;
+        break;
+      }
+  return {first, last};
+}
+
+TEST(YRKLTAttributedLabel, TheAlignmentPlacesTheWholeText) {
+  struct Case {
+    ui::TextLayer::AlignmentMode mode;
+    const char* name;
+  };
+  for (const Case& c : {Case{ui::TextLayer::AlignmentMode::Left, "left"}, Case{ui::TextLayer::AlignmentMode::Center, "centre"},
+                        Case{ui::TextLayer::AlignmentMode::Right, "right"}}) {
+    YRKLTAttributedLabel label({0, 0, 200, 20});
+    label.setAlignment(c.mode);
+    label.setText("近12投5中");
+    label.setColor(gfx::Color::black(), 0, 7);
+    const auto [first, last] = inkColumns(label);
+    ASSERT_GE(first, 0) << c.name;
+    const double left = first, right = 200 - 1 - last;
+    if (c.mode == ui::TextLayer::AlignmentMode::Left) EXPECT_LT(left, 4) << c.name;
+    if (c.mode == ui::TextLayer::AlignmentMode::Right) EXPECT_LT(right, 4) << c.name;
+    if (c.mode == ui::TextLayer::AlignmentMode::Center) EXPECT_NEAR(left, right, 4) << c.name;
+  }
+}
+
 gfx::AttributedString text(const std::string& s, double size = 14) {
   gfx::TextAttributes a;
   a.font = gfx::Font::systemFont(size);

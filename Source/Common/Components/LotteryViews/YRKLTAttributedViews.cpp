@@ -67,8 +67,25 @@ void YRKLTAttributedLabel::setAlignment(std::optional<ui::TextLayer::AlignmentMo
 void YRKLTAttributedLabel::apply() {
   if (alignment_) textLayer_->setAlignmentMode(*alignment_);
   textLayer_->setContentsScale(ui::Screen::main().scale());
-  if (attString_) textLayer_->setAttributedString(*attString_);
-  else textLayer_->setString(std::string());
+  if (attString_) {
+    // The layer lays an attributed string out by its paragraph style alone: the alignment goes
+    // into the string it draws.
+    gfx::AttributedString drawn = *attString_;
+    if (alignment_ && drawn.length() > 0) {
+      gfx::ParagraphStyle paragraph;
+      paragraph.alignment = *alignment_ == ui::TextLayer::AlignmentMode::Left        ? gfx::TextAlignment::Left
+                            : *alignment_ == ui::TextLayer::AlignmentMode::Right     ? gfx::TextAlignment::Right
+                            : *alignment_ == ui::TextLayer::AlignmentMode::Center    ? gfx::TextAlignment::Center
+                            : *alignment_ == ui::TextLayer::AlignmentMode::Justified ? gfx::TextAlignment::Justified
+                                                                                      : gfx::TextAlignment::Natural;
+      gfx::TextAttributes a;
+      a.paragraphStyle = paragraph;
+      drawn.addAttributes(a, {0, drawn.length()});
+    }
+    textLayer_->setAttributedString(drawn);
+  } else {
+    textLayer_->setString(std::string());
+  }
   textLayer_->setFrame({0, 0, bounds().width(), bounds().height()});
 }
 

@@ -4,7 +4,8 @@
 // YRKLTAttributedLabel: a label whose text is coloured, sized and underlined range by range. Its
 // text is drawn by a text layer over the label (the label draws nothing itself); setText drops
 // earlier ranges. A range applies only when 0 <= start <= length - 1 and start + length <= the
-// text's length (UTF-16 units), else it is ignored. `alignment` is passed to the text layer.
+// text's length (UTF-16 units), else it is ignored. `alignment` lines the whole text up in the
+// label's bounds (the text layer draws the string with it as its paragraph alignment).
 //
 // YRKLTAttributedView: one attributed string drawn from its top-left corner; what does not fit
 // is cut.

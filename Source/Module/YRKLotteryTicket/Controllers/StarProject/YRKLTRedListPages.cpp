@@ -81,7 +81,7 @@ YRKLTRedListTableViewCell::YRKLTRedListTableViewCell(ui::TableViewCellStyle styl
     *labels[i] = RLP::label(*contentView(), {itemStartX(i, W), 13, itemWidth(i, W), 20}, "", 14, gfx::Color::black(),
                             gfx::TextAlignment::Center);
   auto line = std::make_shared<ui::ImageView>(gfx::Rect{0, 41.5, W - 10, 1});
-  line->setImage(YRKLTSportsLotteryImageCache::sharedImageCache().sportsLotteryResizeImageWithName("normal_separateline_hor.png"));
+  line->setImage(YRKLTSportsLotteryImageCache::sharedImageCache().myTicketResizeImageWithName("normal_separateline_hor.png"));
   contentView()->addSubview(line);
 }
 

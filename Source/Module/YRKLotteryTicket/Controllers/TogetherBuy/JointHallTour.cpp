@@ -144,6 +144,32 @@ std::string redListShown(YRKTourWalker& walker) {
   return YRKTourChecks::showsFigures(walker.page()->view(), 10, "red list figures");
 }
 
+// The hall's "搜索": the name of the first plan's organiser typed in, and the search button.
+bool openSearch(YRKTourWalker& walker) {
+  if (!openHall(walker)) return false;
+  const auto plans = hall(walker)->buyFollowArray();
+  if (plans.empty() || !walker.tapText("搜索")) return false;
+  std::shared_ptr<YRKLTBuyFollowSearchViewController> search;
+  if (!walker.waitUntil([&] {
+        search = std::dynamic_pointer_cast<YRKLTBuyFollowSearchViewController>(walker.page());
+        return search != nullptr;
+      }))
+    return false;
+  walker.settle();
+  const std::string name = plans.front()->lotteryUserName;
+  if (!walker.driver().typeText(*search->contentTF(), name) || !walker.tapView(*search->searchBtn())) return false;
+  return walker.waitUntil([&] { return !search->buyFollowArray().empty(); });
+}
+
+std::string searchShown(YRKTourWalker& walker) {
+  if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKLTBuyFollowSearchViewController"); !wrong.empty()) return wrong;
+  auto search = std::dynamic_pointer_cast<YRKLTBuyFollowSearchViewController>(walker.page());
+  for (const auto& plan : search->buyFollowArray())
+    if (plan->lotteryUserName.find(search->contentText()) == std::string::npos)
+      return "a plan of " + plan->lotteryUserName + " found for " + search->contentText();
+  return YRKTourChecks::showsRows(search->view(), 1, "found plan rows");
+}
+
 }  // namespace JointHallTour_detail
 
 void registerJointHallTourSteps(YRKTour& tour) {
@@ -154,6 +180,7 @@ void registerJointHallTourSteps(YRKTour& tour) {
   tour.add({"lottery-joint-hall-buy", 1132, d::buyShares, d::buyShown});
   tour.add({"lottery-sports-plan-detail", 1133, d::openSportsDetail, d::sportsDetailShown});
   tour.add({"lottery-red-lists", 1134, d::openRedList, d::redListShown});
+  tour.add({"lottery-plan-search", 1136, d::openSearch, d::searchShown});
 }
 
 }  // namespace yrk

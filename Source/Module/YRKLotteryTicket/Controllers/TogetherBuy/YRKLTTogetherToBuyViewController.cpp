@@ -11,10 +11,12 @@
 #include "Foundation/Text.h"
 #include "Graphics/TextLayout.h"
 #include "UIKit/AlertView.h"
+#include "UIKit/Animation.h"
 #include "UIKit/Application.h"
 #include "UIKit/Window.h"
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/ImageView.h"
+#include "UIKit/Layer.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIKit/TapGestureRecognizer.h"
@@ -503,8 +505,12 @@ void YRKLTTogetherToBuyViewController::barButtonAction(int64_t tag) {
     return;
   }
   if (tag == kSearchButtonTag) {
-    if (navigationController())
-      navigationController()->pushViewController(CMViewController::create<YRKLTBuyFollowSearchViewController>(), false);
+    if (auto nav = navigationController()) {
+      // The search drops in from the top over half a second.
+      nav->view()->layer()->addAnimation(
+          std::make_shared<ui::Transition>(ui::TransitionType::MoveIn, ui::TransitionSubtype::FromTop, 0.5));
+      nav->pushViewController(CMViewController::create<YRKLTBuyFollowSearchViewController>(), false);
+    }
     return;
   }
   if (tag != kFilterButtonTag) return;
@@ -829,10 +835,14 @@ void YRKLTBuyFollowSearchViewController::loadUIData() {
   view()->setBackgroundColor(gfx::Color::fromRGB(255, 231, 197));
   if (sortView_) sortView_->setHidden(true);
   auto folder = YRKLTSportsLotteryImageCache::imagesFolder("YRKLTBuyFollow");
+  // The field's frame, drawn under it (the field itself draws no image).
+  inputBox_ = std::make_shared<ui::ImageView>(gfx::Rect{5, 5, w - 45, 35});
+  inputBox_->setImage(YRKLTSportsLotteryImageCache::sharedImageCache().imageWithName("inputBox.png", folder).stretchableWithLeftCap(8, 24));
+  view()->addSubview(inputBox_);
   contentTF_ = std::make_shared<YRKLTCustomTextField>(gfx::Rect{5, 5, w - 45, 35});
   contentTF_->setLeftOffset(10);
   contentTF_->setRightOffset(23);
-  contentTF_->setBackgroundColor(gfx::Color::white());
+  contentTF_->setBackgroundColor(gfx::Color::clear());
   contentTF_->setFont(gfx::Font::systemFont(15));
   contentTF_->setPlaceholder("请输入用户名");
   contentTF_->setClearButtonMode(ui::TextFieldViewMode::Always);
@@ -862,7 +872,11 @@ void YRKLTBuyFollowSearchViewController::viewWillAppear(bool animated) {
 }
 
 void YRKLTBuyFollowSearchViewController::barButtonAction(int64_t) {
-  if (navigationController()) navigationController()->popViewController(false);
+  auto nav = navigationController();
+  if (!nav) return;
+  nav->view()->layer()->addAnimation(
+      std::make_shared<ui::Transition>(ui::TransitionType::Fade, ui::TransitionSubtype::FromTop, 0.5));
+  nav->popViewController(false);
 }
 
 void YRKLTBuyFollowSearchViewController::buttonAction() {

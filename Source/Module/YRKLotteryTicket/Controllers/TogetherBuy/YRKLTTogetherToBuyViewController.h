@@ -41,6 +41,7 @@
 #include "CMTableView.h"
 #include "CMView.h"
 #include "UIKit/Button.h"
+#include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
 #include "UIKit/TableViewCell.h"
 #include "UIKit/TextField.h"
@@ -279,7 +280,8 @@ class YRKLTJoinBuyViewController : public YRKLTTogetherToBuyViewController, publ
   void applyJumpArguments(const fnd::Value& arguments) override;
 };
 
-// The plan search ("搜索", from the hall's "搜索"): plans by the organiser's name, 208/103
+// The plan search ("搜索", from the hall's "搜索", moving in from the top over half a second;
+// back pops it without the slide and fades over half a second): plans by the organiser's name, 208/103
 // {"searchType" "0", "condition", "pageNumber", "pageSize" 20} sent through the JSON writer; the
 // text is cut to kMaxSearchLength UTF-16 units. An empty text is refused with "输入不能为空". A
 // new search asks page 1 and replaces the list; the pulls page as the hall's. An empty result
@@ -312,6 +314,8 @@ class YRKLTBuyFollowSearchViewController : public YRKLTTogetherToBuyViewControll
   void buttonAction();
   void requestSearchList();
   const std::shared_ptr<YRKLTCustomTextField>& contentTF() const { return contentTF_; }
+  const std::shared_ptr<ui::ImageView>& inputBox() const { return inputBox_; }
+  const std::shared_ptr<ui::Button>& searchBtn() const { return searchBtn_; }
   const std::string& contentText() const { return contentText_; }
 
  protected:
@@ -320,6 +324,7 @@ class YRKLTBuyFollowSearchViewController : public YRKLTTogetherToBuyViewControll
 
  private:
   std::shared_ptr<YRKLTCustomTextField> contentTF_;
+  std::shared_ptr<ui::ImageView> inputBox_;
   std::shared_ptr<ui::Button> searchBtn_;
   std::string contentText_;
 };

@@ -9,6 +9,9 @@
 #include "DLTestSupport.h"
 #include "Foundation/ClassRegistry.h"
 #include "UIKit/AlertView.h"
+#include "UIKit/Animation.h"
+#include "UIKit/Layer.h"
+#include "UIKit/UITest.h"
 #include "YRKLTHMViewController.h"
 #include "YRKLTPagePeerTestSupport.h"
 #include "YRKLTRequestOrderData.h"
@@ -401,6 +404,42 @@ TEST_F(JointHallPage, SearchFindsPlansByOrganiserAndPagesAndSaysWhenItFails) {
   EXPECT_EQ(search->buyFollowArray().size(), 20u);
   EXPECT_TRUE(search->textFieldShouldReturn(*search->contentTF()));
   EXPECT_EQ(searches().size(), 5u) << "return only closes the keyboard";
+}
+
+// The hall's "搜索" drops the search in from the top, its frames fit a 375-point screen, and its
+// back button fades back to the hall; both are half-second transitions of the whole stack.
+TEST_F(JointHallPage, TheSearchComesInFromTheTopAndFadesBack) {
+  auto page = open();
+  ASSERT_TRUE(waitForList(*page, 20));
+  auto transition = [&]() -> std::shared_ptr<ui::Transition> {
+    return std::dynamic_pointer_cast<ui::Transition>(nav->view()->layer()->animationForKey(ui::Transition::kKey));
+  };
+  auto searchButton = ui::test::find(*nav->view(), ui::test::Query::withText("搜索"));
+  ASSERT_TRUE(searchButton);
+  ASSERT_TRUE(driver.tap(*searchButton));
+  auto search = std::dynamic_pointer_cast<YRKLTBuyFollowSearchViewController>(nav->topViewController());
+  ASSERT_TRUE(search) << "搜索 opens the search";
+  ASSERT_TRUE(transition());
+  EXPECT_EQ(transition()->type(), ui::TransitionType::MoveIn);
+  EXPECT_EQ(transition()->subtype(), ui::TransitionSubtype::FromTop);
+  EXPECT_DOUBLE_EQ(transition()->duration(), 0.5);
+  settle();
+
+  EXPECT_EQ(search->contentTF()->frame(), (gfx::Rect{5, 5, 330, 35}));
+  EXPECT_EQ(search->inputBox()->frame(), search->contentTF()->frame()) << "the input box under the field";
+  EXPECT_FALSE(search->inputBox()->image().isNull());
+  EXPECT_EQ(search->searchBtn()->frame(), (gfx::Rect{335, 6, 35, 35}));
+  EXPECT_DOUBLE_EQ(search->collapseTableView()->frame().y(), 45);
+
+  auto back = search->navigationItem().leftBarButtonItem()->customView();
+  ASSERT_TRUE(back);
+  ASSERT_TRUE(driver.tap(*back));
+  EXPECT_EQ(nav->topViewController(), page);
+  ASSERT_TRUE(transition());
+  EXPECT_EQ(transition()->type(), ui::TransitionType::Fade);
+  EXPECT_EQ(transition()->subtype(), ui::TransitionSubtype::FromTop);
+  EXPECT_DOUBLE_EQ(transition()->duration(), 0.5);
+  settle();
 }
 
 // The hall in both themes on the peer's plans: as it opens, with the game filter open over the

@@ -313,8 +313,8 @@ void YRKLTLcLotteryBaseViewController::vcMsgCenterProcess(const fnd::Notificatio
   if (!history || pageTag < 0 || pageTag > 3) return;
   fnd::DispatchQueue::mainQueue().async([weak, history, matchId, pageTag] {
     auto self = weak.lock();
-    if (!self || !self->gameModel_) return;
-    auto match = self->gameModel_->matchModelWithMatchId(matchId);
+    if (!self) return;
+    auto match = self->matchModelWithMatchId(matchId);
     if (!match) return;
     const auto& list = pageTag == 1 || pageTag == 3 ? match->totalList() : match->concedeList();
     if (!list) return;

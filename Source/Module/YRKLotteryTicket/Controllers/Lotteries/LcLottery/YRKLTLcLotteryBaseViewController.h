@@ -110,6 +110,10 @@ class YRKLTLcLotteryBaseViewController : public YRKLotteryBaseViewController,
   void vcMsgCenterProcess(const fnd::Notification& notification) override;
   // Requests sent whose answers are not taken yet (on the main queue).
   int64_t requestsOutstanding() const { return outstanding_.load(); }
+  // The first match of the unfiltered list with this game match id (none without a list).
+  YRKLTLcLotteryMatchModelPtr matchModelWithMatchId(uint64_t matchId) const {
+    return gameModel_ ? gameModel_->matchModelWithMatchId(matchId) : nullptr;
+  }
 
   // ---- controls ----
   void titleViewClick() override;

@@ -5,6 +5,7 @@
 // shows another match, is kept on its match and leaves the view as it is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -13,6 +14,7 @@
 #include "UIScrollView+RefreshControl.h"
 #include "UIViewController+HUD.h"
 #include "YRKLTLcLotteryBaseViewController.h"
+#include "YRKAppContext.h"
 #include "YRKLTPagePeerTestSupport.h"
 
 namespace yrk {
@@ -156,6 +158,14 @@ TEST_F(BasketballReplies, ALateHistoryIsKeptOnItsMatchAndLeavesTheViewAsItIs) {
     std::unique_lock lock(gate);
     ASSERT_TRUE(opened.wait_for(lock, std::chrono::seconds(20), [&] { return heldCount > 0; })) << traffic();
   }
+  // The request as the server reads it: members in their order, every value a text.
+  const auto& app = YRKAppContext::sharedInstance();
+  const std::string asked = "[{\"header\":{\"service\":\"202\",\"channelNum\":\"" + app.channelNo() +
+                            "\",\"isSecret\":\"0\",\"client\":\"54\",\"clientVersion\":\"" +
+                            app.currentVersionNum() + "\",\"apiVersion\":\"1.0\"},\"data\":{\"type\":\"135101\",\"t\":\"0\"," +
+                            "\"matchId\":\"" + std::to_string(firstId) + "\"}}]";
+  const auto texts = json.requestTexts(kLotteryRequests);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), asked), texts.end()) << asked;
   auto view = page->changeListView();
   ASSERT_TRUE(view && view->showView());
   view->setShowView(false);

@@ -244,31 +244,34 @@ YRKLTLcLotteryBaseCellPtr YRKLTLcLotteryBaseViewController::cellAt(const YRKLTLc
 
 // ---------------------------------------------------------------- requests
 
-void YRKLTLcLotteryBaseViewController::sendRequest(int64_t type, const std::string& functionId, int64_t reqTag,
-                                                   const fnd::Value& extra) {
-  fnd::Value data = fnd::Value::dictionary({{"type", std::to_string(type)}});
-  if (extra.isDictionary())
-    for (const auto& [k, v] : extra.entries()) data.set(k, v);
-  const auto text = YRKLTRequestData::groupText(YRKLTRequestData::commonHeader(202), data);
+void YRKLTLcLotteryBaseViewController::_doRequestServiceType(uint32_t service, const fnd::Value& requestData,
+                                                             const std::string& componentID,
+                                                             const std::string& functionID, int64_t reqTag) {
+  const auto text = YRKLTRequestData::groupText(YRKLTRequestData::commonHeader(service), requestData);
   if (!text) return;
   ++outstanding_;
-  const fnd::Value param = fnd::Value::dictionary({{lcb::kComponentKey, kComponentId}, {lcb::kFunctionKey, functionId}});
+  const fnd::Value param = fnd::Value::dictionary({{lcb::kComponentKey, componentID}, {lcb::kFunctionKey, functionID}});
   YRKLTRequestData::post(objectTag(), YRKLTRequestData::marketRequest(*text, reqTag, param));
 }
 
 void YRKLTLcLotteryBaseViewController::_doNetRequest_Home() {
   UIViewController_HUD::showHudWithAnimationDimBackground(*this, true, false);
-  sendRequest(lotteryType_ * 1000 + 100, "HomePage", 0, fnd::Value());
+  _doRequestServiceType(202, fnd::Value::dictionary({{"type", std::to_string(lotteryType_ * 1000 + 100)}}), kComponentId,
+                        "HomePage", 0);
 }
 
 void YRKLTLcLotteryBaseViewController::_doNetRequest_HomeRefresh() {
   UIViewController_HUD::showHudWithAnimationDimBackground(*this, true, false);
-  sendRequest(lotteryType_ * 1000 + 100, "HomePageRefresh", 0, fnd::Value());
+  _doRequestServiceType(202, fnd::Value::dictionary({{"type", std::to_string(lotteryType_ * 1000 + 100)}}), kComponentId,
+                        "HomePageRefresh", 0);
 }
 
 void YRKLTLcLotteryBaseViewController::_doNetRequest_ChangeList(int64_t kind, uint64_t matchId, int64_t pageTag) {
-  sendRequest(lotteryType_ * 1000 + 101, "ChangeList" + std::to_string(pageTag), static_cast<int64_t>(matchId),
-              fnd::Value::dictionary({{"t", std::to_string(kind)}, {"matchId", std::to_string(matchId)}}));
+  _doRequestServiceType(202,
+                        fnd::Value::dictionary({{"type", std::to_string(lotteryType_ * 1000 + 101)},
+                                                {"t", std::to_string(kind)},
+                                                {"matchId", std::to_string(matchId)}}),
+                        kComponentId, "ChangeList" + std::to_string(pageTag), static_cast<int64_t>(matchId));
 }
 
 void YRKLTLcLotteryBaseViewController::vcMsgCenterProcess(const fnd::Notification& notification) {
@@ -277,7 +280,7 @@ void YRKLTLcLotteryBaseViewController::vcMsgCenterProcess(const fnd::Notificatio
   const fnd::Value param = YRKLTRequestData::callerParamOf(YRKLTRequestData::requestParamsOfMessage(message));
   if (param[lcb::kComponentKey].stringValue() != kComponentId) return;
   // The request counts as answered once what it brought is taken on the main queue: the count
-  // goes down in a block queued after the ones this handler queues.
+  // goes down in a block queued after the ones the handlers queue.
   struct Answered {
     std::weak_ptr<YRKLTLcLotteryBaseViewController> page;
     ~Answered() {
@@ -287,34 +290,67 @@ void YRKLTLcLotteryBaseViewController::vcMsgCenterProcess(const fnd::Notificatio
     }
   } answered{sharedAs<YRKLTLcLotteryBaseViewController>()};
   const std::string function = param[lcb::kFunctionKey].stringValue();
-  const bool ok = NSDictionary_DLMessageCenter::msgCenterResponseFlag(message) == 1;
-  const fnd::Value replies = ok ? YRKLTRequestData::replyObjectsOfMessage(message) : fnd::Value();
-  std::shared_ptr<YRKLTSubInterfaceBase> first;
+  const int64_t flag = NSDictionary_DLMessageCenter::msgCenterResponseFlag(message);
+  const fnd::Value replies = flag == 1 ? YRKLTRequestData::replyObjectsOfMessage(message) : fnd::Value();
+  if (function == "HomePage") {
+    _doResponseHome(replies, flag);
+  } else if (function == "HomePageRefresh") {
+    _doResponseHomeRefresh(replies, flag);
+  } else if (function.rfind("ChangeList", 0) == 0) {
+    _doResponseChangeList(replies, flag, YRKLTRequestData::requestTagOfMessage(message),
+                          fnd::Value(function.substr(10)).intValue());
+  }
+}
+
+namespace YRKLTLcLotteryBaseViewController_detail {
+
+// The first reply object of a reply list (none when the list holds none).
+std::shared_ptr<YRKLTSubInterfaceBase> firstReply(const fnd::Value& replies) {
   if (replies.isArray())
     for (const auto& item : replies.items())
-      if ((first = item.objectAs<YRKLTSubInterfaceBase>())) break;
+      if (auto reply = item.objectAs<YRKLTSubInterfaceBase>()) return reply;
+  return nullptr;
+}
+
+}  // namespace YRKLTLcLotteryBaseViewController_detail
+
+YRKLTLcLotteryGameModelPtr YRKLTLcLotteryBaseViewController::gameModelOfReplies(const fnd::Value& replies,
+                                                                               int64_t flag) const {
+  if (flag != 1) return nullptr;
+  auto list = std::dynamic_pointer_cast<YRKLTInterface200SubType121100>(lcb::firstReply(replies));
+  if (!list) return nullptr;
+  auto model = YRKLTLcLotteryGameModel::initWithInterfaceObj(*list);
+  model->loadCathecticOptions(lotteryType_);
+  return model;
+}
+
+void YRKLTLcLotteryBaseViewController::_doResponseHome(const fnd::Value& replies, int64_t flag) {
+  auto model = gameModelOfReplies(replies, flag);
   std::weak_ptr<YRKLTLcLotteryBaseViewController> weak = sharedAs<YRKLTLcLotteryBaseViewController>();
-  if (function == "HomePage" || function == "HomePageRefresh") {
-    const bool refresh = function == "HomePageRefresh";
-    YRKLTLcLotteryGameModelPtr model;
-    if (auto list = std::dynamic_pointer_cast<YRKLTInterface200SubType121100>(first)) {
-      model = YRKLTLcLotteryGameModel::initWithInterfaceObj(*list);
-      model->loadCathecticOptions(lotteryType_);
-    }
-    fnd::DispatchQueue::mainQueue().async([weak, model, refresh] {
-      if (auto self = weak.lock()) self->takeList(model, refresh, model != nullptr);
-    });
-    return;
-  }
-  if (function.rfind("ChangeList", 0) != 0) return;
-  const int64_t pageTag = fnd::Value(function.substr(10)).intValue();
-  const auto history = std::dynamic_pointer_cast<YRKLTInterface200SubType121101>(first);
-  const uint64_t matchId = static_cast<uint64_t>(YRKLTRequestData::requestTagOfMessage(message));
-  if (!history || pageTag < 0 || pageTag > 3) return;
+  fnd::DispatchQueue::mainQueue().async([weak, model] {
+    if (auto self = weak.lock()) self->takeList(model, false);
+  });
+}
+
+void YRKLTLcLotteryBaseViewController::_doResponseHomeRefresh(const fnd::Value& replies, int64_t flag) {
+  auto model = gameModelOfReplies(replies, flag);
+  std::weak_ptr<YRKLTLcLotteryBaseViewController> weak = sharedAs<YRKLTLcLotteryBaseViewController>();
+  fnd::DispatchQueue::mainQueue().async([weak, model] {
+    if (auto self = weak.lock()) self->takeList(model, true);
+  });
+}
+
+void YRKLTLcLotteryBaseViewController::_doResponseChangeList(const fnd::Value& replies, int64_t flag, int64_t reqTag,
+                                                             int64_t pageTag) {
+  if (flag != 1 || pageTag < 0 || pageTag > 3) return;
+  const auto history = std::dynamic_pointer_cast<YRKLTInterface200SubType121101>(lcb::firstReply(replies));
+  if (!history) return;
+  const uint64_t matchId = static_cast<uint64_t>(reqTag);
+  std::weak_ptr<YRKLTLcLotteryBaseViewController> weak = sharedAs<YRKLTLcLotteryBaseViewController>();
   fnd::DispatchQueue::mainQueue().async([weak, history, matchId, pageTag] {
     auto self = weak.lock();
-    if (!self || !self->gameModel_) return;
-    auto match = self->gameModel_->matchModelWithMatchId(matchId);
+    if (!self) return;
+    auto match = self->matchModelWithMatchId(matchId);
     if (!match) return;
     const auto& list = pageTag == 1 || pageTag == 3 ? match->totalList() : match->concedeList();
     if (!list) return;
@@ -333,8 +369,10 @@ void YRKLTLcLotteryBaseViewController::vcMsgCenterProcess(const fnd::Notificatio
   });
 }
 
-void YRKLTLcLotteryBaseViewController::takeList(YRKLTLcLotteryGameModelPtr model, bool refresh, bool ok) {
-  if (ok && model) {
+// On the main queue: a list replaces the page's (a refresh carries the old one's choices and
+// filter over); without one the page keeps what it shows.
+void YRKLTLcLotteryBaseViewController::takeList(YRKLTLcLotteryGameModelPtr model, bool refresh) {
+  if (model) {
     if (refresh && gameModel_) {
       model->copyCathecticOptions(*gameModel_);
       model->setFilterSet(gameModel_->filterSet());

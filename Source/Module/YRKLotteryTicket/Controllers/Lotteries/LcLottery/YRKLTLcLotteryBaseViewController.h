@@ -99,6 +99,9 @@ class YRKLTLcLotteryBaseViewController : public YRKLotteryBaseViewController,
   virtual std::shared_ptr<YRKLTLcLotteryExpandViewController> expandViewController() { return expandViewController_; }
 
   // ---- requests and replies ----
+  // One request of `service` with these data members, as this page's component and function.
+  void _doRequestServiceType(uint32_t service, const fnd::Value& requestData, const std::string& componentID,
+                             const std::string& functionID, int64_t reqTag);
   void _doNetRequest_Home();
   void _doNetRequest_HomeRefresh();
   void _doNetRequest_ChangeList(int64_t kind, uint64_t matchId, int64_t pageTag);
@@ -108,8 +111,16 @@ class YRKLTLcLotteryBaseViewController : public YRKLotteryBaseViewController,
   void _doNetRequest_TotalScoreChangeExp(uint64_t matchId) override { _doNetRequest_ChangeList(1, matchId, 3); }
   bool takesWholeReplies() const override { return true; }
   void vcMsgCenterProcess(const fnd::Notification& notification) override;
+  // The reply handlers (on the data layer's queue; what the page shows changes on the main queue).
+  void _doResponseHome(const fnd::Value& replies, int64_t responseFlag);
+  void _doResponseHomeRefresh(const fnd::Value& replies, int64_t responseFlag);
+  void _doResponseChangeList(const fnd::Value& replies, int64_t responseFlag, int64_t reqTag, int64_t pageTag);
   // Requests sent whose answers are not taken yet (on the main queue).
   int64_t requestsOutstanding() const { return outstanding_.load(); }
+  // The first match of the unfiltered list with this game match id (none without a list).
+  YRKLTLcLotteryMatchModelPtr matchModelWithMatchId(uint64_t matchId) const {
+    return gameModel_ ? gameModel_->matchModelWithMatchId(matchId) : nullptr;
+  }
 
   // ---- controls ----
   void titleViewClick() override;
@@ -188,8 +199,8 @@ class YRKLTLcLotteryBaseViewController : public YRKLotteryBaseViewController,
   std::shared_ptr<YRKLTLcLotteryExpandViewController> expandViewController_;
 
  private:
-  void sendRequest(int64_t type, const std::string& functionId, int64_t reqTag, const fnd::Value& extra);
-  void takeList(YRKLTLcLotteryGameModelPtr model, bool refresh, bool ok);
+  YRKLTLcLotteryGameModelPtr gameModelOfReplies(const fnd::Value& replies, int64_t flag) const;
+  void takeList(YRKLTLcLotteryGameModelPtr model, bool refresh);
   void updateCount();
   void showChangeList(YRKLTLcLotteryBaseCell& cell, bool total);
 

@@ -5,6 +5,7 @@
 
 #include "UIKit/Label.h"
 #include "UIKit/Screen.h"
+#include "UIKit/TapGestureRecognizer.h"
 #include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTUIUtil.h"
 
@@ -42,12 +43,23 @@ YRKLTLcLotteryHeaderView::YRKLTLcLotteryHeaderView(const gfx::Rect& frame, uint6
   setBackgroundColor(gfx::Color::white());
   setUserInteractionEnabled(true);
   indicatorView_ = std::make_shared<ui::ImageView>(gfx::Rect{8, (h - 13) / 2, 10, 5});
-  indicatorView_->setImage(YRKLTSportsLotteryImageCache::sharedImageCache().imageWithName("grayArrowDown.png", "YRKLTMyTicketImage"));
+  indicatorView_->setImage(YRKLTSportsLotteryImageCache::sharedImageCache().imageWithName(
+      "grayArrowDown.png", YRKLTSportsLotteryImageCache::imagesFolder("YRKLTMyTicketImage")));
   addSubview(indicatorView_);
   dateLayer_ = YRKLTUIUtil::createTextLayerWithFrame({40, 5, 100, 20}, 13, gfx::Color::fromRGB(119, 119, 119));
   countLayer_ = YRKLTUIUtil::createTextLayerWithFrame({150, 5, 100, 20}, 13, gfx::Color::fromRGB(119, 119, 119));
   layer()->addSublayer(dateLayer_);
   layer()->addSublayer(countLayer_);
+}
+
+void YRKLTLcLotteryHeaderView::didMoveToSuperview() {
+  ui::ImageView::didMoveToSuperview();
+  if (tap_) return;
+  // A tap, not any lifted finger: a touch that slides across the header leaves the group as it is.
+  tap_ = std::make_shared<ui::TapGestureRecognizer>([](ui::GestureRecognizer& tap) {
+    if (auto header = std::dynamic_pointer_cast<YRKLTLcLotteryHeaderView>(tap.view())) header->tapHandle();
+  });
+  ui::addGestureRecognizer(*this, tap_);
 }
 
 void YRKLTLcLotteryHeaderView::setCollapse(bool collapse) {
@@ -58,11 +70,6 @@ void YRKLTLcLotteryHeaderView::setCollapse(bool collapse) {
 void YRKLTLcLotteryHeaderView::layoutSubviews() {
   ui::ImageView::layoutSubviews();
   indicatorView_->setTransform(lcc::turnFor(collapse_));
-}
-
-void YRKLTLcLotteryHeaderView::touchesEnded(const ui::TouchSet& touches, const ui::Event* event) {
-  ui::ImageView::touchesEnded(touches, event);
-  tapHandle();
 }
 
 void YRKLTLcLotteryHeaderView::tapHandle() {

@@ -56,7 +56,7 @@ class YRKLTLcLotteryHeaderView : public ui::ImageView {
   const std::shared_ptr<ui::TextLayer>& countLayer() const { return countLayer_; }
   const std::shared_ptr<ui::ImageView>& indicatorView() const { return indicatorView_; }
   void layoutSubviews() override;
-  void touchesEnded(const ui::TouchSet& touches, const ui::Event* event) override;
+  void didMoveToSuperview() override;
   void tapHandle();
 
  private:
@@ -65,6 +65,7 @@ class YRKLTLcLotteryHeaderView : public ui::ImageView {
   std::weak_ptr<YRKLTLcLotteryHeaderViewDelegate> delegate_;
   std::shared_ptr<ui::TextLayer> dateLayer_, countLayer_;
   std::shared_ptr<ui::ImageView> indicatorView_;
+  std::shared_ptr<ui::GestureRecognizer> tap_;
 };
 
 class YRKLTLcLotteryBaseCell;

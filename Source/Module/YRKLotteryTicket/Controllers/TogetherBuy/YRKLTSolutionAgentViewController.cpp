@@ -19,6 +19,7 @@
 #include "YRKLTIssueLinesReceiver.h"
 #include "YRKLTPlanReplies.h"
 #include "YRKLTRedirectHandler.h"
+#include "YRKLTReSelectTheProject.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTSharedState.h"
 #include "YRKLTScreenShare.h"
@@ -50,17 +51,23 @@ std::vector<YRKLTLuckyNumbers::Line> YRKLTSolutionAgentViewController::reBetLine
   std::vector<YRKLTLuckyNumbers::Line> out;
   if ((game != 2 && game != 4) || !bet.numbers) return out;
   const int normal = game == 2 ? 16 : 18, banker = game == 2 ? 17 : 19;
+  // The plan writes a line's balls apart by "," and its areas apart by "|"; the confirmation
+  // page reads balls apart by spaces and areas apart by ",". Each line bets the item's notes.
+  const auto add = [&out](std::string text, uint64_t notes, int buyType) {
+    for (char& c : text) c = c == ',' ? ' ' : c == '|' ? ',' : c;
+    YRKLTReSelectTheProject::addIssueResultToArray(out, text, notes == 0 ? 1 : notes, buyType);
+  };
   for (const auto& item : *bet.numbers) {
     if (!item) continue;
     const auto numbers = item->numberStrings();
     if (!numbers.empty()) {
-      for (const auto& n : numbers) out.push_back({n, normal});
+      for (const auto& n : numbers) add(n, item->quntity, normal);
     } else if (!item->prevDan.empty() || !item->backDan.empty()) {
-      out.push_back({game == 2 ? item->prevDan + "|" + item->prevTuo + "|" + item->backTuo
-                               : item->prevDan + "|" + item->prevTuo + "|" + item->backDan + "|" + item->backTuo,
-                     banker});
+      add(game == 2 ? item->prevDan + "|" + item->prevTuo + "|" + item->backTuo
+                    : item->prevDan + "|" + item->prevTuo + "|" + item->backDan + "|" + item->backTuo,
+          item->quntity, banker);
     } else {
-      out.push_back({item->prevTuo + "|" + item->backTuo, normal});
+      add(item->prevTuo + "|" + item->backTuo, item->quntity, normal);
     }
   }
   return out;
@@ -277,6 +284,11 @@ void YRKLTSolutionAgentViewController::doReSelectCurrentProject() {
   auto receiver = std::dynamic_pointer_cast<YRKLTIssueLinesReceiver>(page);
   if (!receiver) return;
   receiver->creatIssueResultArrayWith(static_cast<int>(game()), 205, lines, curGameTypeId_, curGameTypeName_);
+  // The confirmation page has no issue of its own yet: it asks for the one on sale a moment later.
+  std::weak_ptr<ui::ViewController> weak = page;
+  fnd::DispatchQueue::mainQueue().after(0.2, [weak] {
+    if (auto r = std::dynamic_pointer_cast<YRKLTIssueLinesReceiver>(weak.lock())) r->requestIssueInformation();
+  });
   navigationController()->pushViewController(page, true);
 }
 

@@ -14,6 +14,7 @@
 #include "UIKit/ImageView.h"
 #include "UIKit/Toast.h"
 #include "YRKLTHMViewController.h"
+#include "YRKLTIssueLinesReceiver.h"
 #include "YRKLTPagePeerTestSupport.h"
 #include "UIKit/NavigationController.h"
 #include "YRKLTLotteryResultCell.h"
@@ -38,7 +39,7 @@ std::shared_ptr<YRKLTBetDescription> bet(const char* json) {
 }
 
 TEST(SportsPlanDetail, ReBetLinesFollowTheNumberItems) {
-  using Lines = std::vector<std::pair<std::string, int>>;
+  using Lines = std::vector<std::tuple<std::string, int, uint64_t>>;
   struct Case {
     const char* what;
     int64_t game;
@@ -48,18 +49,19 @@ TEST(SportsPlanDetail, ReBetLinesFollowTheNumberItems) {
       {"three numbers and a banker item", 2,
        R"({"IsCanVisit":1,"Numbers":[{"Nums":["01,02,03,04,05,06|07","02,03,04,05,06,07|08","03,04,05,06,07,08|09"],"Quntity":1},
             {"PropDan":"01,02","PropTuo":"03,04,05,06,07","BackTuo":"08,09","Quntity":10}]})",
-       {{"01,02,03,04,05,06|07", 16}, {"02,03,04,05,06,07|08", 16}, {"03,04,05,06,07,08|09", 16}, {"01,02|03,04,05,06,07|08,09", 17}}},
+       {{"01 02 03 04 05 06,07", 16, 1}, {"02 03 04 05 06 07,08", 16, 1}, {"03 04 05 06 07 08,09", 16, 1},
+        {"01 02,03 04 05 06 07,08 09", 17, 10}}},
       {"the big happy game's banker line has the back bankers", 4,
        R"({"IsCanVisit":1,"Numbers":[{"PropDan":"01","PropTuo":"02,03,04,05","BackDan":"06","BackTuo":"07,08","Quntity":4}]})",
-       {{"01|02,03,04,05|06|07,08", 19}}},
+       {{"01,02 03 04 05,06,07 08", 19, 4}}},
       {"drags alone", 4, R"({"IsCanVisit":1,"Numbers":[{"PropTuo":"01,02,03,04,05,06","BackTuo":"01,02,03","Quntity":18}]})",
-       {{"01,02,03,04,05,06|01,02,03", 18}}},
+       {{"01 02 03 04 05 06,01 02 03", 18, 18}}},
       {"another game", 7, R"({"IsCanVisit":1,"Numbers":[{"Nums":["1234567"],"Quntity":1}]})", {}},
       {"no numbers", 2, R"({"IsCanVisit":1,"Numbers":[]})", {}},
   };
   for (const auto& c : cases) {
     Lines got;
-    for (const auto& l : Page::reBetLines(c.game, *bet(c.bets))) got.emplace_back(l.numbers, l.buyType);
+    for (const auto& l : Page::reBetLines(c.game, *bet(c.bets))) got.emplace_back(l.numbers, l.buyType, l.notes);
     EXPECT_EQ(got, c.lines) << c.what;
   }
 }
@@ -102,6 +104,21 @@ TEST(PlanStateRow, ATextLineOrTheDrawOfTheGame) {
     }
   }
 }
+
+// The double colour ball's confirmation page as the re-bet finds it by name.
+class BallConfirmation : public CMViewController, public YRKLTIssueLinesReceiver {
+  FND_CLASS(YRKLTDoubleColorBallIssueVC)
+
+ public:
+  void creatIssueResultArrayWith(int, int service, const std::vector<YRKLTLuckyNumbers::Line>& lines, const std::string&,
+                                 const std::string&) override {
+    this->service = service;
+    this->lines = lines;
+  }
+  void requestIssueInformation() override { ++issueAsked; }
+  int service = 0, issueAsked = 0;
+  std::vector<YRKLTLuckyNumbers::Line> lines;
+};
 
 constexpr int64_t kNow = 1798617600;
 
@@ -180,6 +197,27 @@ TEST_F(SportsPlanDetailPage, AFootballPlanShowsItsRowsAndAFailureSaysSo) {
   auto ball = open("2", "双色球", "999999");
   settle();
   EXPECT_TRUE(ball->button(Page::kReBetTag)) << "the double colour ball bets its numbers again";
+}
+
+// "继续投注本次号码" takes the plan's lines to the confirmation page, which then asks for its issue.
+TEST_F(SportsPlanDetailPage, TheBallPlansNumbersGoAgainToTheConfirmationPageWhichAsksForItsIssue) {
+  fnd::ClassRegistry::shared().add<BallConfirmation, CMViewController>();
+  auto page = open("2", "双色球", "999999");
+  settle();
+  auto reply = std::make_shared<YRKLTInterface208SubType1101>();
+  reply->parserFromData(fnd::json::parse(R"({"BetDescription":{"IsCanVisit":1,"Numbers":[{"Nums":["01,02,03,04,05,06|07"],"Quntity":1},
+      {"PropDan":"01,02","PropTuo":"03,04,05,06,07","BackTuo":"08,09","Quntity":10}]}})"),
+                        fnd::Value::dictionary());
+  page->updateDetailData(reply);
+  ASSERT_TRUE(driver.tap(*page->button(Page::kReBetTag)));
+  settle();
+  auto confirmation = std::dynamic_pointer_cast<BallConfirmation>(nav->topViewController());
+  ASSERT_TRUE(confirmation) << "the confirmation page is pushed";
+  EXPECT_EQ(confirmation->service, 205);
+  ASSERT_EQ(confirmation->lines.size(), 2u);
+  EXPECT_EQ(confirmation->lines[0].numbers, "01 02 03 04 05 06,07");
+  EXPECT_EQ(confirmation->lines[1].notes, 10u);
+  EXPECT_EQ(confirmation->issueAsked, 1) << "it asks for the issue on sale";
 }
 
 TEST_F(SportsPlanDetailPage, TheBaseRowsTicketButtonOpensThePlansTicketsOnTheGamesService) {

@@ -103,11 +103,17 @@ void YRKLTSolutionAgentViewController::loadUIData() {
   navigationItem().setLeftBarButtonItem(YRKLTUIUtil::createNavBackButtonWithTarget([weak](ui::Control&, const ui::Event*) {
     if (auto self = weak.lock(); self && self->navigationController()) self->navigationController()->popViewController(true);
   }));
-  navigationItem().setRightBarButtonItem(YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitleTag(
+  auto shareItem = YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitleTag(
       [weak](ui::Control&, const ui::Event*) {
         if (auto self = weak.lock()) self->barButtonAction();
       },
-      "分享", kShareTag));
+      "分享", kShareTag);
+  // This page's share button is narrower than the bar's usual custom button, its title larger.
+  if (auto share = std::dynamic_pointer_cast<ui::Button>(shareItem->customView())) {
+    share->setFrame({0, 0, 46, 30});
+    share->titleLabel()->setFont(gfx::Font::systemFont(16));
+  }
+  navigationItem().setRightBarButtonItem(shareItem);
   view()->setBackgroundColor(gfx::Color::fromRGB(255, 231, 197));
   table_ = std::make_shared<ui::TableView>(gfx::Rect{0, 0, w, h - 10 - 30});
   table_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);

@@ -181,10 +181,16 @@ TEST_F(SportsPlanDetailPage, AFootballPlanShowsItsRowsAndAFailureSaysSo) {
 
   // "分享" shows the panel with its cover; a second tap takes both away.
   auto cover = [&] { return window->viewWithTag(YRKLTUIUtil::kCoverViewTag) != nullptr; };
-  page->barButtonAction();
+  auto shareButton = std::dynamic_pointer_cast<ui::Button>(page->navigationItem().rightBarButtonItem()->customView());
+  ASSERT_TRUE(shareButton);
+  EXPECT_EQ(shareButton->tag(), Page::kShareTag);
+  EXPECT_EQ(shareButton->frame().size, (gfx::Size{46, 30}));
+  EXPECT_EQ(shareButton->titleLabel()->font().pointSize(), 16);
+  ASSERT_TRUE(driver.tap(*shareButton));
   ASSERT_TRUE(page->share());
   EXPECT_TRUE(page->share()->isShown());
   EXPECT_TRUE(cover());
+  // The cover lies over the bar as well; the button's own second press closes the panel too.
   page->barButtonAction();
   EXPECT_FALSE(page->share()->isShown());
   EXPECT_FALSE(cover());

@@ -309,6 +309,7 @@ void YRKLTSolutionAgentViewController::receiveLowMemoryWarning() {
   table_.reset();
   baseInfoCell_.reset();
   curData_.reset();
+  buttons_.clear();
   if (share_) share_->hide();
   share_.reset();
   YRKLotteryBaseViewController::receiveLowMemoryWarning();

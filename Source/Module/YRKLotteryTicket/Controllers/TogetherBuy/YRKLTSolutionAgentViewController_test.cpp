@@ -226,6 +226,30 @@ TEST_F(SportsPlanDetailPage, TheBallPlansNumbersGoAgainToTheConfirmationPageWhic
   EXPECT_EQ(confirmation->issueAsked, 1) << "it asks for the issue on sale";
 }
 
+// Covered and let go on a memory warning, the page comes back with its rows and its bar, and
+// asks for the plan again.
+TEST_F(SportsPlanDetailPage, AfterAMemoryWarningThePlanComesBackWithItsBar) {
+  auto page = open("121", "竞彩足球", project);
+  ASSERT_TRUE(test::waitUntil([&] {
+    settle();
+    return page->curData() != nullptr;
+  }, 10));
+  nav->pushViewController(CMViewController::create<CMViewController>(), false);
+  settle();
+  page->didReceiveMemoryWarning();
+  ASSERT_FALSE(page->isViewLoaded());
+  EXPECT_FALSE(page->curData());
+  nav->popViewController(false);
+  ASSERT_TRUE(test::waitUntil([&] {
+    settle();
+    return page->curData() != nullptr;
+  }, 10));
+  ASSERT_TRUE(page->button(Page::kBetTag));
+  EXPECT_EQ(page->button(Page::kBetTag)->superview().get(), page->view().get()) << "the bar of the new view";
+  EXPECT_EQ(page->solutionTV()->superview().get(), page->view().get());
+  EXPECT_EQ(page->rowTexts(0)[0], "竞彩足球 让球胜负平");
+}
+
 TEST_F(SportsPlanDetailPage, TheBaseRowsTicketButtonOpensThePlansTicketsOnTheGamesService) {
   struct Case {
     const char* game;

@@ -13,6 +13,7 @@
 #include "UIKit/Button.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/Toast.h"
+#include "YRKLTGameDescriptionViewController.h"
 #include "YRKLTHMViewController.h"
 #include "YRKLTIssueLinesReceiver.h"
 #include "YRKLTPagePeerTestSupport.h"
@@ -248,6 +249,41 @@ TEST_F(SportsPlanDetailPage, AfterAMemoryWarningThePlanComesBackWithItsBar) {
   EXPECT_EQ(page->button(Page::kBetTag)->superview().get(), page->view().get()) << "the bar of the new view";
   EXPECT_EQ(page->solutionTV()->superview().get(), page->view().get());
   EXPECT_EQ(page->rowTexts(0)[0], "竞彩足球 让球胜负平");
+}
+
+// An open plan's content row is 30 high and a tap shows the content page over this one; a plan
+// of bet type 3 keeps its 50-high row, and a tap shows nothing.
+TEST_F(SportsPlanDetailPage, AnOpenPlansContentRowShowsTheContentPage) {
+  struct Case {
+    int betType;
+    double height;
+    bool opens;
+  } cases[] = {{1, 30, true}, {3, 50, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.betType);
+    auto page = open("2", "双色球", "999999");
+    settle();
+    auto reply = std::make_shared<YRKLTInterface208SubType1101>();
+    reply->parserFromData(fnd::json::parse(R"({"url":"http://127.0.0.1/plan/999999","BetDescription":{"IsCanVisit":1,"BetTypeId":)" +
+                                           std::to_string(c.betType) + R"(,"Numbers":[]}})"),
+                          fnd::Value::dictionary());
+    page->updateDetailData(reply);
+    auto& table = *page->solutionTV();
+    table.layoutIfNeeded();
+    EXPECT_EQ(page->heightForRowAtIndexPath(table, {0, 2}), c.height);
+    table.tapRowAtIndexPath({0, 2});
+    settle();
+    // Shown over the page's navigation stack.
+    auto shown = std::dynamic_pointer_cast<ui::NavigationController>(nav->presentedViewController());
+    ASSERT_EQ(shown != nullptr, c.opens);
+    if (!shown) continue;
+    auto content = std::dynamic_pointer_cast<YRKLTGameDescriptionViewController>(shown->topViewController());
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->gameDescriptionType(), 19);
+    EXPECT_EQ(content->contentUrl(), "http://127.0.0.1/plan/999999");
+    nav->dismissViewController(false);
+    settle();
+  }
 }
 
 TEST_F(SportsPlanDetailPage, TheBaseRowsTicketButtonOpensThePlansTicketsOnTheGamesService) {

@@ -209,6 +209,10 @@ TEST_F(SportsPlanDetailPage, AFootballPlanShowsItsRowsAndAFailureSaysSo) {
 // "继续投注本次号码" takes the plan's lines to the confirmation page, which then asks for its issue.
 TEST_F(SportsPlanDetailPage, TheBallPlansNumbersGoAgainToTheConfirmationPageWhichAsksForItsIssue) {
   fnd::ClassRegistry::shared().add<BallConfirmation, CMViewController>();
+  // The stand-in goes with the test: the class name can no longer make a page afterwards.
+  struct Forget {
+    ~Forget() { fnd::ClassRegistry::shared().add(fnd::ClassInfo{std::string(BallConfirmation::staticClassName()), "CMViewController", {}, {}}); }
+  } forget;
   auto page = open("2", "双色球", "999999");
   settle();
   auto reply = std::make_shared<YRKLTInterface208SubType1101>();

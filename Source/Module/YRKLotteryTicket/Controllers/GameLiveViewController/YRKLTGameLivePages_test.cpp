@@ -946,6 +946,40 @@ TEST_F(GameLivePagesTest, TheMiddleOddsValueByKind) {
   }
 }
 
+// Covered and let go on a memory warning, the odds history comes back with its list and its
+// records, without asking again.
+TEST_F(GameLivePagesTest, TheOddsHistoryComesBackWithItsRowsAfterAMemoryWarning) {
+  auto page = CMViewController::create<YRKLTIndexChangeVC>();
+  page->setItem(nullptr, "1", 121, 200, "0");
+  auto nav = std::make_shared<ui::NavigationController>(page);
+  ui::setRootViewController(*window, nav);
+  ASSERT_TRUE(waitUntil([&] { driver.advance(0.1); return sent(121108) == 1; })) << "the page asks once";
+  // Under the bar, 5 points in from the sides and the top, its foot 5 above the screen's.
+  const gfx::Rect list{10, 5, 355, 667 - 20 - 44 - 5};
+  ASSERT_TRUE(page->tableView());
+  EXPECT_EQ(page->tableView()->frame(), list);
+  auto log = std::make_shared<YRKLTInterface200SubType121108>();
+  log->parserFromData(fnd::Value::array({fnd::Value::dictionary({{"UpdateTime", "12-31 09:00"}, {"V1", "1.70"}, {"V2", "3.10"},
+                                                                 {"V3", "2.05"}})}),
+                      fnd::Value());
+  page->matchingSubInterResponseData(log);
+  ASSERT_TRUE(waitUntil([&] { driver.advance(0.1); return !page->records().empty(); }));
+  nav->pushViewController(std::make_shared<ui::ViewController>(), false);
+  driver.advance(0.5);
+  page->didReceiveMemoryWarning();
+  ASSERT_FALSE(page->isViewLoaded());
+  nav->popViewController(false);
+  driver.advance(0.5);
+  ASSERT_TRUE(page->tableView());
+  EXPECT_EQ(page->tableView()->superview().get(), page->view().get()) << "the list is in the new view";
+  EXPECT_EQ(page->tableView()->frame(), list);
+  EXPECT_EQ(page->tableView()->numberOfRowsInSection(0), 2);
+  ASSERT_TRUE(page->rowView(1));
+  EXPECT_EQ(page->rowView(1)->leftChangLab()->text(), "1.70");
+  driver.advance(0.5);
+  EXPECT_EQ(sent(121108), 1u) << "shown again, not asked again";
+}
+
 // ---------------------------------------------------------------- the fast bet of the football list
 
 // The football list reaches a match's live page through the match's analysis row; what the fast

@@ -2,6 +2,7 @@
 
 #include "Foundation/Dispatch.h"
 #include "Foundation/Text.h"
+#include "UIKit/Application.h"
 #include "UIKit/Label.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
@@ -54,8 +55,12 @@ void YRKLTIndexChangeVC::loadUIData() {
 
 void YRKLTIndexChangeVC::createInfoPage() {
   if (table_) return;
-  const gfx::Rect b = view()->bounds();
-  table_ = std::make_shared<ui::TableView>(gfx::Rect{10, 5, b.width() - 20, b.height() - 5}, ui::TableViewStyle::Plain);
+  // Sized from the screen: the view is not yet laid out under the bar when it loads, and a list
+  // as tall as the window would hide its last rows below the screen's foot.
+  const gfx::Rect screen = ui::Screen::main().bounds();
+  const double status = ui::Application::sharedApplication().isStatusBarHidden() ? 0 : 20;
+  table_ = std::make_shared<ui::TableView>(gfx::Rect{10, 5, screen.width() - 20, screen.height() - status - 44 - 5},
+                                           ui::TableViewStyle::Plain);
   table_->layer()->setCornerRadius(4);
   table_->setClipsToBounds(true);
   table_->setBackgroundColor(gfx::Color::clear());
@@ -63,7 +68,16 @@ void YRKLTIndexChangeVC::createInfoPage() {
   table_->setTableDelegate(sharedAs<YRKLTIndexChangeVC>());
   table_->setTableFooterView(std::make_shared<ui::View>(gfx::Rect{}));
   view()->addSubview(table_);
+  if (requested_) return;
+  requested_ = true;
   requestIndexLogInfo();
+}
+
+void YRKLTIndexChangeVC::receiveLowMemoryWarning() {
+  // The view goes: so does its list, made again from the records when the view comes back.
+  if (table_) table_->removeFromSuperview();
+  table_.reset();
+  YRKLotteryBaseViewController::receiveLowMemoryWarning();
 }
 
 void YRKLTIndexChangeVC::requestIndexLogInfo() {

@@ -27,9 +27,11 @@ class YRKLTIndexChangeVC : public YRKLotteryBaseViewController, public ui::Table
   void loadUIData() override;
   void setItem(const std::shared_ptr<YRKLTSportsIndexInfoItem>& item, const std::string& codeType, int32_t lotteryId,
                int32_t serviceType, const std::string& matchId);
+  // Builds the list (again after a memory warning, from the records held) and asks once.
   void createInfoPage();
   void requestIndexLogInfo();
   void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override;
+  void receiveLowMemoryWarning() override;
 
   int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return static_cast<int64_t>(records_.size()) + 1; }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
@@ -53,6 +55,7 @@ class YRKLTIndexChangeVC : public YRKLotteryBaseViewController, public ui::Table
   int32_t lotteryId_ = 121, serviceType_ = 200;
   std::vector<std::shared_ptr<YRKLTSportsIndexLogInfoItem>> records_;
   std::shared_ptr<ui::TableView> table_;
+  bool requested_ = false;
 };
 
 }  // namespace yrk

@@ -19,6 +19,7 @@
 #include "YRKLTIssueLinesReceiver.h"
 #include "YRKLTPlanReplies.h"
 #include "YRKLTRedirectHandler.h"
+#include "YRKLTReSelectTheProject.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTSharedState.h"
 #include "YRKLTScreenShare.h"
@@ -50,17 +51,23 @@ std::vector<YRKLTLuckyNumbers::Line> YRKLTSolutionAgentViewController::reBetLine
   std::vector<YRKLTLuckyNumbers::Line> out;
   if ((game != 2 && game != 4) || !bet.numbers) return out;
   const int normal = game == 2 ? 16 : 18, banker = game == 2 ? 17 : 19;
+  // The plan writes a line's balls apart by "," and its areas apart by "|"; the confirmation
+  // page reads balls apart by spaces and areas apart by ",". Each line bets the item's notes.
+  const auto add = [&out](std::string text, uint64_t notes, int buyType) {
+    for (char& c : text) c = c == ',' ? ' ' : c == '|' ? ',' : c;
+    YRKLTReSelectTheProject::addIssueResultToArray(out, text, notes == 0 ? 1 : notes, buyType);
+  };
   for (const auto& item : *bet.numbers) {
     if (!item) continue;
     const auto numbers = item->numberStrings();
     if (!numbers.empty()) {
-      for (const auto& n : numbers) out.push_back({n, normal});
+      for (const auto& n : numbers) add(n, item->quntity, normal);
     } else if (!item->prevDan.empty() || !item->backDan.empty()) {
-      out.push_back({game == 2 ? item->prevDan + "|" + item->prevTuo + "|" + item->backTuo
-                               : item->prevDan + "|" + item->prevTuo + "|" + item->backDan + "|" + item->backTuo,
-                     banker});
+      add(game == 2 ? item->prevDan + "|" + item->prevTuo + "|" + item->backTuo
+                    : item->prevDan + "|" + item->prevTuo + "|" + item->backDan + "|" + item->backTuo,
+          item->quntity, banker);
     } else {
-      out.push_back({item->prevTuo + "|" + item->backTuo, normal});
+      add(item->prevTuo + "|" + item->backTuo, item->quntity, normal);
     }
   }
   return out;
@@ -96,11 +103,17 @@ void YRKLTSolutionAgentViewController::loadUIData() {
   navigationItem().setLeftBarButtonItem(YRKLTUIUtil::createNavBackButtonWithTarget([weak](ui::Control&, const ui::Event*) {
     if (auto self = weak.lock(); self && self->navigationController()) self->navigationController()->popViewController(true);
   }));
-  navigationItem().setRightBarButtonItem(YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitleTag(
+  auto shareItem = YRKLTUIUtil::createNavCustomButtonWithTargetActionWithTitleTag(
       [weak](ui::Control&, const ui::Event*) {
         if (auto self = weak.lock()) self->barButtonAction();
       },
-      "分享", kShareTag));
+      "分享", kShareTag);
+  // This page's share button is narrower than the bar's usual custom button, its title larger.
+  if (auto share = std::dynamic_pointer_cast<ui::Button>(shareItem->customView())) {
+    share->setFrame({0, 0, 46, 30});
+    share->titleLabel()->setFont(gfx::Font::systemFont(16));
+  }
+  navigationItem().setRightBarButtonItem(shareItem);
   view()->setBackgroundColor(gfx::Color::fromRGB(255, 231, 197));
   table_ = std::make_shared<ui::TableView>(gfx::Rect{0, 0, w, h - 10 - 30});
   table_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
@@ -277,6 +290,11 @@ void YRKLTSolutionAgentViewController::doReSelectCurrentProject() {
   auto receiver = std::dynamic_pointer_cast<YRKLTIssueLinesReceiver>(page);
   if (!receiver) return;
   receiver->creatIssueResultArrayWith(static_cast<int>(game()), 205, lines, curGameTypeId_, curGameTypeName_);
+  // The confirmation page has no issue of its own yet: it asks for the one on sale a moment later.
+  std::weak_ptr<ui::ViewController> weak = page;
+  fnd::DispatchQueue::mainQueue().after(0.2, [weak] {
+    if (auto r = std::dynamic_pointer_cast<YRKLTIssueLinesReceiver>(weak.lock())) r->requestIssueInformation();
+  });
   navigationController()->pushViewController(page, true);
 }
 
@@ -291,6 +309,7 @@ void YRKLTSolutionAgentViewController::receiveLowMemoryWarning() {
   table_.reset();
   baseInfoCell_.reset();
   curData_.reset();
+  buttons_.clear();
   if (share_) share_->hide();
   share_.reset();
   YRKLotteryBaseViewController::receiveLowMemoryWarning();

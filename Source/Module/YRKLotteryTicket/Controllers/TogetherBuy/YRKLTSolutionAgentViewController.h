@@ -25,7 +25,9 @@
 // Re-bet (reBetLines): per number item, one line per number text (the normal buy type), else a
 // banker line "front bankers|front drags|back drags" (game 4 also the back bankers before the
 // back drags) with the banker buy type, else "front drags|back drags"; game 2 buys 16 / 17,
-// game 4 18 / 19. The lines go to the game's confirmation page (by class name) for service 205.
+// game 4 18 / 19, each line the item's notes, written as the confirmation page reads lines (balls
+// apart by spaces, areas by ","). The lines go to the game's confirmation page (by class name) for
+// service 205, which asks for the issue on sale 0.2 s later.
 
 #include <cstdint>
 #include <memory>

@@ -13,7 +13,9 @@
 #include "UIKit/Button.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/Toast.h"
+#include "YRKLTGameDescriptionViewController.h"
 #include "YRKLTHMViewController.h"
+#include "YRKLTIssueLinesReceiver.h"
 #include "YRKLTPagePeerTestSupport.h"
 #include "UIKit/NavigationController.h"
 #include "YRKLTLotteryResultCell.h"
@@ -38,7 +40,7 @@ std::shared_ptr<YRKLTBetDescription> bet(const char* json) {
 }
 
 TEST(SportsPlanDetail, ReBetLinesFollowTheNumberItems) {
-  using Lines = std::vector<std::pair<std::string, int>>;
+  using Lines = std::vector<std::tuple<std::string, int, uint64_t>>;
   struct Case {
     const char* what;
     int64_t game;
@@ -48,18 +50,19 @@ TEST(SportsPlanDetail, ReBetLinesFollowTheNumberItems) {
       {"three numbers and a banker item", 2,
        R"({"IsCanVisit":1,"Numbers":[{"Nums":["01,02,03,04,05,06|07","02,03,04,05,06,07|08","03,04,05,06,07,08|09"],"Quntity":1},
             {"PropDan":"01,02","PropTuo":"03,04,05,06,07","BackTuo":"08,09","Quntity":10}]})",
-       {{"01,02,03,04,05,06|07", 16}, {"02,03,04,05,06,07|08", 16}, {"03,04,05,06,07,08|09", 16}, {"01,02|03,04,05,06,07|08,09", 17}}},
+       {{"01 02 03 04 05 06,07", 16, 1}, {"02 03 04 05 06 07,08", 16, 1}, {"03 04 05 06 07 08,09", 16, 1},
+        {"01 02,03 04 05 06 07,08 09", 17, 10}}},
       {"the big happy game's banker line has the back bankers", 4,
        R"({"IsCanVisit":1,"Numbers":[{"PropDan":"01","PropTuo":"02,03,04,05","BackDan":"06","BackTuo":"07,08","Quntity":4}]})",
-       {{"01|02,03,04,05|06|07,08", 19}}},
+       {{"01,02 03 04 05,06,07 08", 19, 4}}},
       {"drags alone", 4, R"({"IsCanVisit":1,"Numbers":[{"PropTuo":"01,02,03,04,05,06","BackTuo":"01,02,03","Quntity":18}]})",
-       {{"01,02,03,04,05,06|01,02,03", 18}}},
+       {{"01 02 03 04 05 06,01 02 03", 18, 18}}},
       {"another game", 7, R"({"IsCanVisit":1,"Numbers":[{"Nums":["1234567"],"Quntity":1}]})", {}},
       {"no numbers", 2, R"({"IsCanVisit":1,"Numbers":[]})", {}},
   };
   for (const auto& c : cases) {
     Lines got;
-    for (const auto& l : Page::reBetLines(c.game, *bet(c.bets))) got.emplace_back(l.numbers, l.buyType);
+    for (const auto& l : Page::reBetLines(c.game, *bet(c.bets))) got.emplace_back(l.numbers, l.buyType, l.notes);
     EXPECT_EQ(got, c.lines) << c.what;
   }
 }
@@ -102,6 +105,21 @@ TEST(PlanStateRow, ATextLineOrTheDrawOfTheGame) {
     }
   }
 }
+
+// The double colour ball's confirmation page as the re-bet finds it by name.
+class BallConfirmation : public CMViewController, public YRKLTIssueLinesReceiver {
+  FND_CLASS(YRKLTDoubleColorBallIssueVC)
+
+ public:
+  void creatIssueResultArrayWith(int, int service, const std::vector<YRKLTLuckyNumbers::Line>& lines, const std::string&,
+                                 const std::string&) override {
+    this->service = service;
+    this->lines = lines;
+  }
+  void requestIssueInformation() override { ++issueAsked; }
+  int service = 0, issueAsked = 0;
+  std::vector<YRKLTLuckyNumbers::Line> lines;
+};
 
 constexpr int64_t kNow = 1798617600;
 
@@ -164,10 +182,16 @@ TEST_F(SportsPlanDetailPage, AFootballPlanShowsItsRowsAndAFailureSaysSo) {
 
   // "分享" shows the panel with its cover; a second tap takes both away.
   auto cover = [&] { return window->viewWithTag(YRKLTUIUtil::kCoverViewTag) != nullptr; };
-  page->barButtonAction();
+  auto shareButton = std::dynamic_pointer_cast<ui::Button>(page->navigationItem().rightBarButtonItem()->customView());
+  ASSERT_TRUE(shareButton);
+  EXPECT_EQ(shareButton->tag(), Page::kShareTag);
+  EXPECT_EQ(shareButton->frame().size, (gfx::Size{46, 30}));
+  EXPECT_EQ(shareButton->titleLabel()->font().pointSize(), 16);
+  ASSERT_TRUE(driver.tap(*shareButton));
   ASSERT_TRUE(page->share());
   EXPECT_TRUE(page->share()->isShown());
   EXPECT_TRUE(cover());
+  // The cover lies over the bar as well; the button's own second press closes the panel too.
   page->barButtonAction();
   EXPECT_FALSE(page->share()->isShown());
   EXPECT_FALSE(cover());
@@ -180,6 +204,90 @@ TEST_F(SportsPlanDetailPage, AFootballPlanShowsItsRowsAndAFailureSaysSo) {
   auto ball = open("2", "双色球", "999999");
   settle();
   EXPECT_TRUE(ball->button(Page::kReBetTag)) << "the double colour ball bets its numbers again";
+}
+
+// "继续投注本次号码" takes the plan's lines to the confirmation page, which then asks for its issue.
+TEST_F(SportsPlanDetailPage, TheBallPlansNumbersGoAgainToTheConfirmationPageWhichAsksForItsIssue) {
+  fnd::ClassRegistry::shared().add<BallConfirmation, CMViewController>();
+  // The stand-in goes with the test: the class name can no longer make a page afterwards.
+  struct Forget {
+    ~Forget() { fnd::ClassRegistry::shared().add(fnd::ClassInfo{std::string(BallConfirmation::staticClassName()), "CMViewController", {}, {}}); }
+  } forget;
+  auto page = open("2", "双色球", "999999");
+  settle();
+  auto reply = std::make_shared<YRKLTInterface208SubType1101>();
+  reply->parserFromData(fnd::json::parse(R"({"BetDescription":{"IsCanVisit":1,"Numbers":[{"Nums":["01,02,03,04,05,06|07"],"Quntity":1},
+      {"PropDan":"01,02","PropTuo":"03,04,05,06,07","BackTuo":"08,09","Quntity":10}]}})"),
+                        fnd::Value::dictionary());
+  page->updateDetailData(reply);
+  ASSERT_TRUE(driver.tap(*page->button(Page::kReBetTag)));
+  settle();
+  auto confirmation = std::dynamic_pointer_cast<BallConfirmation>(nav->topViewController());
+  ASSERT_TRUE(confirmation) << "the confirmation page is pushed";
+  EXPECT_EQ(confirmation->service, 205);
+  ASSERT_EQ(confirmation->lines.size(), 2u);
+  EXPECT_EQ(confirmation->lines[0].numbers, "01 02 03 04 05 06,07");
+  EXPECT_EQ(confirmation->lines[1].notes, 10u);
+  EXPECT_EQ(confirmation->issueAsked, 1) << "it asks for the issue on sale";
+}
+
+// Covered and let go on a memory warning, the page comes back with its rows and its bar, and
+// asks for the plan again.
+TEST_F(SportsPlanDetailPage, AfterAMemoryWarningThePlanComesBackWithItsBar) {
+  auto page = open("121", "竞彩足球", project);
+  ASSERT_TRUE(test::waitUntil([&] {
+    settle();
+    return page->curData() != nullptr;
+  }, 10));
+  nav->pushViewController(CMViewController::create<CMViewController>(), false);
+  settle();
+  page->didReceiveMemoryWarning();
+  ASSERT_FALSE(page->isViewLoaded());
+  EXPECT_FALSE(page->curData());
+  nav->popViewController(false);
+  ASSERT_TRUE(test::waitUntil([&] {
+    settle();
+    return page->curData() != nullptr;
+  }, 10));
+  ASSERT_TRUE(page->button(Page::kBetTag));
+  EXPECT_EQ(page->button(Page::kBetTag)->superview().get(), page->view().get()) << "the bar of the new view";
+  EXPECT_EQ(page->solutionTV()->superview().get(), page->view().get());
+  EXPECT_EQ(page->rowTexts(0)[0], "竞彩足球 让球胜负平");
+}
+
+// An open plan's content row is 30 high and a tap shows the content page over this one; a plan
+// of bet type 3 keeps its 50-high row, and a tap shows nothing.
+TEST_F(SportsPlanDetailPage, AnOpenPlansContentRowShowsTheContentPage) {
+  struct Case {
+    int betType;
+    double height;
+    bool opens;
+  } cases[] = {{1, 30, true}, {3, 50, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.betType);
+    auto page = open("2", "双色球", "999999");
+    settle();
+    auto reply = std::make_shared<YRKLTInterface208SubType1101>();
+    reply->parserFromData(fnd::json::parse(R"({"url":"http://127.0.0.1/plan/999999","BetDescription":{"IsCanVisit":1,"BetTypeId":)" +
+                                           std::to_string(c.betType) + R"(,"Numbers":[]}})"),
+                          fnd::Value::dictionary());
+    page->updateDetailData(reply);
+    auto& table = *page->solutionTV();
+    table.layoutIfNeeded();
+    EXPECT_EQ(page->heightForRowAtIndexPath(table, {0, 2}), c.height);
+    table.tapRowAtIndexPath({0, 2});
+    settle();
+    // Shown over the page's navigation stack.
+    auto shown = std::dynamic_pointer_cast<ui::NavigationController>(nav->presentedViewController());
+    ASSERT_EQ(shown != nullptr, c.opens);
+    if (!shown) continue;
+    auto content = std::dynamic_pointer_cast<YRKLTGameDescriptionViewController>(shown->topViewController());
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->gameDescriptionType(), 19);
+    EXPECT_EQ(content->contentUrl(), "http://127.0.0.1/plan/999999");
+    nav->dismissViewController(false);
+    settle();
+  }
 }
 
 TEST_F(SportsPlanDetailPage, TheBaseRowsTicketButtonOpensThePlansTicketsOnTheGamesService) {

@@ -574,8 +574,18 @@ void YRKLTLcLotteryBaseViewController::expandWithLotteryCell(YRKLTLcLotteryBaseC
   const YRKLTLcIndexPath path{cell.modelIndexPath().section, cell.modelIndexPath().row};
   auto model = gameModel_->matchModelAtIndexPath(path);
   if (!model) return;
-  // The picture is cut at the row's bottom edge: a row half out of the list comes in first.
-  if (accordionView_) accordionView_->tableView()->scrollRectToVisible(cell.frame(), false);
+  // The picture is cut at the row's bottom edge: a row half out of the list comes in first,
+  // whole and below its day's header, which stays pinned at the list's top edge.
+  if (accordionView_) {
+    auto table = accordionView_->tableView();
+    gfx::Rect shown = cell.frame();
+    const gfx::Point middle{shown.midX(), shown.midY()};
+    if (const auto at = table->indexPathForRowAtPoint(middle)) {
+      const double header = table->rectForHeaderInSection(at->section).height();
+      shown = {shown.x(), shown.y() - header, shown.width(), shown.height() + header};
+    }
+    table->scrollRectToVisible(shown, false);
+  }
   expand->setModelIndexPath(path);
   expand->setMatchModel(model);
   auto window = cell.window();

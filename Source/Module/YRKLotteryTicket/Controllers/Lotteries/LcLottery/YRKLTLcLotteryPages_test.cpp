@@ -257,22 +257,55 @@ TEST_F(BasketballPageTest, TheExpandPageOpensAndClosesThroughTheSplitPicture) {
 TEST_F(BasketballPageTest, AHalfHiddenRowComesIntoViewBeforeTheSplit) {
   open();
   auto table = page->accordionView()->tableView();
-  auto cell = std::dynamic_pointer_cast<YRKLTLcHtLotteryCell>(page->cellAt({0, 0}));
-  ASSERT_TRUE(cell);
-  // The first row half above the list's top edge.
-  table->setContentOffset({0, table->contentOffset().y + cell->frame().y() + cell->frame().height() / 2});
-  settle();
   const gfx::Rect list = table->convertRectToView(table->bounds(), window.get());
-  ASSERT_LT(cell->convertRectToView(cell->bounds(), window.get()).y(), list.y()) << "the row starts half hidden";
-  page->expandWithLotteryCell(*cell);
-  // Read in the list: the split has hidden the navigation bar meanwhile.
-  const double top = cell->frame().y() - table->contentOffset().y;
-  EXPECT_GE(top, 0) << "scrolled in before the cut";
-  EXPECT_EQ(page->seperator(), static_cast<int64_t>(list.y() + top + cell->frame().height()));
-  settle();
-  ASSERT_TRUE(std::dynamic_pointer_cast<YRKLTLcHtLotteryExpandViewController>(nav->topViewController()));
-  std::dynamic_pointer_cast<YRKLTLcLotteryExpandViewController>(nav->topViewController())->onCancel();
-  settle();
+  auto header = table->headerViewForSection(0);
+  ASSERT_TRUE(header);
+  const double headerHeight = header->frame().height();
+  // How far the list scrolls from its top so that the first row starts `at` points below the
+  // list's top edge (negative: above it).
+  const auto rowAt = [&](double at) {
+    auto first = page->cellAt({0, 0});
+    return first ? first->frame().y() - at : 0.0;
+  };
+  // The first row on screen that hangs over the list's bottom edge.
+  const auto rowOverTheBottom = [&]() -> YRKLTLcIndexPath {
+    for (int64_t section = 0; section < 2; ++section)
+      for (int64_t row = 0; auto cell = page->cellAt({section, row}); ++row)
+        if (cell->frame().maxY() > table->contentOffset().y + table->bounds().height()) return {section, row};
+    return {-1, -1};
+  };
+  struct Case {
+    const char* name;
+    double offset;  // the list's content offset before the tap
+    bool bottom;
+  } cases[] = {
+      // The row's top under the pinned date header (its title still shows below the header).
+      {"under the date header", rowAt(10), false},
+      {"over the bottom edge", 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    table->setContentOffset({0, c.offset});
+    settle();
+    const YRKLTLcIndexPath path = c.bottom ? rowOverTheBottom() : YRKLTLcIndexPath{0, 0};
+    auto cell = std::dynamic_pointer_cast<YRKLTLcHtLotteryCell>(page->cellAt(path));
+    ASSERT_TRUE(cell);
+    const double before = cell->frame().y() - table->contentOffset().y;
+    ASSERT_TRUE(before < headerHeight || before + cell->frame().height() > table->bounds().height())
+        << "the row starts half hidden";
+    ASSERT_TRUE(driver.tap(*cell->headerButton()));
+    // Read in the list: the split has hidden the navigation bar meanwhile.
+    const double top = cell->frame().y() - table->contentOffset().y;
+    EXPECT_GE(top, headerHeight) << "the whole row shows under its date header";
+    EXPECT_LE(top + cell->frame().height(), table->bounds().height()) << "and above the list's bottom edge";
+    EXPECT_EQ(page->seperator(), static_cast<int64_t>(list.y() + top + cell->frame().height()));
+    settle();
+    auto expand = std::dynamic_pointer_cast<YRKLTLcHtLotteryExpandViewController>(nav->topViewController());
+    ASSERT_TRUE(expand);
+    EXPECT_EQ(expand->modelIndexPath(), path);
+    expand->onCancel();
+    settle();
+  }
 }
 
 TEST_F(BasketballPageTest, AHandicapHistoryIsAskedForItsMatchAndShownWhenItComes) {

@@ -13,6 +13,7 @@
 #include "UIKit/ImageView.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Toast.h"
+#include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKLTLcLotteryBaseViewController.h"
@@ -239,6 +240,10 @@ TEST_F(BasketballPageTest, TheExpandPageOpensAndClosesThroughTheSplitPicture) {
     EXPECT_EQ(upperImage.size().height, double(S));
     EXPECT_EQ(lowerImage.size().height, 667.0 - S);
     EXPECT_EQ(upper->bounds().height(), double(S));
+    // Cut in the screen's pixels, not in points.
+    const float scale = static_cast<float>(ui::Screen::main().scale());
+    EXPECT_EQ(upperImage.pixelHeight(), Base::scaleRect({0, 0, 375, double(S)}, scale).height());
+    EXPECT_EQ(lowerImage.pixelWidth(), Base::scaleRect({0, double(S), 375, 667.0 - S}, scale).width());
     settle();
     ASSERT_TRUE(std::dynamic_pointer_cast<YRKLTLcHtLotteryExpandViewController>(nav->topViewController()));
     // The tapped row's top edge under the status bar, the lower half off the screen.
@@ -251,6 +256,43 @@ TEST_F(BasketballPageTest, TheExpandPageOpensAndClosesThroughTheSplitPicture) {
     settle();
     EXPECT_FALSE(upper->superview() || lower->superview() || backdrop->superview());
     EXPECT_FALSE(nav->isNavigationBarHidden());
+  }
+}
+
+TEST_F(BasketballPageTest, TheExpandPagesRowStandsWhereTheSlideLeftItUnderARedStatusStrip) {
+  ASSERT_EQ(window->bounds().width(), 375);
+  struct Case {
+    int32_t play;
+    double rowHeight;
+  } cases[] = {{133, 74}, {135, 104}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.play);
+    close();
+    fnd::UserDefaults::standard().setInteger(c.play, Base::kDefaultGameTypeKey);
+    open();
+    auto cell = page->cellAt({0, 1});
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(driver.tap(*cell->headerButton()));
+    auto upper = page->view()->viewWithTag(Base::kUpperPieceTag);
+    ASSERT_TRUE(upper);
+    settle();
+    auto expand = std::dynamic_pointer_cast<YRKLTLcLotteryExpandViewController>(nav->topViewController());
+    ASSERT_TRUE(expand);
+    // The slide leaves the row's top edge under the status bar; the page's own row starts there.
+    const gfx::Rect slid = upper->convertRectToView(upper->bounds(), window.get());
+    const double rowTopAfterSlide = slid.maxY() - cell->frame().height();
+    const gfx::Rect row = expand->cell()->convertRectToView(expand->cell()->bounds(), window.get());
+    EXPECT_EQ(row, (gfx::Rect{0, rowTopAfterSlide, 375, c.rowHeight}));
+    EXPECT_EQ(row.y(), 20);
+    const gfx::Rect board = expand->board()->convertRectToView(expand->board()->bounds(), window.get());
+    EXPECT_EQ(board, (gfx::Rect{0, 20 + c.rowHeight, 375, 667 - 20 - 50 - c.rowHeight}));
+    // The red strip stands where the hidden navigation bar leaves the status bar.
+    bool strip = false;
+    for (const auto& v : expand->view()->subviews())
+      strip = strip || (v->frame() == gfx::Rect{0, 0, 375, 20} && v->backgroundColor() == gfx::Color::fromRGB(227, 8, 6));
+    EXPECT_TRUE(strip);
+    expand->onCancel();
+    settle();
   }
 }
 

@@ -510,6 +510,52 @@ TEST_F(BasketballPageTest, AfterAMemoryWarningTheMixedExpandPagesLineViewIsInThe
 }
 
 
+// An expand page of `Page` over the first match of a one-match mixed list whose plays on sale
+// are the bits of `visible`.
+template <class Page>
+std::shared_ptr<Page> expandOver(int64_t visible) {
+  auto m = test::lcGameModel({{20261230, "2026-12-30 周三", {test::lcItem(100, 1, "NBA", "-3.5", visible)}}}, 135);
+  auto page = CMViewController::create<Page>();
+  page->view()->setFrame({0, 0, 375, 667});
+  test::loadAsLotteryPage(*page);
+  page->setMatchModel(m->matchModelAtOrigIndexPath({0, 0}));
+  return page;
+}
+
+TEST(BasketballExpandPageTest, TheMixedPageHidesAPlayTheMatchLacksAndSaysSoOnce) {
+  struct Case {
+    int64_t visible;
+    bool total, margin;
+  } cases[] = {{0xf0, true, true}, {0x70, false, true}, {0xb0, true, false}, {0x30, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.visible);
+    auto page = expandOver<YRKLTLcHtLotteryExpandViewController>(c.visible);
+    // Filled twice, as when the page is shown again for the same match.
+    page->setMatchModel(page->matchModel());
+    for (const auto& o : page->optionViews()) {
+      const int64_t t = o->tag();
+      if (t < 4) EXPECT_FALSE(o->isHidden()) << t;
+      else EXPECT_EQ(o->isHidden(), t < 6 ? !c.total : !c.margin) << t;
+    }
+    for (int64_t tag : {11945, 11946, 11947, 11948, 11949})
+      EXPECT_EQ(page->board()->viewWithTag(tag)->isHidden(), !c.total) << tag;
+    for (int64_t tag : {12945, 12946, 12947}) EXPECT_EQ(page->board()->viewWithTag(tag)->isHidden(), !c.margin) << tag;
+    std::vector<double> labels;
+    for (const auto& v : page->board()->subviews())
+      if (v->tag() == YRKLTLcLotteryExpandViewController::kUnviewableTag) labels.push_back(v->frame().y());
+    std::vector<double> expected;
+    if (!c.total) expected.push_back(30);
+    if (!c.margin) expected.push_back(120);
+    EXPECT_EQ(labels, expected);
+    EXPECT_EQ(page->totalButton()->titleForState(ui::ControlState::Normal), "165.5");
+  }
+  // The margin page shows every band whatever the match offers.
+  auto margin = expandOver<YRKLTLcSfcLotteryExpandViewController>(0x30);
+  size_t shown = 0;
+  for (const auto& o : margin->optionViews()) shown += o->isHidden() ? 0 : 1;
+  EXPECT_EQ(shown, 12u);
+}
+
 // One day of matches over `competitions` names, two matches to each name.
 YRKLTLcLotteryGameModelPtr competitionsModel(size_t competitions) {
   test::LcDay day{20261230, "2026-12-30 周三", {}};

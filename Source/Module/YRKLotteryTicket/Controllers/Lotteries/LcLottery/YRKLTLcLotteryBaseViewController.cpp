@@ -756,11 +756,9 @@ void YRKLTLcLotteryExpandViewController::loadUIData() {
   navigationItem().setHidesBackButton(true);
   auto strip = YRKLTUIUtil::viewForColor(lcb::kStatusStripColor, {0, 0, W, lcb::kStatusBarHeight});
   strip->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth);
+  // The navigation bar stays hidden while this page is up; its colours are the bet page's and
+  // are left alone.
   root.addSubview(strip);
-  if (auto nav = navigationController(); nav && nav->navigationBar()) {
-    nav->navigationBar()->setBarTintColor(gfx::Color::fromRGB(255, 0, 0));
-    nav->navigationBar()->setTranslucent(false);
-  }
   std::weak_ptr<YRKLTLcLotteryExpandViewController> weak = sharedAs<YRKLTLcLotteryExpandViewController>();
   auto bar = std::make_shared<ui::ImageView>(gfx::Rect{0, H - 50, W, 50});
   bar->setBackgroundColor(gfx::Color::fromRGB(240, 240, 240));

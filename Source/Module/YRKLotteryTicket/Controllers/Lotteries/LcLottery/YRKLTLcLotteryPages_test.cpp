@@ -272,6 +272,7 @@ TEST_F(BasketballPageTest, TheExpandPagesRowStandsWhereTheSlideLeftItUnderARedSt
     open();
     auto cell = page->cellAt({0, 1});
     ASSERT_TRUE(cell);
+    const gfx::Color barColor = nav->navigationBar()->barTintColor(), itemColor = nav->navigationBar()->tintColor();
     ASSERT_TRUE(driver.tap(*cell->headerButton()));
     auto upper = page->view()->viewWithTag(Base::kUpperPieceTag);
     ASSERT_TRUE(upper);
@@ -293,6 +294,8 @@ TEST_F(BasketballPageTest, TheExpandPagesRowStandsWhereTheSlideLeftItUnderARedSt
     EXPECT_TRUE(strip);
     expand->onCancel();
     settle();
+    EXPECT_EQ(nav->navigationBar()->barTintColor(), barColor) << "the bet page's bar keeps its colours";
+    EXPECT_EQ(nav->navigationBar()->tintColor(), itemColor);
   }
 }
 

@@ -388,6 +388,53 @@ TEST_F(BasketballPageTest, AHandicapHistoryIsAskedForItsMatchAndShownWhenItComes
   EXPECT_EQ(view->tableView()->numberOfRowsInSection(0), 0);
 }
 
+TEST_F(BasketballPageTest, TheMixedExpandPagesTotalLineHistoryFillsItsOneListView) {
+  open();
+  auto cell = page->cellAt({0, 0});
+  ASSERT_TRUE(cell);
+  const auto match = page->gameModel()->matchModelAtOrigIndexPath({0, 0});
+  ASSERT_TRUE(driver.tap(*cell->headerButton()));
+  settle();
+  auto expand = std::dynamic_pointer_cast<YRKLTLcHtLotteryExpandViewController>(nav->topViewController());
+  ASSERT_TRUE(expand);
+  ASSERT_TRUE(driver.tap(*expand->totalButton()));
+  ASSERT_TRUE(waitUntil([&] {
+    settle();
+    return !requests(101).empty();
+  })) << "the history is asked for";
+  const fnd::Value asked = requests(101).back();
+  EXPECT_EQ(asked["data"]["t"].stringValue(), "1");
+  EXPECT_EQ(asked["data"]["matchId"].stringValue(), std::to_string(match->entity()->gameMatchId));
+  auto view = expand->changeListView();
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->superview().get(), expand->view().get());
+  EXPECT_EQ(view->frame(), expand->view()->bounds());
+  EXPECT_TRUE(view->showView());
+  ASSERT_TRUE(waitUntil([&] {
+    settle();
+    return match->totalList() && !match->totalList()->changeList().empty();
+  }));
+  settle();
+  EXPECT_EQ(view->tableView()->numberOfRowsInSection(0), static_cast<int64_t>(match->totalList()->changeList().size()))
+      << "the reply reloads the expand page's view";
+  // Closed and asked again: the one view serves.
+  ASSERT_TRUE(driver.tap(*view->tableView()->cellForRowAtIndexPath({0, 0})));
+  EXPECT_FALSE(view->showView());
+  ASSERT_TRUE(driver.tap(*expand->totalButton()));
+  settle();
+  EXPECT_EQ(expand->changeListView(), view);
+  EXPECT_TRUE(view->showView());
+  size_t views = 0;
+  for (const auto& v : expand->view()->subviews()) views += std::dynamic_pointer_cast<YRKLTLcLotteryScoreChangeListView>(v) ? 1 : 0;
+  EXPECT_EQ(views, 1u);
+  ASSERT_TRUE(waitUntil([&] {
+    settle();
+    return page->requestsOutstanding() <= 0;
+  }));
+  expand->onCancel();
+  settle();
+}
+
 TEST_F(BasketballPageTest, TheFilterNarrowsTheListAndCancelLeavesIt) {
   open();
   ASSERT_TRUE(driver.tapText("筛选"));

@@ -264,8 +264,8 @@ class YRKLTLcHtLotteryViewController : public YRKLTLcLotteryBaseViewController {
   std::shared_ptr<YRKLTLcLotteryExpandViewController> expandViewController() override;
 };
 
-// The expand pages: the match's row on top, every option of it on a board below, "取消" and
-// "确定". Picks go back only on "确定" (the exact set picked, an empty one clearing the match).
+// The expand pages: the match's row on top (under a red strip where the status bar is, as the
+// split slide leaves it), every option of it on a board below, "取消" and "确定". Picks go back only on "确定" (the exact set picked, an empty one clearing the match).
 // The mixed page hides big/small or margin when the match does not offer it ("不支持该种玩法",
 // tag 13945) and opens the line view from its handicap and total buttons. After a memory
 // warning its line view is made part of the rebuilt view again.

@@ -161,6 +161,49 @@ TEST_F(BasketballPageTest, ChoicesSurvivePlaySwitchesWhileAPageIsOpen) {
   page = mixed;
 }
 
+// The play menu as a person opens it, from a tap on the title: centred under the navigation bar
+// on a 375-point screen, the current play marked; a pick replaces the page in the same stack.
+TEST_F(BasketballPageTest, TheTitleOpensThePlayMenuAndAPickReplacesThePage) {
+  open();
+  tapOption(page, 0, 0, 1);
+  const size_t depth = nav->viewControllers().size();
+  ASSERT_TRUE(driver.tap(*page->titleView()));
+  settle();
+  auto menu = std::dynamic_pointer_cast<TitlePopMenuView>(window->viewWithTag(Base::kTitleMenuTag));
+  ASSERT_TRUE(menu) << "the title's tap reaches the page";
+  const double w = 375.0 / 320 * 142;
+  const gfx::Rect frame = menu->convertRectToView(menu->bounds(), window.get());
+  EXPECT_DOUBLE_EQ(frame.x(), (375 - w) / 2);
+  EXPECT_DOUBLE_EQ(frame.y(), 20 + 44);
+  EXPECT_DOUBLE_EQ(frame.width(), w);
+  EXPECT_EQ(menu->defaultSelectIndex(), 0u) << "the mixed play is the list's first";
+  ASSERT_TRUE(driver.tapText("让分胜负"));
+  settle();
+  EXPECT_FALSE(window->viewWithTag(Base::kTitleMenuTag)) << "a pick closes the menu";
+  auto handicap = top();
+  ASSERT_TRUE(handicap);
+  EXPECT_EQ(handicap->lotteryType(), 132);
+  EXPECT_EQ(nav->viewControllers().size(), depth);
+  waitForList(handicap);
+  EXPECT_EQ(handicap->titleView()->titleS()->text(), "让分胜负");
+  // Back on the mixed play through the same menu: its choice is still there.
+  ASSERT_TRUE(driver.tap(*handicap->titleView()));
+  settle();
+  auto again = std::dynamic_pointer_cast<TitlePopMenuView>(window->viewWithTag(Base::kTitleMenuTag));
+  ASSERT_TRUE(again) << "the new page's title opens the menu too";
+  EXPECT_EQ(again->defaultSelectIndex(), 2u);
+  // The marked row opens at the top of the list; the first row is a scroll up.
+  again->table()->setContentOffset({0, 0});
+  settle();
+  ASSERT_TRUE(driver.tapText("混合投注"));
+  settle();
+  auto mixed = top();
+  ASSERT_TRUE(mixed);
+  EXPECT_EQ(mixed->lotteryType(), 135);
+  EXPECT_EQ(mixed->selectedTextLayer()->string(), "已选1场比赛");
+  page = mixed;
+}
+
 TEST_F(BasketballPageTest, SubmitNeedsTwoMatchesOffTheMarginPlayAndOneOnIt) {
   fnd::UserDefaults::standard().setInteger(131, Base::kDefaultGameTypeKey);
   open();

@@ -111,6 +111,10 @@ TEST(LocalPeersTest, OnFreePortsTheSettingsLeadToEachService) {
   EXPECT_NE(hall.second.find("href=\"/app/50\""), std::string::npos);
   EXPECT_EQ(httpGet(lotteryWeb, "/util/1121tz/index.php").first, 200);
   EXPECT_EQ(httpGet(lotteryWeb, "/share/code.png").second.substr(1, 3), "PNG");
+  // The star teams' icons the star plan list names ("TeamIco"), and only those paths.
+  EXPECT_EQ(httpGet(lotteryWeb, "/star/11.png").second.substr(1, 3), "PNG");
+  for (const char* other : {"/star/.png", "/star/1a.png", "/star/11.gif", "/star/../11.png"})
+    EXPECT_EQ(httpGet(lotteryWeb, other).first, 404) << other;
   EXPECT_EQ(httpGet(lotteryWeb, "/nothing").first, 404);
 
   // The advertisement web server serves the coin promotion page the program opens on it.

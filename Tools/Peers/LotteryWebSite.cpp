@@ -1,5 +1,8 @@
 #include "LotteryWebSite.h"
 
+#include <optional>
+#include <string_view>
+
 #include "Graphics/Context.h"
 
 namespace quillon::peers {
@@ -23,6 +26,27 @@ fnd::Bytes sharePicture() {
   ctx.setFillColor(gfx::Color::fromRGB(255, 214, 90));
   ctx.fillEllipseInRect({30, 30, 60, 60});
   return ctx.makeImage().pngData();
+}
+
+// A star team's icon (/star/<id>.png): a round badge in a colour of the team's own.
+fnd::Bytes teamIcon(uint32_t id) {
+  static const gfx::Color colours[] = {gfx::Color::fromRGB(226, 8, 7), gfx::Color::fromRGB(59, 82, 162),
+                                       gfx::Color::fromRGB(40, 150, 90), gfx::Color::fromRGB(230, 140, 30)};
+  gfx::Context ctx({80, 80}, 1);
+  ctx.setFillColor(colours[id % 4]);
+  ctx.fillEllipseInRect({0, 0, 80, 80});
+  ctx.setFillColor(gfx::Color::white());
+  ctx.fillEllipseInRect({24, 24, 32, 32});
+  return ctx.makeImage().pngData();
+}
+
+// The id of a "/star/<digits>.png" path; none for any other.
+std::optional<uint32_t> starTeamOf(const std::string& path) {
+  constexpr std::string_view head = "/star/", tail = ".png";
+  if (path.size() <= head.size() + tail.size() || path.rfind(head, 0) != 0 || !path.ends_with(tail)) return std::nullopt;
+  const std::string digits = path.substr(head.size(), path.size() - head.size() - tail.size());
+  if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  return static_cast<uint32_t>(std::stoul(digits));
 }
 
 std::string pathOf(const std::string& target) { return target.substr(0, target.find('?')); }
@@ -60,6 +84,12 @@ HttpResponse LotteryWebSite::answer(const HttpRequest& request) const {
     HttpResponse r;
     r.headers.push_back({"Content-Type", "image/png"});
     r.body = LWS::sharePicture();
+    return r;
+  }
+  if (const auto team = LWS::starTeamOf(path)) {
+    HttpResponse r;
+    r.headers.push_back({"Content-Type", "image/png"});
+    r.body = LWS::teamIcon(*team);
     return r;
   }
   HttpResponse missing = LWS::html("404", "<p>页面不存在</p>");

@@ -107,6 +107,8 @@ void YRKLTLcLotteryBaseViewController::registerPageClasses(fnd::ClassRegistry& r
 }
 
 YRKLTLcLotteryBaseViewController::~YRKLTLcLotteryBaseViewController() {
+  // The pictures opened with the view go with the page, as they do after a memory warning.
+  if (imageCacheOpen_) YRKLTSportsLotteryImageCache::sharedImageCache().closeImageCache();
   if (cacheOpen_) YRKLTLcLotteryDataCache::shareInstance().closeDataCache();
 }
 
@@ -133,6 +135,7 @@ std::shared_ptr<ui::ImageView> YRKLTLcLotteryBaseViewController::topHeaderView()
 void YRKLTLcLotteryBaseViewController::loadUIData() {
   YRKLotteryBaseViewController::loadUIData();
   YRKLTSportsLotteryImageCache::sharedImageCache().openImageCache();
+  imageCacheOpen_ = true;
   auto& root = *view();
   root.setBackgroundColor(gfx::Color::fromRGB(207, 207, 207));
   const double W = root.bounds().width(), H = root.bounds().height();
@@ -175,6 +178,8 @@ void YRKLTLcLotteryBaseViewController::loadUIData() {
   clear.titleColor = gfx::Color::fromRGB(95, 95, 95);
   clear.font = gfx::Font::systemFont(16);
   bar->addSubview(YRKLTUIUtil::createButton({0, 0, 70, 50}, act(&YRKLTLcLotteryBaseViewController::onClear), clear));
+  // The count and its hint take the bar between the two buttons (180 points on a 320-point
+  // screen), so they stay centred between the separators on wider screens.
   const double middle = W - 140;
   if (lotteryType_ == LcLotterySfc) {
     selectedTextLayer_ = YRKLTUIUtil::createTextLayerWithFrame({70, 18, middle, 25}, "已选0场比赛", 14, gfx::Color::fromRGB(95, 95, 95));
@@ -227,6 +232,7 @@ void YRKLTLcLotteryBaseViewController::viewWillAppear(bool animated) {
 void YRKLTLcLotteryBaseViewController::receiveLowMemoryWarning() {
   YRKLotteryBaseViewController::receiveLowMemoryWarning();
   YRKLTSportsLotteryImageCache::sharedImageCache().closeImageCache();
+  imageCacheOpen_ = false;
   UIViewController_HUD::destroyHUD(*this);
   titleView_.reset();
   accordionView_.reset();

@@ -214,6 +214,7 @@ class YRKLTLcLotteryBaseViewController : public YRKLotteryBaseViewController,
   std::shared_ptr<YRKLTLcLotteryScoreChangeListView> changeListView_;
   std::optional<YRKLTLcIndexPath> indexFromTransfer_;
   bool cacheOpen_ = false;
+  bool imageCacheOpen_ = false;
   std::atomic<int64_t> outstanding_{0};
 };
 

@@ -120,6 +120,7 @@ void YRKLTLcLotteryBaseCell::loadUIData() {
   homeTeamLayer_ = lcc::centred({}, 16, lcc::kDark);
   awayTeamLayer_ = lcc::centred({}, 16, lcc::kDark);
   versusLayer_ = lcc::centred({w(110), 7, 30, 25}, 16, lcc::kGrey, "VS");
+  for (const auto& layer : {homeTeamLayer_, awayTeamLayer_, versusLayer_}) layer->setCornerRadius(5);
   expandCathecticButton_->layer()->addSublayer(homeTeamLayer_);
   expandCathecticButton_->layer()->addSublayer(awayTeamLayer_);
   expandCathecticButton_->layer()->addSublayer(versusLayer_);
@@ -147,10 +148,11 @@ void YRKLTLcLotteryBaseCell::placeLeftColumn(double height, double numberY, doub
 }
 
 std::shared_ptr<YRKLTSportsLotteryCathecticItemView> YRKLTLcLotteryBaseCell::addOption(int64_t tag, const gfx::Rect& frame) {
-  auto view = std::make_shared<YRKLTSportsLotteryCathecticItemView>(frame);
-  view->setNormalColor(gfx::Color::fromRGB(75, 75, 75));
-  view->setSelectedColor(gfx::Color::white());
-  view->setSelectedBgImage(YRKLTSportsLotteryImageCache::sharedImageCache().sportsLotteryImageWithName("cathectic_selected2@2x.png"));
+  // The cell hears its options from the start, before the first fill.
+  auto view = YRKLTSportsLotteryCathecticItemView::cathecticItemViewWithFrameBgImages(
+      frame, std::dynamic_pointer_cast<YRKLTCathecticItemViewDelegate>(weak_from_this().lock()),
+      gfx::Color::fromRGB(75, 75, 75), gfx::Color::white(), gfx::Image{},
+      YRKLTSportsLotteryImageCache::sharedImageCache().sportsLotteryImageWithName("cathectic_selected2@2x.png"));
   view->setSelectedBgColor(gfx::Color::fromRGB(226, 8, 7));
   view->setTag(tag);
   cathecticView_->addSubview(view);
@@ -375,9 +377,20 @@ size_t YRKLTLcHtLotteryCell::unviewableCount() const {
   return n;
 }
 
+gfx::Image YRKLTLcHtLotteryCell::getSubImage(const gfx::Image& image, const gfx::Rect& pixels) {
+  if (image.isNull()) return {};
+  const double s = image.scale() > 0 ? image.scale() : 1;
+  return image.cropped({pixels.x() / s, pixels.y() / s, pixels.width() / s, pixels.height() / s});
+}
+
 std::shared_ptr<ui::View> YRKLTLcHtLotteryCell::unviewableView(const gfx::Rect& frame) {
   auto cover = std::make_shared<ui::ImageView>(frame);
   cover->setTag(kUnviewableTag);
+  // A plain patch of the row's ground, stretched over the closed play; the colour stands in where
+  // the picture is smaller than the patch.
+  cover->setImage(getSubImage(
+      YRKLTSportsLotteryImageCache::sharedImageCache().sportsLotteryResizeImageWithName("sportslotterycellbg@2x.png"),
+      {50, 20, 10, 10}));
   cover->setBackgroundColor(gfx::Color::fromRGB(246, 244, 238));
   auto label = YRKLTUIUtil::createLabelWithFrame({0, 0, frame.size.width, frame.size.height}, "不支持该种玩法",
                                                  gfx::Color::fromRGB(165, 165, 165), gfx::Font::systemFont(16));

@@ -73,6 +73,8 @@ class YRKLTLcLotteryBaseCell;
 class YRKLTLcLotteryCellExpandDelegate {
  public:
   virtual ~YRKLTLcLotteryCellExpandDelegate() = default;
+  // Part of the protocol for pages that open an expand page on one play; no row sends it.
+  virtual void expandWithLotteryCellType(YRKLTLcLotteryBaseCell&, int) {}
   virtual void expandWithLotteryCell(YRKLTLcLotteryBaseCell&) {}
   virtual void cathecticWithView(YRKLTLcLotteryBaseCell&, YRKLTSportsLotteryCathecticItemView&) {}
   virtual void concedeChangList(YRKLTLcLotteryBaseCell&) {}
@@ -192,6 +194,8 @@ class YRKLTLcHtLotteryCell : public YRKLTLcLotteryBaseCell {
   const std::shared_ptr<ui::Button>& cathecticButton() const { return cathecticButton_; }
   // The "不支持该种玩法" covers in the option area now.
   size_t unviewableCount() const;
+  // The part of the picture's bitmap inside `pixels` (pixel coordinates); null when none is.
+  static gfx::Image getSubImage(const gfx::Image& image, const gfx::Rect& pixels);
 
  private:
   std::shared_ptr<ui::View> unviewableView(const gfx::Rect& frame);

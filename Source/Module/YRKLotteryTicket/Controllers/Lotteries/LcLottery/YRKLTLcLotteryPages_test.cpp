@@ -23,6 +23,7 @@
 #include "YRKLTLcLotteryTransferViewController.h"
 #include "YRKLTPagePeerTestSupport.h"
 #include "YRKLTRequestOrderData.h"
+#include "YRKLTSportsLotteryImageCache.h"
 
 namespace yrk {
 namespace YRKLTLcLotteryPages_test {
@@ -124,6 +125,7 @@ TEST_F(BasketballPageTest, OpensOnThePlayUsedLastAndAsksForItsList) {
       settle();
       return YRKLTLcLotteryDataCache::shareInstance().gameModelWithType(static_cast<int32_t>(c.type / 1000)) == nullptr;
     })) << "the last page gone, its model goes";
+    EXPECT_FALSE(YRKLTSportsLotteryImageCache::sharedImageCache().isOpenCache()) << "and its pictures";
   }
 }
 
@@ -157,6 +159,49 @@ TEST_F(BasketballPageTest, ChoicesSurvivePlaySwitchesWhileAPageIsOpen) {
   mixed->titleMenuClick(*TitlePopMenuView::create({}, mixed->titles()), 0, "混合投注");
   settle();
   EXPECT_EQ(top(), mixed);
+  page = mixed;
+}
+
+// The play menu as a person opens it, from a tap on the title: centred under the navigation bar
+// on a 375-point screen, the current play marked; a pick replaces the page in the same stack.
+TEST_F(BasketballPageTest, TheTitleOpensThePlayMenuAndAPickReplacesThePage) {
+  open();
+  tapOption(page, 0, 0, 1);
+  const size_t depth = nav->viewControllers().size();
+  ASSERT_TRUE(driver.tap(*page->titleView()));
+  settle();
+  auto menu = std::dynamic_pointer_cast<TitlePopMenuView>(window->viewWithTag(Base::kTitleMenuTag));
+  ASSERT_TRUE(menu) << "the title's tap reaches the page";
+  const double w = 375.0 / 320 * 142;
+  const gfx::Rect frame = menu->convertRectToView(menu->bounds(), window.get());
+  EXPECT_DOUBLE_EQ(frame.x(), (375 - w) / 2);
+  EXPECT_DOUBLE_EQ(frame.y(), 20 + 44);
+  EXPECT_DOUBLE_EQ(frame.width(), w);
+  EXPECT_EQ(menu->defaultSelectIndex(), 0u) << "the mixed play is the list's first";
+  ASSERT_TRUE(driver.tapText("让分胜负"));
+  settle();
+  EXPECT_FALSE(window->viewWithTag(Base::kTitleMenuTag)) << "a pick closes the menu";
+  auto handicap = top();
+  ASSERT_TRUE(handicap);
+  EXPECT_EQ(handicap->lotteryType(), 132);
+  EXPECT_EQ(nav->viewControllers().size(), depth);
+  waitForList(handicap);
+  EXPECT_EQ(handicap->titleView()->titleS()->text(), "让分胜负");
+  // Back on the mixed play through the same menu: its choice is still there.
+  ASSERT_TRUE(driver.tap(*handicap->titleView()));
+  settle();
+  auto again = std::dynamic_pointer_cast<TitlePopMenuView>(window->viewWithTag(Base::kTitleMenuTag));
+  ASSERT_TRUE(again) << "the new page's title opens the menu too";
+  EXPECT_EQ(again->defaultSelectIndex(), 2u);
+  // The marked row opens at the top of the list; the first row is a scroll up.
+  again->table()->setContentOffset({0, 0});
+  settle();
+  ASSERT_TRUE(driver.tapText("混合投注"));
+  settle();
+  auto mixed = top();
+  ASSERT_TRUE(mixed);
+  EXPECT_EQ(mixed->lotteryType(), 135);
+  EXPECT_EQ(mixed->selectedTextLayer()->string(), "已选1场比赛");
   page = mixed;
 }
 
@@ -522,6 +567,60 @@ TEST_F(BasketballPageTest, ATwoMatchTicketIsPaidIntoTheBookAndSettledOnTheClock)
   ASSERT_EQ(tickets.size(), 1u);
   EXPECT_TRUE(tickets[0].drawn);
   EXPECT_NEAR(tickets[0].prize, *won * 3, 1e-6);
+}
+
+// Back from the confirmation page, by its "继续选择比赛" or by a tap on one of its matches: the
+// bankers go, every day is open again (one folded while a filter hid matches too), and a tapped
+// match's row is brought up.
+TEST_F(BasketballPageTest, BackFromTheConfirmationPageOpensEveryDayAndFindsTheTappedMatch) {
+  fnd::UserDefaults::standard().setInteger(131, Base::kDefaultGameTypeKey);
+  for (const bool tapMatch : {false, true}) {
+    SCOPED_TRACE(tapMatch ? "a match tapped" : "continue");
+    open();
+    auto model = page->gameModel();
+    tapOption(page, 0, 0, 1);
+    model->matchModelAtOrigIndexPath({1, 3})->setChosen(0, true);
+    auto table = page->accordionView()->tableView();
+    // Day one folded from its header, day two while a filter leaves a single competition.
+    auto header = table->headerViewForSection(0);
+    ASSERT_TRUE(header);
+    ASSERT_TRUE(driver.tap(*header));
+    settle();
+    ASSERT_TRUE(model->isSectionCollapse(0));
+    EXPECT_EQ(table->numberOfRowsInSection(0), 0);
+    model->setFilterSet({*model->competitionSet().begin()});
+    ASSERT_GT(model->dateCount(), 0u);
+    model->setSectionCollapse(model->dateCount() - 1, true);
+    ASSERT_TRUE(driver.tapText("确定"));
+    settle();
+    auto confirm = std::dynamic_pointer_cast<YRKLTLcLotteryTransferViewController>(nav->topViewController());
+    ASSERT_TRUE(confirm);
+    for (const auto& p : model->selectedMatchIndexPaths()) model->matchModelAtOrigIndexPath(p)->setMark(true);
+    if (tapMatch) {
+      auto row = confirm->tableView()->cellForRowAtIndexPath({0, 1});
+      ASSERT_TRUE(row);
+      ASSERT_TRUE(driver.tap(*row));
+    } else {
+      ASSERT_TRUE(driver.tapText("继续选择比赛"));
+    }
+    settle();
+    ASSERT_EQ(nav->topViewController(), page);
+    for (const auto& p : model->selectedMatchIndexPaths()) EXPECT_FALSE(model->matchModelAtOrigIndexPath(p)->mark());
+    for (size_t s = 0; s < model->dateCount(); ++s) EXPECT_FALSE(model->isSectionCollapse(s)) << s;
+    EXPECT_EQ(table->numberOfRowsInSection(0), 4);
+    EXPECT_EQ(table->numberOfRowsInSection(1), 4);
+    EXPECT_EQ(page->selectedTextLayer()->string(), "已选2场比赛");
+    const double offset = table->contentOffset().y;
+    if (tapMatch) {
+      const double rowTop = table->rectForRowAtIndexPath({1, 3}).y();
+      const double end = table->contentSize().height - table->bounds().height();
+      EXPECT_DOUBLE_EQ(offset, std::min(rowTop, end)) << "the tapped match at the top, or the list at its end";
+      EXPECT_GT(offset, 0);
+    } else {
+      EXPECT_EQ(offset, 0) << "no match asked for, the list stays where it was";
+    }
+    close();
+  }
 }
 
 TEST_F(BasketballPageTest, LeavingWithChoicesAsksFirst) {

@@ -40,6 +40,10 @@ const std::vector<std::string>& titles() {
 }
 double screenWidth() { return ui::Screen::main().bounds().width(); }
 double u() { return screenWidth() / 320; }
+// The expand pages come in with the navigation bar hidden (the list's split slide): their own red
+// strip stands where the status bar is, and the match's row below it, where the slide left it.
+constexpr double kStatusBarHeight = 20;
+constexpr gfx::Color kStatusStripColor = gfx::Color::fromRGB(227, 8, 6);
 
 std::shared_ptr<ui::TextLayer> columnTitle(const std::string& text, double x, double width) {
   auto layer = YRKLTUIUtil::createTextLayerWithFrame({x, 5, width, 20}, text, 13, gfx::Color::fromRGB(130, 130, 130));
@@ -580,8 +584,18 @@ void YRKLTLcLotteryBaseViewController::expandWithLotteryCell(YRKLTLcLotteryBaseC
   const YRKLTLcIndexPath path{cell.modelIndexPath().section, cell.modelIndexPath().row};
   auto model = gameModel_->matchModelAtIndexPath(path);
   if (!model) return;
-  // The picture is cut at the row's bottom edge: a row half out of the list comes in first.
-  if (accordionView_) accordionView_->tableView()->scrollRectToVisible(cell.frame(), false);
+  // The picture is cut at the row's bottom edge: a row half out of the list comes in first,
+  // whole and below its day's header, which stays pinned at the list's top edge.
+  if (accordionView_) {
+    auto table = accordionView_->tableView();
+    gfx::Rect shown = cell.frame();
+    const gfx::Point middle{shown.midX(), shown.midY()};
+    if (const auto at = table->indexPathForRowAtPoint(middle)) {
+      const double header = table->rectForHeaderInSection(at->section).height();
+      shown = {shown.x(), shown.y() - header, shown.width(), shown.height() + header};
+    }
+    table->scrollRectToVisible(shown, false);
+  }
   expand->setModelIndexPath(path);
   expand->setMatchModel(model);
   auto window = cell.window();
@@ -607,6 +621,11 @@ void YRKLTLcLotteryBaseViewController::pushViewControllerForRect(const ui::ViewC
 }
 
 void YRKLTLcLotteryBaseViewController::popViewControllerForRect() { YRKLTSplitTransition::pop(*this, seperator_); }
+
+gfx::Rect YRKLTLcLotteryBaseViewController::scaleRect(const gfx::Rect& rect, float scale) {
+  const double k = scale;
+  return {rect.x() * k, rect.y() * k, rect.width() * k, rect.height() * k};
+}
 
 void YRKLTLcLotteryBaseViewController::showChangeList(YRKLTLcLotteryBaseCell& cell, bool total) {
   auto model = gameModel_ ? gameModel_->matchModelAtIndexPath({cell.modelIndexPath().section, cell.modelIndexPath().row}) : nullptr;
@@ -741,6 +760,11 @@ void YRKLTLcLotteryExpandViewController::loadUIData() {
   setTitle("投注选项");
   // "取消" and "确定" of the bottom bar are the ways back.
   navigationItem().setHidesBackButton(true);
+  auto strip = YRKLTUIUtil::viewForColor(lcb::kStatusStripColor, {0, 0, W, lcb::kStatusBarHeight});
+  strip->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth);
+  // The navigation bar stays hidden while this page is up; its colours are the bet page's and
+  // are left alone.
+  root.addSubview(strip);
   std::weak_ptr<YRKLTLcLotteryExpandViewController> weak = sharedAs<YRKLTLcLotteryExpandViewController>();
   auto bar = std::make_shared<ui::ImageView>(gfx::Rect{0, H - 50, W, 50});
   bar->setBackgroundColor(gfx::Color::fromRGB(240, 240, 240));
@@ -774,6 +798,23 @@ void YRKLTLcLotteryExpandViewController::receiveLowMemoryWarning() {
   YRKLotteryBaseViewController::receiveLowMemoryWarning();
   board_.reset();
   cell_.reset();
+}
+
+std::shared_ptr<ui::TextLayer> YRKLTLcLotteryExpandViewController::heading(const gfx::Rect& frame, const std::string& text) {
+  auto layer = YRKLTUIUtil::createTextLayerWithFrame(frame, text, 13, gfx::Color::black());
+  layer->setAlignmentMode(ui::TextLayer::AlignmentMode::Center);
+  return layer;
+}
+
+void YRKLTLcHtLotteryExpandViewController::receiveLowMemoryWarning() {
+  YRKLTLcLotteryExpandViewController::receiveLowMemoryWarning();
+  totalButton_.reset();
+}
+
+std::shared_ptr<ui::Label> YRKLTLcHtLotteryExpandViewController::_unviewableLabel(const gfx::Rect& frame) {
+  auto l = YRKLTUIUtil::createLabelWithFrame(frame, "不支持该种玩法", gfx::Color::fromRGB(130, 90, 30), gfx::Font::systemFont(15));
+  l->setTag(kUnviewableTag);
+  return l;
 }
 
 std::shared_ptr<YRKLTSportsLotteryCathecticItemView> YRKLTLcLotteryExpandViewController::addBoardOption(
@@ -831,19 +872,19 @@ void YRKLTLcSfcLotteryExpandViewController::buildRowAndBoard() {
   auto& root = *view();
   const double W = root.bounds().width(), H = root.bounds().height();
   const auto w = [](double v) { return YRKLTLcLotteryBaseCell::w(v); };
+  const double s = lcb::kStatusBarHeight;
   auto row = std::make_shared<YRKLTLcSfcLotteryCell>("", false);
   row->loadUIData();
-  row->setFrame({0, 0, W, 74});
+  row->setFrame({0, s, W, 74});
   row->cathecticButton()->setUserInteractionEnabled(false);
   row->cathecticButton()->setBackgroundColor(gfx::Color::clear());
   row->cathecticButton()->setTitleColor(gfx::Color::gray());
   row->cathecticButton()->setTitle("胜分差投注");
   root.addSubview(row);
   cell_ = row;
-  board_->setFrame({0, 74, W, H - 50 - 74});
+  board_->setFrame({0, 74 + s, W, H - s - 50 - 74});
   board_->addSubview(YRKLTUIUtil::viewForColor(gfx::Color::white(), {0, 25, W, 153}));
-  auto heading = YRKLTUIUtil::createTextLayerWithFrame({15, 5, 40, 20}, "胜分差", 13, gfx::Color::black());
-  board_->layer()->addSublayer(heading);
+  board_->layer()->addSublayer(heading({15, 5, 40, 20}, "胜分差"));
   board_->addSubview(YRKLTUIUtil::createLabelWithFrame({0, 25, w(70), 75}, "客胜", gfx::Color::fromRGB(140, 140, 140), gfx::Font::systemFont(13)));
   board_->addSubview(YRKLTUIUtil::createLabelWithFrame({0, 100, w(70), 75}, "主胜", gfx::Color::fromRGB(140, 140, 140), gfx::Font::systemFont(13)));
   for (int r = 0; r < 4; ++r)
@@ -858,16 +899,17 @@ void YRKLTLcHtLotteryExpandViewController::buildRowAndBoard() {
   auto& root = *view();
   const double W = root.bounds().width(), H = root.bounds().height();
   const auto w = [](double v) { return YRKLTLcLotteryBaseCell::w(v); };
+  const double s = lcb::kStatusBarHeight;
   auto row = std::make_shared<YRKLTLcHtLotteryCell>("", false);
   row->loadUIData();
-  row->setFrame({0, 0, W, 104});
+  row->setFrame({0, s, W, 104});
   std::weak_ptr<YRKLTLcHtLotteryExpandViewController> weak = sharedAs<YRKLTLcHtLotteryExpandViewController>();
   row->rqsButton()->addTarget([weak](ui::Control&, const ui::Event*) {
     if (auto self = weak.lock()) self->onConcede();
   }, ui::ControlEvents::TouchUpInside);
   root.addSubview(row);
   cell_ = row;
-  board_->setFrame({0, 104, W, H - 50 - 104});
+  board_->setFrame({0, 104 + s, W, H - s - 50 - 104});
   const gfx::Color grey = gfx::Color::fromRGB(140, 140, 140), rule = gfx::Color::fromRGB(226, 226, 226);
   auto totalBlock = YRKLTUIUtil::viewForColor(gfx::Color::white(), {0, 25, W, 62});
   totalBlock->setTag(11945);
@@ -875,8 +917,8 @@ void YRKLTLcHtLotteryExpandViewController::buildRowAndBoard() {
   marginBlock->setTag(12945);
   board_->addSubview(totalBlock);
   board_->addSubview(marginBlock);
-  board_->layer()->addSublayer(YRKLTUIUtil::createTextLayerWithFrame({15, 5, 40, 20}, "大小分", 13, gfx::Color::black()));
-  board_->layer()->addSublayer(YRKLTUIUtil::createTextLayerWithFrame({15, 95, 40, 20}, "胜分差", 13, gfx::Color::black()));
+  board_->layer()->addSublayer(heading({15, 5, 40, 20}, "大小分"));
+  board_->layer()->addSublayer(heading({15, 95, 40, 20}, "胜分差"));
   const std::tuple<const char*, double, int64_t> labels[] = {{"总分", 0, 11946}, {"大分", W / 3, 11947}, {"小分", 2 * W / 3, 11948}};
   for (const auto& [text, x, tag] : labels) {
     auto l = YRKLTUIUtil::createLabelWithFrame({x, 25, W / 3, 30}, text, grey, gfx::Font::systemFont(13));
@@ -915,7 +957,7 @@ void YRKLTLcHtLotteryExpandViewController::buildRowAndBoard() {
 }
 
 void YRKLTLcHtLotteryExpandViewController::applyAvailability() {
-  if (!matchModel_ || !board_) return;
+  if (!matchModel_ || !board_ || !totalButton_) return;
   const auto& e = *matchModel_->entity();
   totalButton_->setTitle(e.totalScore.value_or(""));
   if (auto* row = dynamic_cast<YRKLTLcHtLotteryCell*>(cell_.get())) {
@@ -943,13 +985,8 @@ void YRKLTLcHtLotteryExpandViewController::applyAvailability() {
         break;
       }
   }
-  const auto label = [&](const gfx::Rect& f) {
-    auto l = YRKLTUIUtil::createLabelWithFrame(f, "不支持该种玩法", gfx::Color::fromRGB(130, 90, 30), gfx::Font::systemFont(15));
-    l->setTag(kUnviewableTag);
-    board_->addSubview(l);
-  };
-  if (!total) label({YRKLTLcLotteryBaseCell::w(30), 30, YRKLTLcLotteryBaseCell::w(260), 40});
-  if (!margin) label({YRKLTLcLotteryBaseCell::w(30), 120, YRKLTLcLotteryBaseCell::w(260), 40});
+  if (!total) board_->addSubview(_unviewableLabel({YRKLTLcLotteryBaseCell::w(30), 30, YRKLTLcLotteryBaseCell::w(260), 40}));
+  if (!margin) board_->addSubview(_unviewableLabel({YRKLTLcLotteryBaseCell::w(30), 120, YRKLTLcLotteryBaseCell::w(260), 40}));
 }
 
 size_t YRKLTLcHtLotteryExpandViewController::unviewableCount() const {

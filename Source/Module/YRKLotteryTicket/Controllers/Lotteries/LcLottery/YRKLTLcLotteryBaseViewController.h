@@ -158,6 +158,8 @@ class YRKLTLcLotteryBaseViewController : public YRKLotteryBaseViewController,
                            kBackdropTag = YRKLTSplitTransition::kBackdropTag;
   static constexpr double kSplitDuration = YRKLTSplitTransition::kDuration;
   gfx::Image imageViewFromScreen();
+  // Every coordinate and size times `scale` (points to the picture's pixels).
+  static gfx::Rect scaleRect(const gfx::Rect& rect, float scale);
   void pushViewControllerForRect(const ui::ViewControllerPtr& page, const gfx::Rect& rowInWindow);
   void popViewControllerForRect();
   int64_t seperator() const { return seperator_; }
@@ -263,8 +265,8 @@ class YRKLTLcHtLotteryViewController : public YRKLTLcLotteryBaseViewController {
   std::shared_ptr<YRKLTLcLotteryExpandViewController> expandViewController() override;
 };
 
-// The expand pages: the match's row on top, every option of it on a board below, "取消" and
-// "确定". Picks go back only on "确定" (the exact set picked, an empty one clearing the match).
+// The expand pages: the match's row on top (under a red strip where the status bar is, as the
+// split slide leaves it), every option of it on a board below, "取消" and "确定". Picks go back only on "确定" (the exact set picked, an empty one clearing the match).
 // The mixed page hides big/small or margin when the match does not offer it ("不支持该种玩法",
 // tag 13945) and opens the line view from its handicap and total buttons. After a memory
 // warning its line view is made part of the rebuilt view again.
@@ -294,6 +296,8 @@ class YRKLTLcLotteryExpandViewController : public YRKLotteryBaseViewController {
   std::shared_ptr<YRKLTSportsLotteryCathecticItemView> addBoardOption(ui::View& parent, int64_t tag, const gfx::Rect& frame,
                                                                       bool margin);
   std::shared_ptr<YRKLTLcLotteryExpandViewControllerDelegate> delegate() const { return delegate_.lock(); }
+  // A board heading: 13-point black text, centred.
+  static std::shared_ptr<ui::TextLayer> heading(const gfx::Rect& frame, const std::string& text);
 
   YRKLTLcLotteryMatchModelPtr matchModel_;
   YRKLTLcIndexPath modelIndexPath_;
@@ -312,6 +316,9 @@ class YRKLTLcHtLotteryExpandViewController : public YRKLTLcLotteryExpandViewCont
   FND_CLASS(YRKLTLcHtLotteryExpandViewController)
  public:
   void reloadWithMatchId(uint64_t matchId) override;
+  void receiveLowMemoryWarning() override;
+  // A new "不支持该种玩法" label over `frame` (tag 13945), standing for a play the match lacks.
+  static std::shared_ptr<ui::Label> _unviewableLabel(const gfx::Rect& frame);
   void onTotal();
   void onConcede();
   const std::shared_ptr<YRKLTLcLotteryScoreChangeListView>& changeListView() const { return changeListView_; }

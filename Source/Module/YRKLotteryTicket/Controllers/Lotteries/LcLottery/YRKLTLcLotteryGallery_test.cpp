@@ -83,6 +83,8 @@ quillon::gallery::PageBuilder expand(int32_t play, std::set<uint64_t> chosen, in
     auto cell = std::make_shared<YRKLTLcHtLotteryCell>();
     cell->setModelIndexPath({0, row});
     page->expandWithLotteryCell(*cell);
+    // Without a window the page comes in at once; the slide would have hidden the bar.
+    nav->setNavigationBarHidden(true);
     if (auto top = nav->topViewController()) test::loadAsLotteryPage(*top);
     return std::static_pointer_cast<ui::ViewController>(nav);
   };

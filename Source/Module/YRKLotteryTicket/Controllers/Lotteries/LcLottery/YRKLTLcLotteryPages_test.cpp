@@ -13,6 +13,7 @@
 #include "UIKit/ImageView.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Toast.h"
+#include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKLTLcLotteryBaseViewController.h"
@@ -284,6 +285,10 @@ TEST_F(BasketballPageTest, TheExpandPageOpensAndClosesThroughTheSplitPicture) {
     EXPECT_EQ(upperImage.size().height, double(S));
     EXPECT_EQ(lowerImage.size().height, 667.0 - S);
     EXPECT_EQ(upper->bounds().height(), double(S));
+    // Cut in the screen's pixels, not in points.
+    const float scale = static_cast<float>(ui::Screen::main().scale());
+    EXPECT_EQ(upperImage.pixelHeight(), Base::scaleRect({0, 0, 375, double(S)}, scale).height());
+    EXPECT_EQ(lowerImage.pixelWidth(), Base::scaleRect({0, double(S), 375, 667.0 - S}, scale).width());
     settle();
     ASSERT_TRUE(std::dynamic_pointer_cast<YRKLTLcHtLotteryExpandViewController>(nav->topViewController()));
     // The tapped row's top edge under the status bar, the lower half off the screen.
@@ -299,25 +304,98 @@ TEST_F(BasketballPageTest, TheExpandPageOpensAndClosesThroughTheSplitPicture) {
   }
 }
 
+TEST_F(BasketballPageTest, TheExpandPagesRowStandsWhereTheSlideLeftItUnderARedStatusStrip) {
+  ASSERT_EQ(window->bounds().width(), 375);
+  struct Case {
+    int32_t play;
+    double rowHeight;
+  } cases[] = {{133, 74}, {135, 104}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.play);
+    close();
+    fnd::UserDefaults::standard().setInteger(c.play, Base::kDefaultGameTypeKey);
+    open();
+    auto cell = page->cellAt({0, 1});
+    ASSERT_TRUE(cell);
+    const gfx::Color barColor = nav->navigationBar()->barTintColor(), itemColor = nav->navigationBar()->tintColor();
+    ASSERT_TRUE(driver.tap(*cell->headerButton()));
+    auto upper = page->view()->viewWithTag(Base::kUpperPieceTag);
+    ASSERT_TRUE(upper);
+    settle();
+    auto expand = std::dynamic_pointer_cast<YRKLTLcLotteryExpandViewController>(nav->topViewController());
+    ASSERT_TRUE(expand);
+    // The slide leaves the row's top edge under the status bar; the page's own row starts there.
+    const gfx::Rect slid = upper->convertRectToView(upper->bounds(), window.get());
+    const double rowTopAfterSlide = slid.maxY() - cell->frame().height();
+    const gfx::Rect row = expand->cell()->convertRectToView(expand->cell()->bounds(), window.get());
+    EXPECT_EQ(row, (gfx::Rect{0, rowTopAfterSlide, 375, c.rowHeight}));
+    EXPECT_EQ(row.y(), 20);
+    const gfx::Rect board = expand->board()->convertRectToView(expand->board()->bounds(), window.get());
+    EXPECT_EQ(board, (gfx::Rect{0, 20 + c.rowHeight, 375, 667 - 20 - 50 - c.rowHeight}));
+    // The red strip stands where the hidden navigation bar leaves the status bar.
+    bool strip = false;
+    for (const auto& v : expand->view()->subviews())
+      strip = strip || (v->frame() == gfx::Rect{0, 0, 375, 20} && v->backgroundColor() == gfx::Color::fromRGB(227, 8, 6));
+    EXPECT_TRUE(strip);
+    expand->onCancel();
+    settle();
+    EXPECT_EQ(nav->navigationBar()->barTintColor(), barColor) << "the bet page's bar keeps its colours";
+    EXPECT_EQ(nav->navigationBar()->tintColor(), itemColor);
+  }
+}
+
 TEST_F(BasketballPageTest, AHalfHiddenRowComesIntoViewBeforeTheSplit) {
   open();
   auto table = page->accordionView()->tableView();
-  auto cell = std::dynamic_pointer_cast<YRKLTLcHtLotteryCell>(page->cellAt({0, 0}));
-  ASSERT_TRUE(cell);
-  // The first row half above the list's top edge.
-  table->setContentOffset({0, table->contentOffset().y + cell->frame().y() + cell->frame().height() / 2});
-  settle();
   const gfx::Rect list = table->convertRectToView(table->bounds(), window.get());
-  ASSERT_LT(cell->convertRectToView(cell->bounds(), window.get()).y(), list.y()) << "the row starts half hidden";
-  page->expandWithLotteryCell(*cell);
-  // Read in the list: the split has hidden the navigation bar meanwhile.
-  const double top = cell->frame().y() - table->contentOffset().y;
-  EXPECT_GE(top, 0) << "scrolled in before the cut";
-  EXPECT_EQ(page->seperator(), static_cast<int64_t>(list.y() + top + cell->frame().height()));
-  settle();
-  ASSERT_TRUE(std::dynamic_pointer_cast<YRKLTLcHtLotteryExpandViewController>(nav->topViewController()));
-  std::dynamic_pointer_cast<YRKLTLcLotteryExpandViewController>(nav->topViewController())->onCancel();
-  settle();
+  auto header = table->headerViewForSection(0);
+  ASSERT_TRUE(header);
+  const double headerHeight = header->frame().height();
+  // How far the list scrolls from its top so that the first row starts `at` points below the
+  // list's top edge (negative: above it).
+  const auto rowAt = [&](double at) {
+    auto first = page->cellAt({0, 0});
+    return first ? first->frame().y() - at : 0.0;
+  };
+  // The first row on screen that hangs over the list's bottom edge.
+  const auto rowOverTheBottom = [&]() -> YRKLTLcIndexPath {
+    for (int64_t section = 0; section < 2; ++section)
+      for (int64_t row = 0; auto cell = page->cellAt({section, row}); ++row)
+        if (cell->frame().maxY() > table->contentOffset().y + table->bounds().height()) return {section, row};
+    return {-1, -1};
+  };
+  struct Case {
+    const char* name;
+    double offset;  // the list's content offset before the tap
+    bool bottom;
+  } cases[] = {
+      // The row's top under the pinned date header (its title still shows below the header).
+      {"under the date header", rowAt(10), false},
+      {"over the bottom edge", 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    table->setContentOffset({0, c.offset});
+    settle();
+    const YRKLTLcIndexPath path = c.bottom ? rowOverTheBottom() : YRKLTLcIndexPath{0, 0};
+    auto cell = std::dynamic_pointer_cast<YRKLTLcHtLotteryCell>(page->cellAt(path));
+    ASSERT_TRUE(cell);
+    const double before = cell->frame().y() - table->contentOffset().y;
+    ASSERT_TRUE(before < headerHeight || before + cell->frame().height() > table->bounds().height())
+        << "the row starts half hidden";
+    ASSERT_TRUE(driver.tap(*cell->headerButton()));
+    // Read in the list: the split has hidden the navigation bar meanwhile.
+    const double top = cell->frame().y() - table->contentOffset().y;
+    EXPECT_GE(top, headerHeight) << "the whole row shows under its date header";
+    EXPECT_LE(top + cell->frame().height(), table->bounds().height()) << "and above the list's bottom edge";
+    EXPECT_EQ(page->seperator(), static_cast<int64_t>(list.y() + top + cell->frame().height()));
+    settle();
+    auto expand = std::dynamic_pointer_cast<YRKLTLcHtLotteryExpandViewController>(nav->topViewController());
+    ASSERT_TRUE(expand);
+    EXPECT_EQ(expand->modelIndexPath(), path);
+    expand->onCancel();
+    settle();
+  }
 }
 
 TEST_F(BasketballPageTest, AHandicapHistoryIsAskedForItsMatchAndShownWhenItComes) {
@@ -353,6 +431,53 @@ TEST_F(BasketballPageTest, AHandicapHistoryIsAskedForItsMatchAndShownWhenItComes
   ASSERT_TRUE(driver.tap(*row));
   EXPECT_FALSE(view->showView());
   EXPECT_EQ(view->tableView()->numberOfRowsInSection(0), 0);
+}
+
+TEST_F(BasketballPageTest, TheMixedExpandPagesTotalLineHistoryFillsItsOneListView) {
+  open();
+  auto cell = page->cellAt({0, 0});
+  ASSERT_TRUE(cell);
+  const auto match = page->gameModel()->matchModelAtOrigIndexPath({0, 0});
+  ASSERT_TRUE(driver.tap(*cell->headerButton()));
+  settle();
+  auto expand = std::dynamic_pointer_cast<YRKLTLcHtLotteryExpandViewController>(nav->topViewController());
+  ASSERT_TRUE(expand);
+  ASSERT_TRUE(driver.tap(*expand->totalButton()));
+  ASSERT_TRUE(waitUntil([&] {
+    settle();
+    return !requests(101).empty();
+  })) << "the history is asked for";
+  const fnd::Value asked = requests(101).back();
+  EXPECT_EQ(asked["data"]["t"].stringValue(), "1");
+  EXPECT_EQ(asked["data"]["matchId"].stringValue(), std::to_string(match->entity()->gameMatchId));
+  auto view = expand->changeListView();
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->superview().get(), expand->view().get());
+  EXPECT_EQ(view->frame(), expand->view()->bounds());
+  EXPECT_TRUE(view->showView());
+  ASSERT_TRUE(waitUntil([&] {
+    settle();
+    return match->totalList() && !match->totalList()->changeList().empty();
+  }));
+  settle();
+  EXPECT_EQ(view->tableView()->numberOfRowsInSection(0), static_cast<int64_t>(match->totalList()->changeList().size()))
+      << "the reply reloads the expand page's view";
+  // Closed and asked again: the one view serves.
+  ASSERT_TRUE(driver.tap(*view->tableView()->cellForRowAtIndexPath({0, 0})));
+  EXPECT_FALSE(view->showView());
+  ASSERT_TRUE(driver.tap(*expand->totalButton()));
+  settle();
+  EXPECT_EQ(expand->changeListView(), view);
+  EXPECT_TRUE(view->showView());
+  size_t views = 0;
+  for (const auto& v : expand->view()->subviews()) views += std::dynamic_pointer_cast<YRKLTLcLotteryScoreChangeListView>(v) ? 1 : 0;
+  EXPECT_EQ(views, 1u);
+  ASSERT_TRUE(waitUntil([&] {
+    settle();
+    return page->requestsOutstanding() <= 0;
+  }));
+  expand->onCancel();
+  settle();
 }
 
 TEST_F(BasketballPageTest, TheFilterNarrowsTheListAndCancelLeavesIt) {
@@ -533,6 +658,52 @@ TEST_F(BasketballPageTest, AfterAMemoryWarningTheMixedExpandPagesLineViewIsInThe
   EXPECT_TRUE(view->showView());
 }
 
+
+// An expand page of `Page` over the first match of a one-match mixed list whose plays on sale
+// are the bits of `visible`.
+template <class Page>
+std::shared_ptr<Page> expandOver(int64_t visible) {
+  auto m = test::lcGameModel({{20261230, "2026-12-30 周三", {test::lcItem(100, 1, "NBA", "-3.5", visible)}}}, 135);
+  auto page = CMViewController::create<Page>();
+  page->view()->setFrame({0, 0, 375, 667});
+  test::loadAsLotteryPage(*page);
+  page->setMatchModel(m->matchModelAtOrigIndexPath({0, 0}));
+  return page;
+}
+
+TEST(BasketballExpandPageTest, TheMixedPageHidesAPlayTheMatchLacksAndSaysSoOnce) {
+  struct Case {
+    int64_t visible;
+    bool total, margin;
+  } cases[] = {{0xf0, true, true}, {0x70, false, true}, {0xb0, true, false}, {0x30, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.visible);
+    auto page = expandOver<YRKLTLcHtLotteryExpandViewController>(c.visible);
+    // Filled twice, as when the page is shown again for the same match.
+    page->setMatchModel(page->matchModel());
+    for (const auto& o : page->optionViews()) {
+      const int64_t t = o->tag();
+      if (t < 4) EXPECT_FALSE(o->isHidden()) << t;
+      else EXPECT_EQ(o->isHidden(), t < 6 ? !c.total : !c.margin) << t;
+    }
+    for (int64_t tag : {11945, 11946, 11947, 11948, 11949})
+      EXPECT_EQ(page->board()->viewWithTag(tag)->isHidden(), !c.total) << tag;
+    for (int64_t tag : {12945, 12946, 12947}) EXPECT_EQ(page->board()->viewWithTag(tag)->isHidden(), !c.margin) << tag;
+    std::vector<double> labels;
+    for (const auto& v : page->board()->subviews())
+      if (v->tag() == YRKLTLcLotteryExpandViewController::kUnviewableTag) labels.push_back(v->frame().y());
+    std::vector<double> expected;
+    if (!c.total) expected.push_back(30);
+    if (!c.margin) expected.push_back(120);
+    EXPECT_EQ(labels, expected);
+    EXPECT_EQ(page->totalButton()->titleForState(ui::ControlState::Normal), "165.5");
+  }
+  // The margin page shows every band whatever the match offers.
+  auto margin = expandOver<YRKLTLcSfcLotteryExpandViewController>(0x30);
+  size_t shown = 0;
+  for (const auto& o : margin->optionViews()) shown += o->isHidden() ? 0 : 1;
+  EXPECT_EQ(shown, 12u);
+}
 
 // One day of matches over `competitions` names, two matches to each name.
 YRKLTLcLotteryGameModelPtr competitionsModel(size_t competitions) {

@@ -66,6 +66,11 @@ class YRKLTZcLotteryAnalysisEntity : public fnd::Object {
   static constexpr char kCathectic[] = "投注比例", kHistory[] = "历史交锋", kProbability[] = "最新概率";
 
   YRKLTZcLotteryAnalysisEntity() = default;
+  // A new entity filled from a reply, never asked for yet.
+  explicit YRKLTZcLotteryAnalysisEntity(const YRKLTInterface200SubType121101& reply) { setEntityWithInterfaceObj(reply); }
+  static std::shared_ptr<YRKLTZcLotteryAnalysisEntity> analysisWithInterfaceObj(const YRKLTInterface200SubType121101& reply) {
+    return std::make_shared<YRKLTZcLotteryAnalysisEntity>(reply);
+  }
   // Lines keyed by the three titles with exactly three texts fill their three places; others are
   // skipped and a later line of the same key wins. The status is not touched.
   void setEntityWithInterfaceObj(const YRKLTInterface200SubType121101& reply);

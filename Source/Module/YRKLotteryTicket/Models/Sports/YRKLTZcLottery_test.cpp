@@ -104,7 +104,11 @@ TEST(ZcLotteryModelTest, AnalysisTakesOnlyWholeLinesOfItsThreeKeys) {
   EXPECT_EQ(a.figure(0, 2), "20%");
   EXPECT_EQ(a.figure(1, 1), "1");
   EXPECT_EQ(a.figure(2, 0), "-");
-  EXPECT_EQ(a.netWorkStatus(), 1);
+  EXPECT_EQ(a.netWorkStatus(), 1);  // Built from the reply: the same figures, never asked for yet.
+  auto b = YRKLTZcLotteryAnalysisEntity::analysisWithInterfaceObj(reply);
+  EXPECT_EQ(b->figure(1, 2), "2");
+  EXPECT_EQ(b->figure(2, 1), "-");
+  EXPECT_EQ(b->netWorkStatus(), YRKLTZcLotteryAnalysisEntity::kNotAsked);
 }
 
 // Chosen options per match (tags as a string of digits, "" none) and bankers.

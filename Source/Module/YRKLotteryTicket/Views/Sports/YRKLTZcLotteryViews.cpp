@@ -37,7 +37,13 @@ namespace ZCV = YRKLTZcLotteryViews_detail;
 YRKLTZcLotteryCathecticItemView::YRKLTZcLotteryCathecticItemView(const gfx::Rect& frame, int32_t appendType)
     : ui::Control(frame), appendType_(appendType) {
   const double w = frame.width(), h = frame.height();
-  titleLabel_ = ZCV::label({0, 3, w, h / 2}, 13, titleNColor_);
+  cathecticImageView_ = std::make_shared<ui::ImageView>(gfx::Rect{0, 0, w, h});
+  cathecticImageView_->setImage(
+      YRKLTSportsLotteryImageCache::sharedImageCache().sportsLotteryImageWithName("cathectic_selected2@2x.png"));
+  cathecticImageView_->setUserInteractionEnabled(false);
+  cathecticImageView_->setHidden(true);
+  addSubview(cathecticImageView_);
+  titleLabel_ = ZCV::label({0, 3, w, h / 2}, 13, title_c_[0]);
   titleLabel_->setUserInteractionEnabled(false);
   oddsLabel_ = ZCV::label({0, h / 2 - 2, w, h / 2}, 14, ZCV::grey(140));
   oddsLabel_->setFont(gfx::Font::font("HelveticaNeue", 14));
@@ -65,6 +71,13 @@ void YRKLTZcLotteryCathecticItemView::setTitle(const std::string& title, const s
   reload();
 }
 
+void YRKLTZcLotteryCathecticItemView::setColor(Pair& pair, gfx::Color c, ui::ControlState state) {
+  if (state == ui::ControlState::Normal) pair[0] = c;
+  else if (state == ui::ControlState::Selected) pair[1] = c;
+  else return;
+  reload();
+}
+
 void YRKLTZcLotteryCathecticItemView::setSelected(bool on) {
   ui::Control::setSelected(on);
   reload();
@@ -76,14 +89,12 @@ std::string YRKLTZcLotteryCathecticItemView::titleText() const {
 }
 
 void YRKLTZcLotteryCathecticItemView::reload() {
-  const bool on = isSelected();
-  const gfx::Color title = on ? gfx::Color::white() : titleNColor_;
-  const gfx::Color minor = on ? gfx::Color::white() : ZCV::grey(140);
+  const size_t on = isSelected() ? 1 : 0;
   gfx::TextAttributes big, small;
   big.font = gfx::Font::font("HelveticaNeue", 13);
-  big.foregroundColor = title;
+  big.foregroundColor = title_c_[on];
   small.font = gfx::Font::font("HelveticaNeue", 12);
-  small.foregroundColor = minor;
+  small.foregroundColor = append_c_[on];
   gfx::AttributedString text;
   if (append_.empty() || appendType_ == 0) {
     text = gfx::AttributedString(title_, big);
@@ -96,9 +107,10 @@ void YRKLTZcLotteryCathecticItemView::reload() {
   }
   titleLabel_->setAttributedText(text);
   oddsLabel_->setText(odds_);
-  oddsLabel_->setTextColor(minor);
-  // The chosen picture: a red tile inside the option's box.
-  setBackgroundColor(on ? ZCV::kRed : gfx::Color::clear());
+  oddsLabel_->setTextColor(odds_c_[on]);
+  // The chosen picture: a red tile filling the option's box.
+  cathecticImageView_->setHidden(on == 0);
+  setBackgroundColor(background_c_[on]);
 }
 
 // ---------------------------------------------------------------- match row
@@ -158,8 +170,13 @@ void YRKLTZcLotteryCathecticCell::setArrow(bool up) { angleView_->setImage(ZCV::
 
 void YRKLTZcLotteryCathecticCell::setMatch(const YRKLTZcLotteryMatchModel& match, bool expanded) {
   for (size_t tag = 0; tag < 3; ++tag) {
-    if (tag < match.options().size()) options_[tag]->setCathecticItem(*match.itemAtIndex(tag), match.containsViewTag(static_cast<uint32_t>(tag)));
-    else options_[tag]->setTitle("", "", "", false);
+    if (tag < match.options().size()) {
+      options_[tag]->setCathecticItem(*match.itemAtIndex(tag), match.containsViewTag(static_cast<uint32_t>(tag)));
+      options_[tag]->setItem(match.itemAtIndex(tag));
+    } else {
+      options_[tag]->setTitle("", "", "", false);
+      options_[tag]->setItem(nullptr);
+    }
   }
   const std::string& start = match.entity().deadLine;
   deadLineLabel_->setText((start.size() == 19 ? start.substr(11, 5) : start) + "开始");
@@ -202,6 +219,7 @@ YRKLTZcLotteryDropDown::YRKLTZcLotteryDropDown(const gfx::Rect& senderFrame, dou
   table_->setBackgroundColor(gfx::Color::white());
   table_->setSeparatorColor(ZCV::grey(228));
   table_->setBounces(false);
+  table_->setSeparatorInset({});
   addSubview(table_);
   setHidden(true);
 }
@@ -218,18 +236,28 @@ void YRKLTZcLotteryDropDown::showDropDownSelectedAtIndex(size_t row) {
   selected_ = row;
   const double h = static_cast<double>(list_.size()) * height_;
   setHidden(false);
-  setFrame({sender_.x(), sender_.maxY(), sender_.width(), h});
-  table_->setFrame({0, 0, sender_.width(), h});
   table_->reloadData();
+  ui::View::animate(0.15, [&] {
+    setFrame({sender_.x(), sender_.maxY(), sender_.width(), h});
+    table_->setFrame({0, 0, sender_.width(), h});
+  });
   if (superview()) superview()->bringSubviewToFront(this);
   open_ = true;
 }
 
 void YRKLTZcLotteryDropDown::hideDropDown() {
-  setFrame({sender_.x(), sender_.maxY(), sender_.width(), 0});
-  table_->setFrame({0, 0, sender_.width(), 0});
-  setHidden(true);
   open_ = false;
+  std::weak_ptr<YRKLTZcLotteryDropDown> weak = std::dynamic_pointer_cast<YRKLTZcLotteryDropDown>(weak_from_this().lock());
+  ui::View::animate(
+      0.1,
+      [&] {
+        setFrame({sender_.x(), sender_.maxY(), sender_.width(), 0});
+        table_->setFrame({0, 0, sender_.width(), 0});
+      },
+      [weak](bool) {
+        // Unless it was opened again meanwhile.
+        if (auto self = weak.lock(); self && !self->open_) self->setHidden(true);
+      });
 }
 
 ui::TableViewCellPtr YRKLTZcLotteryDropDown::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) {

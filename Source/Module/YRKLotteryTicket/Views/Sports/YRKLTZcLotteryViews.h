@@ -39,20 +39,36 @@ class YRKLTZcLotteryCathecticItemView : public ui::Control {
   void setTitle(const std::string& title, const std::string& odds, const std::string& append, bool selected);
   void setSelected(bool on) override;
   void toggle() { setSelected(!isSelected()); }
-  void setTitleNColor(gfx::Color c) {
-    titleNColor_ = c;
-    reload();
-  }
+  // Colours of the normal and the selected state; any other state is ignored.
+  void setTitleColor(gfx::Color c, ui::ControlState state) { setColor(title_c_, c, state); }
+  void setAppendColor(gfx::Color c, ui::ControlState state) { setColor(append_c_, c, state); }
+  void setOddsColor(gfx::Color c, ui::ControlState state) { setColor(odds_c_, c, state); }
+  void setBackgroundColor(gfx::Color c, ui::ControlState state) { setColor(background_c_, c, state); }
+  using ui::Control::setBackgroundColor;
+  void setTitleNColor(gfx::Color c) { setTitleColor(c, ui::ControlState::Normal); }
+  const YRKLTZcLotteryCathecticItemPtr& item() const { return item_; }
+  void setItem(YRKLTZcLotteryCathecticItemPtr item) { item_ = std::move(item); }
   // What a test reads.
   std::string titleText() const;
   std::string oddsText() const { return odds_; }
+  std::optional<gfx::AttributedString> titleAttributedText() const { return titleLabel_->attributedText(); }
+  gfx::Color oddsColor() const { return oddsLabel_->textColor(); }
+  const std::shared_ptr<ui::ImageView>& cathecticImageView() const { return cathecticImageView_; }
 
  private:
+  // [0] not chosen, [1] chosen.
+  using Pair = gfx::Color[2];
+  void setColor(Pair& pair, gfx::Color c, ui::ControlState state);
   void reload();
 
   int32_t appendType_;
   std::string title_, append_, odds_;
-  gfx::Color titleNColor_ = gfx::Color::fromRGB(55, 55, 55);
+  gfx::Color title_c_[2] = {gfx::Color::fromRGB(55, 55, 55), gfx::Color::white()};
+  gfx::Color append_c_[2] = {gfx::Color::fromRGB(140, 140, 140), gfx::Color::white()};
+  gfx::Color odds_c_[2] = {gfx::Color::fromRGB(140, 140, 140), gfx::Color::white()};
+  gfx::Color background_c_[2] = {gfx::Color::clear(), gfx::Color::clear()};
+  YRKLTZcLotteryCathecticItemPtr item_;
+  std::shared_ptr<ui::ImageView> cathecticImageView_;
   std::shared_ptr<ui::Label> titleLabel_, oddsLabel_;
 };
 
@@ -108,6 +124,8 @@ class YRKLTZcLotteryDropDown : public ui::View, public ui::TableViewDataSource, 
   YRKLTZcLotteryDropDown(const gfx::Rect& senderFrame, double rowHeight);
   void setChosen(Chosen chosen) { chosen_ = std::move(chosen); }
   void setTitles(std::vector<std::string> titles, size_t selected);
+  // Opens with the marked row kept.
+  void showDropDown() { showDropDownSelectedAtIndex(selected_); }
   void showDropDownSelectedAtIndex(size_t row);
   void hideDropDown();
   bool isDropDown() const { return open_; }

@@ -2,6 +2,8 @@
 // order of closing before reporting, the confirmation row's codes and its banker button.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "YRKLTZcLotteryViews.h"
 
 namespace yrk {
@@ -67,6 +69,43 @@ TEST(ZcLotteryViewsTest, AnOptionChangesOnlyWhenThePageSaysYes) {
   EXPECT_EQ(page->told, 1);
 }
 
+// The colours of the normal and the selected state reach the drawn parts; any other state is
+// ignored, and only a chosen option shows its chosen picture.
+TEST(ZcLotteryViewsTest, OptionDrawsTheColoursOfItsState) {
+  const gfx::Color red = gfx::Color::fromRGB(200, 0, 0), blue = gfx::Color::fromRGB(0, 0, 200),
+                   green = gfx::Color::fromRGB(0, 150, 0), grey140 = gfx::Color::fromRGB(140, 140, 140);
+  YRKLTZcLotteryCathecticItemView view({0, 0, 87, 54}, 1);
+  view.setTitle("曼联", "2.50", "[3]", false);
+  // Append run first (3 code units), then the title.
+  auto colours = [&] {
+    const gfx::AttributedString text = *view.titleAttributedText();
+    return std::array<gfx::Color, 3>{*text.attributesAt(0).foregroundColor, *text.attributesAt(3).foregroundColor,
+                                     view.oddsColor()};
+  };
+  EXPECT_EQ(colours(), (std::array<gfx::Color, 3>{grey140, gfx::Color::fromRGB(55, 55, 55), grey140}));
+  EXPECT_TRUE(view.cathecticImageView()->isHidden());
+
+  view.setAppendColor(red, ui::ControlState::Highlighted);
+  view.setTitleColor(red, ui::ControlState::Disabled);
+  view.setOddsColor(red, ui::ControlState::Highlighted);
+  view.setBackgroundColor(red, ui::ControlState::Highlighted);
+  EXPECT_EQ(colours(), (std::array<gfx::Color, 3>{grey140, gfx::Color::fromRGB(55, 55, 55), grey140}));
+  EXPECT_EQ(view.backgroundColor(), gfx::Color::clear());
+
+  view.setAppendColor(red, ui::ControlState::Normal);
+  view.setTitleColor(blue, ui::ControlState::Normal);
+  view.setOddsColor(green, ui::ControlState::Normal);
+  EXPECT_EQ(colours(), (std::array<gfx::Color, 3>{red, blue, green}));
+
+  view.setTitleColor(green, ui::ControlState::Selected);
+  view.setBackgroundColor(blue, ui::ControlState::Selected);
+  view.toggle();
+  EXPECT_EQ(colours(), (std::array<gfx::Color, 3>{gfx::Color::white(), green, gfx::Color::white()}));
+  EXPECT_EQ(view.backgroundColor(), blue);
+  EXPECT_FALSE(view.cathecticImageView()->isHidden());
+  EXPECT_EQ(view.cathecticImageView()->frame(), (gfx::Rect{0, 0, 87, 54}));
+}
+
 TEST(ZcLotteryViewsTest, DropDownOpensToItsRowsAndClosesBeforeReporting) {
   auto drop = std::make_shared<YRKLTZcLotteryDropDown>(gfx::Rect{47, 5, 80, 20}, 30);
   drop->setTitles({"1 期", "2 期", "3 期", "4 期", "5 期"}, 0);
@@ -84,6 +123,11 @@ TEST(ZcLotteryViewsTest, DropDownOpensToItsRowsAndClosesBeforeReporting) {
   EXPECT_TRUE(closedFirst);
   EXPECT_EQ(chosen, 3u);
   EXPECT_DOUBLE_EQ(drop->frame().height(), 0);
+  // Opening again without a row keeps the one marked last.
+  drop->showDropDown();
+  EXPECT_TRUE(drop->isDropDown());
+  EXPECT_DOUBLE_EQ(drop->tableView()->frame().height(), 150);
+  EXPECT_EQ(drop->tableView()->separatorInset(), gfx::EdgeInsets{});
 }
 
 TEST(ZcLotteryViewsTest, ConfirmationRowWritesCodesInOrderAndHidesTheBankerOfAnOpenMatch) {

@@ -131,7 +131,10 @@ class YRKLTZcLotteryGameEntity : public fnd::Object {
   explicit YRKLTZcLotteryGameEntity(const YRKLTFootballGameItem& item);
   void setMatchItems(const std::vector<std::shared_ptr<YRKLTFootballMatchItem>>* items, int32_t lotteryType);
   std::vector<size_t> selectedMatchIndexs() const;
-  const YRKLTZcLotteryMatchModelPtr& matchModelAtIndex(size_t position) const { return matchModels_->at(position); }
+  // A position outside the list, or an issue whose list has not come yet, throws.
+  const YRKLTZcLotteryMatchModelPtr& matchModelAtIndex(size_t position) const {
+    return matchModels_.value().at(position);
+  }
 
   uint64_t gameId() const { return gameId_; }
   const std::string& gameIdText() const { return gameIdText_; }

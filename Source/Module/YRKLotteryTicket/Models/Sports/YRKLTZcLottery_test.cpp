@@ -67,6 +67,45 @@ TEST(ZcLotteryModelTest, ReloadsCarryChoicesByOrderNumberOnly) {
   EXPECT_TRUE(issue(1, 103)->matchModelAtIndex(0)->options().empty());
 }
 
+TEST(ZcLotteryModelTest, GameModelFillsOnlyTheFirstIssueAndKeepsIssuesApart) {
+  std::vector<std::shared_ptr<YRKLTFootballGameItem>> games;
+  for (const char* id : {"25001", "25002"}) {
+    auto g = std::make_shared<YRKLTFootballGameItem>();
+    g->gameId = id;
+    g->gameName = id;
+    g->combinationBuyDeadline = "2025-03-08 21:30:00";
+    g->gameStatusId = -1;
+    games.push_back(g);
+  }
+  auto items = matchItems({1, 2, 3});
+  YRKLTZcLotteryGameModel model(games, &items, 102);
+  ASSERT_EQ(model.gameEntityList().size(), 2u);
+  EXPECT_EQ(model.index(), 0u);
+  EXPECT_EQ(model.gameEntity(), model.gameEntityList()[0]);
+  EXPECT_EQ(model.gameEntity()->gameId(), 25001u);
+  EXPECT_EQ(model.gameEntity()->endTime(), "2025-03-08 21:30:00");
+  const uint64_t status = model.gameEntity()->gameStatusId();
+  EXPECT_TRUE(status != YRKLTZcLotteryGameEntity::kOnSale && status != YRKLTZcLotteryGameEntity::kPreSale);
+  ASSERT_TRUE(model.gameEntity()->matchModels());
+  EXPECT_EQ(model.gameEntity()->matchModels()->size(), 3u);
+  const auto& second = model.gameEntityList()[1];
+  EXPECT_FALSE(second->matchModels()) << "none until its own list comes";
+  EXPECT_THROW(second->matchModelAtIndex(0), std::exception);
+  EXPECT_THROW(model.gameEntity()->matchModelAtIndex(3), std::exception);
+
+  // The second issue's first list takes nothing from the first issue's choices.
+  model.gameEntity()->matchModelAtIndex(0)->addTag(0);
+  model.setMatchItems(&items, 1, 102);
+  model.setMatchItems(&items, 2, 102);  // past the end: nothing
+  EXPECT_TRUE(second->selectedMatchIndexs().empty());
+  EXPECT_EQ(model.gameEntity()->selectedMatchIndexs(), (std::vector<size_t>{0}));
+  model.setIndex(1);
+  EXPECT_EQ(model.gameEntity(), second);
+
+  YRKLTZcLotteryGameModel empty({}, nullptr, 101);
+  EXPECT_EQ(empty.gameEntity(), nullptr);
+}
+
 TEST(ZcLotteryModelTest, RowsPutAnalysesAfterTheirMatches) {
   const std::vector<size_t> open{2, 5};
   struct Case {

@@ -150,7 +150,9 @@ TEST_F(FootballPageTest, OpensOnTheRememberedPlayAndListsTheDaysOnSale) {
     EXPECT_EQ(!page->minAllowLabel()->isHidden(), c.leastShown);
     // Centred in the bar; alone in its middle when the play takes single matches.
     EXPECT_EQ(page->selectedLabel()->frame(), (gfx::Rect{93.75, c.leastShown ? 5.0 : 15.0, 187.5, 20}));
-    if (c.leastShown) EXPECT_EQ(page->minAllowLabel()->frame(), (gfx::Rect{93.75, 25, 187.5, 20}));
+    if (c.leastShown) {
+      EXPECT_EQ(page->minAllowLabel()->frame(), (gfx::Rect{93.75, 25, 187.5, 20}));
+    }
     ASSERT_TRUE(page->topHeader()) << "the play's column header";
     EXPECT_FALSE(UIViewController_HUD::showing(*page));
     ui::setRootViewController(*window, nullptr);

@@ -106,6 +106,29 @@ void registerBasketballTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) -> std::string {
               return YRKTourChecks::pageIs(walker.page(), "YRKLTLcSfcLotteryExpandViewController");
             }});
+  // The other plays, each picked from the title menu as a person does: the page of the play with
+  // its rows on screen.
+  const struct {
+    const char* step;
+    int order;
+    int32_t titleIndex;
+    const char* page;
+  } plays[] = {{"lottery-basketball-winloss", 1201, 1, "YRKLTLcSfLotteryViewController"},
+               {"lottery-basketball-handicap", 1201, 2, "YRKLTLcRfsfLotteryViewController"},
+               {"lottery-basketball-bigsmall", 1201, 3, "YRKLTLcDxfLotteryViewController"}};
+  for (const auto& play : plays) {
+    const int32_t index = play.titleIndex;
+    const std::string pageClass = play.page;
+    tour.add({play.step, play.order, [index](YRKTourWalker& walker) { return d::open(walker, index); },
+              [pageClass](YRKTourWalker& walker) -> std::string {
+                std::string missing = YRKTourChecks::pageIs(walker.page(), pageClass);
+                if (!missing.empty()) return missing;
+                auto p = d::page(walker);
+                if (!p->gameModel() || p->gameModel()->dateCount() == 0) return "no day on sale is listed";
+                if (p->accordionView()->tableView()->visibleCells().empty()) return "no match is on screen";
+                return {};
+              }});
+  }
   tour.add({"lottery-basketball-ticket", 1202, [](YRKTourWalker& walker) { return d::confirm(walker); },
             [](YRKTourWalker& walker) -> std::string {
               std::string missing = YRKTourChecks::pageIs(walker.page(), "YRKLTLcLotteryTransferViewController");

@@ -172,6 +172,32 @@ TEST_F(BasketballResultsTest, EachPlayAndEachDaySendOneRequestAndTheCoverClosesT
   EXPECT_EQ(resultRequests()[3]["data"]["gameTime"].stringValue(), "2024/03/11");
 }
 
+// A page that let its view go under another one comes back on the play and the day it showed,
+// and asks for those again.
+TEST_F(BasketballResultsTest, AfterAMemoryWarningOffScreenThePlayAndTheDayStay) {
+  auto page = open(132);
+  ASSERT_TRUE(waitFor([&] { return resultRequests().size() == 2 && !page->aryMatchs().empty(); }));
+  page->titleMenuClick(*TitlePopMenuView::create({0, 0, 142, 112}, page->titleArray()), 1, "大小分");
+  page->selectDate(day("2024-03-11"));
+  ASSERT_TRUE(waitFor([&] { return resultRequests().size() == 4 && !indicatorShown(*page); }));
+
+  nav->pushViewController(std::make_shared<ui::ViewController>(), false);
+  driver.runUntilIdle();
+  page->didReceiveMemoryWarning();
+  ASSERT_FALSE(page->isViewLoaded());
+  nav->popViewController(false);
+  driver.runUntilIdle();
+  ASSERT_TRUE(page->isViewLoaded());
+  EXPECT_EQ(page->titleV()->titleStr().value_or(""), "大小分");
+  EXPECT_EQ(page->dateButtonText(), "2024.03.11");
+  ASSERT_TRUE(waitFor([&] { return resultRequests().size() == 5; }));
+  EXPECT_EQ(resultRequests()[4]["data"]["type"].intValue(), 134118);
+  EXPECT_EQ(resultRequests()[4]["data"]["gameTime"].stringValue(), "2024/03/11");
+  EXPECT_TRUE(waitFor([&] { return page->currentTypeId() == 134 && !indicatorShown(*page); }));
+  const fnd::Value first = serverDay(134, "2024/03/11")["Matchs"][0];
+  EXPECT_TRUE(waitFor([&] { return rowTexts(*page, 0).size() == 5 && rowTexts(*page, 0)[4] == first["Result"].str() + "(" + first["Rqs"].str() + ")"; }));
+}
+
 // West of UTC the device's today is the day before the server's; the days the page shows and
 // asks for are still the ones the server names.
 TEST_F(BasketballResultsTest, WithoutAPlayNothingIsAskedAndWestOfUtcTheDaysAreTheServers) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Foundation/DateFormatter.h"
+
 #include "UIViewController+HUD.h"
 #include "UIViewController+Util.h"
 #include "YRKAppContext.h"
@@ -51,6 +53,20 @@ void BasketballPage::applyJumpArguments(const fnd::Value& arguments) {
 
 void BasketballPage::loadUIData() {
   YRKLTSportsDayResultViewController::loadUIData();
+  // A view built again after a memory warning comes back on the play and the day the page
+  // showed (the title already names that play) and asks for them again.
+  if (currentTypeId_ != 0) {
+    const std::optional<std::string> day = currentGameTime();
+    const std::optional<fnd::Date> shown =
+        day ? fnd::DateFormatter::parse(*day, "yyyy/MM/dd", fnd::Locale::posix(), fnd::TimeZone::utc()) : std::nullopt;
+    if (shown) {
+      showDay(*shown);
+      if (calendar()) calendar()->showCurrentDate(*shown);
+    }
+    setUpBetButton(kBetTitle, kBetTag, "basketball-results-bet");
+    askForResults(currentTypeId_, day);
+    return;
+  }
   // Today on the button until the first reply names the latest day; nothing is asked for it.
   showDay(today(fnd::Date::now()));
   setUpBetButton(kBetTitle, kBetTag, "basketball-results-bet");

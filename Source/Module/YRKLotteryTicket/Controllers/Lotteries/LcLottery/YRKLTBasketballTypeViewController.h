@@ -18,7 +18,8 @@
 // device's date) on the date button and asks for play 132 without a day; the first reply moves
 // the calendar and the button to the reply's latest day and asks for that day (no readable day:
 // the page stays on today and asks nothing more); from then on a play chosen or a day picked
-// sends one request for the play and the day shown. No request goes out before a play has been
+// sends one request for the play and the day shown. A view built again after a memory warning
+// keeps the play and the day shown and asks for them again. No request goes out before a play has been
 // asked for (a day picked first only moves the button). The indicator shows while a request is
 // out and ends with the first answer, or kReplyTimeOut seconds after the request went out when
 // no answer comes (the base page's time-out).

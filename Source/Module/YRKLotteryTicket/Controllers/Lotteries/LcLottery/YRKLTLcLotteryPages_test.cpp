@@ -634,6 +634,94 @@ TEST_F(BasketballPageTest, LeavingWithChoicesAsksFirst) {
   EXPECT_EQ(page->gameModel()->selectedMatchCount(), 1u);
 }
 
+// Each play's page on a 375-point screen: its column titles over the list (the win/loss titles
+// keep their 85 points, the others scale), and what it sets on its rows from the match.
+TEST_F(BasketballPageTest, EachPlaysPageTitlesItsColumnsAndFillsItsRows) {
+  const double s = 375.0 / 320, a = s * 69, w = 85 * s;
+  using Titles = std::vector<std::pair<std::string, std::pair<double, double>>>;
+  const struct {
+    int64_t play;
+    Titles titles;
+  } cases[] = {
+      {131, {{"赛事", {0, a}}, {"主负", {a + 10, 85}}, {"主胜", {a + 160, 85}}}},
+      {132, {{"赛事", {0, a}}, {"主负", {a + 10, w}}, {"主胜", {a + 160 * s, w}}}},
+      {133, {{"赛事", {0, a}}, {"客队", {a + 25, w}}, {"主队", {a + 150 * s, w}}}},
+      {134, {{"赛事", {0, a}}, {"客队", {a + 5, w}}, {"主队", {a + 165 * s, w}}}},
+      {135, {{"赛事", {0, a}}, {"主负", {a, w}}, {"让分", {a + w, w}}, {"主胜", {a + 2 * w, w}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.play);
+    fnd::UserDefaults::standard().setInteger(c.play, Base::kDefaultGameTypeKey);
+    open();
+    ASSERT_EQ(page->lotteryType(), c.play);
+    std::shared_ptr<ui::ImageView> strip;
+    for (const auto& v : page->view()->subviews())
+      if (auto image = std::dynamic_pointer_cast<ui::ImageView>(v); image && image->frame() == gfx::Rect{0, 0, 375, 25})
+        strip = image;
+    ASSERT_TRUE(strip) << "the column strip spans the screen";
+    EXPECT_EQ(strip->backgroundColor(), gfx::Color::fromRGB(248, 248, 248));
+    Titles shown;
+    for (const auto& l : strip->layer()->sublayers())
+      if (auto text = std::dynamic_pointer_cast<ui::TextLayer>(l)) {
+        EXPECT_EQ(text->frame().y(), 5);
+        EXPECT_EQ(text->frame().height(), 20);
+        shown.push_back({text->string(), {text->frame().x(), text->frame().width()}});
+      }
+    EXPECT_EQ(shown, c.titles);
+
+    auto model = page->gameModel()->matchModelAtIndexPath({0, 0});
+    ASSERT_TRUE(model);
+    const auto refill = [&] {
+      page->accordionView()->tableView()->reloadData();
+      settle();
+      return page->cellAt({0, 0});
+    };
+    auto cell = page->cellAt({0, 0});
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->reuseIdentifier(), "LcHtLotteryCell");
+    if (c.play == 132) {
+      for (size_t r = 0; r < page->gameModel()->matchCountInSection(0); ++r) {
+        auto row = std::dynamic_pointer_cast<YRKLTLcRfsfLotteryCell>(page->cellAt({0, static_cast<int64_t>(r)}));
+        if (!row) continue;
+        const std::string rqs = page->gameModel()->matchModelAtIndexPath({0, static_cast<int64_t>(r)})->entity()->rqs.value_or("");
+        EXPECT_EQ(row->rqsButton()->titleForState(ui::ControlState::Normal), rqs);
+        EXPECT_EQ(row->rqsButton()->titleColorForState(ui::ControlState::Normal),
+                  std::stod(rqs) < 0 ? gfx::Color::fromRGB(60, 80, 160) : gfx::Color::fromRGB(215, 10, 0))
+            << rqs;
+      }
+    } else if (c.play == 133) {
+      auto row = std::dynamic_pointer_cast<YRKLTLcSfcLotteryCell>(cell);
+      ASSERT_TRUE(row);
+      EXPECT_EQ(row->cathecticButton()->titleForState(ui::ControlState::Normal), "胜分差投注");
+      EXPECT_EQ(row->cathecticButton()->backgroundColor(), gfx::Color::fromRGB(244, 232, 210));
+      ASSERT_TRUE(model->setChosen(0, true));
+      row = std::dynamic_pointer_cast<YRKLTLcSfcLotteryCell>(refill());
+      ASSERT_TRUE(row);
+      EXPECT_EQ(row->cathecticButton()->titleForState(ui::ControlState::Normal), model->sfcDesc().value_or("?"));
+      EXPECT_EQ(row->cathecticButton()->backgroundColor(), gfx::Color::clear());
+    } else if (c.play == 134) {
+      auto row = std::dynamic_pointer_cast<YRKLTLcDxfLotteryCell>(cell);
+      ASSERT_TRUE(row);
+      EXPECT_EQ(row->totalScoreButton()->titleForState(ui::ControlState::Normal), model->entity()->totalScore.value_or("?"));
+    } else if (c.play == 135) {
+      // Win/loss and handicap picks keep the row; a big/small or margin pick grows it.
+      EXPECT_EQ(cell->frame().height(), 104);
+      ASSERT_TRUE(model->setChosen(1, true));
+      ASSERT_TRUE(model->setChosen(3, true));
+      EXPECT_EQ(refill()->frame().height(), 104);
+      ASSERT_TRUE(model->setChosen(4, true));
+      cell = refill();
+      EXPECT_EQ(cell->frame().height(), 139);
+      auto row = std::dynamic_pointer_cast<YRKLTLcHtLotteryCell>(cell);
+      ASSERT_TRUE(row);
+      EXPECT_EQ(row->cathecticButton()->titleForState(ui::ControlState::Normal), model->htDesc());
+    } else {
+      EXPECT_EQ(cell->frame().height(), 74);
+    }
+    close();
+  }
+}
+
 TEST_F(BasketballPageTest, AfterAMemoryWarningTheMixedExpandPagesLineViewIsInTheRebuiltView) {
   open();
   auto cell = page->cellAt({0, 0});

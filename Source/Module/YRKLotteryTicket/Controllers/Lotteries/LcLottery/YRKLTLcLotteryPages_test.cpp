@@ -20,6 +20,7 @@
 #include "YRKLTLcLotteryScoreChangeListView.h"
 #include "YRKLTLcLotteryTestSupport.h"
 #include "YRKLTLcLotteryTransferViewController.h"
+#include "YRKLTSmallControls.h"
 #include "YRKLTPagePeerTestSupport.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTSportsLotteryImageCache.h"
@@ -442,6 +443,51 @@ TEST_F(BasketballPageTest, ATwoMatchTicketIsPaidIntoTheBookAndSettledOnTheClock)
   ASSERT_EQ(tickets.size(), 1u);
   EXPECT_TRUE(tickets[0].drawn);
   EXPECT_NEAR(tickets[0].prize, *won * 3, 1e-6);
+}
+
+// A banker under a combined mode: within each three matches that hold the banker, 3串4 counts
+// every pair as well as the three, and the server charges the ticket on that same count.
+TEST_F(BasketballPageTest, ABankerUnderACombinedModeIsChargedOnThePagesCount) {
+  fnd::UserDefaults::standard().setInteger(131, Base::kDefaultGameTypeKey);
+  open();
+  for (int64_t row = 0; row < 4; ++row) tapOption(page, 0, row, 1);
+  tapOption(page, 0, 3, 0);
+  page->onSubmit();
+  settle();
+  auto confirm = std::dynamic_pointer_cast<YRKLTLcLotteryTransferViewController>(nav->topViewController());
+  ASSERT_TRUE(confirm);
+  settle();
+  auto first = std::dynamic_pointer_cast<YRKLTLcLotteryTransferCell>(confirm->tableView()->cellForRowAtIndexPath({0, 0}));
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(driver.tap(*first->markButton()));
+  settle();
+  ASSERT_TRUE(first->matchModel()->mark());
+  ASSERT_TRUE(driver.tap(*confirm->selectPassModeBtn()));
+  settle();
+  ASSERT_TRUE(confirm->passModeView());
+  auto combined = confirm->passModeView()->buttonNamed("3串4");
+  ASSERT_TRUE(combined);
+  ASSERT_TRUE(driver.tap(*combined));
+  settle();
+  confirm->dismissPassModeView();
+  settle();
+  // Three groups (the banker with two of the other three), each of three pairs and the three:
+  // 4, and 7 for each of the two groups that hold the match of two options.
+  EXPECT_EQ(confirm->notes(), 18u);
+  EXPECT_EQ(confirm->notesTextLayer()->string(), "18注 1倍 36元");
+
+  lottery.accounts().openAccount("9", "player", 100, 0);
+  const auto token = lottery.accounts().answer207("9", fnd::Value::dictionary({{"type", "114"}}));
+  auto order = confirm->orderData();
+  order->buytoken = token.data["buytoken"].str();
+  order->lotteryUserId = "9";
+  const fnd::Value sent = fnd::json::parse(order->getRequestDataString().value());
+  const fnd::Value description = fnd::json::parse(sent["betDescription"].str());
+  EXPECT_EQ(description["GgType"][0].str(), "3-4");
+  EXPECT_EQ(lottery.basketballNotes(131, description, kNow), std::optional<int64_t>(18));
+  const auto answer = lottery.accounts().order(202, sent);
+  ASSERT_EQ(answer.error, "0") << answer.msg;
+  EXPECT_DOUBLE_EQ(lottery.accounts().cash("9"), 100 - 36);
 }
 
 // Back from the confirmation page, by its "继续选择比赛" or by a tap on one of its matches: the

@@ -21,6 +21,8 @@
 #include "YRKLTLcLotteryTestSupport.h"
 #include "YRKLTLcLotteryTransferViewController.h"
 #include "YRKLTSmallControls.h"
+#include "YRKCommonRequestModule.h"
+#include "subType103Item.h"
 #include "YRKLTPagePeerTestSupport.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTSportsLotteryImageCache.h"
@@ -488,6 +490,63 @@ TEST_F(BasketballPageTest, ABankerUnderACombinedModeIsChargedOnThePagesCount) {
   const auto answer = lottery.accounts().order(202, sent);
   ASSERT_EQ(answer.error, "0") << answer.msg;
   EXPECT_DOUBLE_EQ(lottery.accounts().cash("9"), 100 - 36);
+}
+
+// Uses of `funcId` the statistics module has recorded.
+int64_t usesOf(int64_t funcId) {
+  int64_t n = 0;
+  for (const fnd::Value& v : YRKCommonRequestModule::sharedInstance().accountCommList().items())
+    if (auto item = v.objectAs<subType103Item>(); item && item->funcId() == funcId) n += item->usetimes();
+  return n;
+}
+
+// Ordering without a pass mode opens the sheet; its mode buttons keep their taps, a tap beside
+// it puts it away with the choice, and only an order that goes is counted. Editing the multiple
+// lifts the page over the keyboard until a tap ends it.
+TEST_F(BasketballPageTest, TheSheetAndTheMultipleGiveWayToATapOnThePage) {
+  fnd::UserDefaults::standard().setInteger(131, Base::kDefaultGameTypeKey);
+  open();
+  for (int64_t row = 0; row < 3; ++row) tapOption(page, 0, row, 1);
+  page->onSubmit();
+  settle();
+  auto confirm = std::dynamic_pointer_cast<YRKLTLcLotteryTransferViewController>(nav->topViewController());
+  ASSERT_TRUE(confirm);
+  settle();
+  const int64_t paid = usesOf(4548);
+  ASSERT_TRUE(driver.tap(*confirm->purchaseButton()));
+  settle();
+  EXPECT_EQ(ui::ToastCenter::shared().shownTexts().back(), "请选择过关方式");
+  ASSERT_TRUE(confirm->passModeView());
+  EXPECT_TRUE(confirm->tapRecognizer()->isEnabled());
+  EXPECT_EQ(usesOf(4548), paid) << "a refused order is not counted";
+  auto mode = confirm->passModeView()->buttonNamed("3串1");
+  ASSERT_TRUE(mode);
+  ASSERT_TRUE(driver.tap(*mode));
+  settle();
+  ASSERT_TRUE(confirm->passModeView()) << "a mode button keeps the sheet";
+  EXPECT_EQ(confirm->notesTextLayer()->string(), "1注 1倍 2元");
+  auto cover = driver.find(ui::test::Query::withTag(3838238));
+  ASSERT_TRUE(cover);
+  ASSERT_TRUE(driver.tapAt(*cover, {20, 20}));
+  settle();
+  EXPECT_FALSE(confirm->passModeView());
+  EXPECT_FALSE(confirm->tapRecognizer()->isEnabled());
+  EXPECT_EQ(confirm->selectPassModeBtn()->titleForState(ui::ControlState::Normal), "3串1");
+
+  const double top = confirm->view()->frame().y();
+  ASSERT_TRUE(driver.tap(*confirm->multipleField()));
+  settle();
+  ASSERT_TRUE(confirm->multipleField()->isFirstResponder());
+  EXPECT_DOUBLE_EQ(confirm->view()->frame().y(), top - 216);
+  ASSERT_TRUE(driver.tapAt(*confirm->multipleField()->superview(), {145, 50}));
+  settle();
+  EXPECT_FALSE(confirm->multipleField()->isFirstResponder());
+  EXPECT_DOUBLE_EQ(confirm->view()->frame().y(), top);
+  EXPECT_FALSE(confirm->tapRecognizer()->isEnabled());
+
+  ASSERT_TRUE(driver.tap(*confirm->purchaseButton()));
+  settle();
+  EXPECT_EQ(usesOf(4548), paid + 1);
 }
 
 // Back from the confirmation page, by its "继续选择比赛" or by a tap on one of its matches: the

@@ -8,7 +8,10 @@
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIKit/Toast.h"
+#include "UIKit/ScrollView.h"
+#include "YRKCommonRequestModule.h"
 #include "YRKLTRequestOrderData.h"
+#include "YRKLTSmallControls.h"
 #include "YRKLTSportsLotteryCathecticItemView.h"
 #include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTUIUtil.h"
@@ -346,6 +349,14 @@ void YRKLTLcLotteryTransferViewController::loadUIData() {
   bar->layer()->addSublayer(notesTextLayer_);
   bar->layer()->addSublayer(bonusTextLayer_);
 
+  std::weak_ptr<YRKLTLcLotteryTransferViewController> tapTarget = weak;
+  tapRecognizer_ = std::make_shared<ui::TapGestureRecognizer>([tapTarget](ui::GestureRecognizer&) {
+    if (auto self = tapTarget.lock()) self->textFiledResignFirstResponse();
+  });
+  tapRecognizer_->setEnabled(false);
+  tapRecognizer_->setDelegate(sharedAs<YRKLTLcLotteryTransferViewController>());
+  ui::addGestureRecognizer(root, tapRecognizer_);
+
   if (selectedPassModes_.empty())
     if (auto first = YRKLTLcLotteryTicket::defaultPassMode(lotteryType_, selectedIndexs_.size())) {
       selectedPassModes_ = {first};
@@ -428,6 +439,7 @@ void YRKLTLcLotteryTransferViewController::showPassModeView() {
                         });
                       });
   }
+  if (tapRecognizer_) tapRecognizer_->setEnabled(true);
 }
 
 void YRKLTLcLotteryTransferViewController::dismissPassModeView() {
@@ -447,6 +459,20 @@ void YRKLTLcLotteryTransferViewController::dismissPassModeView() {
   passModeView_.reset();
   overlay_.reset();
   closePassModeBtn_.reset();
+  if (tapRecognizer_ && !(multipleField_ && multipleField_->isFirstResponder())) tapRecognizer_->setEnabled(false);
+}
+
+void YRKLTLcLotteryTransferViewController::textFiledResignFirstResponse() {
+  if (multipleField_ && multipleField_->isFirstResponder()) multipleField_->resignFirstResponder();
+  if (passModeView_) dismissPassModeView();
+}
+
+std::optional<bool> YRKLTLcLotteryTransferViewController::gestureRecognizerShouldReceiveTouch(ui::GestureRecognizer&,
+                                                                                              const ui::Touch& touch) {
+  if (!passModeView_) return true;
+  for (ui::ViewPtr v = touch.view(); v; v = v->superview())
+    if (std::dynamic_pointer_cast<YRKLTToggleButton>(v) || std::dynamic_pointer_cast<ui::ScrollView>(v)) return false;
+  return true;
 }
 
 void YRKLTLcLotteryTransferViewController::passModeViewDidChangePassMode(YRKLTPassModeView&,
@@ -480,7 +506,17 @@ bool YRKLTLcLotteryTransferViewController::textFieldShouldChangeCharactersInRang
   return false;
 }
 
+// The keyboard would cover the multiple: the page rises while it is edited.
+void YRKLTLcLotteryTransferViewController::textFieldDidBeginEditing(ui::TextField&) {
+  if (tapRecognizer_) tapRecognizer_->setEnabled(true);
+  ui::ViewPtr root = view();
+  ui::View::animate(0.4, [root] { root->setFrame(root->frame().offsetBy(0, -216)); });
+}
+
 void YRKLTLcLotteryTransferViewController::textFieldDidEndEditing(ui::TextField& field) {
+  if (tapRecognizer_ && !passModeView_) tapRecognizer_->setEnabled(false);
+  ui::ViewPtr root = view();
+  ui::View::animate(0.2, [root] { root->setFrame(root->frame().offsetBy(0, 216)); });
   uint64_t value = std::strtoull(field.text().c_str(), nullptr, 10);
   if (value == 0) {
     field.setText("1");
@@ -504,6 +540,10 @@ bool YRKLTLcLotteryTransferViewController::shouldSelectedMark(YRKLTLcLotteryTran
 }
 
 void YRKLTLcLotteryTransferViewController::didSelectedMark(YRKLTLcLotteryTransferCell&) { reloadNotesAndBonus(); }
+
+void YRKLTLcLotteryTransferViewController::transferCellDeleteAtIndexPath(YRKLTLcLotteryTransferCell&, const ui::IndexPath& ip) {
+  if (ip.row >= 0) deleteMatchAt(static_cast<size_t>(ip.row));
+}
 
 void YRKLTLcLotteryTransferViewController::deleteMatchAt(size_t row) {
   if (row >= selectedIndexs_.size() || selectedIndexs_.size() <= 2) return;
@@ -530,12 +570,23 @@ bool YRKLTLcLotteryTransferViewController::canOrder() {
 void YRKLTLcLotteryTransferViewController::onPurchase() {
   if (multipleField_) multipleField_->resignFirstResponder();
   if (!canOrder()) return;
+  int64_t statistic = 4534;
+  switch (lotteryType_) {
+    case LcLotterySf: statistic = 4548; break;
+    case LcLotteryRfsf: statistic = 4549; break;
+    case LcLotterySfc: statistic = 4551; break;
+    case LcLotteryDxf: statistic = 4550; break;
+    case LcLotteryHt: statistic = 4552; break;
+    default: break;
+  }
+  YRKCommonRequestModule::sharedInstance().addOperationItem(statistic);
   jumpToNextPayController(orderData(), 202, 0, sharedAs<ui::ViewController>());
 }
 
 void YRKLTLcLotteryTransferViewController::onVirudBuy() {
   if (multipleField_) multipleField_->resignFirstResponder();
   if (!canOrder()) return;
+  YRKCommonRequestModule::sharedInstance().addOperationItem(4553);
   jumpToNextPayController(orderData(), 202, 1, sharedAs<ui::ViewController>());
 }
 

@@ -549,6 +549,38 @@ TEST_F(BasketballPageTest, TheSheetAndTheMultipleGiveWayToATapOnThePage) {
   EXPECT_EQ(usesOf(4548), paid + 1);
 }
 
+// The agreement line shows its title in orange and underlined, the rest grey; the yellow
+// "继续选择比赛" darkens while held.
+TEST_F(BasketballPageTest, TheConfirmationPagesAgreementAndContinueButtonLook) {
+  fnd::UserDefaults::standard().setInteger(131, Base::kDefaultGameTypeKey);
+  open();
+  tapOption(page, 0, 0, 1);
+  tapOption(page, 0, 1, 1);
+  page->onSubmit();
+  settle();
+  auto confirm = std::dynamic_pointer_cast<YRKLTLcLotteryTransferViewController>(nav->topViewController());
+  ASSERT_TRUE(confirm);
+  settle();
+  auto label = std::dynamic_pointer_cast<ui::Label>(driver.find(ui::test::Query::withText("我已同意《用户合买代购协议》其中条款")));
+  ASSERT_TRUE(label);
+  ASSERT_TRUE(label->attributedText());
+  const gfx::AttributedString text = *label->attributedText();
+  const gfx::Color grey = gfx::Color::fromRGB(148, 148, 148), orange = gfx::Color::fromRGB(244, 121, 0);
+  struct Case {
+    size_t at;
+    gfx::Color color;
+    bool underlined;
+  } cases[] = {{0, grey, false}, {3, grey, false}, {4, orange, true}, {13, orange, true}, {14, grey, false}, {17, grey, false}};
+  for (const auto& c : cases) {
+    const auto a = text.attributesAt(c.at);
+    EXPECT_EQ(a.foregroundColor.value_or(gfx::Color::clear()), c.color) << c.at;
+    EXPECT_EQ(a.underline == gfx::UnderlineStyle::Single, c.underlined) << c.at;
+  }
+  auto more = std::dynamic_pointer_cast<ui::Button>(driver.find(ui::test::Query::withText("继续选择比赛")));
+  ASSERT_TRUE(more);
+  EXPECT_FALSE(more->backgroundImageForState(ui::ControlState::Highlighted).isNull());
+}
+
 // Back from the confirmation page, by its "继续选择比赛" or by a tap on one of its matches: the
 // bankers go, every day is open again (one folded while a filter hid matches too), and a tapped
 // match's row is brought up.

@@ -273,6 +273,7 @@ void YRKLTLcLotteryTransferViewController::loadUIData() {
   more.bgImage = images.bundleResizeImageWithName("bottom_bg_yellow@2x.png");
   more.backColor = gfx::Color::fromRGB(255, 214, 102);
   auto continueButton = YRKLTUIUtil::createButton({15, 5, W - 30, 27}, act(&YRKLTLcLotteryTransferViewController::onContinue), more);
+  continueButton->setBackgroundImage(images.bundleResizeImageWithName("bottom_bg_yellow_selected@2x.png"), ui::ControlState::Highlighted);
   continueButton->layer()->setCornerRadius(3);
   root.addSubview(continueButton);
 
@@ -298,7 +299,18 @@ void YRKLTLcLotteryTransferViewController::loadUIData() {
   panel->addSubview(tick);
   auto agreementLabel = YRKLTUIUtil::createLeftAlignLabelWithFrame({70, 7, 230, 15}, "", gfx::Color::fromRGB(148, 148, 148),
                                                                    gfx::Font::systemFont(11));
-  agreementLabel->setText("我已同意《用户合买代购协议》其中条款");
+  {
+    // The agreement's title (characters 4 to 13, with its brackets) in orange, underlined.
+    gfx::TextAttributes base;
+    base.font = gfx::Font::systemFont(11);
+    base.foregroundColor = gfx::Color::fromRGB(148, 148, 148);
+    gfx::AttributedString agreement("我已同意《用户合买代购协议》其中条款", base);
+    gfx::TextAttributes title;
+    title.foregroundColor = gfx::Color::fromRGB(244, 121, 0);
+    title.underline = gfx::UnderlineStyle::Single;
+    agreement.addAttributes(title, {4, 10});
+    agreementLabel->setAttributedText(agreement);
+  }
   panel->addSubview(agreementLabel);
   YRKLTUIUtil::ButtonLook clear;
   panel->addSubview(YRKLTUIUtil::createButton({70, 5, 230, 15}, act(&YRKLTLcLotteryTransferViewController::onAgree), clear));

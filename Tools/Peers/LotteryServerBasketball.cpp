@@ -218,6 +218,8 @@ std::optional<Ticket> parse(uint32_t game, const fnd::Value& d) {
 }
 
 // Calls `f` with every combination of (leg, play) the ticket makes; false when it makes too many.
+// A mode of m matches takes every group of m that holds all the bankers (the rest from the
+// other matches), and within each group every sub-combination of the mode's sizes.
 bool eachCombination(const Ticket& t, const std::function<void(const std::vector<std::pair<const Leg*, int>>&)>& f) {
   std::vector<const Leg*> dans, drags;
   for (const Leg& l : t.legs) (l.dan ? dans : drags).push_back(&l);
@@ -235,11 +237,8 @@ bool eachCombination(const Ticket& t, const std::function<void(const std::vector
           std::vector<size_t> sub(static_cast<size_t>(size));
           std::function<void(size_t, size_t)> within = [&](size_t a, size_t b) {
             if (a == sub.size()) {
-              // Bankers are in every sub-combination.
-              size_t dansIn = 0;
-              for (size_t i : sub) dansIn += legs[i]->dan ? 1 : 0;
-              if (dansIn != dans.size() && static_cast<size_t>(size) >= dans.size()) return;
-              if (static_cast<size_t>(size) < dans.size()) return;
+              // Bankers are in every group of the mode's matches; within a group every
+              // sub-combination counts, with or without them.
               // Every way of giving each leg one of its plays.
               std::vector<std::pair<const Leg*, int>> combination;
               std::function<void(size_t)> plays = [&](size_t i) {

@@ -90,6 +90,11 @@ TEST_F(BasketballServer, TicketsAreCountedFromTheirOwnOptions) {
       {131, ticket({bet("202612301", {"3"}), bet("202612302", {"0", "3"})}, {"2-1"}), 2},
       {133, ticket({bet("202612301", {"11", "06"})}, {"1-1"}), 2},
       {135, ticket({bet("202612301", {"3&131", "0&132", "01&133"}), bet("202612302", {"3&134"})}, {"2-1"}), 3},
+      // A banker under 3串4: each three matches holding it give their three pairs and the three.
+      {131, ticket({bet("202612301", {"3"}, true), bet("202612302", {"0"}), bet("202612303", {"3"}), bet("202612304", {"0"})}, {"3-4"}),
+       12},
+      {135, ticket({bet("202612301", {"3&131", "0&132"}, true), bet("202612302", {"3&134"}), bet("202612303", {"0&131"})}, {"3-4"}),
+       7},
       {131, ticket({bet("202612301", {"3"})}, {"1-1"}), std::nullopt},             // no single pass off the margin play
       {134, ticket({bet("202612301", {"1"}), bet("202612302", {"3"})}, {"2-1"}), std::nullopt},  // no such code
       {131, ticket({bet("202612301", {"3"}), bet("202612301", {"0"})}, {"2-1"}), std::nullopt},  // one match twice

@@ -21,6 +21,9 @@
 #include "YRKLTLcLotteryScoreChangeListView.h"
 #include "YRKLTLcLotteryTestSupport.h"
 #include "YRKLTLcLotteryTransferViewController.h"
+#include "YRKLTSmallControls.h"
+#include "YRKCommonRequestModule.h"
+#include "subType103Item.h"
 #include "YRKLTPagePeerTestSupport.h"
 #include "YRKLTRequestOrderData.h"
 #include "YRKLTSportsLotteryImageCache.h"
@@ -567,6 +570,140 @@ TEST_F(BasketballPageTest, ATwoMatchTicketIsPaidIntoTheBookAndSettledOnTheClock)
   ASSERT_EQ(tickets.size(), 1u);
   EXPECT_TRUE(tickets[0].drawn);
   EXPECT_NEAR(tickets[0].prize, *won * 3, 1e-6);
+}
+
+// A banker under a combined mode: within each three matches that hold the banker, 3串4 counts
+// every pair as well as the three, and the server charges the ticket on that same count.
+TEST_F(BasketballPageTest, ABankerUnderACombinedModeIsChargedOnThePagesCount) {
+  fnd::UserDefaults::standard().setInteger(131, Base::kDefaultGameTypeKey);
+  open();
+  for (int64_t row = 0; row < 4; ++row) tapOption(page, 0, row, 1);
+  tapOption(page, 0, 3, 0);
+  page->onSubmit();
+  settle();
+  auto confirm = std::dynamic_pointer_cast<YRKLTLcLotteryTransferViewController>(nav->topViewController());
+  ASSERT_TRUE(confirm);
+  settle();
+  auto first = std::dynamic_pointer_cast<YRKLTLcLotteryTransferCell>(confirm->tableView()->cellForRowAtIndexPath({0, 0}));
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(driver.tap(*first->markButton()));
+  settle();
+  ASSERT_TRUE(first->matchModel()->mark());
+  ASSERT_TRUE(driver.tap(*confirm->selectPassModeBtn()));
+  settle();
+  ASSERT_TRUE(confirm->passModeView());
+  auto combined = confirm->passModeView()->buttonNamed("3串4");
+  ASSERT_TRUE(combined);
+  ASSERT_TRUE(driver.tap(*combined));
+  settle();
+  confirm->dismissPassModeView();
+  settle();
+  // Three groups (the banker with two of the other three), each of three pairs and the three:
+  // 4, and 7 for each of the two groups that hold the match of two options.
+  EXPECT_EQ(confirm->notes(), 18u);
+  EXPECT_EQ(confirm->notesTextLayer()->string(), "18注 1倍 36元");
+
+  lottery.accounts().openAccount("9", "player", 100, 0);
+  const auto token = lottery.accounts().answer207("9", fnd::Value::dictionary({{"type", "114"}}));
+  auto order = confirm->orderData();
+  order->buytoken = token.data["buytoken"].str();
+  order->lotteryUserId = "9";
+  const fnd::Value sent = fnd::json::parse(order->getRequestDataString().value());
+  const fnd::Value description = fnd::json::parse(sent["betDescription"].str());
+  EXPECT_EQ(description["GgType"][0].str(), "3-4");
+  EXPECT_EQ(lottery.basketballNotes(131, description, kNow), std::optional<int64_t>(18));
+  const auto answer = lottery.accounts().order(202, sent);
+  ASSERT_EQ(answer.error, "0") << answer.msg;
+  EXPECT_DOUBLE_EQ(lottery.accounts().cash("9"), 100 - 36);
+}
+
+// Uses of `funcId` the statistics module has recorded.
+int64_t usesOf(int64_t funcId) {
+  int64_t n = 0;
+  for (const fnd::Value& v : YRKCommonRequestModule::sharedInstance().accountCommList().items())
+    if (auto item = v.objectAs<subType103Item>(); item && item->funcId() == funcId) n += item->usetimes();
+  return n;
+}
+
+// Ordering without a pass mode opens the sheet; its mode buttons keep their taps, a tap beside
+// it puts it away with the choice, and only an order that goes is counted. Editing the multiple
+// lifts the page over the keyboard until a tap ends it.
+TEST_F(BasketballPageTest, TheSheetAndTheMultipleGiveWayToATapOnThePage) {
+  fnd::UserDefaults::standard().setInteger(131, Base::kDefaultGameTypeKey);
+  open();
+  for (int64_t row = 0; row < 3; ++row) tapOption(page, 0, row, 1);
+  page->onSubmit();
+  settle();
+  auto confirm = std::dynamic_pointer_cast<YRKLTLcLotteryTransferViewController>(nav->topViewController());
+  ASSERT_TRUE(confirm);
+  settle();
+  const int64_t paid = usesOf(4548);
+  ASSERT_TRUE(driver.tap(*confirm->purchaseButton()));
+  settle();
+  EXPECT_EQ(ui::ToastCenter::shared().shownTexts().back(), "请选择过关方式");
+  ASSERT_TRUE(confirm->passModeView());
+  EXPECT_TRUE(confirm->tapRecognizer()->isEnabled());
+  EXPECT_EQ(usesOf(4548), paid) << "a refused order is not counted";
+  auto mode = confirm->passModeView()->buttonNamed("3串1");
+  ASSERT_TRUE(mode);
+  ASSERT_TRUE(driver.tap(*mode));
+  settle();
+  ASSERT_TRUE(confirm->passModeView()) << "a mode button keeps the sheet";
+  EXPECT_EQ(confirm->notesTextLayer()->string(), "1注 1倍 2元");
+  auto cover = driver.find(ui::test::Query::withTag(3838238));
+  ASSERT_TRUE(cover);
+  ASSERT_TRUE(driver.tapAt(*cover, {20, 20}));
+  settle();
+  EXPECT_FALSE(confirm->passModeView());
+  EXPECT_FALSE(confirm->tapRecognizer()->isEnabled());
+  EXPECT_EQ(confirm->selectPassModeBtn()->titleForState(ui::ControlState::Normal), "3串1");
+
+  const double top = confirm->view()->frame().y();
+  ASSERT_TRUE(driver.tap(*confirm->multipleField()));
+  settle();
+  ASSERT_TRUE(confirm->multipleField()->isFirstResponder());
+  EXPECT_DOUBLE_EQ(confirm->view()->frame().y(), top - 216);
+  ASSERT_TRUE(driver.tapAt(*confirm->multipleField()->superview(), {145, 50}));
+  settle();
+  EXPECT_FALSE(confirm->multipleField()->isFirstResponder());
+  EXPECT_DOUBLE_EQ(confirm->view()->frame().y(), top);
+  EXPECT_FALSE(confirm->tapRecognizer()->isEnabled());
+
+  ASSERT_TRUE(driver.tap(*confirm->purchaseButton()));
+  settle();
+  EXPECT_EQ(usesOf(4548), paid + 1);
+}
+
+// The agreement line shows its title in orange and underlined, the rest grey; the yellow
+// "继续选择比赛" darkens while held.
+TEST_F(BasketballPageTest, TheConfirmationPagesAgreementAndContinueButtonLook) {
+  fnd::UserDefaults::standard().setInteger(131, Base::kDefaultGameTypeKey);
+  open();
+  tapOption(page, 0, 0, 1);
+  tapOption(page, 0, 1, 1);
+  page->onSubmit();
+  settle();
+  auto confirm = std::dynamic_pointer_cast<YRKLTLcLotteryTransferViewController>(nav->topViewController());
+  ASSERT_TRUE(confirm);
+  settle();
+  auto label = std::dynamic_pointer_cast<ui::Label>(driver.find(ui::test::Query::withText("我已同意《用户合买代购协议》其中条款")));
+  ASSERT_TRUE(label);
+  ASSERT_TRUE(label->attributedText());
+  const gfx::AttributedString text = *label->attributedText();
+  const gfx::Color grey = gfx::Color::fromRGB(148, 148, 148), orange = gfx::Color::fromRGB(244, 121, 0);
+  struct Case {
+    size_t at;
+    gfx::Color color;
+    bool underlined;
+  } cases[] = {{0, grey, false}, {3, grey, false}, {4, orange, true}, {13, orange, true}, {14, grey, false}, {17, grey, false}};
+  for (const auto& c : cases) {
+    const auto a = text.attributesAt(c.at);
+    EXPECT_EQ(a.foregroundColor.value_or(gfx::Color::clear()), c.color) << c.at;
+    EXPECT_EQ(a.underline == gfx::UnderlineStyle::Single, c.underlined) << c.at;
+  }
+  auto more = std::dynamic_pointer_cast<ui::Button>(driver.find(ui::test::Query::withText("继续选择比赛")));
+  ASSERT_TRUE(more);
+  EXPECT_FALSE(more->backgroundImageForState(ui::ControlState::Highlighted).isNull());
 }
 
 // Back from the confirmation page, by its "继续选择比赛" or by a tap on one of its matches: the

@@ -8,7 +8,10 @@
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIKit/Toast.h"
+#include "UIKit/ScrollView.h"
+#include "YRKCommonRequestModule.h"
 #include "YRKLTRequestOrderData.h"
+#include "YRKLTSmallControls.h"
 #include "YRKLTSportsLotteryCathecticItemView.h"
 #include "YRKLTSportsLotteryImageCache.h"
 #include "YRKLTUIUtil.h"
@@ -270,6 +273,7 @@ void YRKLTLcLotteryTransferViewController::loadUIData() {
   more.bgImage = images.bundleResizeImageWithName("bottom_bg_yellow@2x.png");
   more.backColor = gfx::Color::fromRGB(255, 214, 102);
   auto continueButton = YRKLTUIUtil::createButton({15, 5, W - 30, 27}, act(&YRKLTLcLotteryTransferViewController::onContinue), more);
+  continueButton->setBackgroundImage(images.bundleResizeImageWithName("bottom_bg_yellow_selected@2x.png"), ui::ControlState::Highlighted);
   continueButton->layer()->setCornerRadius(3);
   root.addSubview(continueButton);
 
@@ -295,7 +299,18 @@ void YRKLTLcLotteryTransferViewController::loadUIData() {
   panel->addSubview(tick);
   auto agreementLabel = YRKLTUIUtil::createLeftAlignLabelWithFrame({70, 7, 230, 15}, "", gfx::Color::fromRGB(148, 148, 148),
                                                                    gfx::Font::systemFont(11));
-  agreementLabel->setText("我已同意《用户合买代购协议》其中条款");
+  {
+    // The agreement's title (characters 4 to 13, with its brackets) in orange, underlined.
+    gfx::TextAttributes base;
+    base.font = gfx::Font::systemFont(11);
+    base.foregroundColor = gfx::Color::fromRGB(148, 148, 148);
+    gfx::AttributedString agreement("我已同意《用户合买代购协议》其中条款", base);
+    gfx::TextAttributes title;
+    title.foregroundColor = gfx::Color::fromRGB(244, 121, 0);
+    title.underline = gfx::UnderlineStyle::Single;
+    agreement.addAttributes(title, {4, 10});
+    agreementLabel->setAttributedText(agreement);
+  }
   panel->addSubview(agreementLabel);
   YRKLTUIUtil::ButtonLook clear;
   panel->addSubview(YRKLTUIUtil::createButton({70, 5, 230, 15}, act(&YRKLTLcLotteryTransferViewController::onAgree), clear));
@@ -345,6 +360,14 @@ void YRKLTLcLotteryTransferViewController::loadUIData() {
   bonusTextLayer_ = lct::centred({80, 24, W - 160, 16}, 12, gfx::Color::fromRGB(130, 130, 130));
   bar->layer()->addSublayer(notesTextLayer_);
   bar->layer()->addSublayer(bonusTextLayer_);
+
+  std::weak_ptr<YRKLTLcLotteryTransferViewController> tapTarget = weak;
+  tapRecognizer_ = std::make_shared<ui::TapGestureRecognizer>([tapTarget](ui::GestureRecognizer&) {
+    if (auto self = tapTarget.lock()) self->textFiledResignFirstResponse();
+  });
+  tapRecognizer_->setEnabled(false);
+  tapRecognizer_->setDelegate(sharedAs<YRKLTLcLotteryTransferViewController>());
+  ui::addGestureRecognizer(root, tapRecognizer_);
 
   if (selectedPassModes_.empty())
     if (auto first = YRKLTLcLotteryTicket::defaultPassMode(lotteryType_, selectedIndexs_.size())) {
@@ -428,6 +451,7 @@ void YRKLTLcLotteryTransferViewController::showPassModeView() {
                         });
                       });
   }
+  if (tapRecognizer_) tapRecognizer_->setEnabled(true);
 }
 
 void YRKLTLcLotteryTransferViewController::dismissPassModeView() {
@@ -447,6 +471,20 @@ void YRKLTLcLotteryTransferViewController::dismissPassModeView() {
   passModeView_.reset();
   overlay_.reset();
   closePassModeBtn_.reset();
+  if (tapRecognizer_ && !(multipleField_ && multipleField_->isFirstResponder())) tapRecognizer_->setEnabled(false);
+}
+
+void YRKLTLcLotteryTransferViewController::textFiledResignFirstResponse() {
+  if (multipleField_ && multipleField_->isFirstResponder()) multipleField_->resignFirstResponder();
+  if (passModeView_) dismissPassModeView();
+}
+
+std::optional<bool> YRKLTLcLotteryTransferViewController::gestureRecognizerShouldReceiveTouch(ui::GestureRecognizer&,
+                                                                                              const ui::Touch& touch) {
+  if (!passModeView_) return true;
+  for (ui::ViewPtr v = touch.view(); v; v = v->superview())
+    if (std::dynamic_pointer_cast<YRKLTToggleButton>(v) || std::dynamic_pointer_cast<ui::ScrollView>(v)) return false;
+  return true;
 }
 
 void YRKLTLcLotteryTransferViewController::passModeViewDidChangePassMode(YRKLTPassModeView&,
@@ -480,7 +518,17 @@ bool YRKLTLcLotteryTransferViewController::textFieldShouldChangeCharactersInRang
   return false;
 }
 
+// The keyboard would cover the multiple: the page rises while it is edited.
+void YRKLTLcLotteryTransferViewController::textFieldDidBeginEditing(ui::TextField&) {
+  if (tapRecognizer_) tapRecognizer_->setEnabled(true);
+  ui::ViewPtr root = view();
+  ui::View::animate(0.4, [root] { root->setFrame(root->frame().offsetBy(0, -216)); });
+}
+
 void YRKLTLcLotteryTransferViewController::textFieldDidEndEditing(ui::TextField& field) {
+  if (tapRecognizer_ && !passModeView_) tapRecognizer_->setEnabled(false);
+  ui::ViewPtr root = view();
+  ui::View::animate(0.2, [root] { root->setFrame(root->frame().offsetBy(0, 216)); });
   uint64_t value = std::strtoull(field.text().c_str(), nullptr, 10);
   if (value == 0) {
     field.setText("1");
@@ -504,6 +552,10 @@ bool YRKLTLcLotteryTransferViewController::shouldSelectedMark(YRKLTLcLotteryTran
 }
 
 void YRKLTLcLotteryTransferViewController::didSelectedMark(YRKLTLcLotteryTransferCell&) { reloadNotesAndBonus(); }
+
+void YRKLTLcLotteryTransferViewController::transferCellDeleteAtIndexPath(YRKLTLcLotteryTransferCell&, const ui::IndexPath& ip) {
+  if (ip.row >= 0) deleteMatchAt(static_cast<size_t>(ip.row));
+}
 
 void YRKLTLcLotteryTransferViewController::deleteMatchAt(size_t row) {
   if (row >= selectedIndexs_.size() || selectedIndexs_.size() <= 2) return;
@@ -530,12 +582,23 @@ bool YRKLTLcLotteryTransferViewController::canOrder() {
 void YRKLTLcLotteryTransferViewController::onPurchase() {
   if (multipleField_) multipleField_->resignFirstResponder();
   if (!canOrder()) return;
+  int64_t statistic = 4534;
+  switch (lotteryType_) {
+    case LcLotterySf: statistic = 4548; break;
+    case LcLotteryRfsf: statistic = 4549; break;
+    case LcLotterySfc: statistic = 4551; break;
+    case LcLotteryDxf: statistic = 4550; break;
+    case LcLotteryHt: statistic = 4552; break;
+    default: break;
+  }
+  YRKCommonRequestModule::sharedInstance().addOperationItem(statistic);
   jumpToNextPayController(orderData(), 202, 0, sharedAs<ui::ViewController>());
 }
 
 void YRKLTLcLotteryTransferViewController::onVirudBuy() {
   if (multipleField_) multipleField_->resignFirstResponder();
   if (!canOrder()) return;
+  YRKCommonRequestModule::sharedInstance().addOperationItem(4553);
   jumpToNextPayController(orderData(), 202, 1, sharedAs<ui::ViewController>());
 }
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "UIKit/Button.h"
+#include "UIKit/TapGestureRecognizer.h"
 #include "UIKit/TableView.h"
 #include "UIKit/TableViewCell.h"
 #include "UIKit/TextField.h"
@@ -43,6 +44,8 @@ class YRKLTLcLotteryTransferCellDelegate {
   virtual ~YRKLTLcLotteryTransferCellDelegate() = default;
   virtual bool shouldSelectedMark(YRKLTLcLotteryTransferCell&) = 0;
   virtual void didSelectedMark(YRKLTLcLotteryTransferCell&) = 0;
+  // Takes the row's match off the ticket (as a swipe delete does).
+  virtual void transferCellDeleteAtIndexPath(YRKLTLcLotteryTransferCell&, const ui::IndexPath&) {}
 };
 
 class YRKLTLcLotteryTransferCell : public ui::TableViewCell {
@@ -95,7 +98,8 @@ class YRKLTLcLotteryTransferViewController : public YRKLotteryBaseViewController
                                              public ui::TableViewDelegate,
                                              public ui::TextFieldDelegate,
                                              public YRKLTLcLotteryTransferCellDelegate,
-                                             public YRKLTPassModeViewDelegate {
+                                             public YRKLTPassModeViewDelegate,
+                                             public ui::GestureRecognizerDelegate {
   FND_CLASS(YRKLTLcLotteryTransferViewController)
 
  public:
@@ -148,7 +152,13 @@ class YRKLTLcLotteryTransferViewController : public YRKLotteryBaseViewController
   void passModeViewDidChangePassMode(YRKLTPassModeView& sheet, const std::vector<LotteryPassModePtr>& modes) override;
   bool textFieldShouldChangeCharactersInRangeReplacementString(ui::TextField& field, gfx::TextRange range,
                                                                const std::string& replacement) override;
+  void textFieldDidBeginEditing(ui::TextField& field) override;
   void textFieldDidEndEditing(ui::TextField& field) override;
+  void transferCellDeleteAtIndexPath(YRKLTLcLotteryTransferCell& cell, const ui::IndexPath& ip) override;
+  // While the sheet is shown its mode buttons and its scrolling keep their touches.
+  std::optional<bool> gestureRecognizerShouldReceiveTouch(ui::GestureRecognizer&, const ui::Touch& touch) override;
+  // A tap on the page: ends the multiple's editing and puts the sheet away.
+  void textFiledResignFirstResponse();
 
   // ---- what a test reads ----
   const std::shared_ptr<ui::TableView>& tableView() const { return tableView_; }
@@ -157,6 +167,8 @@ class YRKLTLcLotteryTransferViewController : public YRKLotteryBaseViewController
   const std::shared_ptr<ui::TextField>& multipleField() const { return multipleField_; }
   const std::shared_ptr<ui::Button>& selectPassModeBtn() const { return selectPassModeBtn_; }
   const std::shared_ptr<ui::Button>& purchaseButton() const { return purchaseButton_; }
+  const std::shared_ptr<ui::Button>& virudBuyButton() const { return virudBuyButton_; }
+  const std::shared_ptr<ui::TapGestureRecognizer>& tapRecognizer() const { return tapRecognizer_; }
 
  private:
   void reloadNotesAndBonus();
@@ -176,6 +188,7 @@ class YRKLTLcLotteryTransferViewController : public YRKLotteryBaseViewController
   std::shared_ptr<ui::Button> selectPassModeBtn_, virudBuyButton_, purchaseButton_, closePassModeBtn_;
   std::shared_ptr<YRKLTPassModeView> passModeView_;
   std::shared_ptr<ui::View> overlay_;
+  std::shared_ptr<ui::TapGestureRecognizer> tapRecognizer_;
 };
 
 }  // namespace yrk

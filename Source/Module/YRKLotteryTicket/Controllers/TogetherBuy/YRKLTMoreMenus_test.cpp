@@ -140,6 +140,11 @@ TEST_F(LotteryMoreMenus, TheMenuInBothThemes) {
     }));
     tapMoreButton(*page);
     settle();
+    // A game with a pool swaps the bar's right line between the pool and the deadline every few
+    // seconds; the picture is taken on the deadline, whichever second the reply came in.
+    for (int tick = 0; tick < 4 && page->prevResultView()->deadLineLabel->text().find("截止") == std::string::npos; ++tick)
+      driver.advance(1);
+    ASSERT_NE(page->prevResultView()->deadLineLabel->text().find("截止"), std::string::npos);
     quillon::gallery::checkWindowGolden(*window, __FILE__, "LotteryPlans", "MoreMenu_" + name);
     if (auto layer = window->viewWithTag(YRKLTIntroMenuView::kTouchLayerTag)) layer->removeFromSuperview();
   }

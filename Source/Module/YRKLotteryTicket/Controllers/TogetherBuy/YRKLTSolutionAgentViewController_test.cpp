@@ -13,6 +13,7 @@
 #include "UIKit/Button.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/Toast.h"
+#include "UIViewController+HUD.h"
 #include "YRKLTGameDescriptionViewController.h"
 #include "YRKLTHMViewController.h"
 #include "YRKLTIssueLinesReceiver.h"
@@ -220,6 +221,12 @@ TEST_F(SportsPlanDetailPage, TheBallPlansNumbersGoAgainToTheConfirmationPageWhic
       {"PropDan":"01,02","PropTuo":"03,04,05,06,07","BackTuo":"08,09","Quntity":10}]}})"),
                         fnd::Value::dictionary());
   page->updateDetailData(reply);
+  // The page's own request for the plan is still out on a busy machine: its indicator takes the
+  // touches until the answer comes, as it would a person's.
+  ASSERT_TRUE(test::waitUntil([&] {
+    settle();
+    return !UIViewController_HUD::showing(*page);
+  }, 20));
   ASSERT_TRUE(driver.tap(*page->button(Page::kReBetTag)));
   settle();
   auto confirmation = std::dynamic_pointer_cast<BallConfirmation>(nav->topViewController());
